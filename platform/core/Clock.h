@@ -1,0 +1,85 @@
+#pragma once
+// Frame time and wall time. Nothing in the game reads the system time directly: production uses
+// SystemClock, tests a ManualClock that advances by fixed frames and can jump days.
+#include <cstdint>
+
+#include "platform/core/DateTime.h"
+
+namespace gridlark::platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Called by the engine once at the start of every frame.
+    void BeginFrame();
+
+    float deltaTime() const { return _deltaTime; }
+    float unscaledDeltaTime() const { return _unscaledDeltaTime; }
+    double time() const { return _time; }                  // scaled seconds since start
+    double unscaledTime() const { return _unscaledTime; }  // real seconds since start
+    int64_t frameCount() const { return _frameCount; }
+    float timeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    // Frames longer than this count as this long (a debugger stop must not fling every tween to its end).
+    void SetMaximumDeltaTime(float seconds) { _maxDelta = seconds; }
+
+    virtual DateTime UtcNow() const = 0;
+    // Offset of local time from UTC now.
+    virtual TimeSpan LocalOffset() const = 0;
+    DateTime Now() const { return DateTime::SpecifyKind(UtcNow() + LocalOffset(), DateTimeKind::Local); }
+
+protected:
+    // Seconds of real time that passed since the previous call.
+    virtual double ElapsedSinceLastFrame() = 0;
+
+private:
+    float _deltaTime = 0;
+    float _unscaledDeltaTime = 0;
+    double _time = 0;
+    double _unscaledTime = 0;
+    int64_t _frameCount = 0;
+    float _timeScale = 1;
+    float _maxDelta = 1.0f / 3.0f;
+};
+
+class SystemClock final : public Clock {
+public:
+    SystemClock();
+    DateTime UtcNow() const override;
+    TimeSpan LocalOffset() const override;
+
+protected:
+    double ElapsedSinceLastFrame() override;
+
+private:
+    int64_t _lastSteadyNs;
+};
+
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(DateTime utcStart = DateTime(2026, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc));
+
+    // Length of each following frame, in seconds (default 1/60). Wall time moves with frames.
+    void SetFrameDuration(double seconds) { _frameDuration = seconds; }
+    double FrameDuration() const { return _frameDuration; }
+    // Moves wall time only (a player away from the game, a day change); frame time is untouched.
+    void AdvanceWall(TimeSpan span) { _utc = _utc + span; }
+    void JumpDays(int days) { AdvanceWall(TimeSpan::FromDays(days)); }
+    void SetUtcNow(DateTime utc) { _utc = DateTime::SpecifyKind(utc, DateTimeKind::Utc); }
+    void SetLocalOffset(TimeSpan offset) { _offset = offset; }
+
+    DateTime UtcNow() const override { return _utc; }
+    TimeSpan LocalOffset() const override { return _offset; }
+
+protected:
+    double ElapsedSinceLastFrame() override;
+
+private:
+    DateTime _utc;
+    TimeSpan _offset;
+    double _frameDuration = 1.0 / 60.0;
+    bool _firstFrame = true;
+};
+
+}  // namespace gridlark::platform

@@ -1,0 +1,29 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gridlark::platform {
+
+Component::~Component() = default;
+
+RectTransform& Component::rectTransform() const { return _gameObject->rectTransform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_awake || _destroyed || !_gameObject->activeInHierarchy()) return;
+    if (enabled && !_enableCalled) {
+        _enableCalled = true;
+        OnEnable();
+    } else if (!enabled && _enableCalled) {
+        _enableCalled = false;
+        OnDisable();
+    }
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,62 @@
+#pragma once
+// Base of every scripted component. The engine calls, in this order for each component:
+// Awake (once, when its object is first active), OnEnable (each time it becomes active and enabled),
+// Start (once, before its first Update, in the first frame it is active), Update and LateUpdate
+// (each frame while active and enabled), OnDisable, and OnDestroy (once, when it is destroyed after
+// having woken). OnApplicationPause(true/false) reaches every awake component.
+#include <cstddef>
+
+#include "platform/core/Object.h"
+
+namespace gridlark::platform {
+
+class GameObject;
+class RectTransform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return _gameObject; }
+    RectTransform& rectTransform() const;
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    friend class Engine;
+    friend void Destroy(Component*);
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awake = false;          // Awake has run
+    bool _enableCalled = false;   // OnEnable ran without a matching OnDisable
+    bool _started = false;        // Start has run
+    bool _destroyed = false;      // OnDestroy has run or the component is being torn down
+    size_t _slot = 0;             // index in the scene manager's registry
+};
+
+}  // namespace gridlark::platform
+
+#include "platform/core/GameObject.h"
+
+namespace gridlark::platform {
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+}  // namespace gridlark::platform

@@ -1,0 +1,62 @@
+#include "platform/core/Engine.h"
+
+#include <cassert>
+
+#include "platform/core/MainThreadQueue.h"
+
+namespace gridlark::platform {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+    _previous = g_current;
+    g_current = this;
+    _scenes = std::make_unique<SceneManager>();
+    _scheduler = std::make_unique<Scheduler>();
+    _tweens = std::make_unique<Tweens>();
+}
+
+Engine::~Engine() {
+    // Objects go first: their OnDestroy may still kill routines and tweens of this engine.
+    _scenes->DestroyEverything();
+    _tweens.reset();
+    _scheduler.reset();
+    _scenes.reset();
+    g_current = _previous;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+void Engine::Frame() {
+    _clock->BeginFrame();
+    _scenes->SetInFrame(true);
+    if (_input) _input();
+    MainThreadQueue::Shared().Drain();
+    _scenes->RunStartsAndUpdates();
+    _scheduler->Tick();
+    _tweens->Tick(_clock->deltaTime(), _clock->unscaledDeltaTime());
+    _scenes->RunLateUpdates();
+    _scheduler->TickEndOfFrame();
+    if (_layout) _layout();
+    if (_dirty && _render) {
+        _dirty = false;
+        _render();
+        ++_renderedFrames;
+    }
+    _scenes->SetInFrame(false);
+    _scenes->EndFrame();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    _scenes->SendApplicationPause(paused);
+}
+
+}  // namespace gridlark::platform

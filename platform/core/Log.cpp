@@ -1,0 +1,55 @@
+#include "platform/core/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace gridlark::platform {
+namespace {
+
+struct Sinks {
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Sink>> list;
+    int nextId = 1;
+    std::atomic<bool> console{true};
+};
+
+Sinks& State() {
+    static Sinks* sinks = new Sinks();  // never destroyed: logging must work during static teardown
+    return *sinks;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view line) {
+    Sinks& s = State();
+    if (s.console.load(std::memory_order_relaxed)) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
+    std::vector<Sink> copy;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.list.empty()) return;
+        for (auto& [id, sink] : s.list) copy.push_back(sink);
+    }
+    for (auto& sink : copy) sink(level, line);
+}
+
+int Log::AddSink(Sink sink) {
+    Sinks& s = State();
+    std::lock_guard lock(s.mutex);
+    s.list.emplace_back(s.nextId, std::move(sink));
+    return s.nextId++;
+}
+
+void Log::RemoveSink(int id) {
+    Sinks& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.list, [id](auto& entry) { return entry.first == id; });
+}
+
+void Log::SetConsoleEnabled(bool enabled) { State().console.store(enabled); }
+
+}  // namespace gridlark::platform

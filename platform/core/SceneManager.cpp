@@ -1,0 +1,266 @@
+#include "platform/core/SceneManager.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace gridlark::platform {
+
+SceneManager::SceneManager() = default;
+SceneManager::~SceneManager() { DestroyEverything(); }
+
+SceneManager& SceneManager::Current() { return Engine::Current().scenes(); }
+
+void SceneManager::RegisterScene(std::string name, std::function<void()> builder) {
+    _scenes[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::HasScene(std::string_view name) const { return _scenes.find(name) != _scenes.end(); }
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Errorf("[SceneManager] Scene {} is not registered", name);
+        return;
+    }
+    if (_inFrame) {
+        _pendingScene = name;
+    } else {
+        DoLoadScene(name);
+    }
+}
+
+void SceneManager::DoLoadScene(const std::string& name) {
+    EndFrame();  // carry out pending destroys first; they belong to the old scene
+    std::vector<GameObject*> doomed;
+    for (auto& root : _roots) {
+        if (!root->_dontDestroyOnLoad) doomed.push_back(root.get());
+    }
+    for (GameObject* root : doomed) DestroyNow(root);
+    _activeScene = name;
+    {
+        WakeBatch batch;
+        _scenes[name]();
+    }
+    OnSceneLoaded.Raise(name);
+}
+
+GameObject* SceneManager::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (auto& root : _roots) {
+        if (root->name() != head) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+size_t SceneManager::ObjectCount() const {
+    size_t count = 0;
+    std::vector<const GameObject*> stack;
+    for (auto& root : _roots) stack.push_back(root.get());
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        ++count;
+        for (size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->GetChild(i));
+    }
+    return count;
+}
+
+SceneManager::WakeBatch::WakeBatch() { ++SceneManager::Current()._wakeDeferral; }
+
+SceneManager::WakeBatch::~WakeBatch() {
+    SceneManager& s = SceneManager::Current();
+    if (--s._wakeDeferral == 0) s.FlushWakes();
+}
+
+void SceneManager::AddRoot(std::unique_ptr<GameObject> object) { _roots.push_back(std::move(object)); }
+
+std::unique_ptr<GameObject> SceneManager::TakeRoot(GameObject* object) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [object](auto& r) { return r.get() == object; });
+    if (it == _roots.end()) return nullptr;
+    auto owned = std::move(*it);
+    _roots.erase(it);
+    return owned;
+}
+
+void SceneManager::Register(Component* component) {
+    component->_slot = _registry.size();
+    _registry.push_back(component);
+}
+
+void SceneManager::Unregister(Component* component) {
+    if (component->_slot < _registry.size() && _registry[component->_slot] == component) {
+        _registry[component->_slot] = nullptr;
+        ++_registryHoles;
+    }
+    std::erase(_pendingWakes, component);
+    std::erase(_componentDestroyQueue, component);
+}
+
+void SceneManager::Wake(Component* c) {
+    if (_wakeDeferral > 0) {
+        _pendingWakes.push_back(c);
+        return;
+    }
+    if (c->_awake || c->_destroyed) return;
+    c->_awake = true;
+    c->Awake();
+    if (c->_enabled && !c->_enableCalled && !c->_destroyed && c->_gameObject->activeInHierarchy()) {
+        c->_enableCalled = true;
+        c->OnEnable();
+    }
+}
+
+void SceneManager::FlushWakes() {
+    // Awake callbacks may build more objects; those wake at once since the batch is over.
+    std::vector<Component*> pending;
+    pending.swap(_pendingWakes);
+    for (Component* c : pending) {
+        if (!c->_destroyed && c->_gameObject->activeInHierarchy()) Wake(c);
+    }
+}
+
+void SceneManager::RunStartsAndUpdates() {
+    const size_t count = _registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _registry[i];
+        if (c && c->_awake && !c->_started && c->isActiveAndEnabled()) {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _registry[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void SceneManager::RunLateUpdates() {
+    const size_t count = _registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _registry[i];
+        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void SceneManager::SendApplicationPause(bool paused) {
+    const size_t count = _registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _registry[i];
+        if (c && c->_awake && !c->_destroyed && c->_gameObject->activeInHierarchy()) c->OnApplicationPause(paused);
+    }
+}
+
+void SceneManager::RequestDestroy(GameObject* object) { _destroyQueue.push_back(object); }
+void SceneManager::RequestDestroy(Component* component) {
+    if (std::find(_componentDestroyQueue.begin(), _componentDestroyQueue.end(), component) ==
+        _componentDestroyQueue.end()) {
+        _componentDestroyQueue.push_back(component);
+    }
+}
+
+namespace {
+void PreOrder(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    for (size_t i = 0; i < root->childCount(); ++i) PreOrder(root->GetChild(i), out);
+}
+bool HasDoomedAncestor(const GameObject* o) {
+    for (const GameObject* p = o->parent(); p; p = p->parent()) {
+        if (p->IsDestroyRequested()) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void SceneManager::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    PreOrder(object, subtree);
+    for (GameObject* o : subtree) {
+        for (auto& c : o->_components) {
+            if (c->_enableCalled) {
+                c->_enableCalled = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* o : subtree) {
+        o->_destroyRequested = true;
+        for (auto& c : o->_components) {
+            if (c->_awake && !c->_destroyed) {
+                c->_destroyed = true;
+                c->OnDestroy();
+            }
+            c->_destroyed = true;
+        }
+    }
+    // OnDestroy may have added objects to the subtree: collect again before unregistering.
+    subtree.clear();
+    PreOrder(object, subtree);
+    for (GameObject* o : subtree) {
+        for (auto& c : o->_components) Unregister(c.get());
+        std::erase(_destroyQueue, o);  // a destroy asked for during teardown must not outlive the object
+    }
+    if (GameObject* parent = object->_parent) {
+        auto& siblings = parent->_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [object](auto& c) { return c.get() == object; });
+        if (it != siblings.end()) siblings.erase(it);
+    } else {
+        TakeRoot(object).reset();
+    }
+}
+
+void SceneManager::DestroyComponentNow(Component* c) {
+    if (c->_enableCalled) {
+        c->_enableCalled = false;
+        c->OnDisable();
+    }
+    if (c->_awake && !c->_destroyed) {
+        c->_destroyed = true;
+        c->OnDestroy();
+    }
+    c->_destroyed = true;
+    Unregister(c);
+    auto& list = c->_gameObject->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& owned) { return owned.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void SceneManager::EndFrame() {
+    while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
+        std::vector<Component*> components;
+        components.swap(_componentDestroyQueue);
+        for (Component* c : components) {
+            if (!c->_gameObject->IsDestroyRequested() && !HasDoomedAncestor(c->_gameObject)) DestroyComponentNow(c);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(_destroyQueue);
+        // Nothing has been freed yet, so every pointer is valid: keep only the topmost of each subtree.
+        std::erase_if(objects, [](GameObject* o) { return HasDoomedAncestor(o); });
+        for (GameObject* o : objects) DestroyNow(o);
+    }
+    if (_registryHoles > 64 && _registryHoles * 4 > _registry.size()) {
+        std::erase(_registry, nullptr);
+        for (size_t i = 0; i < _registry.size(); ++i) _registry[i]->_slot = i;
+        _registryHoles = 0;
+    }
+    if (!_pendingScene.empty()) {
+        const std::string scene = std::exchange(_pendingScene, {});
+        DoLoadScene(scene);
+    }
+}
+
+void SceneManager::DestroyEverything() {
+    while (!_roots.empty()) DestroyNow(_roots.back().get());
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
+    _registry.clear();
+    _registryHoles = 0;
+    _pendingWakes.clear();
+}
+
+}  // namespace gridlark::platform
