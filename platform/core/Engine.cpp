@@ -23,6 +23,7 @@ Engine::~Engine() {
     _tweens.reset();
     _scheduler.reset();
     _scenes.reset();
+    _assets.Clear();
     g_current = _previous;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DataAsset.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Tweens.h"
@@ -25,6 +26,7 @@ public:
     SceneManager& scenes() { return *_scenes; }
     Scheduler& scheduler() { return *_scheduler; }
     Tweens& tweens() { return *_tweens; }
+    AssetStore& assets() { return _assets; }
 
     // One frame: input -> Update -> routines -> tweens -> LateUpdate -> end-of-frame waits -> layout
     // -> render (only when something changed) -> deferred destroys and scene loads.
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<Tweens> _tweens;
+    AssetStore _assets;  // outlives the scene tree: components may use stores while being destroyed
     std::function<void()> _input, _layout, _render;
     Engine* _previous = nullptr;
     bool _dirty = true;

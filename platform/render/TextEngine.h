@@ -1,0 +1,58 @@
+#pragma once
+// Shaped, wrapped, auto-sized text, rasterised for the renderers and measured for layout.
+// Sizes are in the canvas's reference units; pixelsPerUnit is the canvas scale at draw time.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Vector2.h"
+
+namespace gridlark::platform {
+
+enum class TextAlignH { Left, Center, Right, Justified };
+enum class TextAlignV { Top, Middle, Bottom };
+
+struct TextStyle {
+    float fontSize = 36;
+    bool bold = false;
+    Color color = Color::Black();
+    TextAlignH alignH = TextAlignH::Center;
+    TextAlignV alignV = TextAlignV::Middle;
+    bool wrap = true;
+    bool richText = true;  // markup tags are read; player text is wrapped in <noparse> by its caller
+    bool autoSize = false;
+    float autoSizeMin = 18;
+    float autoSizeMax = 72;
+    float lineSpacing = 0;  // extra space between lines, in units of the font size / 100
+    float marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
+    bool operator==(const TextStyle&) const = default;
+};
+
+// The result of laying out one text in one box.
+struct TextBlock {
+    Vector2 size;          // the laid-out text's width and height in reference units
+    float fontSize = 0;    // the size used after auto-size
+    int lineCount = 0;
+    bool overflows = false;  // did not fit in the box even at the smallest size
+    // The rasterised text at the requested scale, alpha-premultiplied RGBA; null for empty text.
+    std::shared_ptr<SDL_Surface> surface;
+    Vector2 surfaceOffset;  // top-left of the surface relative to the box's top-left, in reference units
+};
+
+class TextEngine {
+public:
+    static TextEngine& Shared();
+    virtual ~TextEngine() = default;
+
+    // Lays out (and, when pixelsPerUnit > 0, rasterises) text in a box; results are cached by content,
+    // style, box and scale.
+    virtual std::shared_ptr<const TextBlock> Layout(std::string_view text, const TextStyle& style, Vector2 box,
+                                                    float pixelsPerUnit) = 0;
+    // The natural size of the text when it may be as wide as maxWidth (no wrap when maxWidth <= 0).
+    virtual Vector2 Measure(std::string_view text, const TextStyle& style, float maxWidth) = 0;
+};
+
+}  // namespace gridlark::platform
