@@ -13,7 +13,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) :
     _previous = g_current;
     g_current = this;
     _scenes = std::make_unique<SceneManager>();
-    _scheduler = std::make_unique<Scheduler>();
+    _scheduler = std::make_unique<Scheduler>(*_clock);
     _tweens = std::make_unique<Tweens>();
 }
 

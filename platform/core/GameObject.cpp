@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 
@@ -44,7 +45,15 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     const bool now = active && (!_parent || _parent->_activeInHierarchy);
-    if (now != _activeInHierarchy) PropagateActivation(now);
+    if (now != _activeInHierarchy) ChangeActivation(now);
+}
+
+void GameObject::ChangeActivation(bool nowActive) {
+    PropagateActivation(nowActive);
+    // Routines bound to the activity of their owner stop once the callbacks have run.
+    if (!nowActive) {
+        if (Engine* engine = Engine::CurrentOrNull()) engine->scheduler().KillDeactivated();
+    }
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
@@ -91,7 +100,7 @@ void GameObject::SetParent(GameObject* p_parent) {
         SceneManager::Current().AddRoot(std::move(owned));
     }
     const bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
-    if (now != _activeInHierarchy) PropagateActivation(now);
+    if (now != _activeInHierarchy) ChangeActivation(now);
 }
 
 int GameObject::GetSiblingIndex() const {

@@ -112,6 +112,7 @@ private:
     }
     // Runs the activation callbacks of this subtree after its active-in-hierarchy state changed.
     void PropagateActivation(bool nowActive);
+    void ChangeActivation(bool nowActive);  // PropagateActivation, then the engine's reaction
 
     std::string _name;
     bool _activeSelf = true;

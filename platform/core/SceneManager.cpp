@@ -169,6 +169,17 @@ void PreOrder(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
     for (size_t i = 0; i < root->childCount(); ++i) PreOrder(root->GetChild(i), out);
 }
+// Routines of objects about to be freed go first, so that none outlives what it points at.
+void KillRoutinesOf(const std::vector<GameObject*>& subtree) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    std::vector<const Object*> owners;
+    for (GameObject* o : subtree) {
+        owners.push_back(o);
+        for (auto& c : o->components()) owners.push_back(c.get());
+    }
+    engine->scheduler().KillOwnedBy(std::move(owners));
+}
 bool HasDoomedAncestor(const GameObject* o) {
     for (const GameObject* p = o->parent(); p; p = p->parent()) {
         if (p->IsDestroyRequested()) return true;
@@ -201,6 +212,7 @@ void SceneManager::DestroyNow(GameObject* object) {
     // OnDestroy may have added objects to the subtree: collect again before unregistering.
     subtree.clear();
     PreOrder(object, subtree);
+    KillRoutinesOf(subtree);
     for (GameObject* o : subtree) {
         for (auto& c : o->_components) Unregister(c.get());
         std::erase(_destroyQueue, o);  // a destroy asked for during teardown must not outlive the object
@@ -224,6 +236,7 @@ void SceneManager::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     c->_destroyed = true;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->scheduler().KillOwnedBy({c});
     Unregister(c);
     auto& list = c->_gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& owned) { return owned.get() == c; });
