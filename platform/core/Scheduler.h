@@ -30,6 +30,7 @@ private:
     friend class Scheduler;
     friend struct WaitRequest;
     friend class Routine;
+    friend class RoutineHandle;
 
     Scheduler* _scheduler = nullptr;
     std::coroutine_handle<> _root;   // owned; destroying it frees every nested frame
