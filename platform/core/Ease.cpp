@@ -5,29 +5,29 @@
 
 namespace gridlark::platform {
 namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;  // about 10% overshoot
+constexpr double kPi = std::numbers::pi;
+constexpr double kBack = 1.70158;  // about 10% overshoot
 
-float OutBounce(float t) {
-    constexpr float n = 7.5625f, d = 2.75f;
+double OutBounce(double t) {
+    constexpr double n = 7.5625, d = 2.75;
     if (t < 1 / d) return n * t * t;
     if (t < 2 / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+        t -= 1.5 / d;
+        return n * t * t + 0.75;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5 / d) {
+        t -= 2.25 / d;
+        return n * t * t + 0.9375;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625 / d;
+    return n * t * t + 0.984375;
 }
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
+double Evaluate(Ease ease, double t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    const float u = 1 - t;
+    const double u = 1 - t;
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
@@ -35,13 +35,13 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - u * u;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * u * u;
+        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - 2 * u * u;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - u * u * u;
         case Ease::OutQuart: return 1 - u * u * u * u;
         case Ease::InQuint: return t * t * t * t * t;
-        case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+        case Ease::InExpo: return std::pow(2.0, 10 * t - 10);
+        case Ease::OutExpo: return 1 - std::pow(2.0, -10 * t);
         case Ease::OutCirc: return std::sqrt(1 - u * u);
         case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
         case Ease::OutBack: return 1 - (kBack + 1) * u * u * u + kBack * u * u;

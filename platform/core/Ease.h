@@ -29,7 +29,7 @@ enum class Ease : int32_t {
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased fraction for t in [0, 1].
-float Evaluate(Ease ease, float t);
+double Evaluate(Ease ease, double t);
 std::string_view EaseName(Ease ease);
 
 }  // namespace gridlark::platform

@@ -43,7 +43,7 @@ void TweenCore::Goto(double time, bool toEnd) {
     }
     if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
     if (!end) completed = false;  // a sequence played backwards runs its tweens again
-    Apply(Evaluate(ease, static_cast<float>(fraction)), loop);
+    Apply(Evaluate(ease, fraction), loop);
     if (killed) return;
     if (onUpdate) onUpdate();
     if (end && !completed) {

@@ -51,7 +51,7 @@ protected:
     // Reads the start value; called once, when the delay is over.
     virtual void Capture() {}
     // Shows the eased fraction of the loop numbered `loop`.
-    virtual void Apply(float eased, int loop) = 0;
+    virtual void Apply(double eased, int loop) = 0;
 };
 
 }  // namespace gridlark::platform

@@ -37,8 +37,8 @@ void SequenceCore::Place(double at, std::shared_ptr<TweenCore> tween) {
     _items.push_back({at, std::move(tween), nullptr});
 }
 
-void SequenceCore::Apply(float eased, int loop) {
-    const double time = std::clamp(static_cast<double>(eased), 0.0, 1.0) * duration;
+void SequenceCore::Apply(double eased, int loop) {
+    const double time = std::clamp(eased, 0.0, 1.0) * duration;
     if (loop != _pass) {
         // Finish the pass the previous frame was in, so that its last tweens and callbacks are not skipped.
         const bool wasForward = loopType == LoopType::Restart || _pass % 2 == 0;

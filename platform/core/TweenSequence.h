@@ -23,7 +23,7 @@ public:
     void RewindValues() override;
 
 protected:
-    void Apply(float eased, int loop) override;
+    void Apply(double eased, int loop) override;
 
 private:
     struct Item {

@@ -33,7 +33,7 @@ public:
 
 protected:
     void Capture() override { _start = _getter(); }
-    void Apply(float eased, int) override { _setter(LerpValue(_start, _end, eased)); }
+    void Apply(double eased, int) override { _setter(LerpValue(_start, _end, static_cast<float>(eased))); }
 
 private:
     Getter<T> _getter;
@@ -60,7 +60,9 @@ public:
 
 protected:
     void Capture() override { _start = _getter(); }
-    void Apply(float eased, int) override { _setter(_start + _punch * PunchCurve(eased, _vibrato, _elasticity)); }
+    void Apply(double eased, int) override {
+        _setter(_start + _punch * PunchCurve(static_cast<float>(eased), _vibrato, _elasticity));
+    }
 
 private:
     Getter<T> _getter;
@@ -92,8 +94,8 @@ public:
 
 protected:
     void Capture() override { _start = _getter(); }
-    void Apply(float eased, int) override {
-        const float at = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(_offsets.size() - 1);
+    void Apply(double eased, int) override {
+        const float at = std::clamp(static_cast<float>(eased), 0.0f, 1.0f) * static_cast<float>(_offsets.size() - 1);
         const size_t i = std::min(static_cast<size_t>(at), _offsets.size() - 2);
         _setter(_start + LerpValue(_offsets[i], _offsets[i + 1], at - static_cast<float>(i)));
     }
