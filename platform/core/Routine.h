@@ -4,6 +4,10 @@
 // Wait::Until(pred), Wait::While(pred), or co_await of another Routine (which runs inline up to its
 // first wait and resumes the caller when it ends). A Routine does nothing until the scheduler starts
 // it; a Routine that is never started is simply freed.
+//
+// Write routines as member functions (Routine C_Name()) of their owner, or as free functions taking
+// their arguments by value: a coroutine keeps its parameters (and `this`) but not a lambda's captures,
+// which die with the lambda object. Predicates of Until/While may refer to the routine's own locals.
 #include <coroutine>
 #include <exception>
 #include <functional>

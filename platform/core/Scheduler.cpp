@@ -166,7 +166,15 @@ void Scheduler::Tick() {
             Kill(task);
             continue;
         }
-        if (!task._paused && task._wait.kind != WaitKind::EndOfFrame && IsDue(task)) Run(task);
+        if (task._paused || task._wait.kind == WaitKind::EndOfFrame) continue;
+        task._running = true;  // a polled condition may kill its own routine: free it after the call
+        const bool due = IsDue(task);
+        task._running = false;
+        if (task._killed) {
+            FreeFrames(task);
+        } else if (due) {
+            Run(task);
+        }
     }
     --_tickDepth;
     Compact();
