@@ -9,10 +9,6 @@ Component::~Component() = default;
 
 RectTransform& Component::rectTransform() const { return _gameObject->rectTransform(); }
 
-bool Component::isActiveAndEnabled() const {
-    return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

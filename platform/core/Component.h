@@ -29,13 +29,17 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
 
 private:
+    // Each frame while active and enabled. Most components override neither: the base versions note
+    // that on their first call and the engine stops calling them, so an idle tree costs little.
+    // Private so that an override cannot call them (an override is free to be public).
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
+
     friend class GameObject;
     friend class SceneManager;
     friend class Engine;
@@ -47,6 +51,8 @@ private:
     bool _enableCalled = false;   // OnEnable ran without a matching OnDisable
     bool _started = false;        // Start has run
     bool _destroyed = false;      // OnDestroy has run or the component is being torn down
+    bool _noUpdate = false;       // Update is not overridden
+    bool _noLateUpdate = false;   // LateUpdate is not overridden
     size_t _slot = 0;             // index in the scene manager's registry
 };
 
@@ -58,5 +64,8 @@ namespace gridlark::platform {
 template <class T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
+}
+inline bool Component::isActiveAndEnabled() const {
+    return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
 }
 }  // namespace gridlark::platform

@@ -136,7 +136,7 @@ void SceneManager::RunStartsAndUpdates() {
     }
     for (size_t i = 0; i < count; ++i) {
         Component* c = _registry[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
+        if (c && !c->_noUpdate && c->_started && c->isActiveAndEnabled()) c->Update();
     }
 }
 
@@ -144,7 +144,7 @@ void SceneManager::RunLateUpdates() {
     const size_t count = _registry.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _registry[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && !c->_noLateUpdate && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 
