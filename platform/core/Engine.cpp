@@ -20,8 +20,11 @@ Engine::Engine(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) :
 Engine::~Engine() {
     // Objects go first: their OnDestroy may still kill routines and tweens of this engine.
     _scenes->DestroyEverything();
-    _tweens.reset();
+    // Then the routines of the data assets, while the tweens and the assets they may touch still exist.
+    _scheduler->KillAll();
+    _tweens->KillAll();
     _scheduler.reset();
+    _tweens.reset();
     _scenes.reset();
     _assets.Clear();
     g_current = _previous;

@@ -301,6 +301,44 @@ TEST_F(SchedulerTest, KillFromInsideOrFromAnotherRoutineInTheSameTick) {
     EXPECT_EQ(scheduler().RunningCount(), 0u);
 }
 
+class Restarter : public Component {
+public:
+    RoutineHandle flow;
+    Trace* trace = nullptr;
+    int* live = nullptr;
+    Routine C_First() {
+        FrameProbe probe(live);
+        co_await Wait::Frames(1);
+        flow.Start(this, C_Second(), StartMode::Replace);  // replaces the routine that is running now
+        trace->push_back("first.after replace");
+        co_await Wait::Frames(1);
+        trace->push_back("first.never");
+    }
+    Routine C_Second() {
+        FrameProbe probe(live);
+        trace->push_back("second.begin");
+        co_await C_Nested();
+        trace->push_back("second.never");
+    }
+    Routine C_Nested() {
+        FrameProbe probe(live);
+        co_await Wait::Until([] { return false; });
+    }
+};
+
+TEST_F(SchedulerTest, ARoutineCanReplaceItselfAndKillingFreesNestedFrames) {
+    auto* r = GameObject::Create("R")->AddComponent<Restarter>();
+    r->trace = &trace;
+    r->live = &free;
+    r->flow.Start(r, r->C_First());
+    engine.RunFrames(3);
+    EXPECT_EQ(trace, (Trace{"second.begin", "first.after replace"}));
+    EXPECT_EQ(free, 2) << "the replaced routine's frame is gone; the new one and its nested one remain";
+    EXPECT_TRUE(r->flow.IsRunning());
+    r->flow.Kill();
+    EXPECT_EQ(free, 0);
+}
+
 TEST_F(SchedulerTest, DelayedCallAndRepeatingTimerKeepTheirBeat) {
     auto& c = static_cast<ManualClock&>(clock());
     c.SetFrameDuration(0.375);  // 3/8 s: a drifting timer would slip by an eighth each beat
