@@ -18,12 +18,14 @@ namespace gridlark::platform {
 class SchedulerTask;
 
 class Routine {
-public:
+  public:
     struct promise_type {
-        SchedulerTask* task = nullptr;         // set when the routine (or its caller) is started
-        std::coroutine_handle<> parent;        // the routine awaiting this one, if any
+        SchedulerTask* task = nullptr;   // set when the routine (or its caller) is started
+        std::coroutine_handle<> parent;  // the routine awaiting this one, if any
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -58,7 +60,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle caller) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle handle) : _handle(handle) {}
     void Reset() {
         if (_handle) std::exchange(_handle, {}).destroy();
@@ -89,8 +91,12 @@ struct Wait {
     // Resumes after LateUpdate of the current frame (of the next frame when already past it).
     static WaitRequest EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
     // Polled once per frame from the next frame on.
-    static WaitRequest Until(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
-    static WaitRequest While(std::function<bool()> predicate) { return {WaitKind::While, 0, std::move(predicate)}; }
+    static WaitRequest Until(std::function<bool()> predicate) {
+        return {WaitKind::Until, 0, std::move(predicate)};
+    }
+    static WaitRequest While(std::function<bool()> predicate) {
+        return {WaitKind::While, 0, std::move(predicate)};
+    }
 };
 
 }  // namespace gridlark::platform

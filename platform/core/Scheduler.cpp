@@ -46,7 +46,8 @@ std::weak_ptr<SchedulerTask> Scheduler::Start(const Object* p_owner, Routine rou
     return task;
 }
 
-void Scheduler::CallDelayed(const Object* p_owner, double seconds, std::function<void()> action, bool realtime) {
+void Scheduler::CallDelayed(const Object* p_owner, double seconds, std::function<void()> action,
+                            bool realtime) {
     Start(p_owner, Delayed(seconds, std::move(action), realtime));
 }
 
@@ -105,10 +106,17 @@ void Scheduler::Resume(SchedulerTask& task) {
     task._paused = false;
     // A paused wait keeps what was left of it.
     switch (task._wait.kind) {
-        case WaitKind::Seconds: task._waitTarget += _clock.time() - task._pausedTime; break;
-        case WaitKind::SecondsRealtime: task._waitTarget += _clock.unscaledTime() - task._pausedRealtime; break;
-        case WaitKind::Frames: task._waitTarget += static_cast<double>(_clock.frameCount() - task._pausedFrame); break;
-        default: break;
+        case WaitKind::Seconds:
+            task._waitTarget += _clock.time() - task._pausedTime;
+            break;
+        case WaitKind::SecondsRealtime:
+            task._waitTarget += _clock.unscaledTime() - task._pausedRealtime;
+            break;
+        case WaitKind::Frames:
+            task._waitTarget += static_cast<double>(_clock.frameCount() - task._pausedFrame);
+            break;
+        default:
+            break;
     }
 }
 
@@ -118,19 +126,25 @@ void Scheduler::KillAll() {
 }
 
 size_t Scheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(_tasks.begin(), _tasks.end(), [](auto& t) { return t->IsRunning(); }));
+    return static_cast<size_t>(
+        std::count_if(_tasks.begin(), _tasks.end(), [](auto& t) { return t->IsRunning(); }));
 }
 
 void Scheduler::SetWait(SchedulerTask& task, WaitRequest&& wait) {
     task._waitFrame = _clock.frameCount();
     task._waitSerial = _endOfFrameSerial;
     switch (wait.kind) {
-        case WaitKind::Seconds: task._waitTarget = _clock.time() + wait.amount; break;
-        case WaitKind::SecondsRealtime: task._waitTarget = _clock.unscaledTime() + wait.amount; break;
+        case WaitKind::Seconds:
+            task._waitTarget = _clock.time() + wait.amount;
+            break;
+        case WaitKind::SecondsRealtime:
+            task._waitTarget = _clock.unscaledTime() + wait.amount;
+            break;
         case WaitKind::Frames:
             task._waitTarget = static_cast<double>(_clock.frameCount()) + std::max(1.0, wait.amount);
             break;
-        default: break;
+        default:
+            break;
     }
     task._wait = std::move(wait);
 }
@@ -138,13 +152,18 @@ void Scheduler::SetWait(SchedulerTask& task, WaitRequest&& wait) {
 bool Scheduler::IsDue(const SchedulerTask& task) const {
     const int64_t frame = _clock.frameCount();
     switch (task._wait.kind) {
-        case WaitKind::Seconds: return frame > task._waitFrame && _clock.time() + kTimeSlack >= task._waitTarget;
+        case WaitKind::Seconds:
+            return frame > task._waitFrame && _clock.time() + kTimeSlack >= task._waitTarget;
         case WaitKind::SecondsRealtime:
             return frame > task._waitFrame && _clock.unscaledTime() + kTimeSlack >= task._waitTarget;
-        case WaitKind::Frames: return static_cast<double>(frame) >= task._waitTarget;
-        case WaitKind::Until: return frame > task._waitFrame && task._wait.predicate();
-        case WaitKind::While: return frame > task._waitFrame && !task._wait.predicate();
-        default: return false;
+        case WaitKind::Frames:
+            return static_cast<double>(frame) >= task._waitTarget;
+        case WaitKind::Until:
+            return frame > task._waitFrame && task._wait.predicate();
+        case WaitKind::While:
+            return frame > task._waitFrame && !task._wait.predicate();
+        default:
+            return false;
     }
 }
 
@@ -202,7 +221,8 @@ void Scheduler::KillOwnedBy(std::vector<const Object*> owners) {
     std::sort(owners.begin(), owners.end());
     for (size_t i = 0; i < _tasks.size(); ++i) {
         SchedulerTask& task = *_tasks[i];
-        if (task.IsRunning() && task._owner && std::binary_search(owners.begin(), owners.end(), task._owner)) {
+        if (task.IsRunning() && task._owner &&
+            std::binary_search(owners.begin(), owners.end(), task._owner)) {
             Kill(task);
         }
     }

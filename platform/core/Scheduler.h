@@ -22,36 +22,36 @@ enum class OwnerBinding { UntilFreed, WhileActive };
 
 // One started routine: its coroutine frames and what its innermost frame waits for.
 class SchedulerTask {
-public:
+  public:
     bool IsRunning() const { return !_killed && !_finished; }
     bool IsPaused() const { return _paused && IsRunning(); }
 
-private:
+  private:
     friend class Scheduler;
     friend struct WaitRequest;
     friend class Routine;
     friend class RoutineHandle;
 
     Scheduler* _scheduler = nullptr;
-    std::coroutine_handle<> _root;   // owned; destroying it frees every nested frame
-    std::coroutine_handle<> _leaf;   // the frame to resume
+    std::coroutine_handle<> _root;  // owned; destroying it frees every nested frame
+    std::coroutine_handle<> _leaf;  // the frame to resume
     const Object* _owner = nullptr;
     LifeToken _ownerLife;
     const GameObject* _activeObject = nullptr;  // set for OwnerBinding::WhileActive
     WaitRequest _wait;
-    double _waitTarget = 0;   // time or frame number at which a timed wait ends
-    uint64_t _waitSerial = 0; // end-of-frame pass in which the wait was set
-    int64_t _waitFrame = 0;   // frame in which the wait was set
+    double _waitTarget = 0;    // time or frame number at which a timed wait ends
+    uint64_t _waitSerial = 0;  // end-of-frame pass in which the wait was set
+    int64_t _waitFrame = 0;    // frame in which the wait was set
     double _pausedTime = 0, _pausedRealtime = 0;
     int64_t _pausedFrame = 0;
     bool _paused = false;
     bool _killed = false;
     bool _finished = false;
-    bool _running = false;    // inside resume(); frames cannot be freed now
+    bool _running = false;  // inside resume(); frames cannot be freed now
 };
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Clock& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -63,12 +63,14 @@ public:
     // RoutineHandle to keep one at most. Nothing starts when the owner is already freed.
     std::weak_ptr<SchedulerTask> Start(const Object* p_owner, Routine routine,
                                        OwnerBinding binding = OwnerBinding::UntilFreed);
-    void CallDelayed(const Object* p_owner, double seconds, std::function<void()> action, bool realtime = false);
+    void CallDelayed(const Object* p_owner, double seconds, std::function<void()> action,
+                     bool realtime = false);
 
     // Building blocks for a RoutineHandle: a delayed call, and a timer whose first call comes after
     // `delay` and the following ones at a fixed `interval` (late frames do not shift the beat).
     static Routine Delayed(double seconds, std::function<void()> action, bool realtime = false);
-    static Routine Repeating(double delay, double interval, std::function<void()> action, bool realtime = false);
+    static Routine Repeating(double delay, double interval, std::function<void()> action,
+                             bool realtime = false);
 
     void Kill(SchedulerTask& task);
     void Pause(SchedulerTask& task);
@@ -85,7 +87,7 @@ public:
 
     double Now(bool realtime) const;
 
-private:
+  private:
     friend struct WaitRequest;
     friend class Routine;
 
@@ -107,7 +109,7 @@ enum class StartMode { Ignore, Replace };
 
 // At most one routine at a time; a member of the routine's owner. Its destructor kills the routine.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     RoutineHandle(const RoutineHandle&) = delete;
     RoutineHandle& operator=(const RoutineHandle&) = delete;
@@ -123,7 +125,7 @@ public:
     bool IsRunning() const;
     bool IsPaused() const;
 
-private:
+  private:
     std::weak_ptr<SchedulerTask> _task;
 };
 

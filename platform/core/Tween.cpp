@@ -33,7 +33,8 @@ void TweenCore::Goto(double time, bool toEnd) {
         loop = IsEndless() ? 0 : loops - 1;
     } else {
         const double whole = t / duration;
-        loop = whole >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() - 1 : static_cast<int>(whole);
+        loop = whole >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() - 1
+                                                        : static_cast<int>(whole);
         if (!IsEndless() && loop >= loops) end = true;
         if (end) {
             if (!IsEndless()) loop = loops - 1;

@@ -13,7 +13,7 @@ namespace gridlark::platform {
 enum class LoopType { Restart, Yoyo };
 
 class TweenCore {
-public:
+  public:
     virtual ~TweenCore() = default;
 
     // Settings.
@@ -31,11 +31,11 @@ public:
 
     // State.
     bool playing = true;
-    bool started = false;    // the delay is over: the start value is captured and OnStart ran
+    bool started = false;  // the delay is over: the start value is captured and OnStart ran
     bool completed = false;
     bool killed = false;
-    bool nested = false;     // owned by a sequence, which drives it
-    double elapsed = 0;      // time since it began, delay included
+    bool nested = false;  // owned by a sequence, which drives it
+    double elapsed = 0;   // time since it began, delay included
 
     bool IsEndless() const { return loops < 0; }
     double FullDuration() const;
@@ -47,7 +47,7 @@ public:
     // Shows its start again (when it has started) and forgets its completion.
     virtual void RewindValues();
 
-protected:
+  protected:
     // Reads the start value; called once, when the delay is over.
     virtual void Capture() {}
     // Shows the eased fraction of the loop numbered `loop`.

@@ -12,9 +12,13 @@ namespace gridlark::platform {
 
 template <class Self>
 class TweenControls {
-public:
-    Self& SetEase(Ease ease) { return Set([&](TweenCore& c) { c.ease = ease; }); }
-    Self& SetDelay(double seconds) { return Set([&](TweenCore& c) { c.delay = seconds < 0 ? 0 : seconds; }); }
+  public:
+    Self& SetEase(Ease ease) {
+        return Set([&](TweenCore& c) { c.ease = ease; });
+    }
+    Self& SetDelay(double seconds) {
+        return Set([&](TweenCore& c) { c.delay = seconds < 0 ? 0 : seconds; });
+    }
     // loops: how many times it plays (-1 for ever); Yoyo plays every second loop backwards.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         return Set([&](TweenCore& c) {
@@ -22,9 +26,13 @@ public:
             c.loopType = type;
         });
     }
-    Self& SetId(std::string id) { return Set([&](TweenCore& c) { c.id = std::move(id); }); }
+    Self& SetId(std::string id) {
+        return Set([&](TweenCore& c) { c.id = std::move(id); });
+    }
     // Runs on unscaled (real) time, ignoring the time scale.
-    Self& SetUnscaled(bool unscaled = true) { return Set([&](TweenCore& c) { c.unscaled = unscaled; }); }
+    Self& SetUnscaled(bool unscaled = true) {
+        return Set([&](TweenCore& c) { c.unscaled = unscaled; });
+    }
     // The tween dies when this object is freed (and Tweens::KillTarget finds it).
     Self& SetTarget(const Object* target) {
         return Set([&](TweenCore& c) {
@@ -33,13 +41,25 @@ public:
         });
     }
     // With auto-kill off a completed tween stays, to be rewound or restarted; kill it when done.
-    Self& SetAutoKill(bool autoKill) { return Set([&](TweenCore& c) { c.autoKill = autoKill; }); }
-    Self& OnStart(std::function<void()> f) { return Set([&](TweenCore& c) { c.onStart = std::move(f); }); }
-    Self& OnUpdate(std::function<void()> f) { return Set([&](TweenCore& c) { c.onUpdate = std::move(f); }); }
-    Self& OnComplete(std::function<void()> f) { return Set([&](TweenCore& c) { c.onComplete = std::move(f); }); }
+    Self& SetAutoKill(bool autoKill) {
+        return Set([&](TweenCore& c) { c.autoKill = autoKill; });
+    }
+    Self& OnStart(std::function<void()> f) {
+        return Set([&](TweenCore& c) { c.onStart = std::move(f); });
+    }
+    Self& OnUpdate(std::function<void()> f) {
+        return Set([&](TweenCore& c) { c.onUpdate = std::move(f); });
+    }
+    Self& OnComplete(std::function<void()> f) {
+        return Set([&](TweenCore& c) { c.onComplete = std::move(f); });
+    }
 
-    Self& Play() { return Set([](TweenCore& c) { c.playing = true; }); }
-    Self& Pause() { return Set([](TweenCore& c) { c.playing = false; }); }
+    Self& Play() {
+        return Set([](TweenCore& c) { c.playing = true; });
+    }
+    Self& Pause() {
+        return Set([](TweenCore& c) { c.playing = false; });
+    }
     // Back to the start values, paused.
     Self& Rewind() {
         return Set([](TweenCore& c) {
@@ -86,7 +106,7 @@ public:
         return c ? c->FullDuration() : 0;
     }
 
-protected:
+  protected:
     TweenControls() = default;
     explicit TweenControls(std::weak_ptr<TweenCore> core) : _core(std::move(core)) {}
 
@@ -104,25 +124,31 @@ protected:
 };
 
 class TweenHandle : public TweenControls<TweenHandle> {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenCore> core) : TweenControls(std::move(core)) {}
     std::shared_ptr<TweenCore> core() const { return Live(); }
 };
 
 class SequenceHandle : public TweenControls<SequenceHandle> {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::weak_ptr<SequenceCore> core) : TweenControls(std::move(core)) {}
 
     // After everything placed so far.
-    SequenceHandle& Append(const TweenHandle& tween) { return Edit([&](SequenceCore& s) { s.Append(tween.core()); }); }
+    SequenceHandle& Append(const TweenHandle& tween) {
+        return Edit([&](SequenceCore& s) { s.Append(tween.core()); });
+    }
     // At the start of the item placed last.
-    SequenceHandle& Join(const TweenHandle& tween) { return Edit([&](SequenceCore& s) { s.Join(tween.core()); }); }
+    SequenceHandle& Join(const TweenHandle& tween) {
+        return Edit([&](SequenceCore& s) { s.Join(tween.core()); });
+    }
     SequenceHandle& Insert(double at, const TweenHandle& tween) {
         return Edit([&](SequenceCore& s) { s.Insert(at, tween.core()); });
     }
-    SequenceHandle& AppendInterval(double seconds) { return Edit([&](SequenceCore& s) { s.AppendInterval(seconds); }); }
+    SequenceHandle& AppendInterval(double seconds) {
+        return Edit([&](SequenceCore& s) { s.AppendInterval(seconds); });
+    }
     SequenceHandle& InsertCallback(double at, std::function<void()> f) {
         return Edit([&](SequenceCore& s) { s.InsertCallback(at, std::move(f)); });
     }
@@ -133,7 +159,7 @@ public:
     // A sequence can be placed in another sequence.
     operator TweenHandle() const { return TweenHandle(_core); }
 
-private:
+  private:
     template <class F>
     SequenceHandle& Edit(F&& f) {
         if (auto c = Live()) f(static_cast<SequenceCore&>(*c));

@@ -8,7 +8,9 @@ namespace gridlark::platform {
 
 void SequenceCore::Append(std::shared_ptr<TweenCore> tween) { Place(duration, std::move(tween)); }
 void SequenceCore::Join(std::shared_ptr<TweenCore> tween) { Place(_lastAt, std::move(tween)); }
-void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) { Place(std::max(0.0, at), std::move(tween)); }
+void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
+    Place(std::max(0.0, at), std::move(tween));
+}
 
 void SequenceCore::AppendInterval(double seconds) {
     _lastAt = duration;

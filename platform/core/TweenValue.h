@@ -27,15 +27,15 @@ using Setter = std::function<void(T)>;
 
 template <class T>
 class ValueTween final : public TweenCore {
-public:
+  public:
     ValueTween(Getter<T> getter, Setter<T> setter, T end)
         : _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
 
-protected:
+  protected:
     void Capture() override { _start = _getter(); }
     void Apply(double eased, int) override { _setter(LerpValue(_start, _end, static_cast<float>(eased))); }
 
-private:
+  private:
     Getter<T> _getter;
     Setter<T> _setter;
     T _start{};
@@ -53,18 +53,21 @@ inline float PunchCurve(float t, int vibrato, float elasticity) {
 
 template <class T>
 class PunchTween final : public TweenCore {
-public:
+  public:
     PunchTween(Getter<T> getter, Setter<T> setter, T punch, int vibrato, float elasticity)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _punch(punch), _vibrato(vibrato),
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _punch(punch),
+          _vibrato(vibrato),
           _elasticity(elasticity) {}
 
-protected:
+  protected:
     void Capture() override { _start = _getter(); }
     void Apply(double eased, int) override {
         _setter(_start + _punch * PunchCurve(static_cast<float>(eased), _vibrato, _elasticity));
     }
 
-private:
+  private:
     Getter<T> _getter;
     Setter<T> _setter;
     T _start{};
@@ -81,7 +84,7 @@ inline Vector2 RandomOffset(Vector2 strength) {
 // `vibrato` random points, each a little closer than the last, then back to the start.
 template <class T>
 class ShakeTween final : public TweenCore {
-public:
+  public:
     ShakeTween(Getter<T> getter, Setter<T> setter, T strength, int vibrato)
         : _getter(std::move(getter)), _setter(std::move(setter)) {
         const int points = std::max(1, vibrato);
@@ -92,15 +95,16 @@ public:
         _offsets.push_back(T{});
     }
 
-protected:
+  protected:
     void Capture() override { _start = _getter(); }
     void Apply(double eased, int) override {
-        const float at = std::clamp(static_cast<float>(eased), 0.0f, 1.0f) * static_cast<float>(_offsets.size() - 1);
+        const float at =
+            std::clamp(static_cast<float>(eased), 0.0f, 1.0f) * static_cast<float>(_offsets.size() - 1);
         const size_t i = std::min(static_cast<size_t>(at), _offsets.size() - 2);
         _setter(_start + LerpValue(_offsets[i], _offsets[i + 1], at - static_cast<float>(i)));
     }
 
-private:
+  private:
     Getter<T> _getter;
     Setter<T> _setter;
     T _start{};

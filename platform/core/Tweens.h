@@ -17,7 +17,7 @@
 namespace gridlark::platform {
 
 class Tweens {
-public:
+  public:
     Tweens() = default;
     ~Tweens();
     Tweens(const Tweens&) = delete;
@@ -35,13 +35,15 @@ public:
     template <class T>
     TweenHandle Punch(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T punch,
                       double duration, int vibrato = 10, float elasticity = 1) {
-        return Add(std::make_shared<PunchTween<T>>(std::move(getter), std::move(setter), punch, vibrato, elasticity),
-                   duration);
+        return Add(
+            std::make_shared<PunchTween<T>>(std::move(getter), std::move(setter), punch, vibrato, elasticity),
+            duration);
     }
     template <class T>
-    TweenHandle Shake(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T strength,
-                      double duration, int vibrato = 10) {
-        return Add(std::make_shared<ShakeTween<T>>(std::move(getter), std::move(setter), strength, vibrato), duration);
+    TweenHandle Shake(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter,
+                      T strength, double duration, int vibrato = 10) {
+        return Add(std::make_shared<ShakeTween<T>>(std::move(getter), std::move(setter), strength, vibrato),
+                   duration);
     }
     // An empty sequence, playing (call Pause() to build it paused).
     SequenceHandle Sequence();
@@ -58,7 +60,7 @@ public:
     // Advances every playing tween; called by Engine::Frame.
     void Tick(float deltaTime, float unscaledDeltaTime);
 
-private:
+  private:
     template <class Match>
     void KillWhere(Match&& match, bool complete);
     void Compact();

@@ -69,7 +69,8 @@ TEST(DateTimeTest, ArithmeticOfTheCalendar) {
     EXPECT_EQ(DateTime(2026, 12, 25).GetDayOfWeek(), DayOfWeek::Friday);
     EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
     EXPECT_EQ((-TimeSpan(1, 30, 0)).Minutes(), -30) << "components truncate towards zero";
-    EXPECT_EQ(DateTime(2026, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), DateTime(2026, 1, 1)) << "kind is not compared";
+    EXPECT_EQ(DateTime(2026, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), DateTime(2026, 1, 1))
+        << "kind is not compared";
 }
 
 }  // namespace

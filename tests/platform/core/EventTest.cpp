@@ -19,7 +19,8 @@ TEST(EventTest, HandlersRemovedDuringARaiseAreSkippedAndAddedOnesWaitForTheNext)
     Subscription first = event.Subscribe([&](int v) {
         trace.push_back("first " + std::to_string(v));
         second.Reset();  // unsubscribes a handler that has not run yet in this raise
-        if (!late.Active()) late = event.Subscribe([&](int w) { trace.push_back("late " + std::to_string(w)); });
+        if (!late.Active())
+            late = event.Subscribe([&](int w) { trace.push_back("late " + std::to_string(w)); });
     });
     second = event.Subscribe([&](int v) { trace.push_back("second " + std::to_string(v)); });
     Subscription self;
@@ -37,7 +38,7 @@ TEST(EventTest, ASubscriptionHeldByAComponentEndsWithIt) {
     static Event<> s_ping;  // a static event, as the game's are
     Engine engine(std::make_unique<ManualClock>());
     class Listener : public Component {
-    public:
+      public:
         int* count = nullptr;
         Subscription sub;
         void Awake() override {

@@ -18,7 +18,8 @@ using Trace = std::vector<std::string>;
 struct FrameProbe {
     int* live;
     std::function<void()> onFree;
-    explicit FrameProbe(int* counter, std::function<void()> free = {}) : live(counter), onFree(std::move(free)) {
+    explicit FrameProbe(int* counter, std::function<void()> free = {})
+        : live(counter), onFree(std::move(free)) {
         ++*live;
     }
     ~FrameProbe() {
@@ -49,7 +50,7 @@ Routine C_StampResume(int64_t* o_frame, WaitRequest wait) {
 class Host : public Component {};
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     SchedulerTest() : engine(MakeClock()) {
         owner = GameObject::Create("Owner")->AddComponent<Host>();
         engine.Frame();
@@ -123,7 +124,7 @@ TEST_F(SchedulerTest, TimedWaitsResumeInTheFirstFrameAtOrAfterTheirTimeNeverTheS
 
 TEST_F(SchedulerTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
     class LateProbe : public Component {
-    public:
+      public:
         Trace* trace = nullptr;
         void LateUpdate() override { trace->push_back("late" + std::to_string(Time::frameCount())); }
     };
@@ -188,8 +189,8 @@ TEST_F(SchedulerTest, AwaitedRoutineRunsInlineAndResumesItsCallerWhenItEnds) {
 
     trace.clear();
     scheduler().Start(owner, C_Parent(&trace, false));
-    EXPECT_EQ(trace, (Trace{"parent.begin", "child.begin", "child.end", "parent.after", "child.begin", "child.end",
-                            "parent.end"}))
+    EXPECT_EQ(trace, (Trace{"parent.begin", "child.begin", "child.end", "parent.after", "child.begin",
+                            "child.end", "parent.end"}))
         << "a child that never waits does not cost a frame";
 }
 
@@ -269,7 +270,7 @@ TEST_F(SchedulerTest, WhileActiveRoutinesStopWhenTheirObjectIsDeactivated) {
 }
 
 class SelfKiller : public Component {
-public:
+  public:
     RoutineHandle own, other;
     Trace* trace = nullptr;
     Routine C_KillSelf() {
@@ -302,7 +303,7 @@ TEST_F(SchedulerTest, KillFromInsideOrFromAnotherRoutineInTheSameTick) {
 }
 
 class Restarter : public Component {
-public:
+  public:
     RoutineHandle flow;
     Trace* trace = nullptr;
     int* live = nullptr;

@@ -20,11 +20,11 @@ struct EaseCase {
 
 TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndHasItsShape) {
     const EaseCase cases[] = {
-        {Ease::Linear, 0.5f},        {Ease::InSine, 0.292893f},  {Ease::OutSine, 0.707107f},
-        {Ease::InOutSine, 0.5f},     {Ease::InQuad, 0.25f},      {Ease::OutQuad, 0.75f},
-        {Ease::InOutQuad, 0.5f},     {Ease::InCubic, 0.125f},    {Ease::OutCubic, 0.875f},
-        {Ease::OutQuart, 0.9375f},   {Ease::InQuint, 0.03125f},  {Ease::InExpo, 0.03125f},
-        {Ease::OutExpo, 0.96875f},   {Ease::OutCirc, 0.866025f}, {Ease::InBack, -0.0876975f},
+        {Ease::Linear, 0.5f},        {Ease::InSine, 0.292893f},    {Ease::OutSine, 0.707107f},
+        {Ease::InOutSine, 0.5f},     {Ease::InQuad, 0.25f},        {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},     {Ease::InCubic, 0.125f},      {Ease::OutCubic, 0.875f},
+        {Ease::OutQuart, 0.9375f},   {Ease::InQuint, 0.03125f},    {Ease::InExpo, 0.03125f},
+        {Ease::OutExpo, 0.96875f},   {Ease::OutCirc, 0.866025f},   {Ease::InBack, -0.0876975f},
         {Ease::OutBack, 1.0876975f}, {Ease::OutBounce, 0.765625f},
     };
     for (const EaseCase& c : cases) {
@@ -36,12 +36,12 @@ TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndHasItsShape) {
 }
 
 class Target : public Component {
-public:
+  public:
     float value = 0;
 };
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     TweenTest() : engine(MakeClock()) { engine.Frame(); }
     static std::unique_ptr<ManualClock> MakeClock() {
         auto clock = std::make_unique<ManualClock>();
@@ -49,7 +49,9 @@ protected:
         return clock;
     }
     TweenHandle Move(float& v, float end, double duration) {
-        return tweens().To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
+        return tweens()
+            .To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     // Values of `v` after each of `frames` frames.
     std::vector<float> Run(const float& v, int frames) {
@@ -77,7 +79,9 @@ TEST_F(TweenTest, MovesFromTheStartValueToTheEndAndCompletesOnce) {
 }
 
 TEST_F(TweenTest, DelayPostponesTheStartAndTheStartValueIsReadThen) {
-    auto t = Move(value, 10, 0.5).SetDelay(0.5).OnStart([&] { trace.push_back("start at " + std::to_string(value)); });
+    auto t = Move(value, 10, 0.5).SetDelay(0.5).OnStart([&] {
+        trace.push_back("start at " + std::to_string(value));
+    });
     engine.Frame();
     value = 4;  // changed during the delay: the tween starts from here
     EXPECT_TRUE(trace.empty());
@@ -125,7 +129,8 @@ TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnOneTimeline) {
         seen.push_back({a, b});
         if (i == 1) trace.push_back("frame 2");
     }
-    EXPECT_EQ(seen, (std::vector<std::pair<float, float>>{{0.5f, 0}, {1, 0}, {1, 0}, {0, 0.5f}, {0, 1}, {0, 1}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<float, float>>{{0.5f, 0}, {1, 0}, {1, 0}, {0, 0.5f}, {0, 1}, {0, 1}}));
     EXPECT_EQ(trace, (Trace{"at 0.5", "frame 2", "join starts at a=1.000000", "at end", "done"}));
     EXPECT_FALSE(seq.IsActive());
 }
@@ -199,8 +204,10 @@ TEST_F(TweenTest, FreedTargetKillsItsTweensAndKillTargetFindsThem) {
     auto t = tweens()
                  .To<float>([target] { return target->value; },
                             [&, target](float v) {
-                                if (!IsAlive(life)) ++writesAfterFree;
-                                else target->value = v, ++writes;
+                                if (!IsAlive(life))
+                                    ++writesAfterFree;
+                                else
+                                    target->value = v, ++writes;
                             },
                             1, 1)
                  .SetTarget(target);
@@ -250,9 +257,11 @@ TEST_F(TweenTest, PunchAndShakeSwingAroundTheStartAndReturnToIt) {
 TEST_F(TweenTest, ColourAndVectorTweensInterpolateEveryChannel) {
     Color colour = Color::Black();
     Vector2 position{0, 0};
-    tweens().To<Color>([&] { return colour; }, [&](Color c) { colour = c; }, Color{1, 0.5f, 0, 0}, 0.5)
+    tweens()
+        .To<Color>([&] { return colour; }, [&](Color c) { colour = c; }, Color{1, 0.5f, 0, 0}, 0.5)
         .SetEase(Ease::Linear);
-    tweens().To<Vector2>([&] { return position; }, [&](Vector2 p) { position = p; }, {10, -20}, 0.5)
+    tweens()
+        .To<Vector2>([&] { return position; }, [&](Vector2 p) { position = p; }, {10, -20}, 0.5)
         .SetEase(Ease::Linear);
     engine.Frame();
     EXPECT_EQ(colour, (Color{0.5f, 0.25f, 0, 0.5f}));
