@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
         if (options.frames && frame >= *options.frames) break;
         const uint64_t start = SDL_GetTicks64();
         engine.Frame();
-        if (window) {
+        // A run with a frame budget goes as fast as it can (scripts, CI); anything else keeps 60 fps.
+        if (window || !options.frames) {
             const uint64_t spent = SDL_GetTicks64() - start;
             if (spent < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - spent));
         }
