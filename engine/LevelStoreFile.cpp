@@ -60,7 +60,7 @@ std::optional<std::string> AddLine(std::string_view p_line, LevelsDatabaseSO& o_
 
 }  // namespace
 
-bool LevelStoreFile::Read(const std::string& p_path, LevelsDatabaseSO& o_store) {
+bool LevelStoreFile::Read(const std::string& p_path, LevelsDatabaseSO& o_store, size_t* o_skipped) {
     std::ifstream in(p_path, std::ios::binary);
     if (!in) {
         Log::Errorf("[LevelsDatabase] Cannot open {}", p_path);
@@ -68,10 +68,11 @@ bool LevelStoreFile::Read(const std::string& p_path, LevelsDatabaseSO& o_store) 
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), p_path, o_store);
+    return Parse(text.str(), p_path, o_store, o_skipped);
 }
 
-bool LevelStoreFile::Parse(const std::string& p_text, const std::string& p_origin, LevelsDatabaseSO& o_store) {
+bool LevelStoreFile::Parse(const std::string& p_text, const std::string& p_origin, LevelsDatabaseSO& o_store,
+                           size_t* o_skipped) {
     std::string_view rest = p_text;
     int lineNumber = 0;
     size_t added = 0, skipped = 0;
@@ -97,6 +98,7 @@ bool LevelStoreFile::Parse(const std::string& p_text, const std::string& p_origi
         Log::Errorf("[LevelsDatabase] {} is not a level store", p_origin);
         return false;
     }
+    if (o_skipped) *o_skipped = skipped;
     Log::Infof("[LevelsDatabase] Loaded {} levels from {} ({} skipped)", added, p_origin, skipped);
     return true;
 }

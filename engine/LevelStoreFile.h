@@ -16,10 +16,11 @@ public:
     static constexpr const char* kHeader = "gridlark-levels 1";
 
     // Appends the levels of the file to the store's lists. False when the file cannot be opened or is
-    // not a level store.
-    static bool Read(const std::string& p_path, LevelsDatabaseSO& o_store);
+    // not a level store. The number of skipped lines goes to o_skipped when it is given.
+    static bool Read(const std::string& p_path, LevelsDatabaseSO& o_store, size_t* o_skipped = nullptr);
     // The same, from the file's text; p_origin names it in log lines.
-    static bool Parse(const std::string& p_text, const std::string& p_origin, LevelsDatabaseSO& o_store);
+    static bool Parse(const std::string& p_text, const std::string& p_origin, LevelsDatabaseSO& o_store,
+                      size_t* o_skipped = nullptr);
 
     // The store as file text, lists in order easy, medium, hard, expert, simple.
     static std::string Format(const LevelsDatabaseSO& p_store);
