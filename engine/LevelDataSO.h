@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class LevelDataSO : public platform::DataAsset {
-public:
+  public:
     LevelDataSO() = default;
     LevelDataSO(int32_t p_id, std::string p_unsolved, std::string p_solved)
         : id(p_id), unsolved(std::move(p_unsolved)), solved(std::move(p_solved)) {}

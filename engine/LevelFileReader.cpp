@@ -52,7 +52,8 @@ std::string LevelFileReader::ToStrictJson(std::string_view p_text) {
                 out.append(word);  // true, false, null, or an error the parser reports
             }
             k = end;
-        } else if (c == ',' && (NextSignificant(p_text, k + 1) == ']' || NextSignificant(p_text, k + 1) == '}')) {
+        } else if (c == ',' &&
+                   (NextSignificant(p_text, k + 1) == ']' || NextSignificant(p_text, k + 1) == '}')) {
             ++k;
         } else {
             out.push_back(c);
@@ -62,7 +63,8 @@ std::string LevelFileReader::ToStrictJson(std::string_view p_text) {
     return out;
 }
 
-std::optional<nlohmann::ordered_json> LevelFileReader::ParseJson(std::string_view p_text, std::string_view p_origin) {
+std::optional<nlohmann::ordered_json> LevelFileReader::ParseJson(std::string_view p_text,
+                                                                 std::string_view p_origin) {
     auto file = nlohmann::ordered_json::parse(ToStrictJson(p_text), nullptr, false);
     if (file.is_discarded()) {
         Log::Errorf("[LevelFile] {} is not valid JSON", p_origin);
@@ -75,16 +77,19 @@ std::optional<nlohmann::ordered_json> LevelFileReader::ParseJson(std::string_vie
     return file;
 }
 
-std::vector<LevelFileEntry> LevelFileReader::Entries(const nlohmann::ordered_json& p_file, std::string_view p_origin) {
+std::vector<LevelFileEntry> LevelFileReader::Entries(const nlohmann::ordered_json& p_file,
+                                                     std::string_view p_origin) {
     std::vector<LevelFileEntry> entries;
     const auto& sudokus = p_file.at("sudokus");
     for (size_t k = 0; k < sudokus.size(); ++k) {
         const auto& element = sudokus[k];
-        const bool usable = element.is_object() && element.contains("unsolved") && element["unsolved"].is_string() &&
-                            element.contains("solved") && element["solved"].is_string();
+        const bool usable = element.is_object() && element.contains("unsolved") &&
+                            element["unsolved"].is_string() && element.contains("solved") &&
+                            element["solved"].is_string();
         if (!usable) {
-            Log::Warningf("[LevelFile] Skipped element {} of {}: not an object with text \"unsolved\" and \"solved\"",
-                          k, p_origin);
+            Log::Warningf(
+                "[LevelFile] Skipped element {} of {}: not an object with text \"unsolved\" and \"solved\"",
+                k, p_origin);
             continue;
         }
         entries.push_back({element["unsolved"].get<std::string>(), element["solved"].get<std::string>()});
@@ -92,7 +97,8 @@ std::vector<LevelFileEntry> LevelFileReader::Entries(const nlohmann::ordered_jso
     return entries;
 }
 
-std::optional<std::vector<LevelFileEntry>> LevelFileReader::Parse(std::string_view p_text, std::string_view p_origin) {
+std::optional<std::vector<LevelFileEntry>> LevelFileReader::Parse(std::string_view p_text,
+                                                                  std::string_view p_origin) {
     auto file = ParseJson(p_text, p_origin);
     if (!file) return std::nullopt;
     return Entries(*file, p_origin);

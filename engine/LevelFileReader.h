@@ -4,12 +4,11 @@
 // (a leading byte-order mark, the key sudokus without quotation marks, a comma after the last object) as
 // well as strict JSON. Never throws: a text that is no level file gives nothing, and an element that is
 // not an object with two text members is skipped; both with a log line.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace gridlark {
 
@@ -20,13 +19,16 @@ struct LevelFileEntry {
 };
 
 class LevelFileReader {
-public:
+  public:
     // The parsed file, its "sudokus" member checked to be an array.
-    static std::optional<nlohmann::ordered_json> ParseJson(std::string_view p_text, std::string_view p_origin);
+    static std::optional<nlohmann::ordered_json> ParseJson(std::string_view p_text,
+                                                           std::string_view p_origin);
     // The usable entries of a parsed file, in array order.
-    static std::vector<LevelFileEntry> Entries(const nlohmann::ordered_json& p_file, std::string_view p_origin);
+    static std::vector<LevelFileEntry> Entries(const nlohmann::ordered_json& p_file,
+                                               std::string_view p_origin);
     // Both steps on the text of a file.
-    static std::optional<std::vector<LevelFileEntry>> Parse(std::string_view p_text, std::string_view p_origin);
+    static std::optional<std::vector<LevelFileEntry>> Parse(std::string_view p_text,
+                                                            std::string_view p_origin);
     // The text of a file; nothing, logged, when it cannot be opened.
     static std::optional<std::string> ReadText(const std::string& p_path);
 

@@ -52,7 +52,8 @@ std::optional<std::string> AddLine(std::string_view p_line, LevelsDatabaseSO& o_
     if (!difficulty) return fmt::format("unknown difficulty '{}'", fields[0]);
     const auto id = ParseId(fields[1]);
     if (!id) return fmt::format("bad id '{}'", fields[1]);
-    if (auto fault = LevelValidator::FormatFault(fields[2], fields[3], SudokuBoardShape::ForDifficulty(*difficulty)))
+    if (auto fault =
+            LevelValidator::FormatFault(fields[2], fields[3], SudokuBoardShape::ForDifficulty(*difficulty)))
         return fault;
     o_store.AddLevel(*difficulty, *id, std::string(fields[2]), std::string(fields[3]));
     return std::nullopt;
@@ -107,7 +108,8 @@ std::string LevelStoreFile::Format(const LevelsDatabaseSO& p_store) {
     std::string text = fmt::format("{}\n", kHeader);
     for (E_SudokuDifficulty difficulty : LevelsDatabaseSO::ListDifficulties()) {
         for (const auto& level : *p_store.LevelsList(difficulty))
-            text += fmt::format("{} {} {} {}\n", DifficultyName(difficulty), level->id, level->unsolved, level->solved);
+            text += fmt::format("{} {} {} {}\n", DifficultyName(difficulty), level->id, level->unsolved,
+                                level->solved);
     }
     return text;
 }

@@ -12,7 +12,7 @@ namespace gridlark {
 class LevelsDatabaseSO;
 
 class LevelStoreFile {
-public:
+  public:
     static constexpr const char* kHeader = "gridlark-levels 1";
 
     // Appends the levels of the file to the store's lists. False when the file cannot be opened or is

@@ -47,7 +47,8 @@ std::optional<std::string> LevelValidator::FormatFault(std::string_view p_unsolv
     if (auto fault = RepeatFault(p_solved, p_shape)) return fault;
     for (size_t k = 0; k < p_unsolved.size(); ++k) {
         if (p_unsolved[k] != '0' && p_unsolved[k] != p_solved[k])
-            return fmt::format("given {} at {} differs from the solution's {}", p_unsolved[k], k, p_solved[k]);
+            return fmt::format("given {} at {} differs from the solution's {}", p_unsolved[k], k,
+                               p_solved[k]);
     }
     return std::nullopt;
 }

@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class LevelValidator {
-public:
+  public:
     // Cheap checks, run whenever levels are loaded: both strings width x width digits, the solution a
     // complete grid with no repeat in a row, column or box, every given equal to the solution's digit.
     static std::optional<std::string> FormatFault(std::string_view p_unsolved, std::string_view p_solved,

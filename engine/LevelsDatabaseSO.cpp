@@ -12,12 +12,18 @@ template <class Self>
 auto* LevelsDatabaseSO::ListIn(Self& p_self, E_SudokuDifficulty p_SudokuDifficulty) {
     using Result = decltype(&p_self._easyLevelsList);
     switch (p_SudokuDifficulty) {
-        case E_SudokuDifficulty::easy: return &p_self._easyLevelsList;
-        case E_SudokuDifficulty::medium: return &p_self._mediumLevelsList;
-        case E_SudokuDifficulty::hard: return &p_self._hardLevelsList;
-        case E_SudokuDifficulty::expert: return &p_self._expertLevelsList;
-        case E_SudokuDifficulty::simple: return &p_self._simpleLevelsList;
-        default: return Result{nullptr};
+        case E_SudokuDifficulty::easy:
+            return &p_self._easyLevelsList;
+        case E_SudokuDifficulty::medium:
+            return &p_self._mediumLevelsList;
+        case E_SudokuDifficulty::hard:
+            return &p_self._hardLevelsList;
+        case E_SudokuDifficulty::expert:
+            return &p_self._expertLevelsList;
+        case E_SudokuDifficulty::simple:
+            return &p_self._simpleLevelsList;
+        default:
+            return Result{nullptr};
     }
 }
 
@@ -25,7 +31,8 @@ LevelsDatabaseSO::LevelList* LevelsDatabaseSO::ListOf(E_SudokuDifficulty p_Sudok
     return ListIn(*this, p_SudokuDifficulty);
 }
 
-std::shared_ptr<SudokuLevelData> LevelsDatabaseSO::GetRandomSudokuData(E_SudokuDifficulty p_SudokuDifficulty) {
+std::shared_ptr<SudokuLevelData> LevelsDatabaseSO::GetRandomSudokuData(
+    E_SudokuDifficulty p_SudokuDifficulty) {
     LevelList* list = ListOf(p_SudokuDifficulty);
     if (!list) return nullptr;
     const LevelDataSO* level = RandomLevel(*list, p_SudokuDifficulty);
@@ -62,7 +69,9 @@ bool LevelsDatabaseSO::LoadFromFile(const std::string& p_path) {
     return LevelStoreFile::Read(p_path, *this);
 }
 
-std::string LevelsDatabaseSO::PackagedFilePath() { return std::string(GRIDLARK_ASSETS_DIR) + "/Levels/LevelsDatabase.txt"; }
+std::string LevelsDatabaseSO::PackagedFilePath() {
+    return std::string(GRIDLARK_ASSETS_DIR) + "/Levels/LevelsDatabase.txt";
+}
 
 LevelDataSO* LevelsDatabaseSO::AddLevel(E_SudokuDifficulty p_list, int32_t p_id, std::string p_unsolved,
                                         std::string p_solved) {
@@ -88,12 +97,11 @@ size_t LevelsDatabaseSO::LevelsCount(E_SudokuDifficulty p_SudokuDifficulty) cons
 }
 
 const std::array<E_SudokuDifficulty, 5>& LevelsDatabaseSO::ListDifficulties() {
-    static constexpr std::array<E_SudokuDifficulty, 5> kOrder{E_SudokuDifficulty::easy, E_SudokuDifficulty::medium,
-                                                              E_SudokuDifficulty::hard, E_SudokuDifficulty::expert,
-                                                              E_SudokuDifficulty::simple};
+    static constexpr std::array<E_SudokuDifficulty, 5> kOrder{
+        E_SudokuDifficulty::easy, E_SudokuDifficulty::medium, E_SudokuDifficulty::hard,
+        E_SudokuDifficulty::expert, E_SudokuDifficulty::simple};
     return kOrder;
 }
-
 
 LevelsDatabaseSO::LevelList& LevelsDatabaseSO::IdListOf(E_SudokuDifficulty p_SudokuDifficulty) {
     LevelList* list = ListOf(p_SudokuDifficulty);

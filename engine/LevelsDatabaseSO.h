@@ -19,7 +19,7 @@
 namespace gridlark {
 
 class LevelsDatabaseSO : public platform::DataAsset {
-public:
+  public:
     using LevelList = std::vector<std::unique_ptr<LevelDataSO>>;
     static constexpr int32_t kNoLevelId = -1;
 
@@ -28,7 +28,8 @@ public:
     std::shared_ptr<SudokuLevelData> GetRandomSudokuData(E_SudokuDifficulty p_SudokuDifficulty);
     // A new record of the asked difficulty with the first level of that list whose id is p_LevelId, or a
     // random level of the list (with that level's own id) when none has it.
-    std::shared_ptr<SudokuLevelData> GetSudokuDataById(E_SudokuDifficulty p_SudokuDifficulty, int32_t p_LevelId);
+    std::shared_ptr<SudokuLevelData> GetSudokuDataById(E_SudokuDifficulty p_SudokuDifficulty,
+                                                       int32_t p_LevelId);
     // The id of a level drawn uniformly from the list.
     int32_t GetRandomSudokuId(E_SudokuDifficulty p_SudokuDifficulty);
     // The id of the level at 0-based position p_Index of the list.
@@ -41,7 +42,8 @@ public:
     static std::string PackagedFilePath();
 
     // Authoring: appends a level to the list of easy, medium, hard, expert or simple (ignored otherwise).
-    LevelDataSO* AddLevel(E_SudokuDifficulty p_list, int32_t p_id, std::string p_unsolved, std::string p_solved);
+    LevelDataSO* AddLevel(E_SudokuDifficulty p_list, int32_t p_id, std::string p_unsolved,
+                          std::string p_solved);
     void Clear();
 
     // The list the record operations read for a difficulty; null when it has none.
@@ -53,7 +55,7 @@ public:
     int32_t RandomIndex() const { return _randomIndex; }
     const std::shared_ptr<SudokuLevelData>& LastLevelData() const { return _levelData; }
 
-private:
+  private:
     template <class Self>
     static auto* ListIn(Self& p_self, E_SudokuDifficulty p_SudokuDifficulty);
     LevelList* ListOf(E_SudokuDifficulty p_SudokuDifficulty);

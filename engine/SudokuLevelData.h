@@ -13,7 +13,7 @@
 namespace gridlark {
 
 class SudokuLevelData {
-public:
+  public:
     E_SudokuDifficulty difficulty = E_SudokuDifficulty::easy;
     int32_t levelIndex = 0;  // the level's id, not a position in a list
     std::string unsolvedData;

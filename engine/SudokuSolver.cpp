@@ -13,16 +13,19 @@ constexpr int kMaxUnits = 9;
 // Set bits of every 10-bit candidate mask (digits 1 to 9 sit in bits 1 to 9).
 constexpr std::array<uint8_t, 1024> kBitCounts = [] {
     std::array<uint8_t, 1024> counts{};
-    for (int mask = 0; mask < 1024; ++mask) counts[mask] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(mask)));
+    for (int mask = 0; mask < 1024; ++mask)
+        counts[mask] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(mask)));
     return counts;
 }();
 
 // Depth-first search that always branches on the empty square with the fewest candidates. The empty
 // squares are kept in one array; the ones from position `depth` on are still open.
 class Search {
-public:
+  public:
     Search(const SudokuBoardShape& p_shape, int p_limit, std::string* o_solution)
-        : _squares(p_shape.SquareCount()), _limit(p_limit), _solution(o_solution),
+        : _squares(p_shape.SquareCount()),
+          _limit(p_limit),
+          _solution(o_solution),
           _all(static_cast<uint16_t>(((1u << p_shape.width) - 1) << 1)) {
         for (int k = 0; k < _squares; ++k) {
             const int x = k % p_shape.width, y = k / p_shape.width;
@@ -55,7 +58,7 @@ public:
         return _found;
     }
 
-private:
+  private:
     void Toggle(int k, uint16_t bit) {
         _rows[_row[k]] ^= bit;
         _cols[_col[k]] ^= bit;

@@ -9,11 +9,11 @@
 namespace gridlark {
 
 class SudokuSolver {
-public:
+  public:
     // The number of solutions, counted up to p_limit (2 is enough to tell a unique puzzle). The first
     // solution found goes to o_solution when it is given. A puzzle of the wrong length, with a character
-    // that is not a digit 0 to width, or with givens that clash has no solution; so has a board that is not square with one number per square of
-    // a box, at most 9 across.
+    // that is not a digit 0 to width, or with givens that clash has no solution; so has a board that is not
+    // square with one number per square of a box, at most 9 across.
     static int CountSolutions(std::string_view p_puzzle, const SudokuBoardShape& p_shape, int p_limit = 2,
                               std::string* o_solution = nullptr);
 

@@ -60,11 +60,12 @@ bool CreateSudokuToolSO::SetUpSizes() {
     _boardSquaresSize = {squaresOnBox.x * boxesOnBoard.x, squaresOnBox.y * boxesOnBoard.y};
     _totalBoardSquares = _boardSquaresSize.x * _boardSquaresSize.y;
     _totalSquaresOnBox = squaresOnBox.x * squaresOnBox.y;
-    const bool sound = squaresOnBox.x > 0 && squaresOnBox.y > 0 && _boardSquaresSize.x == _boardSquaresSize.y &&
+    const bool sound = squaresOnBox.x > 0 && squaresOnBox.y > 0 &&
+                       _boardSquaresSize.x == _boardSquaresSize.y &&
                        _boardSquaresSize.x == _totalSquaresOnBox && _totalSquaresOnBox <= 9;
     if (!sound)
-        Log::Errorf("[CreateSudokuTool] Boxes of {}x{}, {}x{} of them, make no board", squaresOnBox.x, squaresOnBox.y,
-                    boxesOnBoard.x, boxesOnBoard.y);
+        Log::Errorf("[CreateSudokuTool] Boxes of {}x{}, {}x{} of them, make no board", squaresOnBox.x,
+                    squaresOnBox.y, boxesOnBoard.x, boxesOnBoard.y);
     return sound;
 }
 
@@ -139,7 +140,8 @@ int32_t CreateSudokuToolSO::EmptySquaresInBox(int32_t p_x, int32_t p_y) {
 std::string CreateSudokuToolSO::SolutionString() const {
     std::string solved;
     for (int32_t y = 0; y < _boardSquaresSize.y; ++y)
-        for (int32_t x = 0; x < _boardSquaresSize.x; ++x) solved += std::to_string(Square(x, y).selectedNumber);
+        for (int32_t x = 0; x < _boardSquaresSize.x; ++x)
+            solved += std::to_string(Square(x, y).selectedNumber);
     return solved;
 }
 

@@ -33,7 +33,7 @@ struct SquareData {
 };
 
 class CreateSudokuToolSO {
-public:
+  public:
     static constexpr int32_t kBatchSize = 290;
     static constexpr int32_t kFillAttempts = 1000;
     static constexpr int32_t kPuzzleAttemptsPerGrid = 20;
@@ -53,7 +53,7 @@ public:
     std::optional<CustomSudokuData> GeneratePuzzle();
     const CustomSudokuData& CustomSudoku() const { return _customSudoku; }
 
-private:
+  private:
     bool SetUpSizes();
     void ResetBoard();
     // One greedy fill of the grid; false when a square was left without candidates.

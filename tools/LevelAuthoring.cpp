@@ -17,8 +17,8 @@ bool LevelAuthoring::Open(const std::string& p_storePath, const std::string& p_c
         size_t skipped = 0;
         if (!LevelStoreFile::Read(p_storePath, store, &skipped)) return false;
         if (skipped > 0) {
-            Log::Errorf("[LevelAuthoring] {} has {} malformed lines; mend them before adding levels", p_storePath,
-                        skipped);
+            Log::Errorf("[LevelAuthoring] {} has {} malformed lines; mend them before adding levels",
+                        p_storePath, skipped);
             return false;
         }
     } else {

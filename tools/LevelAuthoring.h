@@ -9,7 +9,7 @@
 namespace gridlark {
 
 class LevelAuthoring {
-public:
+  public:
     LevelAuthoring() : creator(store) {}
 
     // A store file that does not exist yet starts empty.
@@ -20,7 +20,7 @@ public:
     LevelsDatabaseSO store;
     LevelCreatorSO creator;
 
-private:
+  private:
     std::string _storePath;
     std::string _counterPath;
 };

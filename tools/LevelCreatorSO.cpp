@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <limits>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/LevelValidator.h"
 #include "engine/LevelsDatabaseSO.h"
@@ -22,8 +21,8 @@ LevelDataSO* LevelCreatorSO::CreateNewLevelData(E_NewSudokuType p_SudokuType, co
         return nullptr;
     }
     if (IsInStore(p_Unsolved)) {
-        Log::Warningf("[LevelCreator] Refused {} level {}: the puzzle is already in the store", DifficultyName(list),
-                      p_Unsolved);
+        Log::Warningf("[LevelCreator] Refused {} level {}: the puzzle is already in the store",
+                      DifficultyName(list), p_Unsolved);
         return nullptr;
     }
     if (currentUniqueId == std::numeric_limits<int32_t>::max()) {

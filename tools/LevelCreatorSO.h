@@ -14,7 +14,7 @@ namespace gridlark {
 class LevelsDatabaseSO;
 
 class LevelCreatorSO {
-public:
+  public:
     explicit LevelCreatorSO(LevelsDatabaseSO& p_store) : _store(p_store) {}
 
     int32_t currentUniqueId = 1;
@@ -30,7 +30,7 @@ public:
     // Raises the counter past the largest id in the store, should the two files disagree.
     void CatchUpWithStore();
 
-private:
+  private:
     bool IsInStore(const std::string& p_unsolved) const;
 
     LevelsDatabaseSO& _store;

@@ -33,27 +33,38 @@ std::optional<int32_t> LevelsJsonConverterSO::ExtractLevelsFromJson() {
 }
 
 int32_t LevelsJsonConverterSO::Amount(const nlohmann::ordered_json& p_file) {
-    return p_file.is_object() && p_file.contains("sudokus") ? static_cast<int32_t>(p_file["sudokus"].size()) : 0;
+    return p_file.is_object() && p_file.contains("sudokus") ? static_cast<int32_t>(p_file["sudokus"].size())
+                                                            : 0;
 }
 
 std::string* LevelsJsonConverterSO::FileOf(E_NewSudokuType p_type) {
     switch (p_type) {
-        case E_NewSudokuType::Easy: return &_easyLevelsFile;
-        case E_NewSudokuType::Medium: return &_mediumLevelsFile;
-        case E_NewSudokuType::Hard: return &_hardLevelsFile;
-        case E_NewSudokuType::Expert: return &_expertLevelsFile;
-        case E_NewSudokuType::Simple: return nullptr;
+        case E_NewSudokuType::Easy:
+            return &_easyLevelsFile;
+        case E_NewSudokuType::Medium:
+            return &_mediumLevelsFile;
+        case E_NewSudokuType::Hard:
+            return &_hardLevelsFile;
+        case E_NewSudokuType::Expert:
+            return &_expertLevelsFile;
+        case E_NewSudokuType::Simple:
+            return nullptr;
     }
     return nullptr;
 }
 
 nlohmann::ordered_json* LevelsJsonConverterSO::ParsedOf(E_NewSudokuType p_type) {
     switch (p_type) {
-        case E_NewSudokuType::Easy: return &_easyLevels;
-        case E_NewSudokuType::Medium: return &_mediumLevels;
-        case E_NewSudokuType::Hard: return &_hardLevels;
-        case E_NewSudokuType::Expert: return &_expertLevels;
-        case E_NewSudokuType::Simple: return nullptr;
+        case E_NewSudokuType::Easy:
+            return &_easyLevels;
+        case E_NewSudokuType::Medium:
+            return &_mediumLevels;
+        case E_NewSudokuType::Hard:
+            return &_hardLevels;
+        case E_NewSudokuType::Expert:
+            return &_expertLevels;
+        case E_NewSudokuType::Simple:
+            return nullptr;
     }
     return nullptr;
 }

@@ -3,10 +3,9 @@
 // level through the level creator. Malformed elements are skipped by the reader and refused by the
 // creator, each with a log line; the rest still import.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/E_NewSudokuType.h"
 #include "tools/LevelCreatorSO.h"
@@ -14,7 +13,7 @@
 namespace gridlark {
 
 class LevelsJsonConverterSO {
-public:
+  public:
     E_NewSudokuType extractSudokuType = E_NewSudokuType::Easy;
     LevelCreatorSO* levelCreator = nullptr;
 
@@ -31,7 +30,7 @@ public:
     int32_t HardLevelsAmount() const { return Amount(_hardLevels); }
     int32_t ExpertLevelsAmount() const { return Amount(_expertLevels); }
 
-private:
+  private:
     static int32_t Amount(const nlohmann::ordered_json& p_file);
     std::string* FileOf(E_NewSudokuType p_type);
     nlohmann::ordered_json* ParsedOf(E_NewSudokuType p_type);

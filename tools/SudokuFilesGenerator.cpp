@@ -1,7 +1,6 @@
 #include "tools/SudokuFilesGenerator.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -34,7 +33,8 @@ bool SudokuFilesGenerator::GenerateSudokuFile(const std::string& p_levelsFolder)
 
 bool SudokuFilesGenerator::ReadSource(const std::string& p_source, size_t p_position) {
     const auto source = nlohmann::json::parse(p_source, nullptr, false);
-    if (source.is_discarded() || !source.is_object() || !source.contains("blocks") || !source["blocks"].is_array()) {
+    if (source.is_discarded() || !source.is_object() || !source.contains("blocks") ||
+        !source["blocks"].is_array()) {
         Log::Warningf("[SudokuFilesGenerator] Skipped source {}: no \"blocks\" array", p_position);
         return false;
     }
@@ -48,8 +48,9 @@ bool SudokuFilesGenerator::ReadSource(const std::string& p_source, size_t p_posi
         };
         const int given = digit("num"), answer = digit("andNum");
         if (given < 0 || answer < 0) {
-            Log::Warningf("[SudokuFilesGenerator] Skipped source {}: a block without digits \"num\" and \"andNum\"",
-                          p_position);
+            Log::Warningf(
+                "[SudokuFilesGenerator] Skipped source {}: a block without digits \"num\" and \"andNum\"",
+                p_position);
             return false;
         }
         _sudokuUnsolved += static_cast<char>('0' + given);

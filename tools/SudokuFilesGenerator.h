@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class SudokuFilesGenerator {
-public:
+  public:
     std::string fileName;                 // the file is fileName + ".json"
     std::vector<std::string> levelsList;  // the sources, one puzzle each
 
@@ -21,7 +21,7 @@ public:
     // Writes the file into p_levelsFolder; false, with a log line, when it cannot.
     bool GenerateSudokuFile(const std::string& p_levelsFolder);
 
-private:
+  private:
     // Reads the puzzle and solution of one source into the scratch fields; false when it is malformed.
     bool ReadSource(const std::string& p_source, size_t p_position);
 

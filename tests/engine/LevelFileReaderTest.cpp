@@ -9,8 +9,9 @@ namespace {
 using Entries = std::vector<LevelFileEntry>;
 
 TEST(LevelFileReaderTest, ReadsTheGeneratedFormAndStrictJsonAlike) {
-    const std::string generated = "\xEF\xBB\xBF{sudokus:[{\"unsolved\":\"01\",\"solved\":\"21\"},"
-                                  "{\"unsolved\":\"30\",\"solved\":\"34\"},]}";
+    const std::string generated =
+        "\xEF\xBB\xBF{sudokus:[{\"unsolved\":\"01\",\"solved\":\"21\"},"
+        "{\"unsolved\":\"30\",\"solved\":\"34\"},]}";
     const std::string strict = R"({ "sudokus" : [ {"unsolved": "01", "solved": "21"},
                                                   {"solved": "34", "unsolved": "30"} ] })";
     const Entries expected{{"01", "21"}, {"30", "34"}};

@@ -67,8 +67,9 @@ TEST(LevelStoreFileTest, MalformedLinesAreSkippedWithALogLineAndTheRestLoad) {
     };
     for (const auto& [line, reason] : cases) {
         SCOPED_TRACE(line);
-        const std::string text = std::string(LevelStoreFile::kHeader) + "\n" + Line("easy", "7", kPuzzle9, kSolution9) +
-                                 line + Line("simple", "8", kPuzzle6, kSolution6);
+        const std::string text = std::string(LevelStoreFile::kHeader) + "\n" +
+                                 Line("easy", "7", kPuzzle9, kSolution9) + line +
+                                 Line("simple", "8", kPuzzle6, kSolution6);
         LevelsDatabaseSO store;
         test::LogCapture log;
         size_t skipped = 0;
@@ -82,7 +83,8 @@ TEST(LevelStoreFileTest, MalformedLinesAreSkippedWithALogLineAndTheRestLoad) {
 }
 
 TEST(LevelStoreFileTest, BlankCommentAndWindowsLinesAreAccepted) {
-    const std::string text = "gridlark-levels 1\r\n\r\n# a comment\r\n" + Line("medium", "2", kPuzzle9, kSolution9);
+    const std::string text =
+        "gridlark-levels 1\r\n\r\n# a comment\r\n" + Line("medium", "2", kPuzzle9, kSolution9);
     LevelsDatabaseSO store;
     test::LogCapture log;
     size_t skipped = 0;
@@ -92,8 +94,8 @@ TEST(LevelStoreFileTest, BlankCommentAndWindowsLinesAreAccepted) {
 }
 
 TEST(LevelStoreFileTest, TextThatIsNoStoreLoadsNothing) {
-    for (const std::string& text : {std::string(), std::string("easy 1 2 3\n"), std::string("\xff\xfe\x00junk", 7),
-                                   std::string("gridlark-levels 2\n")}) {
+    for (const std::string& text : {std::string(), std::string("easy 1 2 3\n"),
+                                    std::string("\xff\xfe\x00junk", 7), std::string("gridlark-levels 2\n")}) {
         LevelsDatabaseSO store;
         test::LogCapture log;
         EXPECT_FALSE(LevelStoreFile::Parse(text, "odd", store));

@@ -14,7 +14,7 @@ using D = E_SudokuDifficulty;
 
 // Picks only copy strings, so short placeholders stand in for level strings here.
 class LevelsDatabaseSOTest : public ::testing::Test {
-protected:
+  protected:
     LevelsDatabaseSOTest() {
         platform::Random::Seed(11);
         db.AddLevel(D::easy, 1, "e1u", "e1s");

@@ -17,7 +17,7 @@ namespace {
 using D = E_SudokuDifficulty;
 
 class ShippedLevelsTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         store = new LevelsDatabaseSO();
         test::LogCapture log;
@@ -35,8 +35,8 @@ protected:
 TEST_F(ShippedLevelsTest, TheStoreLoadsWholeWithEnoughLevelsOfEachDifficulty) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(skipped, 0u);
-    const std::map<D, size_t> minimum{{D::easy, 500}, {D::medium, 500}, {D::hard, 500}, {D::expert, 500},
-                                      {D::simple, 100}};
+    const std::map<D, size_t> minimum{
+        {D::easy, 500}, {D::medium, 500}, {D::hard, 500}, {D::expert, 500}, {D::simple, 100}};
     for (const auto& [difficulty, count] : minimum)
         EXPECT_GE(store->LevelsCount(difficulty), count) << DifficultyName(difficulty);
 }

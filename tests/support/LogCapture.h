@@ -11,7 +11,7 @@
 namespace gridlark::test {
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         platform::Log::SetConsoleEnabled(false);
         _sink = platform::Log::AddSink([this](platform::LogLevel, std::string_view p_line) {
@@ -33,16 +33,16 @@ public:
     // How many lines contain the text.
     size_t Count(std::string_view p_text) const {
         std::lock_guard lock(_mutex);
-        return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const std::string& p_line) {
-            return p_line.find(p_text) != std::string::npos;
-        }));
+        return static_cast<size_t>(std::count_if(
+            _lines.begin(), _lines.end(),
+            [&](const std::string& p_line) { return p_line.find(p_text) != std::string::npos; }));
     }
     void Clear() {
         std::lock_guard lock(_mutex);
         _lines.clear();
     }
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;
     int _sink = 0;

@@ -9,7 +9,7 @@
 namespace gridlark::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> next{0};
         _path = std::filesystem::temp_directory_path() /
@@ -27,7 +27,7 @@ public:
     std::string File(const std::string& p_name) const { return (_path / p_name).string(); }
     std::string Path() const { return _path.string(); }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

@@ -5,8 +5,10 @@
 namespace gridlark::test {
 
 // A 9x9 puzzle with exactly one solution, and that solution.
-inline const std::string kPuzzle9 = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
-inline const std::string kSolution9 = "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+inline const std::string kPuzzle9 =
+    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+inline const std::string kSolution9 =
+    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
 // A complete 6x6 grid with boxes 3 wide and 2 high (not valid with boxes 2 wide and 3 high), and a puzzle
 // made from it by emptying one square per row.

@@ -23,11 +23,13 @@ TEST(CreateSudokuToolSOTest, EveryPuzzleIsAFullSixBySixGridWithOneSolution) {
         ASSERT_EQ(puzzle->solved.size(), 36u);
         EXPECT_EQ(puzzle->solved.find('0'), std::string::npos);
         for (int row = 0; row < 6; ++row) {
-            const auto zeros = std::count(puzzle->unsolved.begin() + row * 6, puzzle->unsolved.begin() + row * 6 + 6, '0');
+            const auto zeros =
+                std::count(puzzle->unsolved.begin() + row * 6, puzzle->unsolved.begin() + row * 6 + 6, '0');
             EXPECT_TRUE(zeros >= 2 && zeros <= 4) << "row " << row << " has " << zeros << " empty squares";
         }
         std::string solution;
-        EXPECT_EQ(SudokuSolver::CountSolutions(puzzle->unsolved, SudokuBoardShape::Simple(), 2, &solution), 1);
+        EXPECT_EQ(SudokuSolver::CountSolutions(puzzle->unsolved, SudokuBoardShape::Simple(), 2, &solution),
+                  1);
         EXPECT_EQ(solution, puzzle->solved);
         EXPECT_EQ(tool.CustomSudoku().unsolved, puzzle->unsolved);
         distinct.insert(puzzle->unsolved);

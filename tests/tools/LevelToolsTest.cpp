@@ -34,7 +34,9 @@ std::string ReadAll(const std::string& p_path) {
     return text.str();
 }
 
-void WriteAll(const std::string& p_path, const std::string& p_text) { std::ofstream(p_path, std::ios::binary) << p_text; }
+void WriteAll(const std::string& p_path, const std::string& p_text) {
+    std::ofstream(p_path, std::ios::binary) << p_text;
+}
 
 TEST(SudokuFilesGeneratorTest, WritesTheExactLevelFileAndSkipsBadSources) {
     test::TempFolder folder;
@@ -52,16 +54,18 @@ TEST(SudokuFilesGeneratorTest, WritesTheExactLevelFileAndSkipsBadSources) {
 }
 
 class ConverterTest : public ::testing::Test {
-protected:
+  protected:
     ConverterTest() : creator(store) {
         converter.levelCreator = &creator;
         creator.currentUniqueId = 100;
     }
     // A generated level file of the given levels in the temporary folder.
-    std::string LevelFile(const std::string& p_name, const std::vector<std::pair<std::string, std::string>>& p_levels) {
+    std::string LevelFile(const std::string& p_name,
+                          const std::vector<std::pair<std::string, std::string>>& p_levels) {
         SudokuFilesGenerator generator;
         generator.fileName = p_name;
-        for (const auto& [unsolved, solved] : p_levels) generator.levelsList.push_back(Source(unsolved, solved));
+        for (const auto& [unsolved, solved] : p_levels)
+            generator.levelsList.push_back(Source(unsolved, solved));
         EXPECT_TRUE(generator.GenerateSudokuFile(folder.Path()));
         return folder.File(p_name + ".json");
     }
@@ -73,7 +77,8 @@ protected:
 
 TEST_F(ConverterTest, ImportsRunOnWithConsecutiveIdsAcrossDifficulties) {
     converter.SetLevelsFile(E_NewSudokuType::Easy,
-                            LevelFile("Easy", {{kPuzzle9, kSolution9}, {SwapOnesAndTwos(kPuzzle9), SwapOnesAndTwos(kSolution9)}}));
+                            LevelFile("Easy", {{kPuzzle9, kSolution9},
+                                               {SwapOnesAndTwos(kPuzzle9), SwapOnesAndTwos(kSolution9)}}));
     std::string relabelled = kPuzzle9, relabelledSolution = kSolution9;
     for (auto* s : {&relabelled, &relabelledSolution})
         for (char& c : *s) c = c == '3' ? '4' : c == '4' ? '3' : c;
@@ -139,7 +144,8 @@ TEST_F(ConverterTest, UnreadableFilesImportNothing) {
 
 TEST(LevelAuthoringTest, CounterAndStoreSurviveBetweenRuns) {
     test::TempFolder folder;
-    const std::string storePath = folder.File("LevelsDatabase.txt"), counterPath = folder.File("LevelCreatorSO.json");
+    const std::string storePath = folder.File("LevelsDatabase.txt"),
+                      counterPath = folder.File("LevelCreatorSO.json");
     test::LogCapture log;
     {
         LevelAuthoring first;
@@ -168,7 +174,8 @@ TEST(LevelAuthoringTest, CounterAndStoreSurviveBetweenRuns) {
 
 TEST(LevelAuthoringTest, UnreadableFilesAreNeverWrittenOver) {
     test::TempFolder folder;
-    const std::string storePath = folder.File("LevelsDatabase.txt"), counterPath = folder.File("LevelCreatorSO.json");
+    const std::string storePath = folder.File("LevelsDatabase.txt"),
+                      counterPath = folder.File("LevelCreatorSO.json");
     test::LogCapture log;
     const std::string damaged = std::string(LevelStoreFile::kHeader) + "\neasy 1 " + kPuzzle9 + " 123\n";
     WriteAll(storePath, damaged);

@@ -7,7 +7,8 @@
 #include "tools/ToolOptions.h"
 
 namespace {
-constexpr const char* kUsage = R"(usage: create-sudoku-tool --store STORE --counter COUNTER [--count N] [--seed N]
+constexpr const char* kUsage =
+    R"(usage: create-sudoku-tool --store STORE --counter COUNTER [--count N] [--seed N]
 
 Generates simple 6x6 puzzles (boxes 3 wide and 2 high), each with exactly one solution and 2 to 4 empty
 squares per row, and adds them to the level store as simple levels with the next level ids.

@@ -5,7 +5,9 @@
 #include "tools/ToolOptions.h"
 
 namespace {
-constexpr const char* kUsage = R"(usage: level-creator --store STORE --counter COUNTER (--next-id | --type TYPE --unsolved PUZZLE --solved SOLUTION)
+constexpr const char* kUsage =
+    R"(usage: level-creator --store STORE --counter COUNTER --type TYPE --unsolved PUZZLE --solved SOLUTION
+       level-creator --store STORE --counter COUNTER --next-id
 
 Makes one level with the id the counter holds and raises the counter by one.
   --type TYPE         easy, medium, hard, expert or simple

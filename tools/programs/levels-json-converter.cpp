@@ -6,7 +6,8 @@
 #include "tools/ToolOptions.h"
 
 namespace {
-constexpr const char* kUsage = R"(usage: levels-json-converter --type TYPE --file LEVELFILE --store STORE --counter COUNTER
+constexpr const char* kUsage =
+    R"(usage: levels-json-converter --type TYPE --file LEVELFILE --store STORE --counter COUNTER
 
 Makes one level per element of the level file's "sudokus" array, numbered by the level creator, and
 appends them to the level store.
