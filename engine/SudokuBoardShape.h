@@ -13,9 +13,6 @@ struct SudokuBoardShape {
     int32_t boxHeight = 3;
 
     int32_t SquareCount() const { return width * width; }
-    // Box origin of a column or a row.
-    int32_t BoxOriginX(int32_t p_x) const { return p_x - p_x % boxWidth; }
-    int32_t BoxOriginY(int32_t p_y) const { return p_y - p_y % boxHeight; }
     // Index of the box that holds (x, y), counting boxes row by row.
     int32_t BoxIndex(int32_t p_x, int32_t p_y) const {
         return (p_y / boxHeight) * (width / boxWidth) + p_x / boxWidth;

@@ -45,11 +45,15 @@ std::optional<CustomSudokuData> CreateSudokuToolSO::GeneratePuzzle() {
     const SudokuBoardShape shape{_boardSquaresSize.x, squaresOnBox.x, squaresOnBox.y};
     for (int32_t fill = 0; fill < kFillAttempts; ++fill) {
         ResetBoard();
-        if (!FillBoard()) continue;
+        if (!FillBoard()) {
+            ++_deadEndFills;
+            continue;
+        }
         _customSudoku.solved = SolutionString();
         for (int32_t attempt = 0; attempt < kPuzzleAttemptsPerGrid; ++attempt) {
             _customSudoku.unsolved = PuzzleString();
             if (SudokuSolver::HasUniqueSolution(_customSudoku.unsolved, shape)) return _customSudoku;
+            ++_ambiguousPuzzles;
         }
     }
     Log::Error("[CreateSudokuTool] No puzzle with exactly one solution after every attempt");

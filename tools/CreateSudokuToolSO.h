@@ -52,6 +52,10 @@ class CreateSudokuToolSO {
     // no board (square, with one number per square of a box, at most 9 across) or every attempt failed.
     std::optional<CustomSudokuData> GeneratePuzzle();
     const CustomSudokuData& CustomSudoku() const { return _customSudoku; }
+    // Since this tool was made: fills thrown away at a dead end, and puzzles drawn again because they
+    // had more than one solution.
+    int32_t DeadEndFills() const { return _deadEndFills; }
+    int32_t AmbiguousPuzzles() const { return _ambiguousPuzzles; }
 
   private:
     bool SetUpSizes();
@@ -75,6 +79,8 @@ class CreateSudokuToolSO {
     GridSize _initialBoxPos;
     GridSize _lowerNumberSquare;
     int32_t _lowerSquareAmount = 0;
+    int32_t _deadEndFills = 0;
+    int32_t _ambiguousPuzzles = 0;
 };
 
 }  // namespace gridlark

@@ -35,6 +35,8 @@ TEST(CreateSudokuToolSOTest, EveryPuzzleIsAFullSixBySixGridWithOneSolution) {
         distinct.insert(puzzle->unsolved);
     }
     EXPECT_GT(distinct.size(), 190u);
+    EXPECT_GT(tool.AmbiguousPuzzles(), 0)
+        << "with 2 to 4 holes per row many first draws have several solutions";
 }
 
 TEST(CreateSudokuToolSOTest, ABatchBecomesSimpleLevelsWithRunningIds) {
@@ -66,16 +68,19 @@ TEST(CreateSudokuToolSOTest, SizesThatMakeNoBoardGiveNothing) {
     EXPECT_EQ(log.Count("[CreateSudokuTool] No level creator"), 1u);
 }
 
-TEST(CreateSudokuToolSOTest, NineByNineGridsAlsoFillOrRetry) {
+TEST(CreateSudokuToolSOTest, AFillThatGetsStuckIsStartedAgain) {
+    // On 9x9 boxes the greedy fill does get stuck now and then; with this seed twice before it succeeds.
     platform::Random::Seed(9);
     CreateSudokuToolSO tool;
     tool.squaresOnBox = {3, 3};
     tool.boxesOnBoard = {3, 3};
-    test::LogCapture log;
     const auto puzzle = tool.GeneratePuzzle();
-    if (!puzzle) GTEST_SKIP() << "the greedy fill found no 9x9 grid in its attempts";
-    EXPECT_EQ(puzzle->solved.size(), 81u);
-    EXPECT_TRUE(SudokuSolver::HasUniqueSolution(puzzle->unsolved, SudokuBoardShape::Classic()));
+    ASSERT_TRUE(puzzle);
+    EXPECT_GT(tool.DeadEndFills(), 0);
+    EXPECT_EQ(puzzle->solved.find('0'), std::string::npos);
+    std::string solution;
+    EXPECT_EQ(SudokuSolver::CountSolutions(puzzle->unsolved, SudokuBoardShape::Classic(), 2, &solution), 1);
+    EXPECT_EQ(solution, puzzle->solved);
 }
 
 }  // namespace
