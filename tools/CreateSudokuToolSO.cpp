@@ -17,16 +17,14 @@ void SquareData::AddNumbersTill(int32_t p_maximum) {
 }
 
 LevelDataSO* CreateSudokuToolSO::CreateSimplePuzzle() {
-    if (!levelCreator) {
-        Log::Error("[CreateSudokuTool] No level creator");
-        return nullptr;
-    }
+    if (!CanCreate()) return nullptr;
     const auto puzzle = GeneratePuzzle();
     if (!puzzle) return nullptr;
     return levelCreator->CreateNewLevelData(E_NewSudokuType::Simple, puzzle->solved, puzzle->unsolved);
 }
 
 int32_t CreateSudokuToolSO::CreatePuzzleBatch(int32_t p_count) {
+    if (!CanCreate()) return 0;
     int32_t made = 0;
     // A refused puzzle (one already in the store) is made again; persistent failure ends the batch.
     for (int32_t failures = 0; made < p_count && failures < kFillAttempts;) {
@@ -58,6 +56,14 @@ std::optional<CustomSudokuData> CreateSudokuToolSO::GeneratePuzzle() {
     }
     Log::Error("[CreateSudokuTool] No puzzle with exactly one solution after every attempt");
     return std::nullopt;
+}
+
+bool CreateSudokuToolSO::CanCreate() {
+    if (!levelCreator) {
+        Log::Error("[CreateSudokuTool] No level creator");
+        return false;
+    }
+    return SetUpSizes();
 }
 
 bool CreateSudokuToolSO::SetUpSizes() {

@@ -58,6 +58,8 @@ class CreateSudokuToolSO {
     int32_t AmbiguousPuzzles() const { return _ambiguousPuzzles; }
 
   private:
+    // A level creator is set and the sizes make a board; logs what is missing.
+    bool CanCreate();
     bool SetUpSizes();
     void ResetBoard();
     // One greedy fill of the grid; false when a square was left without candidates.

@@ -1,5 +1,7 @@
 #pragma once
 // Known puzzles for the level tests.
+#include <fmt/format.h>
+
 #include <string>
 
 namespace gridlark::test {
@@ -19,6 +21,14 @@ inline const std::string kPuzzle6 = "023456406123230564564031312605645310";
 inline std::string SwapOnesAndTwos(std::string p_digits) {
     for (char& c : p_digits) c = c == '1' ? '2' : c == '2' ? '1' : c;
     return p_digits;
+}
+
+// A puzzle source of the level-file generator: {"blocks":[{"num":given or 0,"andNum":digit},...]}.
+inline std::string PuzzleSource(const std::string& p_unsolved, const std::string& p_solved) {
+    std::string text = "{\"blocks\":[";
+    for (size_t k = 0; k < p_unsolved.size(); ++k)
+        text += fmt::format("{}{{\"num\":{},\"andNum\":{}}}", k ? "," : "", p_unsolved[k], p_solved[k]);
+    return text + "]}";
 }
 
 }  // namespace gridlark::test

@@ -66,6 +66,12 @@ TEST(CreateSudokuToolSOTest, SizesThatMakeNoBoardGiveNothing) {
     EXPECT_EQ(log.Count("[CreateSudokuTool] Boxes of"), 2u);
     EXPECT_EQ(tool.CreateSimplePuzzle(), nullptr) << "no level creator";
     EXPECT_EQ(log.Count("[CreateSudokuTool] No level creator"), 1u);
+    LevelsDatabaseSO store;
+    LevelCreatorSO creator(store);
+    tool.levelCreator = &creator;
+    EXPECT_EQ(tool.CreatePuzzleBatch(5), 0);
+    EXPECT_EQ(log.Count("[CreateSudokuTool] Boxes of"), 3u)
+        << "a batch on a board that cannot be stops at once";
 }
 
 TEST(CreateSudokuToolSOTest, AFillThatGetsStuckIsStartedAgain) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,13 +21,6 @@ using test::kPuzzle9;
 using test::kSolution9;
 using test::SwapOnesAndTwos;
 
-std::string Source(const std::string& p_unsolved, const std::string& p_solved) {
-    std::string text = "{\"blocks\":[";
-    for (size_t k = 0; k < p_unsolved.size(); ++k)
-        text += fmt::format("{}{{\"num\":{},\"andNum\":{}}}", k ? "," : "", p_unsolved[k], p_solved[k]);
-    return text + "]}";
-}
-
 std::string ReadAll(const std::string& p_path) {
     std::ifstream in(p_path, std::ios::binary);
     std::ostringstream text;
@@ -42,8 +36,8 @@ TEST(SudokuFilesGeneratorTest, WritesTheExactLevelFileAndSkipsBadSources) {
     test::TempFolder folder;
     SudokuFilesGenerator generator;
     generator.fileName = "Easy";
-    generator.levelsList = {Source("0102", "3142"), "not json", R"({"blocks":[{"num":1}]})",
-                            R"({"blocks":[{"num":10,"andNum":1}]})", Source("20", "21")};
+    generator.levelsList = {test::PuzzleSource("0102", "3142"), "not json", R"({"blocks":[{"num":1}]})",
+                            R"({"blocks":[{"num":10,"andNum":1}]})", test::PuzzleSource("20", "21")};
     test::LogCapture log;
     ASSERT_TRUE(generator.GenerateSudokuFile(folder.Path()));
     EXPECT_EQ(ReadAll(folder.File("Easy.json")),
@@ -65,7 +59,7 @@ class ConverterTest : public ::testing::Test {
         SudokuFilesGenerator generator;
         generator.fileName = p_name;
         for (const auto& [unsolved, solved] : p_levels)
-            generator.levelsList.push_back(Source(unsolved, solved));
+            generator.levelsList.push_back(test::PuzzleSource(unsolved, solved));
         EXPECT_TRUE(generator.GenerateSudokuFile(folder.Path()));
         return folder.File(p_name + ".json");
     }
