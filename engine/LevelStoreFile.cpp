@@ -75,6 +75,7 @@ bool LevelStoreFile::Read(const std::string& p_path, LevelsDatabaseSO& o_store, 
 bool LevelStoreFile::Parse(const std::string& p_text, const std::string& p_origin, LevelsDatabaseSO& o_store,
                            size_t* o_skipped) {
     std::string_view rest = p_text;
+    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);  // a byte-order mark an editor may add
     int lineNumber = 0;
     size_t added = 0, skipped = 0;
     while (!rest.empty()) {

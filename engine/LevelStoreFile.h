@@ -2,9 +2,9 @@
 // The packaged level store: one UTF-8 text file the game reads once at start. The first line is
 // "gridlark-levels 1"; every other line is one level, four fields split by single spaces:
 //     <difficulty name> <id> <puzzle string> <solution string>
-// e.g. "easy 17 0030...  4839...". Lines keep list order; blank lines and lines starting with '#' are
-// ignored. A line that is malformed (unknown difficulty, bad id, strings that fail the level checks) is
-// skipped with a log line and the rest still load.
+// e.g. "easy 17 0030... 4839...". Lines keep list order; a leading byte-order mark, blank lines and
+// lines starting with '#' are ignored. A line that is malformed (unknown difficulty, bad id, strings that
+// fail the level checks) is skipped with a log line and the rest still load.
 #include <string>
 
 namespace gridlark {

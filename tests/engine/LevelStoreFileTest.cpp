@@ -82,9 +82,9 @@ TEST(LevelStoreFileTest, MalformedLinesAreSkippedWithALogLineAndTheRestLoad) {
     }
 }
 
-TEST(LevelStoreFileTest, BlankCommentAndWindowsLinesAreAccepted) {
+TEST(LevelStoreFileTest, ByteOrderMarkBlankCommentAndWindowsLinesAreAccepted) {
     const std::string text =
-        "gridlark-levels 1\r\n\r\n# a comment\r\n" + Line("medium", "2", kPuzzle9, kSolution9);
+        "\xEF\xBB\xBFgridlark-levels 1\r\n\r\n# a comment\r\n" + Line("medium", "2", kPuzzle9, kSolution9);
     LevelsDatabaseSO store;
     test::LogCapture log;
     size_t skipped = 0;
