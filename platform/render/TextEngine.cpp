@@ -82,7 +82,10 @@ public:
 
 private:
     TextBlock Build(std::string_view text, const TextStyle& style, Vector2 box, float pixelsPerUnit) {
-        const std::vector<RichRun> runs = ParseRichText(text, _tables, style.richText);
+        std::vector<RichRun> runs = ParseRichText(text, _tables, style.richText);
+        if (style.bold) {
+            for (RichRun& run : runs) run.bold = true;
+        }
         float size = style.fontSize;
         TextLayoutResult layout = _layout.Layout(runs, style, size, box);
         bool overflows = !Fits(layout, style, box);
