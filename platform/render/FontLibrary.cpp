@@ -68,6 +68,11 @@ FontLibrary::~FontLibrary() {
     if (_ttfStarted) TTF_Quit();
 }
 
+int FontLibrary::PixelSize(float size) {
+    if (!(size >= 1)) return 1;
+    return static_cast<int>(std::lround(std::min(size, kMaxPixelSize)));
+}
+
 bool FontLibrary::HasFace(E_FontFace face) const { return !_faces[static_cast<size_t>(face)].regular.empty(); }
 
 bool FontLibrary::HasAnyFace() const {
@@ -120,7 +125,7 @@ bool FontLibrary::Provides(E_FontFace face, char32_t codePoint) {
 SizedFont FontLibrary::Open(E_FontFace face, bool bold, int pixelSize) {
     const FaceFiles& files = _faces[static_cast<size_t>(face)];
     if (files.regular.empty()) return {};
-    pixelSize = std::max(pixelSize, 1);
+    pixelSize = std::clamp(pixelSize, 1, static_cast<int>(kMaxPixelSize));
     const bool boldVariant = bold && !files.bitmap;
     const int openSize = files.bitmap ? 0 : pixelSize;
     const Key key = (static_cast<Key>(face) << 40) | (static_cast<Key>(boldVariant) << 32) |

@@ -52,6 +52,9 @@ public:
     FontMetrics Metrics(E_FontFace face, bool bold, int pixelSize);
 
     static constexpr size_t kMaxOpenFonts = 48;
+    static constexpr float kMaxPixelSize = 1000;
+    // A size in pixels that can be opened: whole, from 1 to kMaxPixelSize (NaN gives 1).
+    static int PixelSize(float size);
 
 private:
     struct FaceFiles {

@@ -70,7 +70,7 @@ void ForEachBoundary(UBreakIterator* it, std::string_view text, F&& f) {
     utext_close(utext);
 }
 
-int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int PixelSize(float size) { return FontLibrary::PixelSize(size); }
 
 }  // namespace
 
@@ -147,7 +147,7 @@ void TextLayout::MakeClusters(const std::vector<RichRun>& runs, float baseSize) 
         c.begin = begin;
         c.end = end;
         c.run = run;
-        c.size = runs[run].Size(baseSize);
+        c.size = static_cast<float>(PixelSize(runs[run].Size(baseSize)));
         c.breakBefore = breakable[begin] != 0;
         const std::string_view text = runs[run].IsSprite() ? std::string_view(runs[run].text)
                                                            : std::string_view(_flat).substr(begin, end - begin);

@@ -36,7 +36,7 @@ SurfacePtr Scaled(SurfacePtr glyphs, float scale) {
 
 RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout, float pixelsPerUnit) {
     RasterizedText out;
-    if (pixelsPerUnit <= 0 || layout.runs.empty()) return out;
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit) || layout.runs.empty()) return out;
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
     for (const TextLine& line : layout.lines) {
@@ -47,19 +47,20 @@ RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout,
         maxY = std::max(maxY, line.y + line.height);
     }
     if (maxX <= minX || maxY <= minY) return out;
-    const int width = static_cast<int>(std::ceil((maxX - minX) * pixelsPerUnit)) + 2 * kPadPixels;
-    const int height = static_cast<int>(std::ceil((maxY - minY) * pixelsPerUnit)) + 2 * kPadPixels;
-    if (width > kMaxSurfaceSide || height > kMaxSurfaceSide) {
-        Log::Warningf("[TextEngine] text surface of {}x{} pixels is too large to draw", width, height);
+    const float widthPixels = std::ceil((maxX - minX) * pixelsPerUnit) + 2 * kPadPixels;
+    const float heightPixels = std::ceil((maxY - minY) * pixelsPerUnit) + 2 * kPadPixels;
+    if (!(widthPixels <= kMaxSurfaceSide && heightPixels <= kMaxSurfaceSide)) {
+        Log::Warningf("[TextEngine] text surface of {}x{} pixels is too large to draw", widthPixels, heightPixels);
         return out;
     }
+    const int width = static_cast<int>(widthPixels), height = static_cast<int>(heightPixels);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return out;
     out.surface = std::shared_ptr<SDL_Surface>(target, SDL_FreeSurface);
     out.offset = {minX - kPadPixels / pixelsPerUnit, minY - kPadPixels / pixelsPerUnit};
 
     for (const TextGlyphRun& run : layout.runs) {
-        const int px = std::max(1, static_cast<int>(std::lround(run.fontSize * pixelsPerUnit)));
+        const int px = FontLibrary::PixelSize(run.fontSize * pixelsPerUnit);
         const SizedFont sized = fonts.Open(run.face, run.bold, px);
         if (!sized.font) continue;
         // Colour glyphs keep their own colours; only the alpha of the text applies.

@@ -272,3 +272,37 @@ TEST_F(TextEngineTest, BoldIsWider) {
 
 }  // namespace
 }  // namespace gridlark::platform
+
+namespace gridlark::platform {
+namespace {
+
+TEST_F(TextEngineTest, HostileTextAndStylesNeitherCrashNorHang) {
+    std::string nested;
+    for (int i = 0; i < 300; ++i) nested += "<size=200%><b><color=#ff0000>";
+    nested += "deep";
+    std::string longWord(5000, 'w');
+    const std::string texts[] = {
+        std::string("bad \xC3\x28 utf8 \xF0\x9F\x98 end \xFF"),
+        std::string("nul\0inside", 10),
+        nested,
+        longWord,
+        "<noparse>" + std::string(2000, '<') + "</noparse>",
+        "\u200D\u2060\uFE0F",
+        "\n\n\n",
+    };
+    TextStyle style = LeftTop();
+    for (const std::string& text : texts) {
+        auto block = engine.Layout(text, style, {300, 300}, 1);
+        EXPECT_GE(block->lineCount, 0);
+    }
+    for (float size : {0.0f, -5.0f, NAN, 1e9f}) {
+        TextStyle odd = LeftTop(size);
+        auto block = engine.Layout("size", odd, {NAN, -1}, 1);
+        EXPECT_TRUE(std::isfinite(block->size.x)) << size;
+    }
+    auto huge = engine.Layout("big", LeftTop(), {0, 0}, 1e6f);
+    EXPECT_FALSE(huge->surface) << "a surface that large is refused";
+}
+
+}  // namespace
+}  // namespace gridlark::platform
