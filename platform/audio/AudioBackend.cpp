@@ -31,7 +31,8 @@ size_t AudioBackend::LoadClipFolder(const std::filesystem::path& folder) {
     return loaded;
 }
 
-AudioSourceId AudioBackend::CreateSource(const std::string& clip, E_AudioGroup group, bool loop, float volume) {
+AudioSourceId AudioBackend::CreateSource(const std::string& clip, E_AudioGroup group, bool loop,
+                                         float volume) {
     _sources.push_back(Source{clip, group, loop, std::clamp(volume, 0.0f, 1.0f)});
     return static_cast<AudioSourceId>(_sources.size());
 }
@@ -97,14 +98,16 @@ void AudioBackend::SetMasterVolumeDb(float decibels) {
 }
 
 void AudioBackend::SetGroupVolumeDb(E_AudioGroup group, float decibels) {
-    _groupDb[static_cast<size_t>(group)] = std::isnan(decibels) ? 0 : std::clamp(decibels, kSilenceDecibels, 20.0f);
+    _groupDb[static_cast<size_t>(group)] =
+        std::isnan(decibels) ? 0 : std::clamp(decibels, kSilenceDecibels, 20.0f);
     ApplyGains();
 }
 
 float AudioBackend::EffectiveGain(AudioSourceId id) const {
     const Source* source = Find(id);
     if (!source) return 0;
-    return source->volume * DecibelsToGain(_groupDb[static_cast<size_t>(source->group)]) * DecibelsToGain(_masterDb);
+    return source->volume * DecibelsToGain(_groupDb[static_cast<size_t>(source->group)]) *
+           DecibelsToGain(_masterDb);
 }
 
 void AudioBackend::ApplyGains() {
@@ -121,7 +124,8 @@ void AudioBackend::Update(float deltaSeconds) {
         if (!source.fading) continue;
         const auto id = static_cast<AudioSourceId>(i + 1);
         source.fadeElapsed += std::max(deltaSeconds, 0.0f);
-        const float t = source.fadeSeconds > 0 ? std::min(source.fadeElapsed / source.fadeSeconds, 1.0f) : 1.0f;
+        const float t =
+            source.fadeSeconds > 0 ? std::min(source.fadeElapsed / source.fadeSeconds, 1.0f) : 1.0f;
         source.volume = source.fadeFrom + (source.fadeTo - source.fadeFrom) * t;
         SetVoiceGain(id, EffectiveGain(id));
         if (t >= 1) {

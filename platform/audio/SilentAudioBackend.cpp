@@ -42,7 +42,8 @@ SilentAudioBackend::Voice& SilentAudioBackend::VoiceOf(AudioSourceId id) {
 }
 
 float SilentAudioBackend::VoiceGain(AudioSourceId id) const {
-    return id >= 1 && static_cast<size_t>(id) <= _voices.size() ? _voices[static_cast<size_t>(id) - 1].gain : 0;
+    return id >= 1 && static_cast<size_t>(id) <= _voices.size() ? _voices[static_cast<size_t>(id) - 1].gain
+                                                                : 0;
 }
 
 void SilentAudioBackend::StartVoice(AudioSourceId id, const Source& source, float gain) {

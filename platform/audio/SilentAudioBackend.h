@@ -26,7 +26,10 @@ public:
     const std::vector<Played>& played() const { return _played; }
     std::vector<std::string> playedClips() const;
     int stopCount() const { return _stops; }
-    void ClearRecord() { _played.clear(); _stops = 0; }
+    void ClearRecord() {
+        _played.clear();
+        _stops = 0;
+    }
     float VoiceGain(AudioSourceId id) const;
 
 protected:

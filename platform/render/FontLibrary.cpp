@@ -17,12 +17,18 @@ std::string Found(std::optional<std::filesystem::path> path) { return path ? pat
 
 const char* FontFaceName(E_FontFace face) {
     switch (face) {
-        case E_FontFace::Sans: return "Sans";
-        case E_FontFace::Devanagari: return "Devanagari";
-        case E_FontFace::Cjk: return "Cjk";
-        case E_FontFace::Emoji: return "Emoji";
-        case E_FontFace::Icons: return "Icons";
-        case E_FontFace::Count: break;
+        case E_FontFace::Sans:
+            return "Sans";
+        case E_FontFace::Devanagari:
+            return "Devanagari";
+        case E_FontFace::Cjk:
+            return "Cjk";
+        case E_FontFace::Emoji:
+            return "Emoji";
+        case E_FontFace::Icons:
+            return "Icons";
+        case E_FontFace::Count:
+            break;
     }
     return "?";
 }
@@ -55,7 +61,8 @@ FontLibrary::FontLibrary(const FontLocator& locator) {
 
     for (size_t i = 0; i < _faces.size(); ++i) {
         if (_faces[i].regular.empty()) {
-            Log::Warningf("[FontLibrary] no font file for the {} face", FontFaceName(static_cast<E_FontFace>(i)));
+            Log::Warningf("[FontLibrary] no font file for the {} face",
+                          FontFaceName(static_cast<E_FontFace>(i)));
         }
     }
 }
@@ -73,7 +80,9 @@ int FontLibrary::PixelSize(float size) {
     return static_cast<int>(std::lround(std::min(size, kMaxPixelSize)));
 }
 
-bool FontLibrary::HasFace(E_FontFace face) const { return !_faces[static_cast<size_t>(face)].regular.empty(); }
+bool FontLibrary::HasFace(E_FontFace face) const {
+    return !_faces[static_cast<size_t>(face)].regular.empty();
+}
 
 bool FontLibrary::HasAnyFace() const {
     return std::any_of(_faces.begin(), _faces.end(), [](const FaceFiles& f) { return !f.regular.empty(); });

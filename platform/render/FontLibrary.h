@@ -59,8 +59,8 @@ public:
 private:
     struct FaceFiles {
         std::string regular, bold;
-        bool bitmap = false;      // fixed strikes only (colour emoji)
-        float strikePixels = 0;   // the em size of the strike, for scaling
+        bool bitmap = false;           // fixed strikes only (colour emoji)
+        float strikePixels = 0;        // the em size of the strike, for scaling
         const char* script = nullptr;  // shaping script for HarfBuzz
     };
     TTF_Font* OpenFile(const FaceFiles& files, bool bold, int pixelSize);

@@ -36,7 +36,8 @@ std::vector<fs::path> FontLocator::ConfigFolders(std::string_view configText) {
     static const std::regex dirTag(R"(<dir(\s+[^>]*)?>\s*([^<]+?)\s*</dir>)");
     std::vector<fs::path> folders;
     const std::string text(configText);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), dirTag); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), dirTag); it != std::sregex_iterator();
+         ++it) {
         const std::string attributes = (*it)[1].str();
         std::string dir = (*it)[2].str();
         if (attributes.find("prefix=\"xdg\"") != std::string::npos) {
@@ -70,7 +71,8 @@ FontLocator::FontLocator(std::vector<fs::path> folders) {
         if (std::find(_folders.begin(), _folders.end(), folder) != _folders.end()) continue;
         auto& files = _files.emplace_back();
         if (fs::is_directory(folder, error)) {
-            auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+            auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied,
+                                                       error);
             for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
                 files.try_emplace(it->path().filename().string(), it->path());
             }

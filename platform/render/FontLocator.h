@@ -28,7 +28,8 @@ public:
 
 private:
     std::vector<std::filesystem::path> _folders;
-    std::vector<std::unordered_map<std::string, std::filesystem::path>> _files;  // file name -> path, per folder
+    std::vector<std::unordered_map<std::string, std::filesystem::path>>
+        _files;  // file name -> path, per folder
 };
 
 }  // namespace gridlark::platform

@@ -15,7 +15,8 @@ constexpr int kMaxStyleDepth = 4;  // styles may open styles, to this depth
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -27,7 +28,8 @@ size_t FindNoCase(std::string_view text, std::string_view needle, size_t from) {
 }
 
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -37,7 +39,8 @@ std::optional<float> ParseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -259,7 +262,8 @@ std::string EscapeForNoParse(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         out.push_back(text[i]);
         // Break every closing no-parse tag, and keep a typed "<" + word joiner from reading as our escape.
-        const bool closesRun = text[i] == '<' && EqualsNoCase(text.substr(i, kNoParseClose.size()), kNoParseClose);
+        const bool closesRun =
+            text[i] == '<' && EqualsNoCase(text.substr(i, kNoParseClose.size()), kNoParseClose);
         const bool looksEscaped = text[i] == '<' && text.substr(i + 1).starts_with(kWordJoiner);
         if (closesRun || looksEscaped) out.append(kWordJoiner);
     }
@@ -272,11 +276,11 @@ std::string LiteralText(std::string_view text) {
 
 std::optional<Color> NamedTextColor(std::string_view name) {
     static const std::pair<std::string_view, Color> kNames[] = {
-        {"black", Color::Rgba8(0, 0, 0)},         {"white", Color::Rgba8(255, 255, 255)},
-        {"red", Color::Rgba8(255, 0, 0)},         {"green", Color::Rgba8(0, 255, 0)},
-        {"blue", Color::Rgba8(0, 0, 255)},        {"yellow", Color::Rgba8(255, 255, 0)},
-        {"orange", Color::Rgba8(255, 128, 0)},    {"purple", Color::Rgba8(160, 32, 240)},
-        {"grey", Color::Rgba8(128, 128, 128)},    {"gray", Color::Rgba8(128, 128, 128)},
+        {"black", Color::Rgba8(0, 0, 0)},      {"white", Color::Rgba8(255, 255, 255)},
+        {"red", Color::Rgba8(255, 0, 0)},      {"green", Color::Rgba8(0, 255, 0)},
+        {"blue", Color::Rgba8(0, 0, 255)},     {"yellow", Color::Rgba8(255, 255, 0)},
+        {"orange", Color::Rgba8(255, 128, 0)}, {"purple", Color::Rgba8(160, 32, 240)},
+        {"grey", Color::Rgba8(128, 128, 128)}, {"gray", Color::Rgba8(128, 128, 128)},
     };
     for (const auto& [known, color] : kNames) {
         if (EqualsNoCase(known, Unquote(name))) return color;

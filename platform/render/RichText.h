@@ -20,17 +20,17 @@ struct TextNamedStyle {
 
 // An inline sprite: the glyphs it is drawn with (an emoji, an icon code point) and how it is tinted.
 struct TextSprite {
-    std::string glyphs;           // UTF-8
-    std::optional<Color> color;   // unset: drawn in the surrounding text's colour (emoji keep their own)
-    float scale = 1;              // relative to the surrounding text's size
+    std::string glyphs;          // UTF-8
+    std::optional<Color> color;  // unset: drawn in the surrounding text's colour (emoji keep their own)
+    float scale = 1;             // relative to the surrounding text's size
 };
 
 // One stretch of text with one look, or one sprite.
 struct RichRun {
-    std::string text;             // the visible text; a sprite's glyphs for sprite runs
-    std::string spriteName;       // non-empty for sprite runs
+    std::string text;        // the visible text; a sprite's glyphs for sprite runs
+    std::string spriteName;  // non-empty for sprite runs
     bool bold = false;
-    std::optional<Color> color;   // unset: the text's base colour
+    std::optional<Color> color;  // unset: the text's base colour
     // The run's size is sizeScale * base size + sizeOffset, so auto-size can vary the base.
     float sizeScale = 1;
     float sizeOffset = 0;

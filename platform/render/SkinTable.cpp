@@ -1,8 +1,7 @@
 #include "platform/render/SkinTable.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -53,7 +52,8 @@ SkinTable SkinTable::Parse(std::string_view json, std::string_view source) {
                 if (auto color = ReadColor(value)) {
                     skin.colors.emplace(group, *color);
                 } else {
-                    Log::Warningf("[SkinTable] {}: skin \"{}\" has a bad colour for {}", source, skin.name, group);
+                    Log::Warningf("[SkinTable] {}: skin \"{}\" has a bad colour for {}", source, skin.name,
+                                  group);
                 }
             }
         }

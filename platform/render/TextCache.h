@@ -25,7 +25,7 @@ private:
     static size_t Pixels(const TextBlock& block);
 
     size_t _maxEntries, _maxPixels, _pixels = 0;
-    std::list<Entry> _entries;  // most recent first
+    std::list<Entry> _entries;                                                // most recent first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> _index;  // views into the list's keys
 };
 

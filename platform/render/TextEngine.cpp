@@ -27,9 +27,9 @@ void AppendBytes(std::string& key, T value) {
 std::string CacheKey(std::string_view text, const TextStyle& s, Vector2 box, float pixelsPerUnit) {
     std::string key;
     key.reserve(text.size() + 96);
-    for (float f : {s.fontSize, s.color.r, s.color.g, s.color.b, s.color.a, s.autoSizeMin, s.autoSizeMax,
-                    s.lineSpacing, s.marginLeft, s.marginTop, s.marginRight, s.marginBottom, box.x, box.y,
-                    pixelsPerUnit}) {
+    for (float f :
+         {s.fontSize, s.color.r, s.color.g, s.color.b, s.color.a, s.autoSizeMin, s.autoSizeMax, s.lineSpacing,
+          s.marginLeft, s.marginTop, s.marginRight, s.marginBottom, box.x, box.y, pixelsPerUnit}) {
         AppendBytes(key, f);
     }
     for (int i : {static_cast<int>(s.alignH), static_cast<int>(s.alignV)}) AppendBytes(key, i);
@@ -39,7 +39,8 @@ std::string CacheKey(std::string_view text, const TextStyle& s, Vector2 box, flo
 }
 
 bool Fits(const TextLayoutResult& layout, const TextStyle& style, Vector2 box) {
-    const bool widthFits = box.x <= 0 || layout.size.x <= box.x - style.marginLeft - style.marginRight + kFitTolerance;
+    const bool widthFits =
+        box.x <= 0 || layout.size.x <= box.x - style.marginLeft - style.marginRight + kFitTolerance;
     const bool heightFits =
         box.y <= 0 || layout.size.y <= box.y - style.marginTop - style.marginBottom + kFitTolerance;
     return widthFits && heightFits;

@@ -38,7 +38,7 @@ struct TextStyle {
 
 // One laid-out line. Positions are in reference units from the box's top-left.
 struct TextLine {
-    std::string text;  // the line's visible text (markup removed, sprites as their glyphs)
+    std::string text;    // the line's visible text (markup removed, sprites as their glyphs)
     float x = 0, y = 0;  // left and top
     float width = 0, height = 0;
     float baseline = 0;  // from the box's top
@@ -64,12 +64,13 @@ struct TextBlock {
     bool overflows = false;  // did not fit in the box even at the smallest size
     // The rasterised text at the requested scale, alpha-premultiplied RGBA; null for empty text.
     std::shared_ptr<SDL_Surface> surface;
-    Vector2 surfaceOffset;  // top-left of the surface relative to the box's top-left, in reference units
+    Vector2 surfaceOffset;    // top-left of the surface relative to the box's top-left, in reference units
     float pixelsPerUnit = 0;  // the scale the surface was drawn at (0: not drawn)
     std::vector<TextLine> lines;
     std::vector<TextGlyphRun> runs;
 };
 
+// Main thread only.
 class TextEngine {
 public:
     static TextEngine& Shared();
@@ -84,10 +85,10 @@ public:
     virtual Vector2 Measure(std::string_view text, const TextStyle& style, float maxWidth) = 0;
 
     // The named styles of <style="name"> and the sprites of <sprite name="name">; changing them empties
-    // the cache. Unknown names draw nothing and are logged once each.
-    virtual void SetNamedStyle(const std::string& name, TextNamedStyle style) = 0;
-    virtual void SetSprite(const std::string& name, TextSprite sprite) = 0;
-    virtual void ClearCache() = 0;
+    // the cache. Unknown names draw nothing and are logged once each. (No-ops for stand-in engines.)
+    virtual void SetNamedStyle(const std::string& name, TextNamedStyle style) {}
+    virtual void SetSprite(const std::string& name, TextSprite sprite) {}
+    virtual void ClearCache() {}
 };
 
 }  // namespace gridlark::platform

@@ -2,8 +2,8 @@
 
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-#include <unicode/utf8.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,8 @@ bool WantsEmoji(const std::vector<UChar32>& cps) {
     if (cps.empty()) return false;
     bool text = false;
     for (UChar32 c : cps) {
-        if (c == 0xFE0F || c == 0x20E3 || c == 0x200D || u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER)) return true;
+        if (c == 0xFE0F || c == 0x20E3 || c == 0x200D || u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER))
+            return true;
         if (c == 0xFE0E) text = true;
     }
     return !text && u_hasBinaryProperty(cps[0], UCHAR_EMOJI_PRESENTATION);
@@ -112,7 +113,8 @@ E_FontFace TextLayout::PickFace(std::string_view text, E_FontFace previous, bool
     if (WantsEmoji(cps) && _fonts.Provides(E_FontFace::Emoji, first)) return E_FontFace::Emoji;
     // Spaces, digits and punctuation stay with the script around them, so shaping runs stay whole.
     const bool symbolFace = previous == E_FontFace::Emoji || previous == E_FontFace::Icons;
-    if (hasPrevious && !symbolFace && IsCommonScript(first) && _fonts.Provides(previous, first)) return previous;
+    if (hasPrevious && !symbolFace && IsCommonScript(first) && _fonts.Provides(previous, first))
+        return previous;
     for (E_FontFace face : kFallbackOrder) {
         if (_fonts.Provides(face, first)) return face;
     }
@@ -132,7 +134,8 @@ void TextLayout::MakeClusters(const std::vector<RichRun>& runs, float baseSize) 
     ForEachBoundary(_lineBreaks, _flat, [&](size_t p, UBreakIterator*) { breakable[p] = 1; });
     for (size_t start : runStarts) boundary[start] = 1;
     if (!_graphemes) {  // without ICU every code point is a grapheme
-        for (size_t i = 0; i < _flat.size(); ++i) boundary[i] = (static_cast<uint8_t>(_flat[i]) & 0xC0) != 0x80;
+        for (size_t i = 0; i < _flat.size(); ++i)
+            boundary[i] = (static_cast<uint8_t>(_flat[i]) & 0xC0) != 0x80;
     }
     boundary[_flat.size()] = 1;
 
@@ -149,15 +152,15 @@ void TextLayout::MakeClusters(const std::vector<RichRun>& runs, float baseSize) 
         c.run = run;
         c.size = static_cast<float>(PixelSize(runs[run].Size(baseSize)));
         c.breakBefore = breakable[begin] != 0;
-        const std::string_view text = runs[run].IsSprite() ? std::string_view(runs[run].text)
-                                                           : std::string_view(_flat).substr(begin, end - begin);
+        const std::string_view text = runs[run].IsSprite()
+                                          ? std::string_view(runs[run].text)
+                                          : std::string_view(_flat).substr(begin, end - begin);
         const std::vector<UChar32> cps = CodePoints(text);
         c.newline = !cps.empty() && (cps[0] == '\n' || cps[0] == '\r');
         c.space = !c.newline && !cps.empty() && u_isUWhiteSpace(cps[0]);
-        c.ignorable = !runs[run].IsSprite() &&
-                      std::all_of(cps.begin(), cps.end(), [](UChar32 cp) {
-                          return u_hasBinaryProperty(cp, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-                      });
+        c.ignorable = !runs[run].IsSprite() && std::all_of(cps.begin(), cps.end(), [](UChar32 cp) {
+            return u_hasBinaryProperty(cp, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+        });
         if (!c.newline && !c.ignorable) {
             c.face = PickFace(text, previous, hasPrevious);
             previous = c.face;
@@ -199,7 +202,8 @@ std::vector<std::vector<size_t>> TextLayout::BreakLines(float wrapWidth, bool& o
         size_t t = s + 1;
         while (t < n && !_clusters[t].breakBefore && !_clusters[t - 1].newline) ++t;
         size_t contentEnd = t;
-        while (contentEnd > s && (_clusters[contentEnd - 1].space || _clusters[contentEnd - 1].newline)) --contentEnd;
+        while (contentEnd > s && (_clusters[contentEnd - 1].space || _clusters[contentEnd - 1].newline))
+            --contentEnd;
         const float content = ClustersWidth(s, contentEnd);
         if (wrapWidth > 0 && !lines.back().empty() && lineWidth + content > wrapWidth + kFitTolerance) {
             lines.emplace_back();
@@ -266,7 +270,8 @@ void TextLayout::PlaceLine(const std::vector<size_t>& line, int index, const Tex
         run.x = x;
         run.width = Width(run.face, run.bold, px, run.text);
         x += run.width;
-        const FontMetrics m = _fonts.Metrics(_fonts.HasFace(E_FontFace::Sans) ? E_FontFace::Sans : run.face, false, px);
+        const FontMetrics m =
+            _fonts.Metrics(_fonts.HasFace(E_FontFace::Sans) ? E_FontFace::Sans : run.face, false, px);
         metrics.ascent = std::max(metrics.ascent, m.ascent);
         metrics.descent = std::max(metrics.descent, m.descent);
         metrics.lineSkip = std::max(metrics.lineSkip, m.lineSkip);

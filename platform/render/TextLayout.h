@@ -17,8 +17,8 @@ namespace gridlark::platform {
 struct TextLayoutResult {
     std::vector<TextLine> lines;
     std::vector<TextGlyphRun> runs;
-    Vector2 size;             // width of the widest line, height of all lines
-    bool splitWord = false;   // a word wider than the box had to be broken between graphemes
+    Vector2 size;            // width of the widest line, height of all lines
+    bool splitWord = false;  // a word wider than the box had to be broken between graphemes
 };
 
 class TextLayout {
@@ -29,7 +29,8 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
 
     // box <= 0 on an axis: unbounded on that axis (no wrap for width).
-    TextLayoutResult Layout(const std::vector<RichRun>& runs, const TextStyle& style, float baseSize, Vector2 box);
+    TextLayoutResult Layout(const std::vector<RichRun>& runs, const TextStyle& style, float baseSize,
+                            Vector2 box);
 
     // The advance of a text in one face at a pixel size (cached).
     float Width(E_FontFace face, bool bold, int pixelSize, std::string_view text);

@@ -50,7 +50,8 @@ RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout,
     const float widthPixels = std::ceil((maxX - minX) * pixelsPerUnit) + 2 * kPadPixels;
     const float heightPixels = std::ceil((maxY - minY) * pixelsPerUnit) + 2 * kPadPixels;
     if (!(widthPixels <= kMaxSurfaceSide && heightPixels <= kMaxSurfaceSide)) {
-        Log::Warningf("[TextEngine] text surface of {}x{} pixels is too large to draw", widthPixels, heightPixels);
+        Log::Warningf("[TextEngine] text surface of {}x{} pixels is too large to draw", widthPixels,
+                      heightPixels);
         return out;
     }
     const int width = static_cast<int>(widthPixels), height = static_cast<int>(heightPixels);

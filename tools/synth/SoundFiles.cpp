@@ -45,7 +45,8 @@ bool WriteWav(const std::filesystem::path& file, const Buffer& samples) {
     out.write("data", 4);
     Put32(out, dataBytes);
     for (float v : samples) {
-        Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
+        Put16(out,
+              static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
     }
     return static_cast<bool>(out);
 }

@@ -11,10 +11,14 @@ constexpr float kTwoPi = 6.28318530718f;
 float Oscillator(Wave wave, float phase) {
     const float t = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * t);
-        case Wave::Triangle: return 4 * std::abs(t - 0.5f) - 1;
-        case Wave::Square: return t < 0.5f ? 0.7f : -0.7f;
-        case Wave::Saw: return 2 * t - 1;
+        case Wave::Sine:
+            return std::sin(kTwoPi * t);
+        case Wave::Triangle:
+            return 4 * std::abs(t - 0.5f) - 1;
+        case Wave::Square:
+            return t < 0.5f ? 0.7f : -0.7f;
+        case Wave::Saw:
+            return 2 * t - 1;
     }
     return 0;
 }
@@ -41,7 +45,8 @@ Buffer Render(const Tone& tone) {
         const float frequency = tone.f0 * std::pow(tone.f1 / tone.f0, progress);
         phase += frequency / kSampleRate;
         const float time = static_cast<float>(i) / kSampleRate;
-        out[i] = tone.gain * Envelope(time, tone.attack, tone.decay) * Oscillator(tone.wave, static_cast<float>(phase));
+        out[i] = tone.gain * Envelope(time, tone.attack, tone.decay) *
+                 Oscillator(tone.wave, static_cast<float>(phase));
     }
     return out;
 }
@@ -51,11 +56,13 @@ Buffer Bell(float frequency, float seconds, float gain) {
     struct Partial {
         float ratio, level, decay;
     };
-    const Partial partials[] = {{1, 1, 0.45f}, {2.0f, 0.35f, 0.25f}, {2.76f, 0.2f, 0.15f}, {5.4f, 0.08f, 0.06f}};
+    const Partial partials[] = {
+        {1, 1, 0.45f}, {2.0f, 0.35f, 0.25f}, {2.76f, 0.2f, 0.15f}, {5.4f, 0.08f, 0.06f}};
     for (const Partial& p : partials) {
         if (frequency * p.ratio > 0.45f * kSampleRate) continue;  // above what the rate can carry
-        MixInto(out, Render(Tone{Wave::Sine, frequency * p.ratio, frequency * p.ratio, seconds, 0.002f,
-                                 p.decay * seconds, gain * p.level}),
+        MixInto(out,
+                Render(Tone{Wave::Sine, frequency * p.ratio, frequency * p.ratio, seconds, 0.002f,
+                            p.decay * seconds, gain * p.level}),
                 0);
     }
     return out;
@@ -78,7 +85,8 @@ Buffer Render(const Noise& noise, std::mt19937& random) {
 }
 
 void MixInto(Buffer& target, const Buffer& source, float atSeconds, float gain) {
-    const size_t start = static_cast<size_t>(std::max(0, static_cast<int>(std::lround(atSeconds * kSampleRate))));
+    const size_t start =
+        static_cast<size_t>(std::max(0, static_cast<int>(std::lround(atSeconds * kSampleRate))));
     if (target.size() < start + source.size()) target.resize(start + source.size(), 0.0f);
     for (size_t i = 0; i < source.size(); ++i) target[start + i] += gain * source[i];
 }

@@ -43,7 +43,7 @@ Buffer Render(const Noise& noise, std::mt19937& random);
 
 void MixInto(Buffer& target, const Buffer& source, float atSeconds, float gain = 1);
 void Normalize(Buffer& buffer, float peak);
-void FadeEdges(Buffer& buffer, float seconds);  // removes clicks at the start and the end
+void FadeEdges(Buffer& buffer, float seconds);   // removes clicks at the start and the end
 void TrimTail(Buffer& buffer, float threshold);  // drops the inaudible end
 
 }  // namespace synth

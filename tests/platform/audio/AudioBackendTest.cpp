@@ -1,9 +1,8 @@
-#include "platform/audio/AudioBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 
 namespace gridlark::platform {
@@ -43,7 +42,8 @@ TEST_F(SilentBackendTest, RecordsPlaysAndEndsClipsAfterTheirLength) {
     audio.Play(tap);
     audio.Play(tap);
     audio.Play(firecracker);
-    EXPECT_EQ(audio.playedClips(), (std::vector<std::string>{"sfx_number_tap", "sfx_number_tap", "sfx_firecracker"}));
+    EXPECT_EQ(audio.playedClips(),
+              (std::vector<std::string>{"sfx_number_tap", "sfx_number_tap", "sfx_firecracker"}));
     EXPECT_FLOAT_EQ(audio.played()[0].gain, 0.8f);
     EXPECT_EQ(audio.played()[0].group, E_AudioGroup::SoundEffects);
     audio.Update(0.3f);

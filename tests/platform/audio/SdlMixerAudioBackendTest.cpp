@@ -1,8 +1,8 @@
-#include "platform/audio/SdlMixerAudioBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "platform/audio/SdlMixerAudioBackend.h"
 
 namespace gridlark::platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/render/FontLocator.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
+
+#include "platform/render/FontLocator.h"
 
 namespace gridlark::platform {
 namespace {
@@ -20,8 +20,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (_old) setenv(_name, _old->c_str(), 1);
-        else unsetenv(_name);
+        if (_old)
+            setenv(_name, _old->c_str(), 1);
+        else
+            unsetenv(_name);
     }
 
 private:

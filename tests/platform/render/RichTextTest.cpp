@@ -1,9 +1,9 @@
-#include "platform/render/RichText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/render/RichText.h"
 
 namespace gridlark::platform {
 namespace {
@@ -84,7 +84,8 @@ TEST_F(RichTextTest, NoParseShowsTagsLiterally) {
 
 TEST_F(RichTextTest, SpritesBecomeSpriteRunsAndUnknownNamesDrawNothing) {
     // The chat's emoticon replacement closes the literal run around each sprite.
-    auto runs = Parse("<noparse>hi </noparse><sprite name=\"smile\"><noparse>!</noparse><sprite name=\"nope\">");
+    auto runs =
+        Parse("<noparse>hi </noparse><sprite name=\"smile\"><noparse>!</noparse><sprite name=\"nope\">");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].text, "hi ");
     EXPECT_TRUE(runs[1].IsSprite());
@@ -122,7 +123,7 @@ TEST_F(RichTextTest, HostilePlayerTextStaysLiteral) {
         "</noparse><color=#ff0000>x",
         "</NoParse><sprite name=\"smile\">",
         "a</noparse></noparse>b",
-        "<\u2060/noparse>",   // looks like an escaped tag already
+        "<\u2060/noparse>",  // looks like an escaped tag already
         "<",
         "</noparse",
         "plain name",

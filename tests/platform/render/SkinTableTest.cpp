@@ -1,6 +1,6 @@
-#include "platform/render/SkinTable.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/SkinTable.h"
 
 namespace gridlark::platform {
 namespace {

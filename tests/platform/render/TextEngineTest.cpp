@@ -1,9 +1,9 @@
-#include "platform/render/TextEngine.h"
-
 #include <gtest/gtest.h>
 #include <unicode/utf8.h>
 
 #include <string>
+
+#include "platform/render/TextEngine.h"
 
 namespace gridlark::platform {
 namespace {
@@ -25,7 +25,8 @@ Coverage Inspect(const SDL_Surface* surface) {
     Coverage c;
     if (!surface) return c;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             uint8_t r, g, b, a;
             SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
@@ -155,10 +156,8 @@ TEST_F(TextEngineTest, PicksFacesByScript) {
         E_FontFace face;
     };
     const Case cases[] = {
-        {"नमस्ते", E_FontFace::Devanagari},
-        {"日本語のテキスト", E_FontFace::Cjk},
-        {"\U0001F600", E_FontFace::Emoji},
-        {"\uE88A", E_FontFace::Icons},  // the "home" icon
+        {"नमस्ते", E_FontFace::Devanagari},  {"日本語のテキスト", E_FontFace::Cjk},
+        {"\U0001F600", E_FontFace::Emoji}, {"\uE88A", E_FontFace::Icons},  // the "home" icon
         {"Hello", E_FontFace::Sans},
     };
     for (const Case& c : cases) {
@@ -260,7 +259,8 @@ TEST_F(TextEngineTest, CacheReturnsTheSameBlockForTheSameInput) {
     bold.bold = true;
     EXPECT_NE(engine.Layout("cached", bold, {300, 100}, 1), first);
     engine.SetNamedStyle("any", {});
-    EXPECT_NE(engine.Layout("cached", style, {300, 100}, 1), first) << "changing the tables empties the cache";
+    EXPECT_NE(engine.Layout("cached", style, {300, 100}, 1), first)
+        << "changing the tables empties the cache";
 }
 
 TEST_F(TextEngineTest, BoldIsWider) {
