@@ -256,7 +256,10 @@ void TextLayout::PlaceLine(const std::vector<size_t>& line, int index, const Tex
         run.spriteName = rich.spriteName;
         run.line = index;
         size_t j = i;
-        while (j < end && _clusters[line[j]].run == first.run && _clusters[line[j]].face == first.face) {
+        // Justified lines get one run per word, so the gaps between words can widen.
+        const bool justify = style.alignH == TextAlignH::Justified;
+        while (j < end && _clusters[line[j]].run == first.run && _clusters[line[j]].face == first.face &&
+               !(justify && j > i && _clusters[line[j - 1]].space && !_clusters[line[j]].space)) {
             const Cluster& c = _clusters[line[j]];
             if (!c.ignorable && !c.newline) {
                 run.text.append(rich.IsSprite() ? std::string_view(rich.text)
@@ -284,6 +287,32 @@ void TextLayout::PlaceLine(const std::vector<size_t>& line, int index, const Tex
     placed.baseline = top + metrics.ascent;
     for (size_t r = firstRun; r < o_result.runs.size(); ++r) o_result.runs[r].baseline = placed.baseline;
     o_result.lines.push_back(std::move(placed));
+}
+
+void TextLayout::Justify(const std::vector<std::vector<size_t>>& lines, float areaWidth,
+                         TextLayoutResult& o_result) {
+    size_t first = 0;
+    for (size_t index = 0; index < o_result.lines.size(); ++index) {
+        size_t last = first;
+        while (last < o_result.runs.size() && o_result.runs[last].line == static_cast<int>(index)) ++last;
+        // The last line of a paragraph keeps its natural spacing.
+        const bool paragraphEnd =
+            index + 1 == lines.size() || lines[index].empty() || _clusters[lines[index].back()].newline;
+        int gaps = 0;
+        for (size_t r = first; r + 1 < last; ++r) gaps += o_result.runs[r].text.ends_with(' ') ? 1 : 0;
+        TextLine& line = o_result.lines[index];
+        if (!paragraphEnd && gaps > 0 && line.width < areaWidth) {
+            const float widen = (areaWidth - line.width) / static_cast<float>(gaps);
+            float shift = 0;
+            for (size_t r = first; r < last; ++r) {
+                o_result.runs[r].x += shift;
+                if (o_result.runs[r].text.ends_with(' ')) shift += widen;
+            }
+            line.width = areaWidth;
+            o_result.size.x = std::max(o_result.size.x, areaWidth);
+        }
+        first = last;
+    }
 }
 
 TextLayoutResult TextLayout::Layout(const std::vector<RichRun>& runs, const TextStyle& style, float baseSize,
@@ -322,6 +351,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichRun>& runs, const Text
         run.x += result.lines[run.line].x;
         run.baseline += dy;
     }
+    if (style.alignH == TextAlignH::Justified && box.x > 0) Justify(lines, areaWidth, result);
     _runs = nullptr;
     return result;
 }

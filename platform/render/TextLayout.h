@@ -41,6 +41,7 @@ private:
     E_FontFace PickFace(std::string_view text, E_FontFace previous, bool hasPrevious);
     float ClustersWidth(size_t begin, size_t end);
     std::vector<std::vector<size_t>> BreakLines(float wrapWidth, bool& o_splitWord);
+    void Justify(const std::vector<std::vector<size_t>>& lines, float areaWidth, TextLayoutResult& o_result);
     void PlaceLine(const std::vector<size_t>& line, int index, const TextStyle& style, float baseSize,
                    float top, TextLayoutResult& o_result);
 

@@ -46,6 +46,12 @@ RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout,
         maxX = std::max(maxX, line.x + line.width);
         maxY = std::max(maxY, line.y + line.height);
     }
+    // Glyphs of other faces (tall Devanagari marks, CJK) may reach past the line box.
+    for (const TextGlyphRun& run : layout.runs) {
+        const FontMetrics m = fonts.Metrics(run.face, run.bold, FontLibrary::PixelSize(run.fontSize));
+        minY = std::min(minY, run.baseline - m.ascent);
+        maxY = std::max(maxY, run.baseline + m.descent);
+    }
     if (maxX <= minX || maxY <= minY) return out;
     const float widthPixels = std::ceil((maxX - minX) * pixelsPerUnit) + 2 * kPadPixels;
     const float heightPixels = std::ceil((maxY - minY) * pixelsPerUnit) + 2 * kPadPixels;

@@ -51,7 +51,7 @@ bool IsWholeUtf8(const std::string& text) {
 }
 
 class TextEngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!FontLibrary::Shared().HasFace(E_FontFace::Sans)) GTEST_SKIP() << "no Latin font on this machine";
         engine.ClearCache();
@@ -120,6 +120,25 @@ TEST_F(TextEngineTest, AlignmentAndMarginsPlaceLines) {
     style.alignV = TextAlignV::Middle;
     auto centre = engine.Layout("Hi", style, box, 0);
     EXPECT_NEAR(centre->lines[0].x + centre->lines[0].width / 2, 20 + 580 / 2.0f, 0.01f);
+}
+
+TEST_F(TextEngineTest, JustifiedLinesFillTheBoxExceptAtParagraphEnds) {
+    TextStyle style = LeftTop();
+    style.alignH = TextAlignH::Justified;
+    auto block =
+        engine.Layout("one two three four five six seven eight nine ten\nshort end", style, {400, 0}, 0);
+    ASSERT_GE(block->lineCount, 3);
+    auto rightEdge = [&](int line) {
+        float edge = 0;
+        for (const TextGlyphRun& run : block->runs) {
+            if (run.line == line) edge = std::max(edge, run.x + run.width);
+        }
+        return edge;
+    };
+    EXPECT_NEAR(rightEdge(0), 400, 0.5f);
+    const int paragraphEnd = block->lineCount - 2;  // the line before "short end"
+    EXPECT_LT(rightEdge(paragraphEnd), 399);
+    EXPECT_LT(rightEdge(block->lineCount - 1), 300);
 }
 
 TEST_F(TextEngineTest, AutoSizePicksTheLargestSizeThatFits) {
