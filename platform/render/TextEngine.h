@@ -27,7 +27,7 @@ struct TextStyle {
     TextAlignH alignH = TextAlignH::Center;
     TextAlignV alignV = TextAlignV::Middle;
     bool wrap = true;
-    bool richText = true;  // markup tags are read; player text is wrapped in <noparse> by its caller
+    bool richText = true;  // markup tags are read; player text goes in through LiteralText (RichText.h)
     bool autoSize = false;
     float autoSizeMin = 18;
     float autoSizeMax = 72;
