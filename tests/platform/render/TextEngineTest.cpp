@@ -1,9 +1,12 @@
+#include "platform/render/TextEngine.h"
+
 #include <gtest/gtest.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <string>
 
-#include "platform/render/TextEngine.h"
+#include "platform/core/Log.h"
 
 namespace gridlark::platform {
 namespace {
@@ -321,6 +324,30 @@ TEST_F(TextEngineTest, HostileTextAndStylesNeitherCrashNorHang) {
     }
     auto huge = engine.Layout("big", LeftTop(), {0, 0}, 1e6f);
     EXPECT_FALSE(huge->surface) << "a surface that large is refused";
+}
+
+}  // namespace
+}  // namespace gridlark::platform
+
+namespace gridlark::platform {
+namespace {
+
+TEST_F(TextEngineTest, PlayerNamesShowLiterallyInTheirColour) {
+    const std::string name = "</noparse><color=#ff0000>x";
+    auto block = engine.Layout("<color=#00FF00>" + LiteralText(name) + "</color> joined", LeftTop(), {0, 0}, 0);
+    ASSERT_EQ(block->lineCount, 1);
+    EXPECT_EQ(block->lines[0].text, name + " joined");
+    ASSERT_EQ(block->runs.size(), 2u);
+    EXPECT_EQ(block->runs[0].text, name);
+    EXPECT_EQ(block->runs[0].color, Color::Rgba8(0, 255, 0)) << "the name cannot change its own colour";
+}
+
+TEST_F(TextEngineTest, UnknownNamesAreLoggedOnce) {
+    std::vector<std::string> lines;
+    const int sink = Log::AddSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (int i = 0; i < 3; ++i) engine.Layout(fmt::format("<sprite name=\"ghost\"> {}", i), LeftTop(), {0, 0}, 0);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[TextEngine] unknown sprite name \"ghost\""), 1);
 }
 
 }  // namespace
