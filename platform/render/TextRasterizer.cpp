@@ -1,0 +1,89 @@
+#include "platform/render/TextRasterizer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Log.h"
+
+namespace gridlark::platform {
+namespace {
+
+constexpr int kPadPixels = 2;  // room for glyphs that reach past their advance
+constexpr int kMaxSurfaceSide = 8192;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// Bitmap faces (colour emoji) come at one strike size; they are scaled to the run's size.
+SurfacePtr Scaled(SurfacePtr glyphs, float scale) {
+    if (scale == 1 || !glyphs) return glyphs;
+    const int w = std::max(1, static_cast<int>(std::lround(glyphs->w * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(glyphs->h * scale)));
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, glyphs->format->format), SDL_FreeSurface);
+    if (!scaled || SDL_SoftStretchLinear(glyphs.get(), nullptr, scaled.get(), nullptr) != 0) {
+        return SurfacePtr(nullptr, SDL_FreeSurface);
+    }
+    return scaled;
+}
+
+}  // namespace
+
+RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout, float pixelsPerUnit) {
+    RasterizedText out;
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit) || layout.runs.empty()) return out;
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    for (const TextLine& line : layout.lines) {
+        if (line.width <= 0) continue;
+        minX = std::min(minX, line.x);
+        minY = std::min(minY, line.y);
+        maxX = std::max(maxX, line.x + line.width);
+        maxY = std::max(maxY, line.y + line.height);
+    }
+    // Glyphs of other faces (tall Devanagari marks, CJK) may reach past the line box.
+    for (const TextGlyphRun& run : layout.runs) {
+        const FontMetrics m = fonts.Metrics(run.face, run.bold, FontLibrary::PixelSize(run.fontSize));
+        minY = std::min(minY, run.baseline - m.ascent);
+        maxY = std::max(maxY, run.baseline + m.descent);
+    }
+    if (maxX <= minX || maxY <= minY) return out;
+    const float widthPixels = std::ceil((maxX - minX) * pixelsPerUnit) + 2 * kPadPixels;
+    const float heightPixels = std::ceil((maxY - minY) * pixelsPerUnit) + 2 * kPadPixels;
+    if (!(widthPixels <= kMaxSurfaceSide && heightPixels <= kMaxSurfaceSide)) {
+        Log::Warningf("[TextEngine] text surface of {}x{} pixels is too large to draw", widthPixels,
+                      heightPixels);
+        return out;
+    }
+    const int width = static_cast<int>(widthPixels), height = static_cast<int>(heightPixels);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return out;
+    out.surface = std::shared_ptr<SDL_Surface>(target, SDL_FreeSurface);
+    out.offset = {minX - kPadPixels / pixelsPerUnit, minY - kPadPixels / pixelsPerUnit};
+
+    for (const TextGlyphRun& run : layout.runs) {
+        const int px = FontLibrary::PixelSize(run.fontSize * pixelsPerUnit);
+        const SizedFont sized = fonts.Open(run.face, run.bold, px);
+        if (!sized.font) continue;
+        // Colour glyphs keep their own colours; only the alpha of the text applies.
+        const Color tint = run.face == E_FontFace::Emoji ? Color::White().WithAlpha(run.color.a) : run.color;
+        SurfacePtr glyphs(TTF_RenderUTF8_Blended(sized.font, run.text.c_str(), ToSdl(tint)), SDL_FreeSurface);
+        glyphs = Scaled(std::move(glyphs), sized.scale);
+        if (!glyphs) continue;
+        // Blending straight alpha over a cleared target leaves premultiplied pixels.
+        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{static_cast<int>(std::lround((run.x - out.offset.x) * pixelsPerUnit)),
+                    static_cast<int>(std::lround((run.baseline - out.offset.y) * pixelsPerUnit -
+                                                 TTF_FontAscent(sized.font) * sized.scale)),
+                    glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+    }
+    return out;
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,19 @@
+#pragma once
+// Draws a laid-out text into a premultiplied ARGB8888 surface at a canvas scale.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/TextLayout.h"
+
+namespace gridlark::platform {
+
+struct RasterizedText {
+    std::shared_ptr<SDL_Surface> surface;  // null when nothing is drawn
+    Vector2 offset;                        // the surface's top-left from the box's top-left, in units
+};
+
+RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout, float pixelsPerUnit);
+
+}  // namespace gridlark::platform
