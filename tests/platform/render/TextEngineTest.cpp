@@ -242,7 +242,9 @@ TEST_F(TextEngineTest, ColourTagsColourThePixels) {
 }
 
 TEST_F(TextEngineTest, SpritesDrawTheirGlyphs) {
-    engine.SetSprite("smile", TextSprite{"\U0001F600"});
+    TextSprite smile;
+    smile.glyphs = "\U0001F600";
+    engine.SetSprite("smile", smile);
     auto block = engine.Layout("a<sprite name=\"smile\">b<sprite name=\"unknown\">", LeftTop(), {0, 0}, 0);
     ASSERT_EQ(block->runs.size(), 3u);
     EXPECT_EQ(block->runs[1].spriteName, "smile");
@@ -266,7 +268,9 @@ TEST_F(TextEngineTest, WrappingNeverSplitsACharacterOrGrapheme) {
         for (const TextLine& line : block->lines) {
             EXPECT_TRUE(IsWholeUtf8(line.text)) << text;
             rejoined += line.text;
-            if (text.starts_with(family)) EXPECT_EQ(line.text.size() % family.size(), 0u) << "whole families";
+            if (text.starts_with(family)) {
+                EXPECT_EQ(line.text.size() % family.size(), 0u) << "whole families";
+            }
         }
         EXPECT_EQ(rejoined, text);
     }
