@@ -1,0 +1,9 @@
+#include "services/PrivacyOptionsSaveSO.h"
+
+namespace gridlark {
+
+void PrivacyOptionsSaveSO::ResetData() {
+    isUsingPersonalizedAds = true;
+}
+
+}  // namespace gridlark

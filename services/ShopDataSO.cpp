@@ -1,0 +1,9 @@
+#include "services/ShopDataSO.h"
+
+namespace gridlark {
+
+void ShopDataSO::ResetData() {
+    _areAdsRemoved = false;
+}
+
+}  // namespace gridlark
