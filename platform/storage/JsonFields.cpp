@@ -6,7 +6,7 @@ namespace gridlark::platform {
 namespace json_detail {
 
 void LogWrongType(std::string_view p_path, const Json& p_value) {
-    Log::Warningf("[Json] {} holds a {} of the wrong type; keeping the current value", p_path, p_value.type_name());
+    Log::Warningf("[Json] {} has the wrong type ({}); keeping the current value", p_path, p_value.type_name());
 }
 
 double ShortestFloat(float p_value) {

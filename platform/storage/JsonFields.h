@@ -49,9 +49,6 @@ struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
 // Logs that a value kept its current content because the file held another type.
 void LogWrongType(std::string_view p_path, const Json& p_value);
-inline std::string IndexPath(std::string_view p_path, size_t p_index) {
-    return std::string(p_path) + "[" + std::to_string(p_index) + "]";
-}
 // A float as the double that prints as its shortest round-trip text (0.1f is written 0.1).
 double ShortestFloat(float p_value);
 
@@ -219,7 +216,7 @@ bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
         items.reserve(p_json.size());
         for (size_t i = 0; i < p_json.size(); ++i) {
             typename T::value_type item{};
-            if (!FromJsonValue(p_json[i], item, json_detail::IndexPath(p_path, i))) return false;
+            if (!FromJsonValue(p_json[i], item, p_path)) return false;
             items.push_back(std::move(item));
         }
         o_value = std::move(items);
