@@ -215,15 +215,17 @@ bool DataManager::LoadFromFile(IDataContainer& p_store, std::string_view p_fileN
         Log::Errorf("[DataManager] {} exists but cannot be read; the store keeps its values", path.filename().string());
         return false;
     }
+    std::optional<platform::Json> json;
     if (EncryptType == E_EncryptType::Encrypt) {
         try {
-            text = EncryptionUtility::DecryptString(*text);
+            json = EncryptionUtility::DecryptJson(*text);
         } catch (const std::exception& e) {
             MoveAside(path, e.what());
             return false;
         }
+    } else {
+        json = platform::ParseJson(*text);
     }
-    const std::optional<platform::Json> json = platform::ParseJson(*text);
     if (!json || !json->is_object()) {
         MoveAside(path, "not a JSON object");
         return false;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/device/Device.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 namespace {
@@ -49,6 +50,16 @@ const Key& DerivedKey(std::string_view p_password) {
     return it->second;
 }
 
+// The first try of a file: the game's password. A wrong key passes the padding check now and then,
+// so its callers also count a text that is no JSON as a failure.
+std::optional<std::string> TryGamePassword(std::string_view p_encryptedText) {
+    try {
+        return EncryptionUtility::DecryptString(p_encryptedText, BuiltInPassword());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string EncryptionUtility::EncryptString(std::string_view p_plainText) {
@@ -60,14 +71,17 @@ std::string EncryptionUtility::EncryptString(std::string_view p_plainText, std::
     return Crypto::Base64Encode(EncryptByteArray(platform::AsBytes(p_plainText), p_password));
 }
 
+
 std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText) {
-    try {
-        std::string plain = DecryptString(p_encryptedText, BuiltInPassword());
-        // A wrong key passes the padding check now and then; its output is never JSON.
-        if (nlohmann::json::accept(plain)) return plain;
-    } catch (const std::exception&) {
-    }
+    if (auto plain = TryGamePassword(p_encryptedText); plain && nlohmann::json::accept(*plain)) return *plain;
     return DecryptString(p_encryptedText, platform::Device::UniqueIdentifier());
+}
+
+std::optional<platform::Json> EncryptionUtility::DecryptJson(std::string_view p_encryptedText) {
+    if (auto plain = TryGamePassword(p_encryptedText)) {
+        if (auto json = platform::ParseJson(*plain)) return json;
+    }
+    return platform::ParseJson(DecryptString(p_encryptedText, platform::Device::UniqueIdentifier()));
 }
 
 std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText, std::string_view p_password) {

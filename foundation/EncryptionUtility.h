@@ -7,11 +7,13 @@
 // "EncryptionUtility: DataEncrypted null") and for a text that is not Base64, std::out_of_range for
 // data shorter than its IV, std::runtime_error when the data does not decrypt under the password.
 // The derived key is kept per password for the rest of the run; the files stay the same bytes.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/crypto/Crypto.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
@@ -24,6 +26,9 @@ public:
     // With the game's own password; when that fails, or gives a text that is no valid JSON, once
     // more with the device's unique identifier as the password. An error of that try is passed on.
     static std::string DecryptString(std::string_view p_encryptedText);
+    // DecryptString with the fallback, parsed: the JSON of the file's text, parsed once; nothing when
+    // the text that opened is no JSON. Raises as DecryptString does.
+    static std::optional<platform::Json> DecryptJson(std::string_view p_encryptedText);
     // The decrypted UTF-8 text without trailing NUL characters.
     static std::string DecryptString(std::string_view p_encryptedText, std::string_view p_password);
     static platform::Bytes EncryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password);

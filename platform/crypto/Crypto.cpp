@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -113,12 +115,12 @@ std::string Crypto::Base64Encode(std::span<const uint8_t> p_data) {
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {
-    std::string clean;
-    clean.reserve(p_text.size());
-    for (char c : p_text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        clean.push_back(c);
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string spaced;  // only filled when the text has line breaks or spaces to skip
+    if (std::any_of(p_text.begin(), p_text.end(), isSpace)) {
+        std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(spaced), [&](char c) { return !isSpace(c); });
     }
+    const std::string_view clean = spaced.empty() ? p_text : std::string_view(spaced);
     if (clean.size() % 4 != 0) return std::nullopt;
     size_t padding = 0;
     while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;

@@ -53,9 +53,9 @@ bool IsValidId(std::string_view p_id) {
 
 std::string ReadOrCreateId(const std::filesystem::path& p_path) {
     if (auto text = AtomicFile::Read(p_path)) {
-        std::string id = *text;
-        while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
-        if (IsValidId(id)) return id;
+        std::string_view id = *text;
+        while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.remove_suffix(1);
+        if (IsValidId(id)) return std::string(id);
         Log::Warningf("[Device] {} holds no device id; making a new one", p_path.string());
     }
     std::string id = Crypto::Hex(Crypto::RandomBytes(16));

@@ -34,14 +34,6 @@ bool WriteAll(int fd, std::string_view p_contents) {
     return true;
 }
 
-// Makes the rename itself durable; a failure here only weakens durability, not consistency.
-void SyncFolder(const std::filesystem::path& p_folder) {
-    const int fd = ::open(p_folder.empty() ? "." : p_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& p_path) {
@@ -75,7 +67,6 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
         std::filesystem::remove(temp, ignored);
         return false;
     }
-    SyncFolder(p_path.parent_path());
     return true;
 }
 

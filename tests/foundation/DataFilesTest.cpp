@@ -84,6 +84,14 @@ TEST_F(DataFilesTest, AFirstStartKeepsEveryDefaultAndLoadsInOrder) {
     EXPECT_EQ(order, expected);
 }
 
+TEST_F(DataFilesTest, AProductionFileOfTheDevicePasswordLoadsThroughTheFallback) {
+    const std::string deviceId = "00112233445566778899aabbccddeeff";
+    SetDeviceId(deviceId);
+    WriteText(StoreFile("UserInventorySO.zqgl"), EncryptionUtility::EncryptString(R"({"_coins":321})", deviceId));
+    Start(E_GameEnvironment::Production);
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), 321);
+}
+
 TEST_F(DataFilesTest, APartialFileOverwritesOnlyTheFieldsItNames) {
     WriteText(StoreFile("UserInventorySO.zqgl.dev"), R"({"_coins":50,"_unknown":1,"_hints":"many"})");
     LogCapture log;

@@ -105,7 +105,9 @@ protected:
         platform::Prefs::SetString("SoftCloseTimer", "2026-01-15 12:00:00");
         platform::Prefs::Save();
         for (const Row& row : Rows()) {
-            if (row.probe) EXPECT_EQ(row.probe(), row.loaded) << row.file << " loaded";
+            if (row.probe) {
+                EXPECT_EQ(row.probe(), row.loaded) << row.file << " loaded";
+            }
         }
     }
     std::filesystem::path Path(const std::string& p_file) const { return StoreFolder() / (p_file + ".zqgl.dev"); }
@@ -114,7 +116,9 @@ protected:
         for (const Row& row : Rows()) {
             const Does does = row.*p_column;
             EXPECT_EQ(std::filesystem::exists(Path(row.file)), does == Does::Keep) << row.file;
-            if (row.probe) EXPECT_EQ(row.probe(), does == Does::Delete ? row.reset : row.loaded) << row.file;
+            if (row.probe) {
+                EXPECT_EQ(row.probe(), does == Does::Delete ? row.reset : row.loaded) << row.file;
+            }
         }
     }
 };
