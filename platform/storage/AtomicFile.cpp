@@ -46,7 +46,7 @@ void AtomicFile::SetBeforeRenameHook(BeforeRenameHook p_hook) { Hook() = std::mo
 
 bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_contents) {
     const std::filesystem::path temp = TempPathFor(p_path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Errorf("[AtomicFile] Cannot create {}: {}", temp.string(), std::strerror(errno));
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes. A write goes to a temporary file in the same
 // folder, is flushed to the disk and then renamed over the old file, so a crash at any moment leaves
-// either the old file or the new one, never a torn one.
+// either the old file or the new one, never a torn one. Files are readable by their owner only: data
+// files hold account tokens.
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -22,6 +22,9 @@ TEST_F(AtomicFileTest, WriteCreatesAndReplacesTheWholeFile) {
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathFor(File())));
     EXPECT_EQ(AtomicFile::Read(File()), "second");
     EXPECT_EQ(AtomicFile::Read(Root() / "missing"), std::nullopt);
+    const auto perms = std::filesystem::status(File()).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 }
 
 TEST_F(AtomicFileTest, ACrashBetweenWriteAndRenameKeepsTheOldFile) {
