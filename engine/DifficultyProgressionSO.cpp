@@ -2,8 +2,6 @@
 
 namespace gridlark {
 
-void DifficultyProgressionSO::ResetData() {
-    _lastDifficultyPlayed = NoDifficulty;
-}
+void DifficultyProgressionSO::ResetData() { _lastDifficultyPlayed = NoDifficulty; }
 
 }  // namespace gridlark

@@ -12,9 +12,7 @@ namespace gridlark {
 class DifficultyProgressionSO final : public platform::DataAsset, public IDataContainer {
 public:
     GRIDLARK_SERIALIZABLE(DifficultyProgressionSO)
-    void Fields(auto& v) {
-        v("_lastDifficultyPlayed", _lastDifficultyPlayed);
-    }
+    void Fields(auto& v) { v("_lastDifficultyPlayed", _lastDifficultyPlayed); }
     void ResetData() override;
 
     static constexpr int32_t NoDifficulty = 999;  // until a difficulty is chosen

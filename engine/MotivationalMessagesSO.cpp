@@ -2,8 +2,6 @@
 
 namespace gridlark {
 
-void MotivationalMessagesSO::ResetData() {
-    _alreadyShownMotivationalMessages.clear();
-}
+void MotivationalMessagesSO::ResetData() { _alreadyShownMotivationalMessages.clear(); }
 
 }  // namespace gridlark

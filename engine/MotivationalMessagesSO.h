@@ -12,9 +12,7 @@ namespace gridlark {
 class MotivationalMessagesSO final : public platform::DataAsset, public IDataContainer {
 public:
     GRIDLARK_SERIALIZABLE(MotivationalMessagesSO)
-    void Fields(auto& v) {
-        v("_alreadyShownMotivationalMessages", _alreadyShownMotivationalMessages);
-    }
+    void Fields(auto& v) { v("_alreadyShownMotivationalMessages", _alreadyShownMotivationalMessages); }
     void ResetData() override;
 
 protected:

@@ -11,7 +11,8 @@ class SudokuSavedDataSO;
 class SudokuSaveSystemSO final : public platform::DataAsset {
 public:
     // The group's stores, as the scene sets them.
-    void SetReferences(SudokuSavedDataSO* p_savedData, ScoreSystemSaveSO* p_score, ComboCounterSaveSO* p_combo) {
+    void SetReferences(SudokuSavedDataSO* p_savedData, ScoreSystemSaveSO* p_score,
+                       ComboCounterSaveSO* p_combo) {
         _sudokuSavedDataSO = p_savedData;
         _scoreSystemSaveSO = p_score;
         _comboCounterSaveSO = p_combo;

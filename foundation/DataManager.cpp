@@ -60,8 +60,9 @@ void MoveAside(const std::filesystem::path& p_path, std::string_view p_reason) {
     aside += ".corrupt";
     std::error_code ec;
     std::filesystem::rename(p_path, aside, ec);
-    Log::Errorf("[DataManager] {} could not be read ({}); the store keeps its values and the file moved to {}",
-                p_path.filename().string(), p_reason, ec ? "nowhere: " + ec.message() : aside.filename().string());
+    Log::Errorf(
+        "[DataManager] {} could not be read ({}); the store keeps its values and the file moved to {}",
+        p_path.filename().string(), p_reason, ec ? "nowhere: " + ec.message() : aside.filename().string());
 }
 
 }  // namespace
@@ -73,7 +74,8 @@ void DataManager::OnDestroy() {
 }
 
 void DataManager::Start() {
-    EncryptType = _gameEnvironment == E_GameEnvironment::Production ? E_EncryptType::Encrypt : E_EncryptType::NoEncrypt;
+    EncryptType =
+        _gameEnvironment == E_GameEnvironment::Production ? E_EncryptType::Encrypt : E_EncryptType::NoEncrypt;
     LoadStores();
 }
 
@@ -212,7 +214,8 @@ bool DataManager::LoadFromFile(IDataContainer& p_store, std::string_view p_fileN
     if (!std::filesystem::exists(path, ec)) return false;
     std::optional<std::string> text = platform::AtomicFile::Read(path);
     if (!text) {
-        Log::Errorf("[DataManager] {} exists but cannot be read; the store keeps its values", path.filename().string());
+        Log::Errorf("[DataManager] {} exists but cannot be read; the store keeps its values",
+                    path.filename().string());
         return false;
     }
     std::optional<platform::Json> json;

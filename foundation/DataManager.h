@@ -70,53 +70,62 @@ public:
     // How the files of this run are written; set when the registry starts.
     static inline E_EncryptType EncryptType = E_EncryptType::NoEncrypt;
 
-    // The stores. Valid once the registry has woken; they never change.
-    static gridlark::GameSkinsSO* GameSkin() { return Instance->_gameSkinsSO; }
-    static gridlark::SudokuGameSO* GameData() { return Instance->_sudokuGameSO; }
-    static gridlark::LevelsDatabaseSO* LevelsDatabase() { return Instance->_LevelsDatabaseSO; }
-    static gridlark::GameResultSO* GameResultData() { return Instance->_gameResultSO; }
-    static gridlark::DailyChallengeLevelsSO* DailyChallengeLevels() { return Instance->_dailyChallengeLevels; }
+    // The stores. Valid once the registry has woken; they never change. (An accessor named like its
+    // store's type names the type in full.)
+    static GameSkinsSO* GameSkin() { return Instance->_gameSkinsSO; }
+    static SudokuGameSO* GameData() { return Instance->_sudokuGameSO; }
+    static LevelsDatabaseSO* LevelsDatabase() { return Instance->_LevelsDatabaseSO; }
+    static GameResultSO* GameResultData() { return Instance->_gameResultSO; }
+    static DailyChallengeLevelsSO* DailyChallengeLevels() { return Instance->_dailyChallengeLevels; }
     static gridlark::GameLocalDatabase* GameLocalDatabase() { return Instance->_gameLocalDatabase; }
-    static gridlark::DailyRewardsLocalDatabase* DailyRewardsLocalDatabase() { return Instance->_dailyRewardsLocalDatabase; }
-    static gridlark::OtherUserProfileSO* OtherUserProfile() { return Instance->_otherUserProfile; }
-    static gridlark::FriendsInviteSO* FriendsInvite() { return Instance->_friendsInvite; }
+    static gridlark::DailyRewardsLocalDatabase* DailyRewardsLocalDatabase() {
+        return Instance->_dailyRewardsLocalDatabase;
+    }
+    static OtherUserProfileSO* OtherUserProfile() { return Instance->_otherUserProfile; }
+    static FriendsInviteSO* FriendsInvite() { return Instance->_friendsInvite; }
     static gridlark::EmojisSO* EmojisSO() { return Instance->_emojisSO; }
-    static gridlark::RoadmapDatabaseSO* RoadmapDatabase() { return Instance->_roadmapDatabaseSO; }
+    static RoadmapDatabaseSO* RoadmapDatabase() { return Instance->_roadmapDatabaseSO; }
     static gridlark::WinStreakDatabase* WinStreakDatabase() { return Instance->_winStreakDatabase; }
-    static gridlark::DifficultyProgressionDatabaseSO* DifficultyProgressionDatabase() { return Instance->_difficultyProgressionDatabaseSO; }
+    static DifficultyProgressionDatabaseSO* DifficultyProgressionDatabase() {
+        return Instance->_difficultyProgressionDatabaseSO;
+    }
     static gridlark::NewGameSO* NewGameSO() { return Instance->_newGameSO; }
-    static gridlark::ProfileStatisticsListSO* UserProfileStatistics() { return Instance->_userProfileStatistics; }
-    static gridlark::ProfileStatisticsListSO* OtherProfileStatistics() { return Instance->_otherProfileStatistics; }
-    static gridlark::UserDataSO* UserData() { return Instance->_userDataSO; }
-    static gridlark::UserProfileSO* UserProfile() { return Instance->_userProfileSO; }
-    static gridlark::OfflineRequestsQueueSO* OfflineRequestsQueue() { return Instance->_offlineRequestsQueueSO; }
-    static gridlark::ABTestSO* ABTest() { return Instance->_abTestSO; }
-    static gridlark::AdsDataSO* AdsData() { return Instance->_adsDataSO; }
-    static gridlark::UserInventorySO* UserInventory() { return Instance->_userInvetorySO; }
-    static gridlark::UserProgressSO* UserProgress() { return Instance->_userProgressSO; }
-    static gridlark::SettingsSO* Settings() { return Instance->_settingsSO; }
-    static gridlark::SudokuSavedDataSO* SudokuSavedData() { return Instance->_sudokuSavedDataSO; }
-    static gridlark::DailyChallengeSO* DailyChallenge() { return Instance->_dailyChallengeSO; }
-    static gridlark::DailyChallengeHabitBasedLevelsSO* DailyChallengeHabitBased() { return Instance->_dailyChallengeHabitBasedSO; }
-    static gridlark::DailyRewardSO* DailyReward() { return Instance->_dailyRewardSO; }
-    static gridlark::TutorialSO* Tutorial() { return Instance->_tutorialSO; }
-    static gridlark::ShopDataSO* ShopData() { return Instance->_shopDataSO; }
-    static gridlark::LeaderboardsDataSO* Leaderboards() { return Instance->_leaderboardsDataSO; }
-    static gridlark::ClubDataSO* ClubData() { return Instance->_clubDataSO; }
-    static gridlark::RaForBoostersSO* RaForBoosters() { return Instance->_raForBoostersSO; }
-    static gridlark::RoadmapEventsSO* RoadmapEvents() { return Instance->_roadmapEventsSO; }
-    static gridlark::RoadmapLevelsSO* RoadmapLevels() { return Instance->_roadmapLevelsSO; }
-    static gridlark::WinStreakEventSO* WinStreakEvent() { return Instance->_winStreakEventSO; }
-    static gridlark::LevelFeedbackDataSO* LevelFeedback() { return Instance->_levelFeedbackDataSO; }
-    static gridlark::DifficultyProgressionSO* DifficultyProgression() { return Instance->_difficultyProgressionSO; }
-    static gridlark::MotivationalMessagesSO* MotivationalMessages() { return Instance->_motivationalMessages; }
-    static gridlark::SudokuSaveSystemSO* SudokuSaveSystem() { return Instance->_saveSystem; }
-    static gridlark::AutomaticAutocompleteSO* AutomaticAutocomplete() { return Instance->_automaticAutocompleteSO; }
-    static gridlark::DailyStreakCounterSO* DailyStreakCounter() { return Instance->_dailyStreakCounterSO; }
-    static gridlark::DailyStreakCounterResultSO* DailyStreakCounterResult() { return Instance->_dailyStreakCounterResultSO; }
-    static gridlark::SudokuStreakCounterSO* SudokuStreakCounter() { return Instance->_sudokuStreakCounterSO; }
-    static gridlark::AdBidFloorRequestBonusSO* BidFloorRequestBonus_IS() { return Instance->_bidFloorRequestBonus_IS; }
-    static gridlark::AdBidFloorRequestBonusSO* BidFloorRequestBonus_RV() { return Instance->_bidFloorRequestBonus_RV; }
+    static ProfileStatisticsListSO* UserProfileStatistics() { return Instance->_userProfileStatistics; }
+    static ProfileStatisticsListSO* OtherProfileStatistics() { return Instance->_otherProfileStatistics; }
+    static UserDataSO* UserData() { return Instance->_userDataSO; }
+    static UserProfileSO* UserProfile() { return Instance->_userProfileSO; }
+    static OfflineRequestsQueueSO* OfflineRequestsQueue() { return Instance->_offlineRequestsQueueSO; }
+    static ABTestSO* ABTest() { return Instance->_abTestSO; }
+    static AdsDataSO* AdsData() { return Instance->_adsDataSO; }
+    static UserInventorySO* UserInventory() { return Instance->_userInvetorySO; }
+    static UserProgressSO* UserProgress() { return Instance->_userProgressSO; }
+    static SettingsSO* Settings() { return Instance->_settingsSO; }
+    static SudokuSavedDataSO* SudokuSavedData() { return Instance->_sudokuSavedDataSO; }
+    static DailyChallengeSO* DailyChallenge() { return Instance->_dailyChallengeSO; }
+    static DailyChallengeHabitBasedLevelsSO* DailyChallengeHabitBased() {
+        return Instance->_dailyChallengeHabitBasedSO;
+    }
+    static DailyRewardSO* DailyReward() { return Instance->_dailyRewardSO; }
+    static TutorialSO* Tutorial() { return Instance->_tutorialSO; }
+    static ShopDataSO* ShopData() { return Instance->_shopDataSO; }
+    static LeaderboardsDataSO* Leaderboards() { return Instance->_leaderboardsDataSO; }
+    static ClubDataSO* ClubData() { return Instance->_clubDataSO; }
+    static RaForBoostersSO* RaForBoosters() { return Instance->_raForBoostersSO; }
+    static RoadmapEventsSO* RoadmapEvents() { return Instance->_roadmapEventsSO; }
+    static RoadmapLevelsSO* RoadmapLevels() { return Instance->_roadmapLevelsSO; }
+    static WinStreakEventSO* WinStreakEvent() { return Instance->_winStreakEventSO; }
+    static LevelFeedbackDataSO* LevelFeedback() { return Instance->_levelFeedbackDataSO; }
+    static DifficultyProgressionSO* DifficultyProgression() { return Instance->_difficultyProgressionSO; }
+    static MotivationalMessagesSO* MotivationalMessages() { return Instance->_motivationalMessages; }
+    static SudokuSaveSystemSO* SudokuSaveSystem() { return Instance->_saveSystem; }
+    static AutomaticAutocompleteSO* AutomaticAutocomplete() { return Instance->_automaticAutocompleteSO; }
+    static DailyStreakCounterSO* DailyStreakCounter() { return Instance->_dailyStreakCounterSO; }
+    static DailyStreakCounterResultSO* DailyStreakCounterResult() {
+        return Instance->_dailyStreakCounterResultSO;
+    }
+    static SudokuStreakCounterSO* SudokuStreakCounter() { return Instance->_sudokuStreakCounterSO; }
+    static AdBidFloorRequestBonusSO* BidFloorRequestBonus_IS() { return Instance->_bidFloorRequestBonus_IS; }
+    static AdBidFloorRequestBonusSO* BidFloorRequestBonus_RV() { return Instance->_bidFloorRequestBonus_RV; }
 
     // The environment the registry's start follows (set by the game's lifecycle before it starts).
     void SetGameEnvironment(E_GameEnvironment p_environment) { _gameEnvironment = p_environment; }

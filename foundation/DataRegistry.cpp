@@ -107,7 +107,8 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r->_privacyOptionsData = platform::DataAsset::Create<PrivacyOptionsDataSO>();
         r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, platform::DataAsset::Create<ScoreSystemSaveSO>(),
                                       platform::DataAsset::Create<ComboCounterSaveSO>());
-        r->_privacyOptionsData->SetReferences(platform::DataAsset::Create<PrivacyOptionsSaveSO>(), r->_userDataSO);
+        r->_privacyOptionsData->SetReferences(platform::DataAsset::Create<PrivacyOptionsSaveSO>(),
+                                              r->_userDataSO);
     }
     return r;
 }

@@ -64,8 +64,9 @@ std::optional<DateTime> Build(int y, int mo, int d, int h, int mi, int s, int64_
 std::optional<DateTime> ParseExact(std::string_view p_text) {
     Cursor c{p_text};
     int y, mo, d, h, mi, s;
-    if (c.Number(y, 4, 4) && c.Char('-') && c.Number(mo, 2, 2) && c.Char('-') && c.Number(d, 2, 2) && c.Char(' ') &&
-        c.Number(h, 2, 2) && c.Char(':') && c.Number(mi, 2, 2) && c.Char(':') && c.Number(s, 2, 2) && c.Done()) {
+    if (c.Number(y, 4, 4) && c.Char('-') && c.Number(mo, 2, 2) && c.Char('-') && c.Number(d, 2, 2) &&
+        c.Char(' ') && c.Number(h, 2, 2) && c.Char(':') && c.Number(mi, 2, 2) && c.Char(':') &&
+        c.Number(s, 2, 2) && c.Done()) {
         return Build(y, mo, d, h, mi, s, 0);
     }
     return std::nullopt;
@@ -154,8 +155,8 @@ std::string DateTimeUtils::TimeSpanToString(TimeSpan p_span) {
 TimeSpan DateTimeUtils::StringToTimeSpan(std::string_view p_text) {
     Cursor c{p_text};
     int d, h, m, s;
-    if (c.Number(d, 2, 8) && c.Char(':') && c.Number(h, 2, 2) && c.Char(':') && c.Number(m, 2, 2) && c.Char(':') &&
-        c.Number(s, 2, 2) && c.Done() && h < 24 && m < 60 && s < 60) {
+    if (c.Number(d, 2, 8) && c.Char(':') && c.Number(h, 2, 2) && c.Char(':') && c.Number(m, 2, 2) &&
+        c.Char(':') && c.Number(s, 2, 2) && c.Done() && h < 24 && m < 60 && s < 60) {
         return TimeSpan(static_cast<int64_t>(d) * TimeSpan::TicksPerDay + h * TimeSpan::TicksPerHour +
                         m * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond);
     }

@@ -44,7 +44,8 @@ const Key& DerivedKey(std::string_view p_password) {
     auto [it, added] = keys.try_emplace(std::string(p_password));
     if (added) {
         const Bytes salt = Crypto::Md5(AsciiBytes(p_password));
-        const Bytes key = Crypto::Pbkdf2HmacSha1(platform::AsBytes(p_password), salt, KeyIterations, Crypto::AesKeySize);
+        const Bytes key =
+            Crypto::Pbkdf2HmacSha1(platform::AsBytes(p_password), salt, KeyIterations, Crypto::AesKeySize);
         std::copy(key.begin(), key.end(), it->second.begin());
     }
     return it->second;
@@ -70,7 +71,6 @@ std::string EncryptionUtility::EncryptString(std::string_view p_plainText, std::
     if (p_plainText.empty()) return std::string(p_plainText);
     return Crypto::Base64Encode(EncryptByteArray(platform::AsBytes(p_plainText), p_password));
 }
-
 
 std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText) {
     if (auto plain = TryGamePassword(p_encryptedText); plain && nlohmann::json::accept(*plain)) return *plain;
@@ -106,9 +106,10 @@ Bytes EncryptionUtility::EncryptByteArray(std::span<const uint8_t> p_data, std::
 
 Bytes EncryptionUtility::DecryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password) {
     if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: DataEncrypted null");
-    if (p_data.size() < Crypto::AesBlockSize) throw std::out_of_range("EncryptionUtility: the data is shorter than its IV");
-    std::optional<Bytes> plain = Crypto::Aes256CbcDecrypt(p_data.subspan(Crypto::AesBlockSize), DerivedKey(p_password),
-                                                          p_data.first(Crypto::AesBlockSize));
+    if (p_data.size() < Crypto::AesBlockSize)
+        throw std::out_of_range("EncryptionUtility: the data is shorter than its IV");
+    std::optional<Bytes> plain = Crypto::Aes256CbcDecrypt(
+        p_data.subspan(Crypto::AesBlockSize), DerivedKey(p_password), p_data.first(Crypto::AesBlockSize));
     if (!plain) throw std::runtime_error("EncryptionUtility: the data does not decrypt with this password");
     return std::move(*plain);
 }

@@ -2,7 +2,8 @@
 // Description texts of enumeration values (language codes, wire names). An enumeration gets them by
 // specialising EnumDescriptions with a table of value and text:
 //     template <> struct EnumDescriptions<E_SudokuType> {
-//         static constexpr std::pair<E_SudokuType, std::string_view> table[] = {{E_SudokuType::normal, "normal"}};
+//         static constexpr std::pair<E_SudokuType, std::string_view> table[] = {{E_SudokuType::normal,
+//         "normal"}};
 //     };
 #include <string_view>
 #include <utility>

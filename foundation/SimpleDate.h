@@ -9,7 +9,8 @@ namespace gridlark {
 class SimpleDate {
 public:
     SimpleDate() = default;
-    SimpleDate(int32_t p_day, int32_t p_month, int32_t p_year) : _day(p_day), _month(p_month), _year(p_year) {}
+    SimpleDate(int32_t p_day, int32_t p_month, int32_t p_year)
+        : _day(p_day), _month(p_month), _year(p_year) {}
 
     // Midnight of the stored day; raises std::invalid_argument when the values form no date.
     platform::DateTime Date() const;

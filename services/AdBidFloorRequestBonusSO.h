@@ -13,7 +13,8 @@ namespace gridlark {
 class AdBidFloorRequestBonusSO final : public platform::DataAsset, public IDataContainer {
 public:
     // p_instanceSuffix tells the two stores apart in their file names ("_IS", "_RV").
-    explicit AdBidFloorRequestBonusSO(std::string p_instanceSuffix) : _instanceSuffix(std::move(p_instanceSuffix)) {}
+    explicit AdBidFloorRequestBonusSO(std::string p_instanceSuffix)
+        : _instanceSuffix(std::move(p_instanceSuffix)) {}
 
     GRIDLARK_SERIALIZABLE(AdBidFloorRequestBonusSO)
     void Fields(auto& v) { v("requestBonus", requestBonus); }

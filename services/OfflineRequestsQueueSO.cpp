@@ -2,8 +2,6 @@
 
 namespace gridlark {
 
-void OfflineRequestsQueueSO::ResetData() {
-    requestList.clear();
-}
+void OfflineRequestsQueueSO::ResetData() { requestList.clear(); }
 
 }  // namespace gridlark

@@ -13,9 +13,7 @@ namespace gridlark {
 class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataContainer {
 public:
     GRIDLARK_SERIALIZABLE(OfflineRequestsQueueSO)
-    void Fields(auto& v) {
-        v("requestList", requestList);
-    }
+    void Fields(auto& v) { v("requestList", requestList); }
     void ResetData() override;
 
     std::vector<WssRequest> requestList;

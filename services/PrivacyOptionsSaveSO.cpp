@@ -2,8 +2,6 @@
 
 namespace gridlark {
 
-void PrivacyOptionsSaveSO::ResetData() {
-    isUsingPersonalizedAds = true;
-}
+void PrivacyOptionsSaveSO::ResetData() { isUsingPersonalizedAds = true; }
 
 }  // namespace gridlark

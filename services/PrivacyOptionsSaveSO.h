@@ -12,9 +12,7 @@ namespace gridlark {
 class PrivacyOptionsSaveSO final : public platform::DataAsset, public IDataContainer {
 public:
     GRIDLARK_SERIALIZABLE(PrivacyOptionsSaveSO)
-    void Fields(auto& v) {
-        v("isUsingPersonalizedAds", isUsingPersonalizedAds);
-    }
+    void Fields(auto& v) { v("isUsingPersonalizedAds", isUsingPersonalizedAds); }
     void ResetData() override;
 
     bool isUsingPersonalizedAds = true;

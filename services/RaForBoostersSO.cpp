@@ -2,8 +2,6 @@
 
 namespace gridlark {
 
-void RaForBoostersSO::ResetData() {
-    _boosterToBuyGroupC = NoBooster;
-}
+void RaForBoostersSO::ResetData() { _boosterToBuyGroupC = NoBooster; }
 
 }  // namespace gridlark

@@ -2,8 +2,6 @@
 
 namespace gridlark {
 
-void ShopDataSO::ResetData() {
-    _areAdsRemoved = false;
-}
+void ShopDataSO::ResetData() { _areAdsRemoved = false; }
 
 }  // namespace gridlark

@@ -12,9 +12,7 @@ namespace gridlark {
 class ShopDataSO final : public platform::DataAsset, public IDataContainer {
 public:
     GRIDLARK_SERIALIZABLE(ShopDataSO)
-    void Fields(auto& v) {
-        v("_areAdsRemoved", _areAdsRemoved);
-    }
+    void Fields(auto& v) { v("_areAdsRemoved", _areAdsRemoved); }
     void ResetData() override;
 
     bool _areAdsRemoved = false;

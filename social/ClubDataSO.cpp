@@ -2,9 +2,7 @@
 
 namespace gridlark {
 
-void ClubDataSO::ResetData() {
-    lastTabIndex = 0;
-}
+void ClubDataSO::ResetData() { lastTabIndex = 0; }
 
 void ClubDataSO::LoadData() {
     IDataContainer::LoadData();

@@ -12,9 +12,7 @@ namespace gridlark {
 class ClubDataSO final : public platform::DataAsset, public IDataContainer {
 public:
     GRIDLARK_SERIALIZABLE(ClubDataSO)
-    void Fields(auto& v) {
-        v("lastTabIndex", lastTabIndex);
-    }
+    void Fields(auto& v) { v("lastTabIndex", lastTabIndex); }
     void ResetData() override;
 
     // Loads the file, then starts the club screens afresh and saves.

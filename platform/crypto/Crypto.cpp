@@ -67,9 +67,9 @@ std::string Crypto::Hex(std::span<const uint8_t> p_data) {
 Bytes Crypto::Pbkdf2HmacSha1(std::span<const uint8_t> p_password, std::span<const uint8_t> p_salt,
                              int p_iterations, size_t p_length) {
     Bytes out(p_length);
-    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(p_password.data()), static_cast<int>(p_password.size()),
-                          p_salt.data(), static_cast<int>(p_salt.size()), p_iterations, EVP_sha1(),
-                          static_cast<int>(p_length), out.data()) != 1) {
+    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(p_password.data()),
+                          static_cast<int>(p_password.size()), p_salt.data(), static_cast<int>(p_salt.size()),
+                          p_iterations, EVP_sha1(), static_cast<int>(p_length), out.data()) != 1) {
         throw std::runtime_error("key derivation failed");
     }
     return out;
@@ -82,7 +82,8 @@ Bytes Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const
     Bytes out(p_plain.size() + AesBlockSize);
     int length = 0, finalLength = 0;
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), out.data(), &length, p_plain.data(), static_cast<int>(p_plain.size())) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), out.data(), &length, p_plain.data(), static_cast<int>(p_plain.size())) !=
+            1 ||
         EVP_EncryptFinal_ex(ctx.get(), out.data() + length, &finalLength) != 1) {
         throw std::runtime_error("AES encryption failed");
     }
@@ -90,15 +91,16 @@ Bytes Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const
     return out;
 }
 
-std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key,
-                                              std::span<const uint8_t> p_iv) {
+std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
+                                              std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv) {
     CheckKeyAndIv(p_key, p_iv);
     if (p_cipher.empty() || p_cipher.size() % AesBlockSize != 0) return std::nullopt;
     CipherContext ctx = NewCipher();
     Bytes out(p_cipher.size() + AesBlockSize);
     int length = 0, finalLength = 0;
     if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), out.data(), &length, p_cipher.data(), static_cast<int>(p_cipher.size())) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), out.data(), &length, p_cipher.data(),
+                          static_cast<int>(p_cipher.size())) != 1 ||
         EVP_DecryptFinal_ex(ctx.get(), out.data() + length, &finalLength) != 1) {
         return std::nullopt;
     }
@@ -118,7 +120,8 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::string spaced;  // only filled when the text has line breaks or spaces to skip
     if (std::any_of(p_text.begin(), p_text.end(), isSpace)) {
-        std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(spaced), [&](char c) { return !isSpace(c); });
+        std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(spaced),
+                     [&](char c) { return !isSpace(c); });
     }
     const std::string_view clean = spaced.empty() ? p_text : std::string_view(spaced);
     if (clean.size() % 4 != 0) return std::nullopt;

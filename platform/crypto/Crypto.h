@@ -35,7 +35,8 @@ public:
     static Bytes Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
                                   std::span<const uint8_t> p_iv);
     // Nothing when the cipher text is not whole blocks or its padding is not valid (a wrong key, as a rule).
-    static std::optional<Bytes> Aes256CbcDecrypt(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key,
+    static std::optional<Bytes> Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
+                                                 std::span<const uint8_t> p_key,
                                                  std::span<const uint8_t> p_iv);
 
     // Standard alphabet with padding, on one line.

@@ -48,7 +48,8 @@ std::filesystem::path DeviceIdPath() {
 }
 
 bool IsValidId(std::string_view p_id) {
-    return p_id.size() == 32 && std::all_of(p_id.begin(), p_id.end(), [](char c) { return std::isxdigit(c); });
+    return p_id.size() == 32 &&
+           std::all_of(p_id.begin(), p_id.end(), [](char c) { return std::isxdigit(c); });
 }
 
 std::string ReadOrCreateId(const std::filesystem::path& p_path) {
@@ -61,7 +62,8 @@ std::string ReadOrCreateId(const std::filesystem::path& p_path) {
     std::string id = Crypto::Hex(Crypto::RandomBytes(16));
     std::error_code ec;
     std::filesystem::create_directories(p_path.parent_path(), ec);
-    if (!AtomicFile::Write(p_path, id)) Log::Warning("[Device] The device id could not be kept; it lasts this run");
+    if (!AtomicFile::Write(p_path, id))
+        Log::Warning("[Device] The device id could not be kept; it lasts this run");
     return id;
 }
 

@@ -43,7 +43,10 @@ std::vector<NetworkInterface> NetworkInterfaces::List() {
     for (ifaddrs* entry = list; entry; entry = entry->ifa_next) {
         auto it = std::find_if(out.begin(), out.end(), [&](auto& i) { return i.name == entry->ifa_name; });
         if (it == out.end()) {
-            out.push_back({entry->ifa_name, (entry->ifa_flags & IFF_UP) != 0, (entry->ifa_flags & IFF_LOOPBACK) != 0, {}});
+            out.push_back({entry->ifa_name,
+                           (entry->ifa_flags & IFF_UP) != 0,
+                           (entry->ifa_flags & IFF_LOOPBACK) != 0,
+                           {}});
             it = out.end() - 1;
         }
         InterfaceAddress address;

@@ -55,7 +55,8 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        Log::Errorf("[AtomicFile] Cannot write {}: {}", temp.string(), std::strerror(written ? errno : writeErrno));
+        Log::Errorf("[AtomicFile] Cannot write {}: {}", temp.string(),
+                    std::strerror(written ? errno : writeErrno));
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         return false;

@@ -6,7 +6,8 @@ namespace gridlark::platform {
 namespace json_detail {
 
 void LogWrongType(std::string_view p_path, const Json& p_value) {
-    Log::Warningf("[Json] {} has the wrong type ({}); keeping the current value", p_path, p_value.type_name());
+    Log::Warningf("[Json] {} has the wrong type ({}); keeping the current value", p_path,
+                  p_value.type_name());
 }
 
 double ShortestFloat(float p_value) {
@@ -19,7 +20,9 @@ double ShortestFloat(float p_value) {
 
 }  // namespace json_detail
 
-std::string DumpJson(const Json& p_json) { return p_json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string DumpJson(const Json& p_json) {
+    return p_json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> ParseJson(std::string_view p_text) {
     Json parsed = Json::parse(p_text.begin(), p_text.end(), nullptr, false);

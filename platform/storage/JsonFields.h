@@ -31,7 +31,9 @@ class JsonWriter;
 class JsonReader;
 
 template <class T>
-concept JsonRecord = requires(T& t, JsonWriter& w) { t.Fields(w); };
+concept JsonRecord = requires(T& t, JsonWriter& w) {
+    t.Fields(w);
+};
 
 namespace json_detail {
 
@@ -72,7 +74,8 @@ bool KeyFromText(const std::string& p_text, K& o_key) {
         o_key = p_text;
         return true;
     } else {
-        using N = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+        using N = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>,
+                                              std::type_identity<K>>::type;
         N n{};
         auto [end, ec] = std::from_chars(p_text.data(), p_text.data() + p_text.size(), n);
         if (ec != std::errc() || end != p_text.data() + p_text.size()) return false;
@@ -228,7 +231,8 @@ bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
             typename T::key_type key{};
             typename T::mapped_type item{};
             const std::string path = std::string(p_path) + "." + it.key();
-            if (!json_detail::KeyFromText(it.key(), key) || !FromJsonValue(it.value(), item, path)) return false;
+            if (!json_detail::KeyFromText(it.key(), key) || !FromJsonValue(it.value(), item, path))
+                return false;
             items.emplace(std::move(key), std::move(item));
         }
         o_value = std::move(items);
@@ -261,9 +265,9 @@ public:
 }  // namespace gridlark::platform
 
 // Implements JsonSerializable for a class with a Fields function.
-#define GRIDLARK_SERIALIZABLE(TypeName_)                                                                  \
-    std::string_view TypeName() const override { return #TypeName_; }                                     \
+#define GRIDLARK_SERIALIZABLE(TypeName_)                                                                    \
+    std::string_view TypeName() const override { return #TypeName_; }                                       \
     ::gridlark::platform::Json ToJson() const override { return ::gridlark::platform::WriteFields(*this); } \
-    bool OverwriteFromJson(const ::gridlark::platform::Json& p_object) override {                        \
-        return ::gridlark::platform::ReadFields(*this, p_object, #TypeName_);                              \
+    bool OverwriteFromJson(const ::gridlark::platform::Json& p_object) override {                           \
+        return ::gridlark::platform::ReadFields(*this, p_object, #TypeName_);                               \
     }

@@ -10,6 +10,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
 #include "foundation/EncryptionUtility.h"
+#include "foundation/SaveLoadObject.h"
 #include "foundation/SettingsSO.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/AtomicFile.h"
@@ -47,7 +48,8 @@ TEST_F(DataFilesTest, DevelopmentFilesArePlainJsonAndProductionFilesAreEncrypted
 
     Start(E_GameEnvironment::Production);
     EXPECT_EQ(DataManager::EncryptType, Encrypt::Encrypt);
-    EXPECT_EQ(DataManager::UserInventory()->Coins(), 1000) << "the development file is not read in production";
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), 1000)
+        << "the development file is not read in production";
     WriteText(StoreFile("UserInventorySO.zqgl"), EncryptionUtility::EncryptString(R"({"_coins":77})"));
     DataManager::UserInventory()->LoadData();
     EXPECT_EQ(DataManager::UserInventory()->Coins(), 77);
@@ -74,20 +76,43 @@ TEST_F(DataFilesTest, AFirstStartKeepsEveryDefaultAndLoadsInOrder) {
     for (const std::string& line : log.Lines()) {
         if (line.starts_with("[DataManager] Loading ")) order.push_back(line.substr(22));
     }
-    const std::vector<std::string> expected = {
-        "UserDataSO", "UserProfileSO", "OfflineRequestsQueueSO", "ABTestSO", "AdsDataSO", "UserInventorySO",
-        "UserProgressSO", "SettingsSO", "SudokuSaveSystemSO", "DailyChallengeSO", "DailyChallengeHabitBasedLevelsSO",
-        "DailyRewardSO", "TutorialSO", "ShopDataSO", "LeaderboardsDataSO", "ClubDataSO", "RaForBoostersSO",
-        "RoadmapEventsSO", "RoadmapLevelsSO", "WinStreakEventSO", "LevelFeedbackDataSO", "DifficultyProgressionSO",
-        "MotivationalMessagesSO", "AutomaticAutocompleteSO", "DailyStreakCounterSO", "SudokuStreakCounterSO",
-        "AdBidFloorRequestBonusSO (interstitials)", "AdBidFloorRequestBonusSO (rewarded)", "PrivacyOptionsDataSO"};
+    const std::vector<std::string> expected = {"UserDataSO",
+                                               "UserProfileSO",
+                                               "OfflineRequestsQueueSO",
+                                               "ABTestSO",
+                                               "AdsDataSO",
+                                               "UserInventorySO",
+                                               "UserProgressSO",
+                                               "SettingsSO",
+                                               "SudokuSaveSystemSO",
+                                               "DailyChallengeSO",
+                                               "DailyChallengeHabitBasedLevelsSO",
+                                               "DailyRewardSO",
+                                               "TutorialSO",
+                                               "ShopDataSO",
+                                               "LeaderboardsDataSO",
+                                               "ClubDataSO",
+                                               "RaForBoostersSO",
+                                               "RoadmapEventsSO",
+                                               "RoadmapLevelsSO",
+                                               "WinStreakEventSO",
+                                               "LevelFeedbackDataSO",
+                                               "DifficultyProgressionSO",
+                                               "MotivationalMessagesSO",
+                                               "AutomaticAutocompleteSO",
+                                               "DailyStreakCounterSO",
+                                               "SudokuStreakCounterSO",
+                                               "AdBidFloorRequestBonusSO (interstitials)",
+                                               "AdBidFloorRequestBonusSO (rewarded)",
+                                               "PrivacyOptionsDataSO"};
     EXPECT_EQ(order, expected);
 }
 
 TEST_F(DataFilesTest, AProductionFileOfTheDevicePasswordLoadsThroughTheFallback) {
     const std::string deviceId = "00112233445566778899aabbccddeeff";
     SetDeviceId(deviceId);
-    WriteText(StoreFile("UserInventorySO.zqgl"), EncryptionUtility::EncryptString(R"({"_coins":321})", deviceId));
+    WriteText(StoreFile("UserInventorySO.zqgl"),
+              EncryptionUtility::EncryptString(R"({"_coins":321})", deviceId));
     Start(E_GameEnvironment::Production);
     EXPECT_EQ(DataManager::UserInventory()->Coins(), 321);
 }
@@ -112,16 +137,24 @@ TEST_F(DataFilesTest, AnUnreadableFileIsMovedAsideAndTheNextStoresStillLoad) {
     const std::string good = R"({"_coins":5,"_hints":6})";
     const std::string encrypted = EncryptionUtility::EncryptString(good);
     const CorruptCase cases[] = {
-        {"truncated", E_GameEnvironment::Production, [&] { return encrypted.substr(0, encrypted.size() / 2); }},
+        {"truncated", E_GameEnvironment::Production,
+         [&] { return encrypted.substr(0, encrypted.size() / 2); }},
         {"not Base64", E_GameEnvironment::Production, [&] { return good; }},
-        {"wrong key", E_GameEnvironment::Production, [&] { return EncryptionUtility::EncryptString(good, "other17charsPass"); }},
+        {"wrong key", E_GameEnvironment::Production,
+         [&] { return EncryptionUtility::EncryptString(good, "other17charsPass"); }},
         {"empty", E_GameEnvironment::Production, [] { return std::string(); }},
         {"random bytes", E_GameEnvironment::Production,
-         [] { auto b = platform::Crypto::RandomBytes(300); return std::string(b.begin(), b.end()); }},
+         [] {
+             auto b = platform::Crypto::RandomBytes(300);
+             return std::string(b.begin(), b.end());
+         }},
         {"truncated JSON", E_GameEnvironment::Development, [&] { return good.substr(0, 9); }},
         {"empty", E_GameEnvironment::Development, [] { return std::string(); }},
         {"random bytes", E_GameEnvironment::Development,
-         [] { auto b = platform::Crypto::RandomBytes(300); return std::string(b.begin(), b.end()); }},
+         [] {
+             auto b = platform::Crypto::RandomBytes(300);
+             return std::string(b.begin(), b.end());
+         }},
         {"not an object", E_GameEnvironment::Development, [] { return std::string("[5,6]"); }},
     };
     for (const CorruptCase& c : cases) {
@@ -132,7 +165,8 @@ TEST_F(DataFilesTest, AnUnreadableFileIsMovedAsideAndTheNextStoresStillLoad) {
         const std::string contents = c.contents();
         WriteText(StoreFile("UserInventorySO" + ext), contents);
         const std::string later = R"({"_streakAmount":4,"_isStreakCounterActive":true})";
-        WriteText(StoreFile("SudokuStreakCounterSO" + ext), production ? EncryptionUtility::EncryptString(later) : later);
+        WriteText(StoreFile("SudokuStreakCounterSO" + ext),
+                  production ? EncryptionUtility::EncryptString(later) : later);
         LogCapture log;
         Start(c.environment);
         EXPECT_EQ(DataManager::UserInventory()->Coins(), 1000);
@@ -140,10 +174,12 @@ TEST_F(DataFilesTest, AnUnreadableFileIsMovedAsideAndTheNextStoresStillLoad) {
         EXPECT_EQ(DataManager::SudokuStreakCounter()->StreakAmount(), 4) << "the stores after it still load";
         EXPECT_FALSE(std::filesystem::exists(StoreFile("UserInventorySO" + ext)));
         EXPECT_EQ(ReadText(StoreFile("UserInventorySO" + ext + ".corrupt")), contents) << "nothing is lost";
-        EXPECT_TRUE(log.Contains("[DataManager] UserInventorySO" + ext + " could not be read")) << log.Joined();
+        EXPECT_TRUE(log.Contains("[DataManager] UserInventorySO" + ext + " could not be read"))
+            << log.Joined();
         EXPECT_FALSE(log.Contains(GRIDLARK_DATA_PASSWORD));
         DataManager::UserInventory()->SaveData();
-        EXPECT_TRUE(std::filesystem::exists(StoreFile("UserInventorySO" + ext))) << "the next save writes a fresh file";
+        EXPECT_TRUE(std::filesystem::exists(StoreFile("UserInventorySO" + ext)))
+            << "the next save writes a fresh file";
     }
 }
 
@@ -159,8 +195,10 @@ TEST_F(DataFilesTest, EachBidFloorStoreHasItsOwnFileAndReadsTheOldSharedFileOnce
     DataManager::BidFloorRequestBonus_IS()->SaveData();
     WriteText(StoreFile("AdBidFloorRequestBonusSO.zqgl.dev"), R"({"requestBonus":99})");
     Start();
-    EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 20.0f) << "the instances no longer share a file";
-    EXPECT_EQ(DataManager::BidFloorRequestBonus_RV()->requestBonus, 12.5f) << "the shared file is read only once";
+    EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 20.0f)
+        << "the instances no longer share a file";
+    EXPECT_EQ(DataManager::BidFloorRequestBonus_RV()->requestBonus, 12.5f)
+        << "the shared file is read only once";
 
     DataManager::BidFloorRequestBonus_IS()->DeleteData();
     EXPECT_FALSE(std::filesystem::exists(StoreFile("AdBidFloorRequestBonusSO.zqgl.dev")));
@@ -169,7 +207,8 @@ TEST_F(DataFilesTest, EachBidFloorStoreHasItsOwnFileAndReadsTheOldSharedFileOnce
 }
 
 TEST_F(DataFilesTest, ACrashBetweenWriteAndRenameKeepsTheLastSavedStore) {
-    WriteText(StoreFile("DifficultyProgressionSO.zqgl"), EncryptionUtility::EncryptString(R"({"_lastDifficultyPlayed":2})"));
+    WriteText(StoreFile("DifficultyProgressionSO.zqgl"),
+              EncryptionUtility::EncryptString(R"({"_lastDifficultyPlayed":2})"));
     Start(E_GameEnvironment::Production);
     ASSERT_EQ(DataManager::DifficultyProgression()->LastDifficultyPlayed(), 2);
     DataManager::DifficultyProgression()->ResetData();
@@ -178,6 +217,30 @@ TEST_F(DataFilesTest, ACrashBetweenWriteAndRenameKeepsTheLastSavedStore) {
     platform::AtomicFile::SetBeforeRenameHook(nullptr);
     Start(E_GameEnvironment::Production);
     EXPECT_EQ(DataManager::DifficultyProgression()->LastDifficultyPlayed(), 2);
+}
+
+class CounterSaveSO final : public SaveLoadObject {
+public:
+    GRIDLARK_SERIALIZABLE(CounterSaveSO)
+    void Fields(auto& v) { v("_count", _count); }
+    void ResetData() override { _count = 10; }
+    int32_t _count = 0;
+};
+
+TEST_F(DataFilesTest, ASaveLoadObjectTakesItsDefaultsFromResetData) {
+    auto* store = platform::DataAsset::Create<CounterSaveSO>();
+    EXPECT_EQ(store->_count, 10) << "the enable hook runs the subclass's reset";
+    store->_count = 3;
+    store->SaveData();
+    EXPECT_EQ(ReadText(StoreFile("CounterSaveSO.zqgl.dev")), R"({"_count":3})");
+    store->_count = 4;
+    store->LoadData();
+    EXPECT_EQ(store->_count, 3);
+    store->DeleteData();
+    EXPECT_EQ(store->_count, 10);
+    EXPECT_FALSE(std::filesystem::exists(StoreFile("CounterSaveSO.zqgl.dev")));
+    store->LoadData();
+    EXPECT_EQ(store->_count, 10) << "without a file the store keeps its values";
 }
 
 TEST_F(DataFilesTest, SavingTwiceRewritesTheFileWithAFreshIv) {

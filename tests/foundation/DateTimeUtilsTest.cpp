@@ -41,7 +41,8 @@ private:
 TEST_F(UnderAGermanLocale, DateTextsBothWays) {
     const DateTime date(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Utc);
     EXPECT_EQ(DateTimeUtils::DateToString(date), "2024-03-05 07:08:09");
-    EXPECT_EQ(DateTimeUtils::DateToString(DateTime(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local)), "2024-03-05 07:08:09");
+    EXPECT_EQ(DateTimeUtils::DateToString(DateTime(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local)),
+              "2024-03-05 07:08:09");
     EXPECT_EQ(DateTimeUtils::StringToDate("2024-03-05 07:08:09"), date);
     EXPECT_EQ(DateTimeUtils::DateToString(DateTime::MinValue()), "0001-01-01 00:00:00");
     EXPECT_EQ(DateTimeUtils::StringToDate("0001-01-01 00:00:00"), DateTime::MinValue());
@@ -71,7 +72,8 @@ TEST(DateTimeUtilsTest, TheRaisingParserRaisesAndTheBoundaryParserFallsBack) {
                             "2024-03-05 07:08:09Z", "5.3.2024", "2024-03-05 07:08:09 trailing"}) {
         EXPECT_THROW(DateTimeUtils::StringToDate(bad), std::invalid_argument) << bad;
         testing::LogCapture log;
-        EXPECT_EQ(DateTimeUtils::StringToDateOrMin(bad, "UserDataSO._sessionStartDate"), DateTime::MinValue());
+        EXPECT_EQ(DateTimeUtils::StringToDateOrMin(bad, "UserDataSO._sessionStartDate"),
+                  DateTime::MinValue());
         EXPECT_TRUE(log.Contains("[DateTimeUtils] UserDataSO._sessionStartDate")) << bad;
     }
 }

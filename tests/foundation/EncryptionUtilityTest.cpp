@@ -22,8 +22,8 @@ struct IndependentCipher {
         unsigned int saltLength = 0;
         EVP_Digest(password.data(), password.size(), salt, &saltLength, EVP_md5(), nullptr);
         std::vector<unsigned char> key(32);
-        PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltLength),
-                          1000, EVP_sha1(), 32, key.data());
+        PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt,
+                          static_cast<int>(saltLength), 1000, EVP_sha1(), 32, key.data());
         return key;
     }
 
@@ -53,13 +53,15 @@ struct IndependentCipher {
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         int length = 0, final = 0;
         EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key.data(), data.data());
-        EVP_EncryptUpdate(ctx, data.data() + 16, &length, reinterpret_cast<const unsigned char*>(p_plain.data()),
+        EVP_EncryptUpdate(ctx, data.data() + 16, &length,
+                          reinterpret_cast<const unsigned char*>(p_plain.data()),
                           static_cast<int>(p_plain.size()));
         EVP_EncryptFinal_ex(ctx, data.data() + 16 + length, &final);
         EVP_CIPHER_CTX_free(ctx);
         data.resize(16 + length + final);
         std::string text(4 * ((data.size() + 2) / 3), '\0');
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data.data(), static_cast<int>(data.size()));
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data.data(),
+                        static_cast<int>(data.size()));
         return text;
     }
 };
@@ -152,8 +154,9 @@ TEST_F(EncryptionUtilityTest, EmptyAndBrokenInputRaiseTheirErrors) {
     const std::string text = EncryptionUtility::EncryptString(kJson, "right");
     EXPECT_EQ(MessageOf<std::runtime_error>([&] { EncryptionUtility::DecryptString(text, "wrong"); }),
               "EncryptionUtility: the data does not decrypt with this password");
-    EXPECT_EQ(MessageOf<std::runtime_error>([&] { EncryptionUtility::DecryptString(text.substr(0, 24), "right"); }),
-              "EncryptionUtility: the data does not decrypt with this password");
+    EXPECT_EQ(
+        MessageOf<std::runtime_error>([&] { EncryptionUtility::DecryptString(text.substr(0, 24), "right"); }),
+        "EncryptionUtility: the data does not decrypt with this password");
 }
 
 TEST_F(EncryptionUtilityTest, EncodeBase64) {

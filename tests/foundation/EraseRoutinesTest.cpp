@@ -44,13 +44,17 @@ std::vector<Row> Rows() {
     const auto none = std::function<std::string()>();
     const Does D = Does::Delete, K = Does::Keep, F = Does::FileOnly;
     return {
-        {"UserProfileSO", R"({"username":"Ann"})", [] { return DataManager::UserProfile()->username; }, "Ann", "", D, D},
+        {"UserProfileSO", R"({"username":"Ann"})", [] { return DataManager::UserProfile()->username; }, "Ann",
+         "", D, D},
         {"OfflineRequestsQueueSO", R"({"requestList":[{"requestMessage":"m"}]})",
          [] { return Str(DataManager::OfflineRequestsQueue()->requestList.size()); }, "1", "0", D, D},
         {"ABTestSO", "{}", none, "", "", K, F},
         {"AdsDataSO", "{}", none, "", "", K, K},
         {"UserInventorySO", R"({"_coins":5,"_hints":0})",
-         [] { return Str(DataManager::UserInventory()->Coins()) + "/" + Str(DataManager::UserInventory()->Hints()); },
+         [] {
+             return Str(DataManager::UserInventory()->Coins()) + "/" +
+                    Str(DataManager::UserInventory()->Hints());
+         },
          "5/0", "1000/5", D, D},
         {"UserProgressSO", "{}", none, "", "", D, D},
         {"DailyChallengeSO", "{}", none, "", "", D, D},
@@ -60,10 +64,10 @@ std::vector<Row> Rows() {
         {"SudokuSavedDataSO", "{}", none, "", "", D, D},
         {"ScoreSystemSaveSO", "{}", none, "", "", D, D},
         {"ComboCounterSaveSO", "{}", none, "", "", D, D},
-        {"TutorialSO", R"({"currentTutorialStep":3})", [] { return Str(DataManager::Tutorial()->currentTutorialStep); },
-         "3", "0", D, D},
-        {"ShopDataSO", R"({"_areAdsRemoved":true})", [] { return Str(DataManager::ShopData()->_areAdsRemoved); }, "1",
-         "0", D, D},
+        {"TutorialSO", R"({"currentTutorialStep":3})",
+         [] { return Str(DataManager::Tutorial()->currentTutorialStep); }, "3", "0", D, D},
+        {"ShopDataSO", R"({"_areAdsRemoved":true})",
+         [] { return Str(DataManager::ShopData()->_areAdsRemoved); }, "1", "0", D, D},
         {"LeaderboardsDataSO", "{}", none, "", "", D, D},
         {"ClubDataSO", "{}", none, "", "", D, D},
         {"RaForBoostersSO", "{}", none, "", "", D, D},
@@ -81,17 +85,20 @@ std::vector<Row> Rows() {
         {"SudokuStreakCounterSO", R"({"_streakAmount":4,"_isStreakCounterActive":true})",
          [] { return Str(DataManager::SudokuStreakCounter()->StreakAmount()); }, "4", "0", D, D},
         {"AdBidFloorRequestBonusSO_IS", R"({"requestBonus":7})",
-         [] { return Str(DataManager::BidFloorRequestBonus_IS()->requestBonus); }, "7.000000", "0.000000", D, D},
+         [] { return Str(DataManager::BidFloorRequestBonus_IS()->requestBonus); }, "7.000000", "0.000000", D,
+         D},
         {"AdBidFloorRequestBonusSO_RV", R"({"requestBonus":8})",
-         [] { return Str(DataManager::BidFloorRequestBonus_RV()->requestBonus); }, "8.000000", "0.000000", D, D},
+         [] { return Str(DataManager::BidFloorRequestBonus_RV()->requestBonus); }, "8.000000", "0.000000", D,
+         D},
         {"PrivacyOptionsSaveSO", R"({"isUsingPersonalizedAds":false})", none, "", "", F, F},
     };
 }
 
-constexpr const char* kUserData = R"({"userId":42,"userAuthToken":"tok","appUpdateType":0,"_currentSession":7,)"
-                                  R"("googleId":"g","googleToken":"gt","googleEmail":"e","googleAuthCode":"c",)"
-                                  R"("hasBeenConnectedToGoogle":true,"appleId":"a","appleToken":"at",)"
-                                  R"("hasBeenConnectedToApple":true})";
+constexpr const char* kUserData =
+    R"({"userId":42,"userAuthToken":"tok","appUpdateType":0,"_currentSession":7,)"
+    R"("googleId":"g","googleToken":"gt","googleEmail":"e","googleAuthCode":"c",)"
+    R"("hasBeenConnectedToGoogle":true,"appleId":"a","appleToken":"at",)"
+    R"("hasBeenConnectedToApple":true})";
 
 class EraseRoutinesTest : public testing::TempDataDir {
 protected:
@@ -110,7 +117,9 @@ protected:
             }
         }
     }
-    std::filesystem::path Path(const std::string& p_file) const { return StoreFolder() / (p_file + ".zqgl.dev"); }
+    std::filesystem::path Path(const std::string& p_file) const {
+        return StoreFolder() / (p_file + ".zqgl.dev");
+    }
 
     void ExpectTable(Does Row::*p_column) {
         for (const Row& row : Rows()) {

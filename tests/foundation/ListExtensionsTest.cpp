@@ -17,7 +17,9 @@ enum class E_Wire : int32_t { normal = 0, daily_challenges = 1, unnamed = 2 };
 template <>
 struct EnumDescriptions<E_Wire> {
     static constexpr std::pair<E_Wire, std::string_view> table[] = {
-        {E_Wire::normal, "normal"}, {E_Wire::daily_challenges, "daily_challenges"}, {E_Wire::normal, "second"}};
+        {E_Wire::normal, "normal"},
+        {E_Wire::daily_challenges, "daily_challenges"},
+        {E_Wire::normal, "second"}};
 };
 
 namespace {

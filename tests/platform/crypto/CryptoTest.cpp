@@ -7,7 +7,8 @@ namespace {
 
 Bytes FromHex(std::string_view p_hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < p_hex.size(); i += 2) out.push_back(std::stoi(std::string(p_hex.substr(i, 2)), nullptr, 16));
+    for (size_t i = 0; i + 1 < p_hex.size(); i += 2)
+        out.push_back(std::stoi(std::string(p_hex.substr(i, 2)), nullptr, 16));
     return out;
 }
 

@@ -65,7 +65,8 @@ TEST_F(DeviceTest, OpenUrlGoesToTheHandlerAndVibrationIsLogged) {
 TEST_F(DeviceTest, NetworkInterfacesListTheLoopbackAddress) {
     bool loopback = false;
     for (const auto& i : NetworkInterfaces::List()) {
-        for (const auto& a : i.unicastAddresses) loopback |= a.family == AddressFamily::IPv4 && a.text == "127.0.0.1";
+        for (const auto& a : i.unicastAddresses)
+            loopback |= a.family == AddressFamily::IPv4 && a.text == "127.0.0.1";
     }
     EXPECT_TRUE(loopback);
     NetworkInterfaces::SupportsIPv6();

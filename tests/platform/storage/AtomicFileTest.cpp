@@ -39,7 +39,8 @@ TEST_F(AtomicFileTest, ACrashBetweenWriteAndRenameKeepsTheOldFile) {
     EXPECT_EQ(ReadText(File()), "old");
     AtomicFile::SetBeforeRenameHook(nullptr);
     ASSERT_TRUE(AtomicFile::Write(File(), "after restart"));
-    EXPECT_EQ(ReadText(File()), "after restart") << "a left-over temporary file does not block the next write";
+    EXPECT_EQ(ReadText(File()), "after restart")
+        << "a left-over temporary file does not block the next write";
 }
 
 TEST_F(AtomicFileTest, AWriteIntoAMissingFolderFailsAndSaysSo) {

@@ -60,7 +60,8 @@ struct Record {
 constexpr const char* kRecordText =
     R"({"_zulu":3,"_alpha":true,"_ratio":0.1,"_precise":2.5,"_kind":7,"_name":"n",)"
     R"("_inner":{"count":1,"label":"in"},"_list":[{"count":1,"label":"in"},{"count":2,"label":"two"}],)"
-    R"("_numbers":[1,2],"_byName":{"a":1,"b":2},"_byId":{"10":"ten"},"_ticks":638000000000000000,"_small":200})";
+    R"("_numbers":[1,2],"_byName":{"a":1,"b":2},"_byId":{"10":"ten"},)"
+    R"("_ticks":638000000000000000,"_small":200})";
 
 TEST(JsonFieldsTest, WritesCompactJsonInDeclarationOrder) {
     EXPECT_EQ(DumpJson(WriteFields(Record{})), kRecordText);
@@ -84,7 +85,8 @@ TEST(JsonFieldsTest, ReadingOverwritesOnlyThePresentKeysAndIgnoresUnknownOnes) {
     Record r;
     r._zulu = 99;
     r._inner.label = "kept";
-    ASSERT_TRUE(ReadFields(r, *ParseJson(R"({"_name":"new","_inner":{"count":5},"_unknown":[1],"_kind":0})"), "R"));
+    ASSERT_TRUE(
+        ReadFields(r, *ParseJson(R"({"_name":"new","_inner":{"count":5},"_unknown":[1],"_kind":0})"), "R"));
     EXPECT_EQ(r._name, "new");
     EXPECT_EQ(r._zulu, 99);
     EXPECT_EQ(r._inner.count, 5);
@@ -98,20 +100,13 @@ TEST(JsonFieldsTest, WrongTypesKeepTheCurrentValueWithALogLine) {
         const char* path;
     };
     const Case cases[] = {
-        {R"({"_zulu":"3"})", "R._zulu"},
-        {R"({"_zulu":3.5})", "R._zulu"},
-        {R"({"_zulu":4294967296})", "R._zulu"},
-        {R"({"_small":-1})", "R._small"},
-        {R"({"_small":256})", "R._small"},
-        {R"({"_alpha":1})", "R._alpha"},
-        {R"({"_ratio":"0.5"})", "R._ratio"},
-        {R"({"_name":null})", "R._name"},
-        {R"({"_inner":[1]})", "R._inner"},
-        {R"({"_inner":{"count":"x"}})", "R._inner.count"},
-        {R"({"_list":{"count":1}})", "R._list"},
-        {R"({"_numbers":[1,"two",3]})", "R._numbers"},
-        {R"({"_byId":{"ten":"x"}})", "R._byId"},
-        {R"({"_kind":"Big"})", "R._kind"},
+        {R"({"_zulu":"3"})", "R._zulu"},         {R"({"_zulu":3.5})", "R._zulu"},
+        {R"({"_zulu":4294967296})", "R._zulu"},  {R"({"_small":-1})", "R._small"},
+        {R"({"_small":256})", "R._small"},       {R"({"_alpha":1})", "R._alpha"},
+        {R"({"_ratio":"0.5"})", "R._ratio"},     {R"({"_name":null})", "R._name"},
+        {R"({"_inner":[1]})", "R._inner"},       {R"({"_inner":{"count":"x"}})", "R._inner.count"},
+        {R"({"_list":{"count":1}})", "R._list"}, {R"({"_numbers":[1,"two",3]})", "R._numbers"},
+        {R"({"_byId":{"ten":"x"}})", "R._byId"}, {R"({"_kind":"Big"})", "R._kind"},
     };
     const std::string defaults = DumpJson(WriteFields(Record{}));
     for (const Case& c : cases) {
@@ -125,8 +120,15 @@ TEST(JsonFieldsTest, WrongTypesKeepTheCurrentValueWithALogLine) {
 
 TEST(JsonFieldsTest, HostileTextsNeverThrow) {
     const std::string deep(100000, '[');
-    const std::string texts[] = {"", "{", "nul", "[1,2]", "\"text\"", "{\"_name\":\"\xff\xfe\"}", deep,
-                                 std::string("{\"_name\":\"a\0b\"}", 15), "{\"_zulu\":1e999}"};
+    const std::string texts[] = {"",
+                                 "{",
+                                 "nul",
+                                 "[1,2]",
+                                 "\"text\"",
+                                 "{\"_name\":\"\xff\xfe\"}",
+                                 deep,
+                                 std::string("{\"_name\":\"a\0b\"}", 15),
+                                 "{\"_zulu\":1e999}"};
     for (const std::string& text : texts) {
         Record r;
         EXPECT_NO_THROW({
@@ -156,7 +158,8 @@ TEST(JsonFieldsTest, TextIsTheSameUnderALocaleWithADecimalComma) {
     ReadFields(back, *ParseJson(text), "R");
     std::setlocale(LC_ALL, "C");
     std::locale::global(old);
-    EXPECT_NE(text.find("\"_precise\":1234.5,"), std::string::npos) << text << " (de_DE " << deInstalled << ")";
+    EXPECT_NE(text.find("\"_precise\":1234.5,"), std::string::npos)
+        << text << " (de_DE " << deInstalled << ")";
     EXPECT_EQ(back._precise, 1234.5);
     EXPECT_EQ(back._ratio, 0.1f);
 }
