@@ -23,6 +23,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/Color.h"
+#include "platform/ui/Vector2.h"
+
 namespace gridlark::platform {
 
 using Json = nlohmann::ordered_json;
@@ -30,10 +33,22 @@ using Json = nlohmann::ordered_json;
 class JsonWriter;
 class JsonReader;
 
+// A record lists its fields in a member Fields(v), or, for a type that cannot have one, in a free
+// function JsonFields(record, v) found next to the type.
 template <class T>
 concept JsonRecord = requires(T& t, JsonWriter& w) {
     t.Fields(w);
-};
+}
+|| requires(T& t, JsonWriter& w) { JsonFields(t, w); };
+
+template <class T, class V>
+void VisitFields(T& p_record, V& p_visitor) {
+    if constexpr (requires { p_record.Fields(p_visitor); }) {
+        p_record.Fields(p_visitor);
+    } else {
+        JsonFields(p_record, p_visitor);
+    }
+}
 
 namespace json_detail {
 
@@ -146,7 +161,7 @@ private:
 template <JsonRecord T>
 Json WriteFields(const T& p_record) {
     JsonWriter writer;
-    const_cast<T&>(p_record).Fields(writer);  // Fields only reads through a writer
+    VisitFields(const_cast<T&>(p_record), writer);  // the fields are only read through a writer
     return writer.Take();
 }
 
@@ -155,7 +170,7 @@ template <JsonRecord T>
 bool ReadFields(T& o_record, const Json& p_object, std::string_view p_path) {
     if (!p_object.is_object()) return false;
     JsonReader reader(p_object, p_path);
-    o_record.Fields(reader);
+    VisitFields(o_record, reader);
     return true;
 }
 
@@ -244,6 +259,18 @@ bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
         static_assert(JsonRecord<T>, "a serialized field needs a supported type or a Fields function");
         return ReadFields(o_value, p_json, p_path);
     }
+}
+
+// The engine's value types, written as {"x","y"} and {"r","g","b","a"}.
+inline void JsonFields(Vector2& p_value, auto& v) {
+    v("x", p_value.x);
+    v("y", p_value.y);
+}
+inline void JsonFields(Color& p_value, auto& v) {
+    v("r", p_value.r);
+    v("g", p_value.g);
+    v("b", p_value.b);
+    v("a", p_value.a);
 }
 
 // The compact text of a JSON value; invalid UTF-8 in texts is replaced, never thrown.

@@ -141,6 +141,26 @@ TEST(JsonFieldsTest, HostileTextsNeverThrow) {
     EXPECT_NO_THROW(DumpJson(WriteFields(r)));
 }
 
+struct Placed {
+    Vector2 _position{1.5f, -2};
+    Color _tint = Color::White().WithAlpha(0.2f);
+    void Fields(auto& v) {
+        v("_position", _position);
+        v("_tint", _tint);
+    }
+};
+
+TEST(JsonFieldsTest, EngineValueTypesAreRecords) {
+    const std::string text = DumpJson(WriteFields(Placed{}));
+    EXPECT_EQ(text, R"({"_position":{"x":1.5,"y":-2.0},"_tint":{"r":1.0,"g":1.0,"b":1.0,"a":0.2}})");
+    Placed back;
+    back._position = {};
+    back._tint = Color::Black();
+    ASSERT_TRUE(ReadFields(back, *ParseJson(text), "Placed"));
+    EXPECT_EQ(back._position, (Vector2{1.5f, -2}));
+    EXPECT_EQ(back._tint, Placed{}._tint);
+}
+
 struct CommaDecimal : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
     char do_thousands_sep() const override { return '.'; }
