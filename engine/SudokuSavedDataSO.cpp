@@ -1,0 +1,7 @@
+#include "engine/SudokuSavedDataSO.h"
+
+namespace gridlark {
+
+void SudokuSavedDataSO::ResetData() {}
+
+}  // namespace gridlark

@@ -1,0 +1,7 @@
+#include "engine/UserProgressSO.h"
+
+namespace gridlark {
+
+void UserProgressSO::ResetData() {}
+
+}  // namespace gridlark

@@ -1,0 +1,7 @@
+#include "events/DailyChallengeHabitBasedLevelsSO.h"
+
+namespace gridlark {
+
+void DailyChallengeHabitBasedLevelsSO::ResetData() {}
+
+}  // namespace gridlark

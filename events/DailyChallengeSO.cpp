@@ -1,0 +1,7 @@
+#include "events/DailyChallengeSO.h"
+
+namespace gridlark {
+
+void DailyChallengeSO::ResetData() {}
+
+}  // namespace gridlark

@@ -1,0 +1,7 @@
+#include "events/DailyRewardSO.h"
+
+namespace gridlark {
+
+void DailyRewardSO::ResetData() {}
+
+}  // namespace gridlark

@@ -1,0 +1,33 @@
+#pragma once
+// The weekly daily-streak counter.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/IDataContainer.h"
+#include "foundation/SimpleDate.h"
+#include "platform/core/DataAsset.h"
+
+namespace gridlark {
+
+class DailyStreakCounterSO final : public platform::DataAsset, public IDataContainer {
+public:
+    GRIDLARK_SERIALIZABLE(DailyStreakCounterSO)
+    void Fields(auto& v) {
+        v("_streakAmount", _streakAmount);
+        v("_lastStreakDate", _lastStreakDate);
+    }
+    void ResetData() override;
+
+    int32_t StreakAmount() const { return _streakAmount; }
+    const SimpleDate& LastStreakDate() const { return _lastStreakDate; }
+
+protected:
+    void OnEnable() override { ResetData(); }
+
+private:
+    int32_t _streakAmount = 0;
+    SimpleDate _lastStreakDate = SimpleDate(1, 1, 1);
+};
+
+}  // namespace gridlark

@@ -1,0 +1,7 @@
+#include "events/RoadmapEventsSO.h"
+
+namespace gridlark {
+
+void RoadmapEventsSO::ResetData() {}
+
+}  // namespace gridlark

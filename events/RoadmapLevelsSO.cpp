@@ -1,0 +1,7 @@
+#include "events/RoadmapLevelsSO.h"
+
+namespace gridlark {
+
+void RoadmapLevelsSO::ResetData() {}
+
+}  // namespace gridlark

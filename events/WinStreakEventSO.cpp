@@ -1,0 +1,7 @@
+#include "events/WinStreakEventSO.h"
+
+namespace gridlark {
+
+void WinStreakEventSO::ResetData() {}
+
+}  // namespace gridlark

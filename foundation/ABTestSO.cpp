@@ -1,0 +1,7 @@
+#include "foundation/ABTestSO.h"
+
+namespace gridlark {
+
+void ABTestSO::ResetData() {}
+
+}  // namespace gridlark

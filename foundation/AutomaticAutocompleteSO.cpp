@@ -1,0 +1,7 @@
+#include "foundation/AutomaticAutocompleteSO.h"
+
+namespace gridlark {
+
+void AutomaticAutocompleteSO::ResetData() {}
+
+}  // namespace gridlark

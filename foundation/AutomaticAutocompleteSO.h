@@ -1,0 +1,22 @@
+#pragma once
+// Whether and when the board completes itself automatically.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/IDataContainer.h"
+#include "platform/core/DataAsset.h"
+
+namespace gridlark {
+
+class AutomaticAutocompleteSO final : public platform::DataAsset, public IDataContainer {
+public:
+    GRIDLARK_SERIALIZABLE(AutomaticAutocompleteSO)
+    void Fields(auto&) {}
+    void ResetData() override;
+
+protected:
+    void OnEnable() override { ResetData(); }
+};
+
+}  // namespace gridlark

@@ -1,0 +1,121 @@
+#include "foundation/EncryptionUtility.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/device/Device.h"
+#include "platform/storage/JsonFields.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Bytes;
+using platform::Crypto;
+
+constexpr int KeyIterations = 1000;
+using Key = std::array<uint8_t, Crypto::AesKeySize>;
+
+std::string_view BuiltInPassword() { return GRIDLARK_DATA_PASSWORD; }
+
+// The password as ASCII: every character outside ASCII becomes '?' (one per UTF-16 unit).
+Bytes AsciiBytes(std::string_view p_text) {
+    Bytes out;
+    out.reserve(p_text.size());
+    for (unsigned char c : p_text) {
+        if (c < 0x80) {
+            out.push_back(c);
+        } else if ((c & 0xC0) != 0x80) {  // the lead byte of a multi-byte character
+            out.push_back('?');
+            if ((c & 0xF8) == 0xF0) out.push_back('?');  // beyond the basic plane: two UTF-16 units
+        }
+    }
+    return out;
+}
+
+// Deriving costs 1000 rounds of HMAC; every save and load would pay it on the main thread.
+const Key& DerivedKey(std::string_view p_password) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Key> keys;
+    std::lock_guard lock(mutex);
+    auto [it, added] = keys.try_emplace(std::string(p_password));
+    if (added) {
+        const Bytes salt = Crypto::Md5(AsciiBytes(p_password));
+        const Bytes key =
+            Crypto::Pbkdf2HmacSha1(platform::AsBytes(p_password), salt, KeyIterations, Crypto::AesKeySize);
+        std::copy(key.begin(), key.end(), it->second.begin());
+    }
+    return it->second;
+}
+
+// The first try of a file: the game's password. A wrong key passes the padding check now and then,
+// so its callers also count a text that is no JSON as a failure.
+std::optional<std::string> TryGamePassword(std::string_view p_encryptedText) {
+    try {
+        return EncryptionUtility::DecryptString(p_encryptedText, BuiltInPassword());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string EncryptionUtility::EncryptString(std::string_view p_plainText) {
+    return EncryptString(p_plainText, BuiltInPassword());
+}
+
+std::string EncryptionUtility::EncryptString(std::string_view p_plainText, std::string_view p_password) {
+    if (p_plainText.empty()) return std::string(p_plainText);
+    return Crypto::Base64Encode(EncryptByteArray(platform::AsBytes(p_plainText), p_password));
+}
+
+std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText) {
+    if (auto plain = TryGamePassword(p_encryptedText); plain && nlohmann::json::accept(*plain)) return *plain;
+    return DecryptString(p_encryptedText, platform::Device::UniqueIdentifier());
+}
+
+std::optional<platform::Json> EncryptionUtility::DecryptJson(std::string_view p_encryptedText) {
+    if (auto plain = TryGamePassword(p_encryptedText)) {
+        if (auto json = platform::ParseJson(*plain)) return json;
+    }
+    return platform::ParseJson(DecryptString(p_encryptedText, platform::Device::UniqueIdentifier()));
+}
+
+std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText, std::string_view p_password) {
+    const std::optional<Bytes> data = Crypto::Base64Decode(p_encryptedText);
+    if (!data) throw std::invalid_argument("EncryptionUtility: the text is not Base64");
+    const Bytes plain = DecryptByteArray(*data, p_password);
+    std::string text(plain.begin(), plain.end());
+    while (!text.empty() && text.back() == '\0') text.pop_back();
+    return text;
+}
+
+Bytes EncryptionUtility::EncryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password) {
+    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: Data null");
+    const Bytes iv = Crypto::RandomBytes(Crypto::AesBlockSize);
+    const Bytes cipher = Crypto::Aes256CbcEncrypt(p_data, DerivedKey(p_password), iv);
+    Bytes out;
+    out.reserve(iv.size() + cipher.size());
+    out.insert(out.end(), iv.begin(), iv.end());
+    out.insert(out.end(), cipher.begin(), cipher.end());
+    return out;
+}
+
+Bytes EncryptionUtility::DecryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password) {
+    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: DataEncrypted null");
+    if (p_data.size() < Crypto::AesBlockSize)
+        throw std::out_of_range("EncryptionUtility: the data is shorter than its IV");
+    std::optional<Bytes> plain = Crypto::Aes256CbcDecrypt(
+        p_data.subspan(Crypto::AesBlockSize), DerivedKey(p_password), p_data.first(Crypto::AesBlockSize));
+    if (!plain) throw std::runtime_error("EncryptionUtility: the data does not decrypt with this password");
+    return std::move(*plain);
+}
+
+void EncryptionUtility::EncodeBase64(std::string_view p_rawText, std::string& o_encodedText) {
+    o_encodedText = Crypto::Base64Encode(platform::AsBytes(p_rawText));
+}
+
+}  // namespace gridlark

@@ -1,0 +1,7 @@
+#include "foundation/SettingsSO.h"
+
+namespace gridlark {
+
+void SettingsSO::ResetData() {}
+
+}  // namespace gridlark

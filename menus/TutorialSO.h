@@ -1,0 +1,32 @@
+#pragma once
+// The feature-introduction tutorial's progress.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/IDataContainer.h"
+#include "platform/core/DataAsset.h"
+
+namespace gridlark {
+
+class TutorialSO final : public platform::DataAsset, public IDataContainer {
+public:
+    GRIDLARK_SERIALIZABLE(TutorialSO)
+    void Fields(auto& v) {
+        v("currentTutorialStep", currentTutorialStep);
+        v("_lightningModeTutoShown", _lightningModeTutoShown);
+    }
+    void ResetData() override;
+
+    bool LightningModeTutoShown() const { return _lightningModeTutoShown; }
+
+    int32_t currentTutorialStep = 0;
+
+protected:
+    void OnEnable() override { ResetData(); }
+
+private:
+    bool _lightningModeTutoShown = false;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,141 @@
+#include "platform/crypto/Crypto.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+namespace gridlark::platform {
+namespace {
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+CipherContext NewCipher() {
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx) throw std::bad_alloc();
+    return ctx;
+}
+
+Bytes Digest(const EVP_MD* p_md, std::span<const uint8_t> p_data) {
+    Bytes out(EVP_MD_get_size(p_md));
+    unsigned int length = 0;
+    if (EVP_Digest(p_data.data(), p_data.size(), out.data(), &length, p_md, nullptr) != 1) {
+        throw std::runtime_error("digest failed");
+    }
+    out.resize(length);
+    return out;
+}
+
+void CheckKeyAndIv(std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv) {
+    if (p_key.size() != Crypto::AesKeySize || p_iv.size() != Crypto::AesBlockSize) {
+        throw std::invalid_argument("AES-256-CBC needs a 32-byte key and a 16-byte IV");
+    }
+}
+
+bool IsBase64Char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+}  // namespace
+
+Bytes Crypto::RandomBytes(size_t p_count) {
+    Bytes out(p_count);
+    if (p_count > 0 && RAND_bytes(out.data(), static_cast<int>(p_count)) != 1) {
+        throw std::runtime_error("the secure random source failed");
+    }
+    return out;
+}
+
+Bytes Crypto::Md5(std::span<const uint8_t> p_data) { return Digest(EVP_md5(), p_data); }
+Bytes Crypto::Sha1(std::span<const uint8_t> p_data) { return Digest(EVP_sha1(), p_data); }
+std::string Crypto::Sha1Hex(std::span<const uint8_t> p_data) { return Hex(Sha1(p_data)); }
+
+std::string Crypto::Hex(std::span<const uint8_t> p_data) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(p_data.size() * 2);
+    for (uint8_t b : p_data) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+    return out;
+}
+
+Bytes Crypto::Pbkdf2HmacSha1(std::span<const uint8_t> p_password, std::span<const uint8_t> p_salt,
+                             int p_iterations, size_t p_length) {
+    Bytes out(p_length);
+    if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(p_password.data()),
+                          static_cast<int>(p_password.size()), p_salt.data(), static_cast<int>(p_salt.size()),
+                          p_iterations, EVP_sha1(), static_cast<int>(p_length), out.data()) != 1) {
+        throw std::runtime_error("key derivation failed");
+    }
+    return out;
+}
+
+Bytes Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
+                               std::span<const uint8_t> p_iv) {
+    CheckKeyAndIv(p_key, p_iv);
+    CipherContext ctx = NewCipher();
+    Bytes out(p_plain.size() + AesBlockSize);
+    int length = 0, finalLength = 0;
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), out.data(), &length, p_plain.data(), static_cast<int>(p_plain.size())) !=
+            1 ||
+        EVP_EncryptFinal_ex(ctx.get(), out.data() + length, &finalLength) != 1) {
+        throw std::runtime_error("AES encryption failed");
+    }
+    out.resize(static_cast<size_t>(length + finalLength));
+    return out;
+}
+
+std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
+                                              std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv) {
+    CheckKeyAndIv(p_key, p_iv);
+    if (p_cipher.empty() || p_cipher.size() % AesBlockSize != 0) return std::nullopt;
+    CipherContext ctx = NewCipher();
+    Bytes out(p_cipher.size() + AesBlockSize);
+    int length = 0, finalLength = 0;
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), out.data(), &length, p_cipher.data(),
+                          static_cast<int>(p_cipher.size())) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), out.data() + length, &finalLength) != 1) {
+        return std::nullopt;
+    }
+    out.resize(static_cast<size_t>(length + finalLength));
+    return out;
+}
+
+std::string Crypto::Base64Encode(std::span<const uint8_t> p_data) {
+    std::string out(4 * ((p_data.size() + 2) / 3), '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), p_data.data(),
+                                  static_cast<int>(p_data.size()));
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string spaced;  // only filled when the text has line breaks or spaces to skip
+    if (std::any_of(p_text.begin(), p_text.end(), isSpace)) {
+        std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(spaced),
+                     [&](char c) { return !isSpace(c); });
+    }
+    const std::string_view clean = spaced.empty() ? p_text : std::string_view(spaced);
+    if (clean.size() % 4 != 0) return std::nullopt;
+    size_t padding = 0;
+    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
+    for (size_t i = 0; i + padding < clean.size(); ++i) {
+        if (!IsBase64Char(clean[i])) return std::nullopt;
+    }
+    Bytes out(clean.size() / 4 * 3);
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                                  static_cast<int>(clean.size()));
+    if (n < 0) return std::nullopt;
+    out.resize(static_cast<size_t>(n) - padding);
+    return out;
+}
+
+}  // namespace gridlark::platform

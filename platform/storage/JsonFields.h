@@ -1,0 +1,300 @@
+#pragma once
+// JSON field serialization of data stores and their nested records.
+//
+// A serializable type lists its fields once, in declaration order, in one member template used for
+// both directions:
+//     void Fields(auto& v) { v("_coins", _coins); v("_history", _history); }
+// Writing gives one compact JSON object with the keys in that order: enums as integers, floats in
+// their shortest round-trip form, nested records as objects, vectors as arrays, maps as objects.
+// Reading overwrites only the keys present, ignores unknown keys and keeps the current value (with a
+// log line) when a value has the wrong type. Nothing here throws on bad input.
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Vector2.h"
+
+namespace gridlark::platform {
+
+using Json = nlohmann::ordered_json;
+
+class JsonWriter;
+class JsonReader;
+
+// A record lists its fields in a member Fields(v), or, for a type that cannot have one, in a free
+// function JsonFields(record, v) found next to the type.
+template <class T>
+concept JsonRecord = requires(T& t, JsonWriter& w) {
+    t.Fields(w);
+}
+|| requires(T& t, JsonWriter& w) { JsonFields(t, w); };
+
+template <class T, class V>
+void VisitFields(T& p_record, V& p_visitor) {
+    if constexpr (requires { p_record.Fields(p_visitor); }) {
+        p_record.Fields(p_visitor);
+    } else {
+        JsonFields(p_record, p_visitor);
+    }
+}
+
+namespace json_detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+// Logs that a value kept its current content because the file held another type.
+void LogWrongType(std::string_view p_path, const Json& p_value);
+// A float as the double that prints as its shortest round-trip text (0.1f is written 0.1).
+double ShortestFloat(float p_value);
+
+template <class K>
+std::string KeyText(const K& p_key) {
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+        return std::string(std::string_view(p_key));
+    } else {
+        static_assert(std::is_integral_v<K> || std::is_enum_v<K>, "map keys are texts, integers or enums");
+        if constexpr (std::is_enum_v<K>) {
+            return std::to_string(static_cast<std::underlying_type_t<K>>(p_key));
+        } else {
+            return std::to_string(p_key);
+        }
+    }
+}
+
+template <class K>
+bool KeyFromText(const std::string& p_text, K& o_key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        o_key = p_text;
+        return true;
+    } else {
+        using N = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>,
+                                              std::type_identity<K>>::type;
+        N n{};
+        auto [end, ec] = std::from_chars(p_text.data(), p_text.data() + p_text.size(), n);
+        if (ec != std::errc() || end != p_text.data() + p_text.size()) return false;
+        o_key = static_cast<K>(n);
+        return true;
+    }
+}
+
+template <class N>
+bool IntegerFrom(const Json& p_json, N& o_value) {
+    if (p_json.is_number_unsigned()) {
+        const uint64_t v = p_json.get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<N>::max())) return false;
+        o_value = static_cast<N>(v);
+        return true;
+    }
+    if (p_json.is_number_integer()) {
+        const int64_t v = p_json.get<int64_t>();
+        if constexpr (std::is_unsigned_v<N>) {
+            if (v < 0 || static_cast<uint64_t>(v) > std::numeric_limits<N>::max()) return false;
+        } else {
+            if (v < std::numeric_limits<N>::min() || v > std::numeric_limits<N>::max()) return false;
+        }
+        o_value = static_cast<N>(v);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace json_detail
+
+template <class T>
+Json ToJsonValue(const T& p_value);
+// Reads p_json into o_value; false (o_value untouched) when p_json holds another type. p_path names
+// the value in log lines ("SettingsSO._sound").
+template <class T>
+bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path);
+
+class JsonWriter {
+public:
+    template <class T>
+    void operator()(const char* p_key, const T& p_value) {
+        _json[p_key] = ToJsonValue(p_value);
+    }
+    Json Take() { return std::move(_json); }
+
+private:
+    Json _json = Json::object();
+};
+
+class JsonReader {
+public:
+    JsonReader(const Json& p_object, std::string_view p_path) : _object(p_object), _path(p_path) {}
+
+    template <class T>
+    void operator()(const char* p_key, T& o_value) {
+        auto it = _object.find(p_key);
+        if (it == _object.end()) return;
+        const std::string path = _path.empty() ? std::string(p_key) : _path + "." + p_key;
+        if (!FromJsonValue(*it, o_value, path)) json_detail::LogWrongType(path, *it);
+    }
+
+private:
+    const Json& _object;
+    std::string _path;
+};
+
+template <JsonRecord T>
+Json WriteFields(const T& p_record) {
+    JsonWriter writer;
+    VisitFields(const_cast<T&>(p_record), writer);  // the fields are only read through a writer
+    return writer.Take();
+}
+
+// Overwrites the fields named in p_object; false when p_object is not a JSON object.
+template <JsonRecord T>
+bool ReadFields(T& o_record, const Json& p_object, std::string_view p_path) {
+    if (!p_object.is_object()) return false;
+    JsonReader reader(p_object, p_path);
+    VisitFields(o_record, reader);
+    return true;
+}
+
+template <class T>
+Json ToJsonValue(const T& p_value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return p_value;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::underlying_type_t<T>>(p_value);
+    } else if constexpr (std::is_integral_v<T>) {
+        return p_value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(p_value)) return nullptr;
+        return json_detail::ShortestFloat(p_value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!std::isfinite(p_value)) return nullptr;
+        return p_value;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return p_value;
+    } else if constexpr (json_detail::IsVector<T>::value) {
+        Json array = Json::array();
+        for (const auto& item : p_value) array.push_back(ToJsonValue(item));
+        return array;
+    } else if constexpr (json_detail::IsMap<T>::value) {
+        Json object = Json::object();
+        for (const auto& [key, item] : p_value) object[json_detail::KeyText(key)] = ToJsonValue(item);
+        return object;
+    } else if constexpr (std::is_same_v<T, Json>) {
+        return p_value;
+    } else {
+        static_assert(JsonRecord<T>, "a serialized field needs a supported type or a Fields function");
+        return WriteFields(p_value);
+    }
+}
+
+template <class T>
+bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!p_json.is_boolean()) return false;
+        o_value = p_json.get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> n{};
+        if (!json_detail::IntegerFrom(p_json, n)) return false;
+        o_value = static_cast<T>(n);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        return json_detail::IntegerFrom(p_json, o_value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!p_json.is_number()) return false;
+        o_value = static_cast<T>(p_json.get<double>());
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!p_json.is_string()) return false;
+        o_value = p_json.get<std::string>();
+        return true;
+    } else if constexpr (json_detail::IsVector<T>::value) {
+        // A list is replaced as a whole, or kept as a whole when one of its items has the wrong type.
+        if (!p_json.is_array()) return false;
+        T items;
+        items.reserve(p_json.size());
+        for (size_t i = 0; i < p_json.size(); ++i) {
+            typename T::value_type item{};
+            if (!FromJsonValue(p_json[i], item, p_path)) return false;
+            items.push_back(std::move(item));
+        }
+        o_value = std::move(items);
+        return true;
+    } else if constexpr (json_detail::IsMap<T>::value) {
+        if (!p_json.is_object()) return false;
+        T items;
+        for (auto it = p_json.begin(); it != p_json.end(); ++it) {
+            typename T::key_type key{};
+            typename T::mapped_type item{};
+            const std::string path = std::string(p_path) + "." + it.key();
+            if (!json_detail::KeyFromText(it.key(), key) || !FromJsonValue(it.value(), item, path))
+                return false;
+            items.emplace(std::move(key), std::move(item));
+        }
+        o_value = std::move(items);
+        return true;
+    } else if constexpr (std::is_same_v<T, Json>) {
+        o_value = p_json;
+        return true;
+    } else {
+        static_assert(JsonRecord<T>, "a serialized field needs a supported type or a Fields function");
+        return ReadFields(o_value, p_json, p_path);
+    }
+}
+
+// The engine's value types, written as {"x","y"} and {"r","g","b","a"}.
+inline void JsonFields(Vector2& p_value, auto& v) {
+    v("x", p_value.x);
+    v("y", p_value.y);
+}
+inline void JsonFields(Color& p_value, auto& v) {
+    v("r", p_value.r);
+    v("g", p_value.g);
+    v("b", p_value.b);
+    v("a", p_value.a);
+}
+
+// The compact text of a JSON value; invalid UTF-8 in texts is replaced, never thrown.
+std::string DumpJson(const Json& p_json);
+// The JSON value of a text, or nothing when the text is not JSON (never throws).
+std::optional<Json> ParseJson(std::string_view p_text);
+
+// Something the serializer can write and overwrite through a pointer to its base: the data stores.
+class JsonSerializable {
+public:
+    virtual ~JsonSerializable() = default;
+    // The short name of the type, used in file names and log lines.
+    virtual std::string_view TypeName() const = 0;
+    virtual Json ToJson() const = 0;
+    // Overwrites the fields named in the object; false when p_object is not a JSON object.
+    virtual bool OverwriteFromJson(const Json& p_object) = 0;
+};
+
+}  // namespace gridlark::platform
+
+// Implements JsonSerializable for a class with a Fields function.
+#define GRIDLARK_SERIALIZABLE(TypeName_)                                                                    \
+    std::string_view TypeName() const override { return #TypeName_; }                                       \
+    ::gridlark::platform::Json ToJson() const override { return ::gridlark::platform::WriteFields(*this); } \
+    bool OverwriteFromJson(const ::gridlark::platform::Json& p_object) override {                           \
+        return ::gridlark::platform::ReadFields(*this, p_object, #TypeName_);                               \
+    }

@@ -1,0 +1,7 @@
+#include "services/AdsDataSO.h"
+
+namespace gridlark {
+
+void AdsDataSO::ResetData() {}
+
+}  // namespace gridlark

@@ -1,0 +1,7 @@
+#include "services/OfflineRequestsQueueSO.h"
+
+namespace gridlark {
+
+void OfflineRequestsQueueSO::ResetData() { requestList.clear(); }
+
+}  // namespace gridlark

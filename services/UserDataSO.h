@@ -1,0 +1,60 @@
+#pragma once
+// The local record of the player's account. Tokens and codes are never logged.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/IDataContainer.h"
+#include "platform/core/DataAsset.h"
+
+namespace gridlark {
+
+enum class E_AppUpdateType : int32_t { NoUpdateRequired = 0, UpdateRequired = 1, ForcedUpdateRequired = 2 };
+
+class UserDataSO final : public platform::DataAsset, public IDataContainer {
+public:
+    GRIDLARK_SERIALIZABLE(UserDataSO)
+    void Fields(auto& v) {
+        v("userId", userId);
+        v("userAuthToken", userAuthToken);
+        v("appUpdateType", appUpdateType);
+        v("_currentSession", _currentSession);
+        v("googleId", googleId);
+        v("googleToken", googleToken);
+        v("googleEmail", googleEmail);
+        v("googleAuthCode", googleAuthCode);
+        v("hasBeenConnectedToGoogle", hasBeenConnectedToGoogle);
+        v("appleId", appleId);
+        v("appleToken", appleToken);
+        v("hasBeenConnectedToApple", hasBeenConnectedToApple);
+    }
+    void ResetData() override;
+
+    // True when an access token is stored.
+    bool IsPlayerRegistered() const { return !userAuthToken.empty(); }
+    int32_t CurrentSession() const { return _currentSession; }
+    void SetCurrentSession(int32_t p_count) { _currentSession = p_count; }
+    // Forgets the server account and the linked sign-in accounts, then saves.
+    void DeleteAuthData();
+
+    int32_t userId = 0;
+    std::string userAuthToken;
+    E_AppUpdateType appUpdateType = E_AppUpdateType::NoUpdateRequired;
+    std::string googleId;
+    std::string googleToken;
+    std::string googleEmail;
+    std::string googleAuthCode;
+    bool hasBeenConnectedToGoogle = false;
+    std::string appleId;
+    std::string appleToken;
+    bool hasBeenConnectedToApple = false;
+    bool IsUserAuthed = false;
+
+protected:
+    void OnEnable() override { ResetData(); }
+
+private:
+    int32_t _currentSession = 0;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,7 @@
+#include "social/LeaderboardsDataSO.h"
+
+namespace gridlark {
+
+void LeaderboardsDataSO::ResetData() {}
+
+}  // namespace gridlark

@@ -1,0 +1,188 @@
+#include "platform/storage/JsonFields.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/TempDataDir.h"
+
+namespace gridlark::platform {
+namespace {
+
+using gridlark::testing::LogCapture;
+
+enum class E_Kind : int32_t { None = 0, Big = 7 };
+
+struct Inner {
+    int32_t count = 1;
+    std::string label = "in";
+    void Fields(auto& v) {
+        v("count", count);
+        v("label", label);
+    }
+};
+
+struct Record {
+    int32_t _zulu = 3;
+    bool _alpha = true;
+    float _ratio = 0.1f;
+    double _precise = 2.5;
+    E_Kind _kind = E_Kind::Big;
+    std::string _name = "n";
+    Inner _inner;
+    std::vector<Inner> _list = {Inner{}, Inner{2, "two"}};
+    std::vector<int32_t> _numbers = {1, 2};
+    std::map<std::string, int32_t> _byName = {{"b", 2}, {"a", 1}};
+    std::map<int32_t, std::string> _byId = {{10, "ten"}};
+    int64_t _ticks = 638'000'000'000'000'000;
+    uint8_t _small = 200;
+
+    void Fields(auto& v) {
+        v("_zulu", _zulu);
+        v("_alpha", _alpha);
+        v("_ratio", _ratio);
+        v("_precise", _precise);
+        v("_kind", _kind);
+        v("_name", _name);
+        v("_inner", _inner);
+        v("_list", _list);
+        v("_numbers", _numbers);
+        v("_byName", _byName);
+        v("_byId", _byId);
+        v("_ticks", _ticks);
+        v("_small", _small);
+    }
+};
+
+constexpr const char* kRecordText =
+    R"({"_zulu":3,"_alpha":true,"_ratio":0.1,"_precise":2.5,"_kind":7,"_name":"n",)"
+    R"("_inner":{"count":1,"label":"in"},"_list":[{"count":1,"label":"in"},{"count":2,"label":"two"}],)"
+    R"("_numbers":[1,2],"_byName":{"a":1,"b":2},"_byId":{"10":"ten"},)"
+    R"("_ticks":638000000000000000,"_small":200})";
+
+TEST(JsonFieldsTest, WritesCompactJsonInDeclarationOrder) {
+    EXPECT_EQ(DumpJson(WriteFields(Record{})), kRecordText);
+}
+
+TEST(JsonFieldsTest, FloatsRoundTripInTheirShortestForm) {
+    for (float value : {0.1f, 1.0f / 3.0f, 123456.79f, -0.0f, 1e-7f, 3.4028235e38f, 16777217.0f}) {
+        Record r;
+        r._ratio = value;
+        const std::string text = DumpJson(WriteFields(r));
+        Record back;
+        ASSERT_TRUE(ReadFields(back, *ParseJson(text), "Record"));
+        EXPECT_EQ(back._ratio, value) << text;
+    }
+    Record r;
+    r._ratio = 0.3f;
+    EXPECT_NE(DumpJson(WriteFields(r)).find("\"_ratio\":0.3,"), std::string::npos);
+}
+
+TEST(JsonFieldsTest, ReadingOverwritesOnlyThePresentKeysAndIgnoresUnknownOnes) {
+    Record r;
+    r._zulu = 99;
+    r._inner.label = "kept";
+    ASSERT_TRUE(
+        ReadFields(r, *ParseJson(R"({"_name":"new","_inner":{"count":5},"_unknown":[1],"_kind":0})"), "R"));
+    EXPECT_EQ(r._name, "new");
+    EXPECT_EQ(r._zulu, 99);
+    EXPECT_EQ(r._inner.count, 5);
+    EXPECT_EQ(r._inner.label, "kept") << "a nested record is overwritten key by key";
+    EXPECT_EQ(r._kind, E_Kind::None);
+}
+
+TEST(JsonFieldsTest, WrongTypesKeepTheCurrentValueWithALogLine) {
+    struct Case {
+        const char* json;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"_zulu":"3"})", "R._zulu"},         {R"({"_zulu":3.5})", "R._zulu"},
+        {R"({"_zulu":4294967296})", "R._zulu"},  {R"({"_small":-1})", "R._small"},
+        {R"({"_small":256})", "R._small"},       {R"({"_alpha":1})", "R._alpha"},
+        {R"({"_ratio":"0.5"})", "R._ratio"},     {R"({"_name":null})", "R._name"},
+        {R"({"_inner":[1]})", "R._inner"},       {R"({"_inner":{"count":"x"}})", "R._inner.count"},
+        {R"({"_list":{"count":1}})", "R._list"}, {R"({"_numbers":[1,"two",3]})", "R._numbers"},
+        {R"({"_byId":{"ten":"x"}})", "R._byId"}, {R"({"_kind":"Big"})", "R._kind"},
+    };
+    const std::string defaults = DumpJson(WriteFields(Record{}));
+    for (const Case& c : cases) {
+        LogCapture log;
+        Record r;
+        ASSERT_TRUE(ReadFields(r, *ParseJson(c.json), "R")) << c.json;
+        EXPECT_EQ(DumpJson(WriteFields(r)), defaults) << c.json;
+        EXPECT_TRUE(log.Contains(c.path)) << c.json << "\n" << log.Joined();
+    }
+}
+
+TEST(JsonFieldsTest, HostileTextsNeverThrow) {
+    const std::string deep(100000, '[');
+    const std::string texts[] = {"",
+                                 "{",
+                                 "nul",
+                                 "[1,2]",
+                                 "\"text\"",
+                                 "{\"_name\":\"\xff\xfe\"}",
+                                 deep,
+                                 std::string("{\"_name\":\"a\0b\"}", 15),
+                                 "{\"_zulu\":1e999}"};
+    for (const std::string& text : texts) {
+        Record r;
+        EXPECT_NO_THROW({
+            auto json = ParseJson(text);
+            if (json) ReadFields(r, *json, "R");
+        });
+    }
+    Record r;
+    r._name = "bad \xff utf-8";
+    EXPECT_NO_THROW(DumpJson(WriteFields(r)));
+}
+
+struct Placed {
+    Vector2 _position{1.5f, -2};
+    Color _tint = Color::White().WithAlpha(0.2f);
+    void Fields(auto& v) {
+        v("_position", _position);
+        v("_tint", _tint);
+    }
+};
+
+TEST(JsonFieldsTest, EngineValueTypesAreRecords) {
+    const std::string text = DumpJson(WriteFields(Placed{}));
+    EXPECT_EQ(text, R"({"_position":{"x":1.5,"y":-2.0},"_tint":{"r":1.0,"g":1.0,"b":1.0,"a":0.2}})");
+    Placed back;
+    back._position = {};
+    back._tint = Color::Black();
+    ASSERT_TRUE(ReadFields(back, *ParseJson(text), "Placed"));
+    EXPECT_EQ(back._position, (Vector2{1.5f, -2}));
+    EXPECT_EQ(back._tint, Placed{}._tint);
+}
+
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(JsonFieldsTest, TextIsTheSameUnderALocaleWithADecimalComma) {
+    const std::locale old = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const bool deInstalled = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    Record r;
+    r._precise = 1234.5;
+    const std::string text = DumpJson(WriteFields(r));
+    Record back;
+    back._precise = 0;
+    ReadFields(back, *ParseJson(text), "R");
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(old);
+    EXPECT_NE(text.find("\"_precise\":1234.5,"), std::string::npos)
+        << text << " (de_DE " << deInstalled << ")";
+    EXPECT_EQ(back._precise, 1234.5);
+    EXPECT_EQ(back._ratio, 0.1f);
+}
+
+}  // namespace
+}  // namespace gridlark::platform

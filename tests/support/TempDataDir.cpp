@@ -1,0 +1,109 @@
+#include "support/TempDataDir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/DataManager.h"
+#include "platform/core/Event.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
+
+namespace gridlark::testing {
+namespace {
+
+std::optional<std::string> GetEnv(const char* p_name) {
+    const char* value = std::getenv(p_name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void RestoreEnv(const char* p_name, const std::optional<std::string>& p_value) {
+    if (p_value) {
+        setenv(p_name, p_value->c_str(), 1);
+    } else {
+        unsetenv(p_name);
+    }
+}
+
+}  // namespace
+
+TempDataDir::TempDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    _root = pattern;
+    _oldDataDir = GetEnv("GRIDLARK_DATA_DIR");
+    _oldDeviceIdFile = GetEnv("GRIDLARK_DEVICE_ID_FILE");
+    setenv("GRIDLARK_DATA_DIR", DataFolder().c_str(), 1);
+    setenv("GRIDLARK_DEVICE_ID_FILE", DeviceIdFile().c_str(), 1);
+    platform::Prefs::Reload();
+    DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
+    auto clock = std::make_unique<platform::ManualClock>();
+    _clock = clock.get();
+    _engine = std::make_unique<platform::Engine>(std::move(clock));
+}
+
+TempDataDir::~TempDataDir() {
+    _engine.reset();
+    platform::EventBase::ResetAll();
+    DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
+    RestoreEnv("GRIDLARK_DATA_DIR", _oldDataDir);
+    RestoreEnv("GRIDLARK_DEVICE_ID_FILE", _oldDeviceIdFile);
+    platform::Prefs::Reload();
+    std::error_code ignored;
+    std::filesystem::remove_all(_root, ignored);
+}
+
+void TempDataDir::SetDeviceId(const std::string& p_id) { WriteText(DeviceIdFile(), p_id); }
+
+std::vector<std::string> TempDataDir::StoreFiles() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(StoreFolder(), ec)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+LogCapture::LogCapture() {
+    _sink = platform::Log::AddSink([this](platform::LogLevel, std::string_view line) {
+        std::lock_guard lock(_mutex);
+        _lines.emplace_back(line);
+    });
+}
+
+LogCapture::~LogCapture() { platform::Log::RemoveSink(_sink); }
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::lock_guard lock(_mutex);
+    return _lines;
+}
+
+bool LogCapture::Contains(std::string_view p_text) const {
+    std::lock_guard lock(_mutex);
+    for (auto& line : _lines) {
+        if (line.find(p_text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string LogCapture::Joined() const {
+    std::string out;
+    for (auto& line : Lines()) out += line + "\n";
+    return out;
+}
+
+std::string ReadText(const std::filesystem::path& p_path) {
+    std::ifstream in(p_path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& p_path, std::string_view p_text) {
+    std::filesystem::create_directories(p_path.parent_path());
+    std::ofstream out(p_path, std::ios::binary | std::ios::trunc);
+    out.write(p_text.data(), static_cast<std::streamsize>(p_text.size()));
+}
+
+}  // namespace gridlark::testing
