@@ -15,7 +15,7 @@ TEST(LevelFileReaderTest, ReadsTheGeneratedFormAndStrictJsonAlike) {
     const std::string strict = R"({ "sudokus" : [ {"unsolved": "01", "solved": "21"},
                                                   {"solved": "34", "unsolved": "30"} ] })";
     const Entries expected{{"01", "21"}, {"30", "34"}};
-    test::LogCapture log;
+    testing::LogCapture log;
     EXPECT_EQ(LevelFileReader::Parse(generated, "generated"), expected);
     EXPECT_EQ(LevelFileReader::Parse(strict, "strict"), expected);
     EXPECT_EQ(LevelFileReader::Parse("{sudokus:[]}", "empty"), Entries{});
@@ -38,7 +38,7 @@ TEST(LevelFileReaderTest, MalformedElementsAreSkippedWithALogLine) {
         null,
         {"unsolved":"4","solved":"4","extra":true},
     ]})";
-    test::LogCapture log;
+    testing::LogCapture log;
     const auto entries = LevelFileReader::Parse(text, "mixed");
     EXPECT_EQ(entries, (Entries{{"1", "1"}, {"4", "4"}}));
     EXPECT_EQ(log.Count("[LevelFile] Skipped element"), 4u);
@@ -56,11 +56,11 @@ TEST(LevelFileReaderTest, TextThatIsNoLevelFileGivesNothing) {
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
-        test::LogCapture log;
+        testing::LogCapture log;
         EXPECT_EQ(LevelFileReader::Parse(text, "bad"), std::nullopt);
         EXPECT_EQ(log.Count("[LevelFile] bad " + reason), 1u);
     }
-    test::LogCapture log;
+    testing::LogCapture log;
     EXPECT_EQ(LevelFileReader::ReadText("/nonexistent/Levels/Easy.json"), std::nullopt);
     EXPECT_EQ(log.Count("[LevelFile] Cannot open"), 1u);
 }

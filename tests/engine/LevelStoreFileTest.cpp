@@ -12,10 +12,10 @@ namespace gridlark {
 namespace {
 
 using D = E_SudokuDifficulty;
-using test::kPuzzle6;
-using test::kPuzzle9;
-using test::kSolution6;
-using test::kSolution9;
+using testing::kPuzzle6;
+using testing::kPuzzle9;
+using testing::kSolution6;
+using testing::kSolution9;
 
 std::string Line(std::string_view p_difficulty, std::string_view p_id, std::string_view p_unsolved,
                  std::string_view p_solved) {
@@ -25,14 +25,14 @@ std::string Line(std::string_view p_difficulty, std::string_view p_id, std::stri
 TEST(LevelStoreFileTest, FormatAndParseKeepEveryListInOrder) {
     LevelsDatabaseSO written;
     written.AddLevel(D::expert, 9, kPuzzle9, kSolution9);
-    written.AddLevel(D::easy, 4, test::SwapOnesAndTwos(kPuzzle9), test::SwapOnesAndTwos(kSolution9));
+    written.AddLevel(D::easy, 4, testing::SwapOnesAndTwos(kPuzzle9), testing::SwapOnesAndTwos(kSolution9));
     written.AddLevel(D::easy, 3, kPuzzle9, kSolution9);
     written.AddLevel(D::simple, 12, kPuzzle6, kSolution6);
 
     const std::string text = LevelStoreFile::Format(written);
     EXPECT_TRUE(text.starts_with("gridlark-levels 1\neasy 4 "));
     LevelsDatabaseSO read;
-    test::LogCapture log;
+    testing::LogCapture log;
     size_t skipped = 99;
     ASSERT_TRUE(LevelStoreFile::Parse(text, "store", read, &skipped));
     EXPECT_EQ(skipped, 0u);
@@ -71,7 +71,7 @@ TEST(LevelStoreFileTest, MalformedLinesAreSkippedWithALogLineAndTheRestLoad) {
                                  Line("easy", "7", kPuzzle9, kSolution9) + line +
                                  Line("simple", "8", kPuzzle6, kSolution6);
         LevelsDatabaseSO store;
-        test::LogCapture log;
+        testing::LogCapture log;
         size_t skipped = 0;
         ASSERT_TRUE(LevelStoreFile::Parse(text, "store", store, &skipped));
         EXPECT_EQ(skipped, 1u);
@@ -86,7 +86,7 @@ TEST(LevelStoreFileTest, ByteOrderMarkBlankCommentAndWindowsLinesAreAccepted) {
     const std::string text =
         "\xEF\xBB\xBFgridlark-levels 1\r\n\r\n# a comment\r\n" + Line("medium", "2", kPuzzle9, kSolution9);
     LevelsDatabaseSO store;
-    test::LogCapture log;
+    testing::LogCapture log;
     size_t skipped = 0;
     ASSERT_TRUE(LevelStoreFile::Parse(text, "store", store, &skipped));
     EXPECT_EQ(skipped, 0u);
@@ -97,7 +97,7 @@ TEST(LevelStoreFileTest, TextThatIsNoStoreLoadsNothing) {
     for (const std::string& text : {std::string(), std::string("easy 1 2 3\n"),
                                     std::string("\xff\xfe\x00junk", 7), std::string("gridlark-levels 2\n")}) {
         LevelsDatabaseSO store;
-        test::LogCapture log;
+        testing::LogCapture log;
         EXPECT_FALSE(LevelStoreFile::Parse(text, "odd", store));
         EXPECT_EQ(log.Count("[LevelsDatabase] odd is not a level store"), 1u);
         EXPECT_EQ(store.LevelsCount(D::easy), 0u);
@@ -105,11 +105,11 @@ TEST(LevelStoreFileTest, TextThatIsNoStoreLoadsNothing) {
 }
 
 TEST(LevelStoreFileTest, WriteReplacesTheFileAndFailsCleanly) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string path = folder.File("LevelsDatabase.txt");
     LevelsDatabaseSO store;
     store.AddLevel(D::hard, 5, kPuzzle9, kSolution9);
-    test::LogCapture log;
+    testing::LogCapture log;
     ASSERT_TRUE(LevelStoreFile::Write(path, store));
     store.AddLevel(D::simple, 6, kPuzzle6, kSolution6);
     ASSERT_TRUE(LevelStoreFile::Write(path, store));

@@ -88,7 +88,7 @@ TEST_F(LevelsDatabaseSOTest, RandomPicksCoverTheListEvenly) {
 }
 
 TEST_F(LevelsDatabaseSOTest, EmptyListsAndPositionsOutsideAListGiveNothingAndLog) {
-    test::LogCapture log;
+    testing::LogCapture log;
     EXPECT_EQ(db.GetSudokuIdByIndex(D::expert, 3), LevelsDatabaseSO::kNoLevelId);
     EXPECT_EQ(db.GetSudokuIdByIndex(D::expert, -1), LevelsDatabaseSO::kNoLevelId);
     EXPECT_EQ(log.Count("[LevelsDatabase] No level at position"), 2u);

@@ -20,7 +20,7 @@ class ShippedLevelsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         store = new LevelsDatabaseSO();
-        test::LogCapture log;
+        testing::LogCapture log;
         loaded = LevelStoreFile::Read(LevelsDatabaseSO::PackagedFilePath(), *store, &skipped);
     }
     static void TearDownTestSuite() {

@@ -7,10 +7,10 @@
 namespace gridlark {
 namespace {
 
-using test::kPuzzle6;
-using test::kPuzzle9;
-using test::kSolution6;
-using test::kSolution9;
+using testing::kPuzzle6;
+using testing::kPuzzle9;
+using testing::kSolution6;
+using testing::kSolution9;
 
 TEST(SudokuSolverTest, CountsSolutionsUpToTheLimit) {
     const auto classic = SudokuBoardShape::Classic();

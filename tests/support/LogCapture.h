@@ -8,7 +8,7 @@
 
 #include "platform/core/Log.h"
 
-namespace gridlark::test {
+namespace gridlark::testing {
 
 class LogCapture {
   public:
@@ -37,6 +37,12 @@ class LogCapture {
             _lines.begin(), _lines.end(),
             [&](const std::string& p_line) { return p_line.find(p_text) != std::string::npos; }));
     }
+    bool Contains(std::string_view p_text) const { return Count(p_text) > 0; }
+    std::string Joined() const {
+        std::string out;
+        for (auto& line : Lines()) out += line + "\n";
+        return out;
+    }
     void Clear() {
         std::lock_guard lock(_mutex);
         _lines.clear();
@@ -48,4 +54,4 @@ class LogCapture {
     int _sink = 0;
 };
 
-}  // namespace gridlark::test
+}  // namespace gridlark::testing

@@ -65,34 +65,6 @@ std::vector<std::string> TempDataDir::StoreFiles() const {
     return names;
 }
 
-LogCapture::LogCapture() {
-    _sink = platform::Log::AddSink([this](platform::LogLevel, std::string_view line) {
-        std::lock_guard lock(_mutex);
-        _lines.emplace_back(line);
-    });
-}
-
-LogCapture::~LogCapture() { platform::Log::RemoveSink(_sink); }
-
-std::vector<std::string> LogCapture::Lines() const {
-    std::lock_guard lock(_mutex);
-    return _lines;
-}
-
-bool LogCapture::Contains(std::string_view p_text) const {
-    std::lock_guard lock(_mutex);
-    for (auto& line : _lines) {
-        if (line.find(p_text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string LogCapture::Joined() const {
-    std::string out;
-    for (auto& line : Lines()) out += line + "\n";
-    return out;
-}
-
 std::string ReadText(const std::filesystem::path& p_path) {
     std::ifstream in(p_path, std::ios::binary);
     std::ostringstream text;

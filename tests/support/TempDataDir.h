@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "support/LogCapture.h"
 
 namespace gridlark::testing {
 
@@ -38,22 +39,6 @@ private:
     std::optional<std::string> _oldDataDir, _oldDeviceIdFile;
     platform::ManualClock* _clock = nullptr;
     std::unique_ptr<platform::Engine> _engine;
-};
-
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    std::vector<std::string> Lines() const;
-    // True when some line contains p_text.
-    bool Contains(std::string_view p_text) const;
-    std::string Joined() const;
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::string> _lines;
-    int _sink = 0;
 };
 
 // Text file helpers.

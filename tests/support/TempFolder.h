@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace gridlark::test {
+namespace gridlark::testing {
 
 class TempFolder {
   public:
@@ -31,4 +31,4 @@ class TempFolder {
     std::filesystem::path _path;
 };
 
-}  // namespace gridlark::test
+}  // namespace gridlark::testing

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gridlark::test {
+namespace gridlark::testing {
 
 // A 9x9 puzzle with exactly one solution, and that solution.
 inline const std::string kPuzzle9 =
@@ -31,4 +31,4 @@ inline std::string PuzzleSource(const std::string& p_unsolved, const std::string
     return text + "]}";
 }
 
-}  // namespace gridlark::test
+}  // namespace gridlark::testing

@@ -46,7 +46,7 @@ TEST(CreateSudokuToolSOTest, ABatchBecomesSimpleLevelsWithRunningIds) {
     creator.currentUniqueId = 40;
     CreateSudokuToolSO tool;
     tool.levelCreator = &creator;
-    test::LogCapture log;
+    testing::LogCapture log;
     EXPECT_EQ(tool.CreatePuzzleBatch(25), 25);
     ASSERT_EQ(store.LevelsCount(E_SudokuDifficulty::simple), 25u);
     for (int k = 0; k < 25; ++k) EXPECT_EQ(store.GetSudokuIdByIndex(E_SudokuDifficulty::simple, k), 40 + k);
@@ -55,7 +55,7 @@ TEST(CreateSudokuToolSOTest, ABatchBecomesSimpleLevelsWithRunningIds) {
 }
 
 TEST(CreateSudokuToolSOTest, SizesThatMakeNoBoardGiveNothing) {
-    test::LogCapture log;
+    testing::LogCapture log;
     CreateSudokuToolSO tool;
     tool.squaresOnBox = {2, 3};
     tool.boxesOnBoard = {2, 3};  // 4 x 9 squares

@@ -17,9 +17,9 @@ namespace gridlark {
 namespace {
 
 using D = E_SudokuDifficulty;
-using test::kPuzzle9;
-using test::kSolution9;
-using test::SwapOnesAndTwos;
+using testing::kPuzzle9;
+using testing::kSolution9;
+using testing::SwapOnesAndTwos;
 
 std::string ReadAll(const std::string& p_path) {
     std::ifstream in(p_path, std::ios::binary);
@@ -33,12 +33,12 @@ void WriteAll(const std::string& p_path, const std::string& p_text) {
 }
 
 TEST(SudokuFilesGeneratorTest, WritesTheExactLevelFileAndSkipsBadSources) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     SudokuFilesGenerator generator;
     generator.fileName = "Easy";
-    generator.levelsList = {test::PuzzleSource("0102", "3142"), "not json", R"({"blocks":[{"num":1}]})",
-                            R"({"blocks":[{"num":10,"andNum":1}]})", test::PuzzleSource("20", "21")};
-    test::LogCapture log;
+    generator.levelsList = {testing::PuzzleSource("0102", "3142"), "not json", R"({"blocks":[{"num":1}]})",
+                            R"({"blocks":[{"num":10,"andNum":1}]})", testing::PuzzleSource("20", "21")};
+    testing::LogCapture log;
     ASSERT_TRUE(generator.GenerateSudokuFile(folder.Path()));
     EXPECT_EQ(ReadAll(folder.File("Easy.json")),
               "\xEF\xBB\xBF{sudokus:[{\"unsolved\":\"0102\",\"solved\":\"3142\"},"
@@ -59,11 +59,11 @@ class ConverterTest : public ::testing::Test {
         SudokuFilesGenerator generator;
         generator.fileName = p_name;
         for (const auto& [unsolved, solved] : p_levels)
-            generator.levelsList.push_back(test::PuzzleSource(unsolved, solved));
+            generator.levelsList.push_back(testing::PuzzleSource(unsolved, solved));
         EXPECT_TRUE(generator.GenerateSudokuFile(folder.Path()));
         return folder.File(p_name + ".json");
     }
-    test::TempFolder folder;
+    testing::TempFolder folder;
     LevelsDatabaseSO store;
     LevelCreatorSO creator;
     LevelsJsonConverterSO converter;
@@ -78,7 +78,7 @@ TEST_F(ConverterTest, ImportsRunOnWithConsecutiveIdsAcrossDifficulties) {
         for (char& c : *s) c = c == '3' ? '4' : c == '4' ? '3' : c;
     converter.SetLevelsFile(E_NewSudokuType::Hard, LevelFile("Hard", {{relabelled, relabelledSolution}}));
 
-    test::LogCapture log;
+    testing::LogCapture log;
     converter.extractSudokuType = E_NewSudokuType::Easy;
     EXPECT_EQ(converter.ExtractLevelsFromJson(), 2);
     converter.extractSudokuType = E_NewSudokuType::Hard;
@@ -113,7 +113,7 @@ TEST_F(ConverterTest, MalformedLevelsAreRefusedAndUseNoId) {
 
     converter.extractSudokuType = E_NewSudokuType::Medium;
     converter.SetLevelsFile(E_NewSudokuType::Medium, path);
-    test::LogCapture log;
+    testing::LogCapture log;
     EXPECT_EQ(converter.ExtractLevelsFromJson(), 2);
     EXPECT_EQ(converter.MediumLevelsAmount(), 7);
     EXPECT_EQ(log.Count("[LevelFile] Skipped element 0"), 1u);
@@ -125,7 +125,7 @@ TEST_F(ConverterTest, MalformedLevelsAreRefusedAndUseNoId) {
 }
 
 TEST_F(ConverterTest, UnreadableFilesImportNothing) {
-    test::LogCapture log;
+    testing::LogCapture log;
     converter.extractSudokuType = E_NewSudokuType::Expert;
     converter.SetLevelsFile(E_NewSudokuType::Expert, folder.File("missing.json"));
     EXPECT_EQ(converter.ExtractLevelsFromJson(), std::nullopt);
@@ -137,10 +137,10 @@ TEST_F(ConverterTest, UnreadableFilesImportNothing) {
 }
 
 TEST(LevelAuthoringTest, CounterAndStoreSurviveBetweenRuns) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string storePath = folder.File("LevelsDatabase.txt"),
                       counterPath = folder.File("LevelCreatorSO.json");
-    test::LogCapture log;
+    testing::LogCapture log;
     {
         LevelAuthoring first;
         ASSERT_TRUE(first.Open(storePath, counterPath));
@@ -154,7 +154,7 @@ TEST(LevelAuthoringTest, CounterAndStoreSurviveBetweenRuns) {
         ASSERT_TRUE(second.Open(storePath, counterPath));
         EXPECT_EQ(second.store.GetSudokuIdByIndex(D::expert, 0), 1);
         const LevelDataSO* level =
-            second.creator.CreateNewLevelData(E_NewSudokuType::Simple, test::kSolution6, test::kPuzzle6);
+            second.creator.CreateNewLevelData(E_NewSudokuType::Simple, testing::kSolution6, testing::kPuzzle6);
         ASSERT_TRUE(level);
         EXPECT_EQ(level->id, 2);
         ASSERT_TRUE(second.Save());
@@ -167,10 +167,10 @@ TEST(LevelAuthoringTest, CounterAndStoreSurviveBetweenRuns) {
 }
 
 TEST(LevelAuthoringTest, UnreadableFilesAreNeverWrittenOver) {
-    test::TempFolder folder;
+    testing::TempFolder folder;
     const std::string storePath = folder.File("LevelsDatabase.txt"),
                       counterPath = folder.File("LevelCreatorSO.json");
-    test::LogCapture log;
+    testing::LogCapture log;
     const std::string damaged = std::string(LevelStoreFile::kHeader) + "\neasy 1 " + kPuzzle9 + " 123\n";
     WriteAll(storePath, damaged);
     LevelAuthoring authoring;

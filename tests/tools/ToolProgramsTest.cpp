@@ -13,8 +13,8 @@
 namespace gridlark {
 namespace {
 
-using test::kPuzzle9;
-using test::kSolution9;
+using testing::kPuzzle9;
+using testing::kSolution9;
 
 class ToolProgramsTest : public ::testing::Test {
   protected:
@@ -28,7 +28,7 @@ class ToolProgramsTest : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Quoted(const std::string& p_name) const { return "'" + folder.File(p_name) + "'"; }
-    test::TempFolder folder;
+    testing::TempFolder folder;
 };
 
 TEST_F(ToolProgramsTest, EveryToolExplainsItself) {
@@ -43,9 +43,9 @@ TEST_F(ToolProgramsTest, EveryToolExplainsItself) {
 TEST_F(ToolProgramsTest, SourcesBecomeNumberedLevelsInTheStore) {
     if (!std::getenv("GRIDLARK_TEST_BIN")) GTEST_SKIP() << "run through ctest";
     std::ofstream sources(folder.File("sources.jsonl"));
-    for (const std::string& puzzle : {kPuzzle9, test::SwapOnesAndTwos(kPuzzle9)}) {
-        const std::string solution = puzzle == kPuzzle9 ? kSolution9 : test::SwapOnesAndTwos(kSolution9);
-        sources << test::PuzzleSource(puzzle, solution) << "\n";
+    for (const std::string& puzzle : {kPuzzle9, testing::SwapOnesAndTwos(kPuzzle9)}) {
+        const std::string solution = puzzle == kPuzzle9 ? kSolution9 : testing::SwapOnesAndTwos(kSolution9);
+        sources << testing::PuzzleSource(puzzle, solution) << "\n";
     }
     sources.close();
     const std::string files = "--store " + Quoted("store.txt") + " --counter " + Quoted("counter.json");
