@@ -82,9 +82,11 @@ EndPointOutcome Authenticate(EndPointContext& p_context) {
     return outcome;
 }
 
-// Event timings in seconds relative to the reply: a running two-week roadmap event and win-streak event.
-Json RunningEvent(int64_t p_elapsed, int64_t p_length) {
-    return Json{{"event_starts", 0}, {"event_length", p_length}, {"event_ends", p_length - p_elapsed}};
+// Event timings in seconds relative to the reply: a running event, p_elapsed seconds into it.
+void AddRunningEvent(Json& o_event, int64_t p_elapsed, int64_t p_length) {
+    o_event["event_starts"] = 0;
+    o_event["event_length"] = p_length;
+    o_event["event_ends"] = p_length - p_elapsed;
 }
 
 EndPointOutcome Reload(EndPointContext& p_context) {
@@ -107,10 +109,12 @@ EndPointOutcome Reload(EndPointContext& p_context) {
     reply["club_icon"] = 0;
     reply["club_role"] = "";
     constexpr int64_t kTwoWeeks = 14 * 24 * 3600;
-    Json roadmap = RunningEvent(3 * 24 * 3600, kTwoWeeks);
-    roadmap.insert(roadmap.begin(), {"event_week", "2026.51"});
+    Json roadmap{{"event_week", "2026.51"}};
+    AddRunningEvent(roadmap, 3 * 24 * 3600, kTwoWeeks);
     reply["roadmap_event"] = roadmap;
-    reply["win_streak_event"] = RunningEvent(24 * 3600, 7 * 24 * 3600);
+    Json winStreak = Json::object();
+    AddRunningEvent(winStreak, 24 * 3600, 7 * 24 * 3600);
+    reply["win_streak_event"] = winStreak;
     return outcome;
 }
 
