@@ -1,5 +1,7 @@
 #include "ContentHost.h"
 
+#include "PlaceholderArt.h"
+
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -17,8 +19,8 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-const std::regex kTranslation("/json/gridlark/[A-Za-z]{2}(-[A-Za-z]{2})?");
-const std::regex kArt("/Event_Roadmap/(Backgrounds/[0-9]{2}_[A-Za-z_]+\\.jpg|Medals/[0-9]{2}_[A-Za-z_]+\\.png)");
+const std::regex kTranslation("/json/gridlark/[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,4})?");
+const std::regex kArt("/Event_Roadmap/(Backgrounds/[0-9]{2}_[A-Za-z0-9_]+\\.jpg|Medals/[0-9]{2}_[A-Za-z0-9_]+\\.png)");
 
 std::string ContentTypeOf(const std::string& p_path) {
     if (p_path.ends_with(".jpg")) return "image/jpeg";
@@ -113,16 +115,22 @@ std::optional<ContentAnswer> ContentHost::Answer(const std::string& p_target) co
     return ContentAnswer{200, ContentTypeOf(p_target), std::move(*body)};
 }
 
-// Set content first, then a file under the data folder; p_path has matched a fixed pattern.
+// Set content first, then a file under the data folder, then stand-in art; p_path has matched a fixed
+// pattern, so it cannot leave the data folder.
 std::optional<std::string> ContentHost::Lookup(const std::string& p_path) const {
     auto found = _content.find(p_path);
     if (found != _content.end()) return found->second;
-    if (_dataDir.empty()) return std::nullopt;
-    std::ifstream file(_dataDir + p_path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    if (!_dataDir.empty()) {
+        std::ifstream file(_dataDir + p_path, std::ios::binary);
+        if (file) {
+            std::ostringstream bytes;
+            bytes << file.rdbuf();
+            return bytes.str();
+        }
+    }
+    std::string art = PlaceholderArt(p_path);
+    if (art.empty()) return std::nullopt;
+    return art;
 }
 
 void ContentHost::SetProbeMode(E_ProbeMode p_mode) {

@@ -2,6 +2,8 @@
 // completions that run only on the main thread and never after the client is gone.
 #include "platform/net/HttpClient.h"
 
+#include <SDL_image.h>
+
 #include "GameServer.h"
 #include "NetTestKit.h"
 
@@ -80,6 +82,24 @@ TEST_F(HttpClientTest, ContentOverVerifiedTlsKeepsBinaryBodiesWhole) {
     EXPECT_EQ(missing.status, 404);
     EXPECT_FALSE(missing.Succeeded());
     EXPECT_EQ(Fetch(client, Http("/json/gridlark/../../etc/passwd")).status, 404);
+}
+
+TEST_F(HttpClientTest, EventArtWithoutAFileIsADecodableStandIn) {
+    HttpClient client;
+    struct Case {
+        const char* path;
+        int width;
+    } cases[] = {{"/Event_Roadmap/Backgrounds/03_valentines_day.jpg", 540}, {"/Event_Roadmap/Medals/03_valentines_day.png", 256}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpResponse art = Fetch(client, Http(c.path));
+        ASSERT_EQ(art.status, 200);
+        SDL_Surface* image = IMG_Load_RW(SDL_RWFromConstMem(art.body.data(), static_cast<int>(art.body.size())), 1);
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        EXPECT_EQ(image->w, c.width);
+        SDL_FreeSurface(image);
+    }
+    EXPECT_EQ(Fetch(client, Http("/Event_Roadmap/Medals/3_short.png")).status, 404);
 }
 
 TEST_F(HttpClientTest, AnUnverifiedPeerIsAnErrorNotAnAnswer) {
