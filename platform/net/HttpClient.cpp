@@ -44,7 +44,7 @@ void InitCurlOnce() {
 struct HttpClient::Impl {
     HttpOptions options;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // reset by the destructor
-    std::weak_ptr<bool> aliveWatch = alive;                       // copied by the worker
+    std::weak_ptr<bool> aliveWatch = alive;                      // copied by the worker
     CURLM* multi = nullptr;
     std::mutex mutex;
     std::deque<std::unique_ptr<Transfer>> incoming;

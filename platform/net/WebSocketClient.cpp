@@ -75,10 +75,14 @@ struct Relay {
 
 // One connection, touched only on the I/O thread once started.
 class Session : public std::enable_shared_from_this<Session> {
-public:
+  public:
     Session(asio::io_context& p_io, ssl::context& p_tls, SocketId p_id, std::weak_ptr<Relay> p_relay,
             const WebSocketOptions& p_options)
-        : _resolver(p_io), _ws(p_io, p_tls), _deadline(p_io), _id(p_id), _relay(std::move(p_relay)),
+        : _resolver(p_io),
+          _ws(p_io, p_tls),
+          _deadline(p_io),
+          _id(p_id),
+          _relay(std::move(p_relay)),
           _options(p_options) {}
 
     void Start(std::string p_host, uint16_t p_port, std::string p_path, std::string p_setupError) {
@@ -91,10 +95,11 @@ public:
         _deadline.async_wait([self = shared_from_this()](beast::error_code p_ec) {
             if (!p_ec) self->ConnectTimedOut();
         });
-        _resolver.async_resolve(_host, std::to_string(_port),
-                                [self = shared_from_this()](beast::error_code p_ec, tcp::resolver::results_type p_r) {
-                                    self->OnResolved(p_ec, p_r);
-                                });
+        _resolver.async_resolve(
+            _host, std::to_string(_port),
+            [self = shared_from_this()](beast::error_code p_ec, tcp::resolver::results_type p_r) {
+                self->OnResolved(p_ec, p_r);
+            });
     }
 
     void Send(std::string p_text) {
@@ -118,7 +123,7 @@ public:
         if (!_writing && _outbox.empty()) StartClose();
     }
 
-private:
+  private:
     template <class F>
     void Report(F p_deliver) {
         MainThreadQueue::Shared().Post([relay = _relay, id = _id, deliver = std::move(p_deliver)]() mutable {
@@ -176,8 +181,8 @@ private:
         if (p_ec) return Fail("connect", p_ec);
         std::string error = ExpectPeerName(_ws.next_layer().native_handle(), _host);
         if (!error.empty()) return Fail(error);
-        _ws.next_layer().async_handshake(ssl::stream_base::client,
-                                         [self = shared_from_this()](beast::error_code ec) { self->OnTls(ec); });
+        _ws.next_layer().async_handshake(
+            ssl::stream_base::client, [self = shared_from_this()](beast::error_code ec) { self->OnTls(ec); });
     }
 
     void OnTls(beast::error_code p_ec) {
@@ -206,7 +211,8 @@ private:
     }
 
     void ReadNext() {
-        _ws.async_read(_inbox, [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+        _ws.async_read(_inbox,
+                       [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
     }
 
     void OnRead(beast::error_code p_ec) {
@@ -255,8 +261,9 @@ private:
     void FinishClosed() {
         websocket::close_reason peer = _ws.reason();
         uint16_t code = peer.code != websocket::close_code::none ? peer.code : _closeReason.code;
-        std::string reason = peer.code != websocket::close_code::none ? std::string(peer.reason.data(), peer.reason.size())
-                               : std::string(_closeReason.reason.data(), _closeReason.reason.size());
+        std::string reason = peer.code != websocket::close_code::none
+                                 ? std::string(peer.reason.data(), peer.reason.size())
+                                 : std::string(_closeReason.reason.data(), _closeReason.reason.size());
         Finish([code, reason = std::move(reason)](Relay& r, SocketId id) {
             r.Ended(id);
             if (r.handlers.onClosed) r.handlers.onClosed(id, code, reason);
@@ -322,9 +329,8 @@ SocketId WebSocketClient::Connect(const std::string& p_host, uint16_t p_port, co
     _impl->relay->current = id;
     _impl->relay->state = E_SocketState::Connecting;
     _impl->current = std::make_shared<Session>(_impl->io, _impl->tls, id, _impl->relay, _impl->options);
-    asio::post(_impl->io, [s = _impl->current, host = p_host, p_port, path = p_path, err = _impl->tlsSetupError] {
-        s->Start(host, p_port, path, err);
-    });
+    asio::post(_impl->io, [s = _impl->current, host = p_host, p_port, path = p_path,
+                           err = _impl->tlsSetupError] { s->Start(host, p_port, path, err); });
     return id;
 }
 
@@ -334,15 +340,17 @@ void WebSocketClient::SendText(std::string p_text) {
         Log::Warning("[WebSocketClient] Text dropped: the socket is not open");
         return;
     }
-    asio::post(_impl->io, [s = _impl->current, text = std::move(p_text)]() mutable { s->Send(std::move(text)); });
+    asio::post(_impl->io,
+               [s = _impl->current, text = std::move(p_text)]() mutable { s->Send(std::move(text)); });
 }
 
 void WebSocketClient::Close(uint16_t p_code, std::string p_reason) {
     E_SocketState state = State();
     if (!_impl->current || state == E_SocketState::Closing || state == E_SocketState::Closed) return;
     _impl->relay->state = E_SocketState::Closing;
-    asio::post(_impl->io,
-               [s = _impl->current, p_code, reason = std::move(p_reason)]() mutable { s->Close(p_code, reason); });
+    asio::post(_impl->io, [s = _impl->current, p_code, reason = std::move(p_reason)]() mutable {
+        s->Close(p_code, reason);
+    });
 }
 
 SocketId WebSocketClient::CurrentSocket() const { return _impl->relay->current; }

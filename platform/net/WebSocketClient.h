@@ -18,7 +18,7 @@ using SocketId = uint64_t;
 enum class E_SocketState : int32_t { Connecting = 0, Open = 1, Closing = 2, Closed = 3 };
 
 struct WebSocketOptions {
-    std::string caFile;  // PEM trust anchors; empty uses the system trust store
+    std::string caFile;                               // PEM trust anchors; empty uses the system trust store
     std::chrono::milliseconds connectTimeout{10000};  // resolve, TCP, TLS and WebSocket handshakes together
     std::chrono::milliseconds closeTimeout{5000};     // the peer's answer to our close frame
 };
@@ -33,7 +33,7 @@ struct WebSocketHandlers {
 };
 
 class WebSocketClient {
-public:
+  public:
     static constexpr uint16_t kNormalClose = 1000;
     static constexpr uint16_t kGoingAway = 1001;
 
@@ -56,7 +56,7 @@ public:
     E_SocketState State() const;     // Closed before the first Connect
     bool IsOpen() const { return State() == E_SocketState::Open; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

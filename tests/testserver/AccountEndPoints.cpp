@@ -14,8 +14,8 @@ std::string NewAccessToken() {
     RAND_bytes(bytes, sizeof bytes);
     std::string hex;
     for (unsigned char b : bytes) hex += fmt::format("{:02x}", b);
-    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
-                       hex.substr(20));
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4),
+                       hex.substr(16, 4), hex.substr(20));
 }
 
 int64_t IntegerOf(const Json& p_value) {
@@ -34,9 +34,9 @@ Json DefaultSettings(const Account& p_account) {
     settings["avatar"] = p_account.avatar;
     settings["avatar_background"] = p_account.avatarBackground;
     settings["dark_mode"] = 0;
-    for (const char* option : {"sound_fx", "vibrations", "show_time", "lightning_mode", "magic_note", "show_scores",
-                               "limit_mistakes", "hide_candidates", "highlight_cells", "highlight_numbers",
-                               "autoremove_notes", "push_notifications"}) {
+    for (const char* option : {"sound_fx", "vibrations", "show_time", "lightning_mode", "magic_note",
+                               "show_scores", "limit_mistakes", "hide_candidates", "highlight_cells",
+                               "highlight_numbers", "autoremove_notes", "push_notifications"}) {
         settings[option] = 1;
     }
     return settings;
@@ -143,9 +143,8 @@ void AddAccountEndPoints(EndPointTable& io_table) {
                                   {"avatar_background", F::Text}},
                                  true,
                                  Register};
-    io_table["user_auth"] = {{{"user_id", F::Number}, {"access_token", F::Text}, {"app_version", F::Text}},
-                             true,
-                             Authenticate};
+    io_table["user_auth"] = {
+        {{"user_id", F::Number}, {"access_token", F::Text}, {"app_version", F::Text}}, true, Authenticate};
     io_table["user_reload"] = {{}, false, Reload};
 }
 

@@ -1,7 +1,5 @@
 #include "ContentHost.h"
 
-#include "PlaceholderArt.h"
-
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "PlaceholderArt.h"
 
 namespace gridlark::testserver {
 
@@ -20,7 +20,8 @@ using tcp = asio::ip::tcp;
 namespace {
 
 const std::regex kTranslation("/json/gridlark/[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,4})?");
-const std::regex kArt("/Event_Roadmap/(Backgrounds/[0-9]{2}_[A-Za-z0-9_]+\\.jpg|Medals/[0-9]{2}_[A-Za-z0-9_]+\\.png)");
+const std::regex kArt(
+    "/Event_Roadmap/(Backgrounds/[0-9]{2}_[A-Za-z0-9_]+\\.jpg|Medals/[0-9]{2}_[A-Za-z0-9_]+\\.png)");
 
 std::string ContentTypeOf(const std::string& p_path) {
     if (p_path.ends_with(".jpg")) return "image/jpeg";
@@ -30,9 +31,10 @@ std::string ContentTypeOf(const std::string& p_path) {
 
 template <class Stream>
 class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
-public:
+  public:
     template <class... A>
-    HttpSession(ContentHost& p_host, A&&... p_stream) : _host(p_host), _stream(std::forward<A>(p_stream)...) {}
+    HttpSession(ContentHost& p_host, A&&... p_stream)
+        : _host(p_host), _stream(std::forward<A>(p_stream)...) {}
 
     void Run() {
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
@@ -46,7 +48,7 @@ public:
         }
     }
 
-private:
+  private:
     void Read(bool p_bounded = true) {
         _request = {};
         if (p_bounded) {
@@ -54,8 +56,9 @@ private:
         } else {
             beast::get_lowest_layer(_stream).expires_never();
         }
-        http::async_read(_stream, _buffer, _request,
-                         [self = this->shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+        http::async_read(
+            _stream, _buffer, _request,
+            [self = this->shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
     }
 
     void OnRead(beast::error_code p_ec) {
@@ -73,9 +76,10 @@ private:
         _response.keep_alive(_request.keep_alive());
         _response.body() = std::move(answer->body);
         _response.prepare_payload();
-        http::async_write(_stream, _response, [self = this->shared_from_this()](beast::error_code ec, size_t) {
-            if (!ec && self->_response.keep_alive()) self->Read();
-        });
+        http::async_write(_stream, _response,
+                          [self = this->shared_from_this()](beast::error_code ec, size_t) {
+                              if (!ec && self->_response.keep_alive()) self->Read();
+                          });
     }
 
     ContentHost& _host;
@@ -89,7 +93,8 @@ void Accept(tcp::acceptor& p_acceptor, asio::ssl::context* p_tls, ContentHost& p
     p_acceptor.async_accept([&p_acceptor, p_tls, &p_host](beast::error_code ec, tcp::socket socket) {
         if (ec) return;  // the server is stopping
         if (p_tls != nullptr) {
-            std::make_shared<HttpSession<beast::ssl_stream<beast::tcp_stream>>>(p_host, std::move(socket), *p_tls)
+            std::make_shared<HttpSession<beast::ssl_stream<beast::tcp_stream>>>(p_host, std::move(socket),
+                                                                                *p_tls)
                 ->Run();
         } else {
             std::make_shared<HttpSession<beast::tcp_stream>>(p_host, std::move(socket))->Run();

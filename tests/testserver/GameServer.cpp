@@ -28,14 +28,14 @@ namespace {
 // One client connection. Its messages are handled one after the other, and its replies leave in the
 // same order (a delayed reply holds back those behind it).
 class Connection : public std::enable_shared_from_this<Connection> {
-public:
+  public:
     Connection(tcp::socket p_socket, ssl::context& p_tls, RequestProcessor& p_processor)
         : _ws(std::move(p_socket), p_tls), _timer(_ws.get_executor()), _processor(p_processor) {}
 
     void Run() {
         beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(10));
-        _ws.next_layer().async_handshake(ssl::stream_base::server,
-                                         [self = shared_from_this()](beast::error_code ec) { self->OnTls(ec); });
+        _ws.next_layer().async_handshake(
+            ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) { self->OnTls(ec); });
     }
 
     bool IsOpen() const { return _open && !_ended; }
@@ -61,7 +61,7 @@ public:
         _timer.cancel();
     }
 
-private:
+  private:
     struct Queued {
         Outgoing outgoing;
         bool waited;
@@ -82,7 +82,8 @@ private:
     }
 
     void Read() {
-        _ws.async_read(_inbox, [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+        _ws.async_read(_inbox,
+                       [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
     }
 
     void OnRead(beast::error_code p_ec) {
@@ -114,12 +115,13 @@ private:
             return;
         }
         _ws.text(true);
-        _ws.async_write(asio::buffer(next.outgoing.text), [self = shared_from_this()](beast::error_code ec, size_t) {
-            self->_writing = false;
-            if (ec) return self->Drop();
-            self->_outbox.pop_front();
-            self->WriteNext();
-        });
+        _ws.async_write(asio::buffer(next.outgoing.text),
+                        [self = shared_from_this()](beast::error_code ec, size_t) {
+                            self->_writing = false;
+                            if (ec) return self->Drop();
+                            self->_outbox.pop_front();
+                            self->WriteNext();
+                        });
     }
 
     void Close() {
@@ -148,7 +150,9 @@ tcp::acceptor Listen(asio::io_context& p_io, uint16_t p_port) {
     if (!ec) acceptor.set_option(asio::socket_base::reuse_address(true), ec);
     if (!ec) acceptor.bind(endpoint, ec);
     if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(p_port) + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(p_port) + ": " +
+                                 ec.message());
     return acceptor;
 }
 
@@ -223,7 +227,9 @@ void GameServer::Stop() {
     _impl->started = false;
 }
 
-uint16_t GameServer::Port() const { return _impl->wsAcceptor ? _impl->wsAcceptor->local_endpoint().port() : 0; }
+uint16_t GameServer::Port() const {
+    return _impl->wsAcceptor ? _impl->wsAcceptor->local_endpoint().port() : 0;
+}
 
 uint16_t GameServer::HttpPort() const {
     return _impl->httpAcceptor ? _impl->httpAcceptor->local_endpoint().port() : 0;
@@ -306,7 +312,9 @@ std::vector<std::string> GameServer::ReceivedTexts() const { return _impl->proce
 
 std::vector<Violation> GameServer::Violations() const { return _impl->processor.Violations(); }
 
-std::optional<Account> GameServer::FindAccount(int64_t p_userId) const { return _impl->processor.FindAccount(p_userId); }
+std::optional<Account> GameServer::FindAccount(int64_t p_userId) const {
+    return _impl->processor.FindAccount(p_userId);
+}
 
 void GameServer::SetProbeMode(E_ProbeMode p_mode) { _impl->content.SetProbeMode(p_mode); }
 

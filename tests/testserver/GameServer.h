@@ -20,11 +20,11 @@
 namespace gridlark::testserver {
 
 struct GameServerOptions {
-    uint16_t port = 0;        // WebSocket port; 0 picks a free one
-    uint16_t httpPort = 0;    // plain HTTP content host; 0 picks a free one
-    uint16_t httpsPort = 0;   // TLS content host; 0 picks a free one
-    std::string caFile;       // where the CA certificate is written; empty writes none
-    std::string dataDir;      // content files: json/gridlark/<code>, Event_Roadmap/...
+    uint16_t port = 0;       // WebSocket port; 0 picks a free one
+    uint16_t httpPort = 0;   // plain HTTP content host; 0 picks a free one
+    uint16_t httpsPort = 0;  // TLS content host; 0 picks a free one
+    std::string caFile;      // where the CA certificate is written; empty writes none
+    std::string dataDir;     // content files: json/gridlark/<code>, Event_Roadmap/...
     std::string signingConstant = GRIDLARK_SIGNING_CONSTANT;
     std::vector<std::string> certificateNames = {"localhost", "127.0.0.1"};
     bool requireAuth = true;  // requests other than user_register and user_auth need a user_auth first
@@ -40,15 +40,15 @@ struct Violation {
 struct ScriptedReply {
     enum class E_Kind : int32_t { Merge = 0, Error = 1, Swallow = 2 };
     E_Kind kind = E_Kind::Merge;
-    Json payload = Json::object();  // Merge: keys added to, or replacing those of, the normal reply
-    std::string error;              // Error: the code; the request is not processed
+    Json payload = Json::object();       // Merge: keys added to, or replacing those of, the normal reply
+    std::string error;                   // Error: the code; the request is not processed
     std::chrono::milliseconds delay{0};  // the reply (and every later one on the connection) waits this long
 };
 
 enum class E_ProbeMode : int32_t { Ok = 0, Fail = 1 };
 
 class GameServer {
-public:
+  public:
     explicit GameServer(GameServerOptions p_options = {});
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -91,7 +91,7 @@ public:
     void SetHttpStalled(bool p_stalled);     // requests are read and never answered
     void SetContent(const std::string& p_path, std::string p_body);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

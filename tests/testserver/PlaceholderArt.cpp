@@ -15,14 +15,17 @@ SDL_RWops* StringWriter(std::string& o_bytes) {
     if (stream == nullptr) return nullptr;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &o_bytes;
-    stream->size = [](SDL_RWops* s) -> Sint64 { return static_cast<std::string*>(s->hidden.unknown.data1)->size(); };
+    stream->size = [](SDL_RWops* s) -> Sint64 {
+        return static_cast<std::string*>(s->hidden.unknown.data1)->size();
+    };
     stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
         auto size = static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
         return whence == RW_SEEK_CUR && offset == 0 ? size : -1;
     };
     stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(s->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(s->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     stream->close = [](SDL_RWops* s) -> int {

@@ -55,9 +55,11 @@ void CheckSignature(CheckedRequest& io_request, std::string_view p_raw, std::str
 void CheckEnvelopeKeys(CheckedRequest& io_request) {
     const Json& body = io_request.body;
     for (const char* key : {"request", "request_id", "request_time"}) {
-        if (!body.contains(key)) return Reject(io_request, "incomplete_request", fmt::format("missing \"{}\"", key));
+        if (!body.contains(key))
+            return Reject(io_request, "incomplete_request", fmt::format("missing \"{}\"", key));
     }
-    if (body.begin().key() != "request") return Reject(io_request, "invalid_value", "\"request\" is not first");
+    if (body.begin().key() != "request")
+        return Reject(io_request, "invalid_value", "\"request\" is not first");
     if (!body["request"].is_string()) return Reject(io_request, "invalid_value", "\"request\" is not a text");
     std::vector<std::string> keys;
     for (auto it = body.begin(); it != body.end(); ++it) keys.push_back(it.key());
@@ -112,7 +114,8 @@ CheckedRequest CheckEnvelope(std::string_view p_raw, std::string_view p_signingC
     CheckEnvelopeKeys(request);
     bool directId = request.endPoint == "user_register" || request.endPoint == "user_auth";
     if (request.Passed() && directId != (request.requestId == "-1")) {
-        Reject(request, "invalid_value", "\"request_id\" must be \"-1\" exactly for user_register and user_auth");
+        Reject(request, "invalid_value",
+               "\"request_id\" must be \"-1\" exactly for user_register and user_auth");
     }
     return request;
 }
@@ -129,7 +132,8 @@ void CheckEndPointKeys(CheckedRequest& io_request, const std::vector<KeySpec>& p
     for (const KeySpec& spec : p_keys) {
         if (next < sent.size() && sent[next] == spec.name) {
             if (!HasForm(body[spec.name], spec.form)) {
-                return Reject(io_request, "invalid_value", fmt::format("\"{}\" has the wrong form", spec.name));
+                return Reject(io_request, "invalid_value",
+                              fmt::format("\"{}\" has the wrong form", spec.name));
             }
             ++next;
             continue;
@@ -139,7 +143,8 @@ void CheckEndPointKeys(CheckedRequest& io_request, const std::vector<KeySpec>& p
         return later ? Reject(io_request, "invalid_value", fmt::format("\"{}\" is out of order", spec.name))
                      : Reject(io_request, "incomplete_request", fmt::format("missing \"{}\"", spec.name));
     }
-    if (next < sent.size()) Reject(io_request, "invalid_value", fmt::format("unexpected key \"{}\"", sent[next]));
+    if (next < sent.size())
+        Reject(io_request, "invalid_value", fmt::format("unexpected key \"{}\"", sent[next]));
 }
 
 }  // namespace gridlark::testserver

@@ -4,7 +4,9 @@ namespace gridlark::testserver {
 
 namespace {
 
-std::string Serialize(const Json& p_reply) { return p_reply.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Serialize(const Json& p_reply) {
+    return p_reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection,
         return Refuse(request, "authentication_failure", "sent before a valid user_auth on this connection");
     }
     if (account != nullptr && account->answeredSignatures.contains(request.signature)) {
-        return Outgoing{Serialize(Json{{"response", "already_processed"}, {"request_id", request.requestId}})};
+        return Outgoing{
+            Serialize(Json{{"response", "already_processed"}, {"request_id", request.requestId}})};
     }
 
     std::optional<ScriptedReply> script = NextScript(request.endPoint);
@@ -55,7 +58,8 @@ std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection,
     return Outgoing{Serialize(reply), delay};
 }
 
-Outgoing RequestProcessor::Refuse(const CheckedRequest& p_request, std::string p_error, std::string p_detail) {
+Outgoing RequestProcessor::Refuse(const CheckedRequest& p_request, std::string p_error,
+                                  std::string p_detail) {
     _violations.push_back({_received.back(), p_error, std::move(p_detail)});
     return Outgoing{ErrorReply(p_error, p_request.requestId)};
 }

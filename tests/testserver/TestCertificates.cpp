@@ -18,7 +18,9 @@ namespace {
 template <auto Free>
 struct Deleter {
     template <class T>
-    void operator()(T* p) const { Free(p); }
+    void operator()(T* p) const {
+        Free(p);
+    }
 };
 using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
 using CertPtr = std::unique_ptr<X509, Deleter<X509_free>>;
@@ -36,7 +38,8 @@ KeyPtr NewKey() {
 
 bool IsAddress(const std::string& p_name) {
     unsigned char buffer[16];
-    return inet_pton(AF_INET, p_name.c_str(), buffer) == 1 || inet_pton(AF_INET6, p_name.c_str(), buffer) == 1;
+    return inet_pton(AF_INET, p_name.c_str(), buffer) == 1 ||
+           inet_pton(AF_INET6, p_name.c_str(), buffer) == 1;
 }
 
 void AddExtension(X509* p_cert, X509* p_issuer, int p_nid, const std::string& p_value) {
@@ -106,7 +109,8 @@ TestCertificates TestCertificates::Make(const std::vector<std::string>& p_names)
         if (!alternativeNames.empty()) alternativeNames += ",";
         alternativeNames += (IsAddress(name) ? "IP:" : "DNS:") + name;
     }
-    if (!alternativeNames.empty()) AddExtension(server.get(), ca.get(), NID_subject_alt_name, alternativeNames);
+    if (!alternativeNames.empty())
+        AddExtension(server.get(), ca.get(), NID_subject_alt_name, alternativeNames);
     Require(X509_sign(server.get(), caKey.get(), EVP_sha256()) > 0, "server signing failed");
 
     return TestCertificates{ToPem(ca.get()), ToPem(server.get()), ToPem(serverKey.get())};

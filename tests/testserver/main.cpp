@@ -40,7 +40,8 @@ struct CommandLine {
 bool ParseNumber(std::string_view p_text, int p_max, int& o_value) {
     int value = 0;
     auto [end, error] = std::from_chars(p_text.data(), p_text.data() + p_text.size(), value);
-    if (error != std::errc() || end != p_text.data() + p_text.size() || value < 0 || value > p_max) return false;
+    if (error != std::errc() || end != p_text.data() + p_text.size() || value < 0 || value > p_max)
+        return false;
     o_value = value;
     return true;
 }
@@ -74,7 +75,7 @@ bool Parse(int p_argc, char** p_argv, CommandLine& o_line) {
             return false;
         }
     }
-    o_line.options.caFile = !caFile.empty() ? caFile
+    o_line.options.caFile = !caFile.empty()                  ? caFile
                             : o_line.options.dataDir.empty() ? "testserver-ca.pem"
                                                              : o_line.options.dataDir + "/testserver-ca.pem";
     return true;
@@ -134,9 +135,10 @@ int main(int argc, char** argv) {
             ApplyScript(script, server);
         }
         server.Start();
-        std::cout << fmt::format("gridlark-testserver: wss://127.0.0.1:{} http://127.0.0.1:{} https://127.0.0.1:{} "
-                                 "CA {}\n",
-                                 server.Port(), server.HttpPort(), server.HttpsPort(), server.CaFile())
+        std::cout << fmt::format(
+                         "gridlark-testserver: wss://127.0.0.1:{} http://127.0.0.1:{} https://127.0.0.1:{} "
+                         "CA {}\n",
+                         server.Port(), server.HttpPort(), server.HttpsPort(), server.CaFile())
                   << std::flush;
         timespec wait{line.lifetimeSeconds > 0 ? line.lifetimeSeconds : 3600, 0};
         while (sigtimedwait(&stopSignals, nullptr, &wait) < 0 && line.lifetimeSeconds == 0) {

@@ -1,11 +1,10 @@
 // GET against the local server's content host: status and body, 404, verified TLS, time-out, and
 // completions that run only on the main thread and never after the client is gone.
-#include "platform/net/HttpClient.h"
-
 #include <SDL_image.h>
 
 #include "GameServer.h"
 #include "NetTestKit.h"
+#include "platform/net/HttpClient.h"
 
 namespace gridlark::platform {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 using namespace nettest;
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MainThreadQueue::Shared().Clear();
         testserver::GameServerOptions options;
@@ -89,12 +88,14 @@ TEST_F(HttpClientTest, EventArtWithoutAFileIsADecodableStandIn) {
     struct Case {
         const char* path;
         int width;
-    } cases[] = {{"/Event_Roadmap/Backgrounds/03_valentines_day.jpg", 540}, {"/Event_Roadmap/Medals/03_valentines_day.png", 256}};
+    } cases[] = {{"/Event_Roadmap/Backgrounds/03_valentines_day.jpg", 540},
+                 {"/Event_Roadmap/Medals/03_valentines_day.png", 256}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         HttpResponse art = Fetch(client, Http(c.path));
         ASSERT_EQ(art.status, 200);
-        SDL_Surface* image = IMG_Load_RW(SDL_RWFromConstMem(art.body.data(), static_cast<int>(art.body.size())), 1);
+        SDL_Surface* image =
+            IMG_Load_RW(SDL_RWFromConstMem(art.body.data(), static_cast<int>(art.body.size())), 1);
         ASSERT_NE(image, nullptr) << IMG_GetError();
         EXPECT_EQ(image->w, c.width);
         SDL_FreeSurface(image);

@@ -1,12 +1,12 @@
 #pragma once
 // Shared pieces of the network tests: a signed request built the way the game builds one, a recorder of
 // socket reports, and a bounded wait that drains the main-thread queue.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <openssl/sha.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fmt/format.h>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,8 +41,9 @@ inline std::string SignedRequest(const std::string& p_endPoint, const Json& p_ke
 }
 
 inline Json RegisterKeys(const std::string& p_deviceId = "device-1") {
-    return Json{{"platform", "Linux"}, {"device_id", p_deviceId}, {"language", "en"},  {"app_version", "1.0.0"},
-                {"username", "Player"}, {"avatar", "3"},           {"avatar_background", "2"}};
+    return Json{{"platform", "Linux"},     {"device_id", p_deviceId}, {"language", "en"},
+                {"app_version", "1.0.0"},  {"username", "Player"},    {"avatar", "3"},
+                {"avatar_background", "2"}};
 }
 
 // Drains the main-thread queue until p_done holds or the deadline passes (network I/O is asynchronous).
@@ -68,14 +69,20 @@ struct Report {
 
 // Records every report, and that it ran on the thread that drains the queue.
 class ReportLog {
-public:
+  public:
     WebSocketHandlers Handlers() {
-        return {[this](SocketId id) { Add({Report::E_Kind::Open, id, {}}); },
-                [this](SocketId id, const std::string& text) { Add({Report::E_Kind::Message, id, text}); },
+        return {[this](SocketId id) {
+                    Add({Report::E_Kind::Open, id, {}});
+                },
+                [this](SocketId id, const std::string& text) {
+                    Add({Report::E_Kind::Message, id, text});
+                },
                 [this](SocketId id, uint16_t code, const std::string& reason) {
                     Add({Report::E_Kind::Closed, id, reason, code});
                 },
-                [this](SocketId id, const std::string& error) { Add({Report::E_Kind::Error, id, error}); }};
+                [this](SocketId id, const std::string& error) {
+                    Add({Report::E_Kind::Error, id, error});
+                }};
     }
 
     std::vector<Report> reports;
@@ -97,7 +104,7 @@ public:
         return Count(Report::E_Kind::Closed, p_socket) + Count(Report::E_Kind::Error, p_socket) > 0;
     }
 
-private:
+  private:
     void Add(Report p_report) {
         if (std::this_thread::get_id() != _mainThread) offThread = true;
         reports.push_back(std::move(p_report));
@@ -107,7 +114,7 @@ private:
 
 // A fresh folder under the system temporary folder, removed with the object.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         _path = std::filesystem::temp_directory_path() /
                 fmt::format("gridlark-net-{}-{}", ::getpid(), _counter++);
@@ -119,7 +126,7 @@ public:
     }
     std::string File(const std::string& p_name) const { return (_path / p_name).string(); }
 
-private:
+  private:
     static inline int _counter = 0;
     std::filesystem::path _path;
 };

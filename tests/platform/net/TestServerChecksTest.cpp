@@ -50,7 +50,8 @@ TEST(TestServerChecks, EachViolationIsRecordedAndAnsweredWithItsError) {
         {"signature from another constant", ResignedWith(valid, Sha1Hex(valid + "other")), "invalid_value"},
         {"upper-case signature", ResignedWith(valid, upper), "invalid_value"},
         {"signature not the last key",
-         SignText(R"({"request":"user_reload","request_id":"1","request_signature":"x","request_time":"2024-03-07 09:05:03"})"),
+         SignText(R"({"request":"user_reload","request_id":"1","request_signature":"x",)"
+                  R"("request_time":"2024-03-07 09:05:03"})"),
          "invalid_value"},
         {"no signature", R"({"request":"user_reload","request_id":"1","request_time":"2024-03-07 09:05:03"})",
          "incomplete_request"},
@@ -68,7 +69,8 @@ TEST(TestServerChecks, EachViolationIsRecordedAndAnsweredWithItsError) {
         {"request not first",
          SignText(R"({"request_id":"1","request":"user_reload","request_time":"2024-03-07 09:05:03"})"),
          "invalid_value"},
-        {"reload before user_auth", SignedRequest("user_reload", Json::object(), "3"), "authentication_failure"},
+        {"reload before user_auth", SignedRequest("user_reload", Json::object(), "3"),
+         "authentication_failure"},
     };
     RequestProcessor processor(GRIDLARK_SIGNING_CONSTANT, true);
     ConnectionState connection;
@@ -161,9 +163,12 @@ TEST(TestServerChecks, AuthFlagsAndRecoverableAccountsComeFromTheControls) {
     processor.SetAuthReply({2, 1, 0});
     processor.OfferRecoverableAccount("device-9", Json{{"user_id", 7}, {"username", "Old"}});
     ConnectionState connection;
-    Json registered = Reply(processor, connection, SignedRequest("user_register", RegisterKeys("device-9"), "-1"));
+    Json registered =
+        Reply(processor, connection, SignedRequest("user_register", RegisterKeys("device-9"), "-1"));
     EXPECT_EQ(registered["recoverable_account"]["username"], "Old");
-    Json keys{{"user_id", registered["user_id"]}, {"access_token", registered["access_token"]}, {"app_version", "2"}};
+    Json keys{{"user_id", registered["user_id"]},
+              {"access_token", registered["access_token"]},
+              {"app_version", "2"}};
     Json authed = Reply(processor, connection, SignedRequest("user_auth", keys, "-1"));
     EXPECT_EQ(authed["update_available"], 2);
     EXPECT_EQ(authed["cmp"], 1);

@@ -1,13 +1,12 @@
 // The secure socket against the local game server: verified TLS, ordered traffic, closing, failures, and
 // reports that reach the caller only through the main-thread queue.
-#include "platform/net/WebSocketClient.h"
-
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
 #include "GameServer.h"
 #include "NetTestKit.h"
 #include "TestCertificates.h"
+#include "platform/net/WebSocketClient.h"
 
 namespace gridlark::platform {
 namespace {
@@ -18,7 +17,7 @@ using testserver::GameServerOptions;
 using Kind = Report::E_Kind;
 
 class WebSocketClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MainThreadQueue::Shared().Clear();
         StartServer({});
@@ -115,7 +114,8 @@ TEST_F(WebSocketClientTest, CloseWaitsForEveryQueuedTextThenReportsItsCode) {
     auto client = NewClient();
     SocketId id = ConnectAndOpen(*client);
     std::vector<std::string> sent;
-    for (int i = 1; i <= 200; ++i) sent.push_back(SignedRequest("user_reload", Json::object(), std::to_string(i)));
+    for (int i = 1; i <= 200; ++i)
+        sent.push_back(SignedRequest("user_reload", Json::object(), std::to_string(i)));
     for (const std::string& text : sent) client->SendText(text);
     client->Close(WebSocketClient::kNormalClose, "bye");
     EXPECT_EQ(client->State(), E_SocketState::Closing);
@@ -183,17 +183,18 @@ TEST_F(WebSocketClientTest, AReplacedSocketIsClosedAndItsLateReportsNameIt) {
     EXPECT_EQ(client->CurrentSocket(), second);
     ASSERT_TRUE(PumpUntil([&] { return log.Ended(first) && log.Count(Kind::Open, second) == 1; }));
     EXPECT_EQ(log.Count(Kind::Closed, first), 1u);
-    EXPECT_EQ(client->State(), E_SocketState::Open);  // the old socket's close leaves the new one's state alone
+    EXPECT_EQ(client->State(),
+              E_SocketState::Open);  // the old socket's close leaves the new one's state alone
     EXPECT_FALSE(log.Ended(second));
 }
 
 // A listener that completes TCP connections and never speaks: the TLS handshake never finishes.
 class SilentListener {
-public:
+  public:
     SilentListener() : _acceptor(_io, {boost::asio::ip::make_address("127.0.0.1"), 0}) {}
     uint16_t Port() const { return _acceptor.local_endpoint().port(); }
 
-private:
+  private:
     boost::asio::io_context _io;
     boost::asio::ip::tcp::acceptor _acceptor;
 };
@@ -224,7 +225,7 @@ TEST_F(WebSocketClientTest, CloseOrDestructionWhileConnectingEndsCleanly) {
         auto client = NewClient();
         client->Connect("localhost", silent.Port());
         client->Connect("localhost", server->Port());  // one socket stuck, one on its way
-    }  // joins the I/O thread without waiting for either
+    }                                                  // joins the I/O thread without waiting for either
     MainThreadQueue::Shared().Drain();
     EXPECT_TRUE(log.reports.empty());
 }
