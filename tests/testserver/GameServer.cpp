@@ -282,6 +282,8 @@ void GameServer::OfferRecoverableAccount(const std::string& p_deviceId, Json p_a
     _impl->processor.OfferRecoverableAccount(p_deviceId, std::move(p_account));
 }
 
+void GameServer::DeleteAccount(int64_t p_userId) { _impl->processor.DeleteAccount(p_userId); }
+
 void GameServer::CloseConnections(uint16_t p_code, const std::string& p_reason) {
     _impl->ForEachConnection([p_code, p_reason](Connection& c) { c.CloseAfterWrites(p_code, p_reason); });
 }

@@ -73,6 +73,8 @@ class GameServer {
     void SetRequireAuth(bool p_required);
     void SetAuthReply(int p_updateAvailable, int p_cmp, std::optional<int> p_cmpPersonalized);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
+    // From now on its user_auth and its requests get authentication_failure.
+    void DeleteAccount(int64_t p_userId);
 
     // Connections (every open one), after the replies already queued on them.
     void CloseConnections(uint16_t p_code, const std::string& p_reason);

@@ -104,6 +104,11 @@ void RequestProcessor::OfferRecoverableAccount(const std::string& p_deviceId, Js
     _world.recoverableByDevice[p_deviceId] = std::move(p_account);
 }
 
+void RequestProcessor::DeleteAccount(int64_t p_userId) {
+    std::lock_guard lock(_mutex);
+    _world.accounts.erase(p_userId);
+}
+
 std::vector<std::string> RequestProcessor::ReceivedTexts() const {
     std::lock_guard lock(_mutex);
     return _received;

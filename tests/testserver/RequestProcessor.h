@@ -30,6 +30,7 @@ class RequestProcessor {
     void SetRequireAuth(bool p_required);
     void SetAuthReply(AuthReplyFlags p_flags);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
+    void DeleteAccount(int64_t p_userId);
 
     std::vector<std::string> ReceivedTexts() const;
     std::vector<Violation> Violations() const;

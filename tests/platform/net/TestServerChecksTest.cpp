@@ -173,6 +173,11 @@ TEST(TestServerChecks, AuthFlagsAndRecoverableAccountsComeFromTheControls) {
     EXPECT_EQ(authed["update_available"], 2);
     EXPECT_EQ(authed["cmp"], 1);
     EXPECT_EQ(authed["cmp_personalized"], 0);
+
+    processor.DeleteAccount(registered["user_id"].get<int64_t>());
+    ConnectionState later;
+    EXPECT_EQ(Reply(processor, later, SignedRequest("user_auth", keys, "-1"))["error"],
+              "authentication_failure");
 }
 
 // Over the wire: a delayed reply holds back the ones behind it, and pushes reach the client.

@@ -230,6 +230,30 @@ TEST_F(WebSocketClientTest, CloseOrDestructionWhileConnectingEndsCleanly) {
     EXPECT_TRUE(log.reports.empty());
 }
 
+TEST_F(WebSocketClientTest, AHandlerMayDestroyItsClientOrReconnect) {
+    std::unique_ptr<WebSocketClient> client;
+    int opens = 0;
+    bool ended = false;
+    WebSocketHandlers handlers;
+    handlers.onOpen = [&](SocketId) {
+        if (++opens == 1) {
+            server->DropConnections();
+        } else {
+            client.reset();  // the game drops its socket from inside the report
+        }
+    };
+    handlers.onError = [&](SocketId, const std::string&) { client->Connect("localhost", server->Port()); };
+    handlers.onClosed = [&](SocketId, uint16_t, const std::string&) { ended = true; };
+    WebSocketOptions options;
+    options.caFile = server->CaFile();
+    client = std::make_unique<WebSocketClient>(handlers, options);
+    client->Connect("localhost", server->Port());
+    ASSERT_TRUE(PumpUntil([&] { return client == nullptr; }));
+    EXPECT_EQ(opens, 2);
+    MainThreadQueue::Shared().Drain();
+    EXPECT_FALSE(ended);
+}
+
 TEST_F(WebSocketClientTest, ConnectFailuresAreReportedNotThrown) {
     uint16_t closedPort = 0;
     {
