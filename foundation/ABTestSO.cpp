@@ -67,6 +67,8 @@ void ABTestSO::ResetData() {
     for (const Experiment& e : Experiments()) this->*e.field = 0;
 }
 
+void ABTestSO::DeleteData() { DataManager::DeleteFile(*this); }
+
 void ABTestSO::SetDrawSources(std::function<float()> p_percent, std::function<int()> p_coin) {
     _drawPercent = std::move(p_percent);
     _drawCoin = std::move(p_coin);

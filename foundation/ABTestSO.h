@@ -33,6 +33,8 @@ public:
         for (const Experiment& e : Experiments()) v(e.key, this->*e.field);
     }
     void ResetData() override;
+    // Deletes the file only: the variants stay in memory until the next start.
+    void DeleteData() override;
 
     // Draws every unassigned experiment, reports every variant, saves.
     void SetNewUsersABTest();

@@ -75,7 +75,10 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        _currentLanguageData.reset();  // no manager, no table
+    }
     _http.reset();  // abandons what is still running
 }
 
