@@ -9,7 +9,7 @@
 namespace gridlark {
 
 class ScreensManager final : public platform::Component {
-public:
+  public:
     static inline ScreensManager* Instance = nullptr;
 
     void ShowScreen(E_ScreenName p_screenName);
@@ -24,7 +24,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
-private:
+  private:
     std::vector<E_ScreenName> _stack;
     bool _overlayShown = false;
 };
