@@ -1,0 +1,141 @@
+#include "platform/render/SdlDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/ShapeMesh.h"
+
+namespace gridlark::platform {
+namespace {
+
+constexpr uint64_t kUnusedFramesBeforeRelease = 120;
+
+// A straight-alpha RGBA copy of a surface whose colours are multiplied by alpha.
+SDL_Surface* Unpremultiplied(SDL_Surface* source) {
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!out) return nullptr;
+    SDL_LockSurface(out);
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            Uint8* px = row + 4 * x;
+            const int a = px[3];
+            if (a == 0 || a == 255) continue;
+            for (int c = 0; c < 3; ++c) px[c] = static_cast<Uint8>(std::min(255, (px[c] * 255 + a / 2) / a));
+        }
+    }
+    SDL_UnlockSurface(out);
+    return out;
+}
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied) {
+    auto it = _textures.find(surface.get());
+    if (it != _textures.end()) {
+        if (it->second.surface.lock() == surface) {
+            it->second.lastUsed = _frame;
+            return it->second.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);  // a new surface at a freed one's address
+        _textures.erase(it);
+    }
+    SDL_Surface* source = premultiplied ? Unpremultiplied(surface.get()) : surface.get();
+    SDL_Texture* texture = source ? SDL_CreateTextureFromSurface(_renderer, source) : nullptr;
+    if (premultiplied && source) SDL_FreeSurface(source);
+    if (!texture) {
+        Log::Warningf("[Render] Texture could not be made: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _textures[surface.get()] = {surface, texture, _frame};
+    return texture;
+}
+
+void SdlDrawer::ApplyClip(const DrawCommand& cmd) {
+    if (!cmd.clipped) {
+        if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(cmd.clip.xMin())), y0 = static_cast<int>(std::floor(cmd.clip.yMin()));
+    const int x1 = static_cast<int>(std::ceil(cmd.clip.xMax())), y1 = static_cast<int>(std::ceil(cmd.clip.yMax()));
+    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (_clipOn && SDL_RectEquals(&clip, &_clip)) return;
+    _clip = clip;
+    _clipOn = true;
+    SDL_RenderSetClipRect(_renderer, &_clip);
+}
+
+void SdlDrawer::DrawShape(const DrawCommand& cmd) {
+    _vertices.clear();
+    _indices.clear();
+    BuildShapeMesh(cmd, _vertices, _indices);
+    if (_indices.empty()) return;
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+}
+
+void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
+    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied);
+    if (!texture) return;
+    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
+    if (r.Empty()) return;
+    // Texture v runs downwards while local y runs upwards.
+    const float u1 = cmd.local.width > 0 ? r.width / cmd.local.width : 0;
+    const float v0 = cmd.local.height > 0 ? 1 - r.height / cmd.local.height : 1;
+    const SDL_Color c = ToSdl(cmd.color);
+    auto vertex = [&](float x, float y, float u, float v) {
+        const Vector2 p = cmd.toPixels.Apply({x, y});
+        return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+    };
+    const SDL_Vertex quad[4] = {vertex(r.xMin(), r.yMax(), 0, v0), vertex(r.xMax(), r.yMax(), u1, v0),
+                                vertex(r.xMax(), r.yMin(), u1, 1), vertex(r.xMin(), r.yMin(), 0, 1)};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, quad, 4, indices, 6);
+}
+
+void SdlDrawer::Sweep() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.surface.expired() || _frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    ++_frame;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    const SDL_Color bg = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& cmd : list.commands) {
+        ApplyClip(cmd);
+        if (cmd.clipped && (_clip.w == 0 || _clip.h == 0)) continue;
+        if (cmd.surface) {
+            DrawSurface(cmd);
+        } else {
+            DrawShape(cmd);
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    Sweep();
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,77 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+#include "platform/ui/RectTransform.h"
+
+namespace gridlark::platform {
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    if (sprite == _sprite) return;
+    _sprite = std::move(sprite);
+    Changed();
+}
+
+void Image::SetShape(ShapeSpec shape) {
+    if (shape == _shape) return;
+    _shape = shape;
+    Changed();
+}
+
+void Image::SetFillAmount(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount == _fillAmount) return;
+    _fillAmount = amount;
+    Changed();
+}
+
+void Image::SetFillMethod(FillMethod method) {
+    if (method == _fillMethod) return;
+    _fillMethod = method;
+    Changed();
+}
+
+void Image::SetPreserveAspect(bool on) {
+    if (on == _preserveAspect) return;
+    _preserveAspect = on;
+    Changed();
+}
+
+void Image::SetNativeSize() {
+    if (_sprite && _sprite->surface) rectTransform().SetSizeDelta(_sprite->NativeSize());
+}
+
+Vector2 Image::PreferredSize() const {
+    if (_sprite && _sprite->surface) return _sprite->NativeSize();
+    return {0, 0};
+}
+
+void Image::Populate(const DrawContext& context, DrawList& o_list) const {
+    DrawCommand cmd;
+    cmd.color = DrawColor(context);
+    if (cmd.color.a <= 0 || _fillAmount <= 0) return;
+    const RectTransform& rt = rectTransform();
+    cmd.local = rt.rect();
+    if (cmd.local.Empty()) return;
+    cmd.toPixels = context.worldToPixels * rt.localToWorld();
+    cmd.fillAmount = _fillAmount;
+    cmd.fillMethod = _fillMethod;
+    cmd.clipped = context.clipped;
+    cmd.clip = context.clip;
+    if (_sprite && _sprite->surface) {
+        cmd.surface = _sprite->surface;
+        cmd.premultiplied = _sprite->premultiplied;
+        if (_preserveAspect) {
+            const Vector2 native = _sprite->NativeSize();
+            const float scale = std::min(cmd.local.width / native.x, cmd.local.height / native.y);
+            const Vector2 size = native * scale;
+            const Vector2 c = cmd.local.center();
+            cmd.local = {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+        }
+    } else {
+        cmd.shape = _sprite && _shape.kind == ShapeKind::Rect ? _sprite->shape : _shape;
+    }
+    o_list.commands.push_back(std::move(cmd));
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,12 @@
+#include "platform/ui/UiChanges.h"
+
+#include "platform/core/Engine.h"
+
+namespace gridlark::platform {
+
+void UiChanges::Bump() {
+    ++_generation;
+    if (Engine* engine = Engine::CurrentOrNull()) engine->MarkDirty();
+}
+
+}  // namespace gridlark::platform
