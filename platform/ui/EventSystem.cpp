@@ -58,13 +58,22 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     ExecuteEvent<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-void EventSystem::SetTextInputReceiver(ITextInputReceiver* receiver, const Object* owner) {
+void EventSystem::SetTextInputReceiver(ITextInputReceiver* receiver, LifeToken life) {
+    ITextInputReceiver* previous = textInputReceiver();
     _textReceiver = receiver;
-    _textReceiverLife = owner ? owner->Lifetime() : LifeToken{};
+    _textReceiverLife = std::move(life);
+    if (previous && previous != receiver) previous->OnTextInputFocusLost();
+    if (receiver) SDL_StartTextInput();
+}
+
+ITextInputReceiver* EventSystem::textInputReceiver() const {
+    return _textReceiver && IsAlive(_textReceiverLife) ? _textReceiver : nullptr;
 }
 
 void EventSystem::ClearTextInputReceiver(const ITextInputReceiver* receiver) {
-    if (_textReceiver == receiver) _textReceiver = nullptr;
+    if (_textReceiver != receiver) return;
+    _textReceiver = nullptr;
+    SDL_StopTextInput();
 }
 
 void EventSystem::Refresh(Pointer& p) {
@@ -209,10 +218,10 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& e) {
             PointerUp(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), {e.tfinger.x * w, e.tfinger.y * h});
             return true;
         case SDL_TEXTINPUT:
-            if (_textReceiver && IsAlive(_textReceiverLife)) _textReceiver->OnTextInput(e.text.text);
+            if (ITextInputReceiver* r = textInputReceiver()) r->OnTextInput(e.text.text);
             return true;
         case SDL_KEYDOWN: {
-            if (_textReceiver && IsAlive(_textReceiverLife) && _textReceiver->OnKeyDown(e.key.keysym.sym)) return true;
+            if (ITextInputReceiver* r = textInputReceiver(); r && r->OnKeyDown(e.key.keysym.sym)) return true;
             if (e.key.repeat == 0 &&
                 (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
                 PressBack();

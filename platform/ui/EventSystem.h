@@ -23,6 +23,8 @@ struct ITextInputReceiver {
     virtual void OnTextInput(std::string_view utf8) = 0;
     // True when the key was used (Enter, Escape, Backspace while editing).
     virtual bool OnKeyDown(SDL_Keycode key) = 0;
+    // Another receiver took the keyboard.
+    virtual void OnTextInputFocusLost() {}
 };
 
 class EventSystem {
@@ -49,7 +51,9 @@ public:
 
     GameObject* currentSelected() const;
     void SetSelectedGameObject(GameObject* object);
-    void SetTextInputReceiver(ITextInputReceiver* receiver, const Object* owner);
+    // Gives typed text to a receiver while `life` lasts (the previous one hears it lost focus).
+    void SetTextInputReceiver(ITextInputReceiver* receiver, LifeToken life);
+    ITextInputReceiver* textInputReceiver() const;
     void ClearTextInputReceiver(const ITextInputReceiver* receiver);
 
     float dragThreshold = 10;  // pixels
