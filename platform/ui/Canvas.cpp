@@ -89,6 +89,8 @@ void Canvas::FitToScreen() {
     rt.SetSizeDelta({float(Screen::width()) / s, float(Screen::height()) / s});
 }
 
+void GraphicRaycaster::OnEnable() { UiChanges::Bump(); }
+void GraphicRaycaster::OnDisable() { UiChanges::Bump(); }
 void Canvas::OnEnable() { UiChanges::Bump(); }
 void Canvas::OnDisable() { UiChanges::Bump(); }
 

@@ -19,7 +19,11 @@ public:
 };
 
 // Marks a canvas whose graphics receive pointer events.
-class GraphicRaycaster final : public Component {};
+class GraphicRaycaster final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 class Canvas final : public Component {
 public:
