@@ -115,9 +115,8 @@ std::vector<Vector2> RoundedBoxOutline(const Rect& r, float radius, const Affine
     return pts;
 }
 
-// Points of an ellipse arc, clockwise from the top as seen on screen.
-std::vector<Vector2> Arc(Vector2 c, Vector2 radii, float sweep, const Affine2& m) {
-    const int segs = SegmentsFor(std::max(radii.x, radii.y) * m.ScaleFactor(), sweep);
+// Points of an ellipse arc, clockwise from the top as seen on screen (segs + 1 points).
+std::vector<Vector2> Arc(Vector2 c, Vector2 radii, float sweep, const Affine2& m, int segs) {
     std::vector<Vector2> pts;
     for (int s = 0; s <= segs; ++s) {
         const float a = kPi / 2 - sweep * float(s) / float(segs);
@@ -131,7 +130,9 @@ void Ring(Mesh& mesh, const Rect& r, float thickness, float sweep, const Affine2
     const Vector2 outer{r.width / 2, r.height / 2};
     const Vector2 inner{std::max(0.0f, outer.x - thickness), std::max(0.0f, outer.y - thickness)};
     const bool closed = sweep >= 2 * kPi - 1e-4f;
-    auto outerPts = Arc(c, outer, sweep, m), innerPts = Arc(c, inner, sweep, m);
+    // Both edges get the same points so that they pair up into bands.
+    const int segs = SegmentsFor(std::max(outer.x, outer.y) * m.ScaleFactor(), sweep);
+    auto outerPts = Arc(c, outer, sweep, m, segs), innerPts = Arc(c, inner, sweep, m, segs);
     if (closed) {
         outerPts.pop_back();
         innerPts.pop_back();
@@ -180,7 +181,8 @@ void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices,
             return;
         case ShapeKind::Circle: {
             const bool closed = sweep >= 2 * kPi - 1e-4f;
-            auto rim = Arc(r.center(), {r.width / 2, r.height / 2}, sweep, m);
+            const Vector2 radii{r.width / 2, r.height / 2};
+            auto rim = Arc(r.center(), radii, sweep, m, SegmentsFor(std::max(radii.x, radii.y) * m.ScaleFactor(), sweep));
             if (closed) rim.pop_back();
             FeatheredFan(mesh, m.Apply(r.center()), rim, closed);
             return;
