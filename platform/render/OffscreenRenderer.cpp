@@ -2,13 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "platform/core/Log.h"
 #include "platform/ui/Screen.h"
 
 namespace gridlark::platform {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _height(height) {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) {
         Log::Errorf("[Render] Offscreen renderer could not start: {}", SDL_GetError());
@@ -35,8 +37,11 @@ void OffscreenRenderer::Render(const DrawList& list) {
 Color OffscreenRenderer::PixelAt(int x, int y) const {
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return Color::Clear();
     const auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
-    const Uint8* px = row + 4 * x;
-    return Color::Rgba8(px[0], px[1], px[2], px[3]);
+    Uint32 value = 0;
+    std::memcpy(&value, row + 4 * x, sizeof value);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(value, _surface->format, &r, &g, &b, &a);
+    return Color::Rgba8(r, g, b, a);
 }
 
 bool OffscreenRenderer::SavePng(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/ShapeMask.h"
 #include "platform/render/ShapeMesh.h"
 
 namespace gridlark::platform {
@@ -38,6 +39,50 @@ SDL_Color ToSdl(Color c) {
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _masks) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SdlDrawer::MaskFor(const MaskKey& key) {
+    if (auto it = _masks.find(key); it != _masks.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.texture;
+    }
+    const auto [kind, w, h, radius4, thickness4] = key;
+    SDL_Surface* mask = RasterizeShapeMask(static_cast<ShapeKind>(kind), w, h, radius4 / 4.0f, thickness4 / 4.0f);
+    SDL_Texture* texture = mask ? SDL_CreateTextureFromSurface(_renderer, mask) : nullptr;
+    if (mask) SDL_FreeSurface(mask);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _masks[key] = {texture, _frame};
+    return texture;
+}
+
+bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
+    const Affine2& m = cmd.toPixels;
+    if (!m.IsAxisAligned()) return false;
+    if (cmd.fillMethod == FillMethod::Radial360 && cmd.fillAmount < 1) return false;
+    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
+    const Vector2 a = m.Apply(r.min()), b = m.Apply(r.max());
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int w = static_cast<int>(std::lround(std::fabs(b.x - a.x))), h = static_cast<int>(std::lround(std::fabs(b.y - a.y)));
+    if (w <= 0 || h <= 0) return true;
+    if (w > 4096 || h > 4096) return false;
+    const SDL_Color c = ToSdl(cmd.color);
+    const SDL_FRect dst{x0, y0, float(w), float(h)};
+    if (cmd.shape.kind == ShapeKind::Rect) {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return true;
+    }
+    const float scale = std::min(std::fabs(m.a), std::fabs(m.d));
+    const MaskKey key{static_cast<int>(cmd.shape.kind), w, h, static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
+                      static_cast<int>(std::lround(cmd.shape.thickness * scale * 4))};
+    SDL_Texture* mask = MaskFor(key);
+    if (!mask) return false;
+    SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(mask, c.a);
+    SDL_RenderCopyF(_renderer, mask, nullptr, &dst);
+    return true;
 }
 
 SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied) {
@@ -78,6 +123,7 @@ void SdlDrawer::ApplyClip(const DrawCommand& cmd) {
 }
 
 void SdlDrawer::DrawShape(const DrawCommand& cmd) {
+    if (DrawUprightShape(cmd)) return;
     _vertices.clear();
     _indices.clear();
     BuildShapeMesh(cmd, _vertices, _indices);
@@ -110,6 +156,14 @@ void SdlDrawer::Sweep() {
         if (it->second.surface.expired() || _frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
             SDL_DestroyTexture(it->second.texture);
             it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _masks.begin(); it != _masks.end();) {
+        if (_frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _masks.erase(it);
         } else {
             ++it;
         }

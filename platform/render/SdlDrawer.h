@@ -1,9 +1,12 @@
 #pragma once
-// Draws a draw list onto an SDL renderer: shapes as antialiased triangle meshes (a half-pixel feathered
-// edge), surfaces as textured quads cached as textures while their surface lives.
+// Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks cached per pixel size
+// (cheap on the software renderer); turned shapes and partial radial fills are antialiased triangle
+// meshes; surfaces are textured quads, cached as textures while their surface lives.
 #include <SDL.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +30,14 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
     };
+    struct CachedMask {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    using MaskKey = std::tuple<int, int, int, int, int>;  // kind, width, height, radius and thickness x 4
     SDL_Texture* TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied);
+    SDL_Texture* MaskFor(const MaskKey& key);
+    bool DrawUprightShape(const DrawCommand& cmd);
     void DrawShape(const DrawCommand& cmd);
     void DrawSurface(const DrawCommand& cmd);
     void ApplyClip(const DrawCommand& cmd);
@@ -35,6 +45,7 @@ private:
 
     SDL_Renderer* _renderer;
     std::unordered_map<const SDL_Surface*, CachedTexture> _textures;
+    std::map<MaskKey, CachedMask> _masks;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     uint64_t _frame = 0;
