@@ -1,5 +1,6 @@
-// The demo board (81 cells, 729 note labels, a number pad and a 1,000-row list): one full frame drawn off
-// screen after a change, the draw list alone, and an idle frame in which nothing changed.
+// The demo board (81 cells, 729 note labels, a number pad and a 1,000-row list) at 1080 x 1920: a frame
+// drawn off screen after a change, a recolour and a relayout without drawing, the draw list alone, and
+// an idle frame in which nothing changed (budget: under 0.1 ms). Run from the release build.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -42,7 +44,8 @@ void BM_DemoFrameAfterAChange(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoFrameAfterAChange)->Unit(benchmark::kMillisecond);
 
-void BM_DemoLayoutOnly(benchmark::State& state) {
+// A colour change is only repainted: no layout pass runs.
+void BM_DemoRecolourWithoutDrawing(benchmark::State& state) {
     DemoFixture f;
     f.ui.SetRenderer(nullptr);
     bool flip = false;
@@ -51,7 +54,20 @@ void BM_DemoLayoutOnly(benchmark::State& state) {
         f.engine.Frame();
     }
 }
-BENCHMARK(BM_DemoLayoutOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoRecolourWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+// A move lays every canvas out again.
+void BM_DemoRelayoutWithoutDrawing(benchmark::State& state) {
+    DemoFixture f;
+    f.ui.SetRenderer(nullptr);
+    RectTransform& board = f.cell->gameObject()->parent()->parent()->rectTransform();
+    bool flip = false;
+    for (auto _ : state) {
+        board.SetAnchoredPosition({(flip = !flip) ? 1.0f : 0.0f, 0});
+        f.engine.Frame();
+    }
+}
+BENCHMARK(BM_DemoRelayoutWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_DemoDrawListOnly(benchmark::State& state) {
     DemoFixture f;

@@ -17,16 +17,17 @@ std::vector<Graphic*>& Fading() {
 void Graphic::SetColor(Color color) {
     if (color == _color) return;
     _color = color;
-    Changed();
+    Repainted();
 }
 
 void Graphic::SetRaycastTarget(bool on) {
     if (on == _raycastTarget) return;
     _raycastTarget = on;
-    Changed();
+    Repainted();
 }
 
 void Graphic::Changed() { UiChanges::Bump(); }
+void Graphic::Repainted() { UiChanges::BumpPaint(); }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
     if (!useAlpha) target.a = _tint.a;
@@ -35,7 +36,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
         std::erase(Fading(), this);
         if (_tint != target) {
             _tint = target;
-            Changed();
+            Repainted();
         }
         return;
     }
@@ -57,7 +58,7 @@ void Graphic::StepFade(float dt) {
     const float t = std::min(1.0f, _fadeElapsed / _fadeDuration);
     _tint = Color::Lerp(_fadeFrom, _fadeTo, t);
     if (t >= 1) _fading = false;
-    Changed();
+    Repainted();
 }
 
 void Graphic::TickFades(float deltaTime, float unscaledDeltaTime) {

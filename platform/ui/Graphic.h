@@ -45,7 +45,8 @@ public:
 protected:
     // Colour for drawing: colour x tint x group opacity.
     Color DrawColor(const DrawContext& context) const;
-    void Changed();
+    void Changed();       // may change layout (sizes, structure)
+    void Repainted();     // colour or opacity only
 
 private:
     void StepFade(float dt);

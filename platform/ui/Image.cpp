@@ -15,26 +15,26 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
 void Image::SetShape(ShapeSpec shape) {
     if (shape == _shape) return;
     _shape = shape;
-    Changed();
+    Repainted();
 }
 
 void Image::SetFillAmount(float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount == _fillAmount) return;
     _fillAmount = amount;
-    Changed();
+    Repainted();
 }
 
 void Image::SetFillMethod(FillMethod method) {
     if (method == _fillMethod) return;
     _fillMethod = method;
-    Changed();
+    Repainted();
 }
 
 void Image::SetPreserveAspect(bool on) {
     if (on == _preserveAspect) return;
     _preserveAspect = on;
-    Changed();
+    Repainted();
 }
 
 void Image::SetNativeSize() {

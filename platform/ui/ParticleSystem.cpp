@@ -19,7 +19,7 @@ void ParticleSystem::Stop() { _playing = false; }
 
 void ParticleSystem::Clear() {
     _particles.clear();
-    Changed();
+    Repainted();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -39,7 +39,7 @@ void ParticleSystem::Emit(int count) {
         p.color = s.colors.empty() ? Color::White() : s.colors[Random::Range(0, int(s.colors.size()))];
         _particles.push_back(p);
     }
-    if (count > 0) Changed();
+    if (count > 0) Repainted();
 }
 
 void ParticleSystem::Update() {
@@ -69,7 +69,7 @@ void ParticleSystem::Update() {
         p.rotation += p.spin * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    Changed();
+    Repainted();
 }
 
 void ParticleSystem::Populate(const DrawContext& context, DrawList& o_list) const {

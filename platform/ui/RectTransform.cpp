@@ -49,7 +49,7 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::Refresh() const {
-    if (_cacheGeneration == UiChanges::Generation()) return;
+    if (_cacheGeneration == UiChanges::LayoutGeneration()) return;
     Rect parentRect;
     Affine2 parentToWorld;
     if (const RectTransform* p = parent()) {
@@ -63,7 +63,7 @@ void RectTransform::Refresh() const {
                             anchorLo.y + (anchorHi.y - anchorLo.y) * _pivot.y};
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     _localToWorld = parentToWorld * Affine2::TRS(anchorRef + _anchoredPosition, _rotation, _localScale);
-    _cacheGeneration = UiChanges::Generation();
+    _cacheGeneration = UiChanges::LayoutGeneration();
 }
 
 Rect RectTransform::rect() const {

@@ -14,8 +14,13 @@ void RecyclingList::Awake() {
     _scroll = GetComponent<ScrollRect>();
     if (!_scroll) _scroll = gameObject()->AddComponent<ScrollRect>();
     if (!GetComponent<RectMask>()) gameObject()->AddComponent<RectMask>();
-    GameObject* content = GameObject::Create("Content", gameObject());
-    _content = &content->rectTransform();
+    _content = &GameObject::Create("Content", gameObject())->rectTransform();
+    _scroll->content = _content;
+    ApplyDirection();
+}
+
+// The direction may be set after the list woke: the content follows it at each reload.
+void RecyclingList::ApplyDirection() {
     const bool vertical = direction == Direction::Vertical;
     if (vertical) {
         _content->SetAnchors({0, 1}, {1, 1});
@@ -24,9 +29,6 @@ void RecyclingList::Awake() {
         _content->SetAnchors({0, 0}, {0, 1});
         _content->SetPivot({0, 0.5f});
     }
-    _content->SetAnchoredPosition({0, 0});
-    _content->SetSizeDelta({0, 0});
-    _scroll->content = _content;
     _scroll->vertical = vertical;
     _scroll->horizontal = !vertical;
 }
@@ -122,6 +124,7 @@ void RecyclingList::RecycleAll() {
 
 void RecyclingList::ReloadData(float normalizedPosition) {
     RecycleAll();
+    ApplyDirection();
     _sizes.clear();
     _offsets.clear();
     const int count = delegate ? std::max(0, delegate->GetNumberOfCells(*this)) : 0;
@@ -134,8 +137,7 @@ void RecyclingList::ReloadData(float normalizedPosition) {
         pos += size + (i + 1 < count ? spacing : 0);
     }
     _contentSize = pos + (vertical ? padding.bottom : padding.right);
-    const Vector2 sizeDelta = _content->sizeDelta();
-    _content->SetSizeDelta(vertical ? Vector2{sizeDelta.x, _contentSize} : Vector2{_contentSize, sizeDelta.y});
+    _content->SetSizeDelta(vertical ? Vector2{0, _contentSize} : Vector2{_contentSize, 0});
     _tweenDuration = 0;
     _shownPosition = -1;
     SetScrollPosition(std::clamp(normalizedPosition, 0.0f, 1.0f) * ScrollSize());

@@ -77,6 +77,7 @@ public:
     Event<CellView*, bool> onCellVisibilityChanged;
 
 private:
+    void ApplyDirection();
     float ViewSize() const;
     float TargetPosition(int dataIndex, float viewOffset, float cellOffset) const;
     void RecycleAll();

@@ -12,9 +12,12 @@ void Text::SetText(std::string text) {
 
 void Text::ChangeStyle(const TextStyle& style) {
     if (style == _style) return;
+    TextStyle recoloured = _style;
+    recoloured.color = style.color;
+    const bool colourOnly = recoloured == style;
     _style = style;
     Graphic::SetColor(_style.color);
-    Changed();
+    if (!colourOnly) Changed();
 }
 
 void Text::SetStyle(const TextStyle& style) { ChangeStyle(style); }

@@ -5,6 +5,11 @@
 namespace gridlark::platform {
 
 void UiChanges::Bump() {
+    ++_layoutGeneration;
+    BumpPaint();
+}
+
+void UiChanges::BumpPaint() {
     ++_generation;
     if (Engine* engine = Engine::CurrentOrNull()) engine->MarkDirty();
 }

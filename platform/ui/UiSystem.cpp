@@ -123,8 +123,10 @@ void UiSystem::RunLayout() {
     Graphic::TickFades(_engine.clock().deltaTime(), _engine.clock().unscaledDeltaTime());
     if (!_engine.IsDirty()) return;
     if (_renderer) _renderer->UpdateScreenSize();
+    if (_laidOutGeneration == UiChanges::LayoutGeneration()) return;  // only colours changed
     const auto& roots = _engine.scenes().roots();
     for (size_t i = 0; i < roots.size(); ++i) FitAndLayout(roots[i].get());
+    _laidOutGeneration = UiChanges::LayoutGeneration();
 }
 
 void UiSystem::Collect() {

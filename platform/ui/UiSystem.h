@@ -54,6 +54,7 @@ private:
     std::function<void()> _pump;
     std::vector<DrawnGraphic> _order;
     uint64_t _orderGeneration = 0;
+    uint64_t _laidOutGeneration = 0;
     DrawList _drawList;
     UiSystem* _previous = nullptr;
 };
