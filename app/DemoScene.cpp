@@ -32,6 +32,7 @@ const Color kAccent = Color::Rgba8(79, 107, 237);
 const Color kAccentSoft = Color::Rgba8(196, 207, 252);
 const Color kInk = Color::Rgba8(31, 41, 55);
 const Color kMuted = Color::Rgba8(138, 148, 166);
+const Color kShadow = Color::Rgba8(40, 52, 110, 26);
 
 // A finished puzzle row by row; 0 marks a cell left empty in the demo.
 constexpr std::array<const char*, 9> kBoard = {"530070000", "600195000", "098000060", "800060003", "400803001",
@@ -42,6 +43,7 @@ GameObject* Card(GameObject* parent, const std::string& name, float radius = 36)
     Image* card = ui::CreateImage(parent, name, kCard);
     card->SetRoundedBox(radius);
     card->SetRaycastTarget(false);
+    card->SetShadow(kShadow, {0, -10}, 44);
     return card->gameObject();
 }
 
@@ -100,6 +102,7 @@ void BuildNumberPad(GameObject* parent) {
     for (int digit = 1; digit <= 9; ++digit) {
         Button* button = ui::CreateButton(pad, fmt::format("Number_{}", digit), std::to_string(digit), kCard, kAccent, 28);
         if (Text* label = button->gameObject()->GetComponentInChildren<Text>()) label->SetFontSize(64);
+        button->GetComponent<Image>()->SetShadow(kShadow, {0, -6}, 28);
     }
 }
 

@@ -47,8 +47,9 @@ SDL_Texture* SdlDrawer::MaskFor(const MaskKey& key) {
         it->second.lastUsed = _frame;
         return it->second.texture;
     }
-    const auto [kind, w, h, radius4, thickness4] = key;
-    SDL_Surface* mask = RasterizeShapeMask(static_cast<ShapeKind>(kind), w, h, radius4 / 4.0f, thickness4 / 4.0f);
+    const auto [kind, w, h, radius4, thickness4, softness4] = key;
+    SDL_Surface* mask = RasterizeShapeMask(static_cast<ShapeKind>(kind), w, h, radius4 / 4.0f, thickness4 / 4.0f,
+                                           softness4 / 4.0f);
     SDL_Texture* texture = mask ? SDL_CreateTextureFromSurface(_renderer, mask) : nullptr;
     if (mask) SDL_FreeSurface(mask);
     if (!texture) return nullptr;
@@ -69,14 +70,15 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     if (w > 4096 || h > 4096) return false;
     const SDL_Color c = ToSdl(cmd.color);
     const SDL_FRect dst{x0, y0, float(w), float(h)};
-    if (cmd.shape.kind == ShapeKind::Rect) {
+    if (cmd.shape.kind == ShapeKind::Rect && cmd.shape.softness <= 0) {
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &dst);
         return true;
     }
     const float scale = std::min(std::fabs(m.a), std::fabs(m.d));
     const MaskKey key{static_cast<int>(cmd.shape.kind), w, h, static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
-                      static_cast<int>(std::lround(cmd.shape.thickness * scale * 4))};
+                      static_cast<int>(std::lround(cmd.shape.thickness * scale * 4)),
+                      static_cast<int>(std::lround(cmd.shape.softness * scale * 4))};
     SDL_Texture* mask = MaskFor(key);
     if (!mask) return false;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);

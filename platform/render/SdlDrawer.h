@@ -34,7 +34,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
     };
-    using MaskKey = std::tuple<int, int, int, int, int>;  // kind, width, height, radius and thickness x 4
+    using MaskKey = std::tuple<int, int, int, int, int, int>;  // kind, size, radius, thickness, softness x 4
     SDL_Texture* TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied);
     SDL_Texture* MaskFor(const MaskKey& key);
     bool DrawUprightShape(const DrawCommand& cmd);

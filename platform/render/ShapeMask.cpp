@@ -33,12 +33,18 @@ float TriangleCoverage(float px, float py, float w, float h) {
 
 }  // namespace
 
-SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float radiusPx, float thicknessPx) {
+SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float radiusPx, float thicknessPx,
+                                float softnessPx) {
     if (width <= 0 || height <= 0 || kind == ShapeKind::None) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     const float hx = width / 2.0f, hy = height / 2.0f;
     const float r = std::clamp(radiusPx, 0.0f, std::min(hx, hy));
+    // Coverage falls from 1 to 0 across the edge band: one pixel when crisp, the softness when blurred,
+    // which lies inside the rectangle.
+    const float band = std::max(1.0f, softnessPx);
+    const float inset = band > 1 ? band / 2 : 0;
+    auto cover = [&](float d) { return std::clamp(0.5f - (d + inset) / band, 0.0f, 1.0f); };
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < width; ++x) {
@@ -46,16 +52,17 @@ SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float rad
             float coverage = 1;
             switch (kind) {
                 case ShapeKind::Rect:
+                    if (band > 1) coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, 0));
                     break;
                 case ShapeKind::RoundedBox:
-                    coverage = std::clamp(0.5f - RoundedBoxDistance(cx, cy, hx, hy, r), 0.0f, 1.0f);
+                    coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, r));
                     break;
                 case ShapeKind::Circle:
-                    coverage = std::clamp(0.5f - EllipseDistance(cx, cy, hx, hy), 0.0f, 1.0f);
+                    coverage = cover(EllipseDistance(cx, cy, hx, hy));
                     break;
                 case ShapeKind::Ring: {
                     const float d = EllipseDistance(cx, cy, hx, hy);
-                    coverage = std::clamp(0.5f - std::max(d, -(d + thicknessPx)), 0.0f, 1.0f);
+                    coverage = cover(std::max(d, -(d + thicknessPx)));
                     break;
                 }
                 case ShapeKind::Triangle:

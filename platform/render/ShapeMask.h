@@ -8,7 +8,8 @@
 
 namespace gridlark::platform {
 
-// radiusPx and thicknessPx are in pixels; null for an empty size.
-SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float radiusPx, float thicknessPx);
+// radiusPx, thicknessPx and softnessPx (the width of a blurred edge) are in pixels; null for an empty size.
+SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float radiusPx, float thicknessPx,
+                                float softnessPx = 0);
 
 }  // namespace gridlark::platform

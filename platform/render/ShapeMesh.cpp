@@ -7,7 +7,6 @@ namespace gridlark::platform {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kFeather = 0.5f;  // pixels either side of the true edge
 
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -23,6 +22,7 @@ struct Mesh {
     std::vector<SDL_Vertex>& v;
     std::vector<int>& i;
     SDL_Color solid, clear;
+    float feather;  // pixels either side of the true edge
     int Add(Vector2 p, SDL_Color c) {
         v.push_back({{p.x, p.y}, c, {0, 0}});
         return static_cast<int>(v.size()) - 1;
@@ -40,8 +40,8 @@ float SignedArea(const std::vector<Vector2>& pts) {
 }
 
 // Outward normals of a polyline's points (closed: neighbours wrap), scaled so the feather stays
-// kFeather pixels wide at corners.
-std::vector<Vector2> RimNormals(const std::vector<Vector2>& pts, bool closed, float orientation) {
+// `feather` pixels wide at corners.
+std::vector<Vector2> RimNormals(const std::vector<Vector2>& pts, bool closed, float orientation, float feather) {
     const size_t n = pts.size();
     std::vector<Vector2> normals(n);
     auto edgeNormal = [&](Vector2 a, Vector2 b) {
@@ -55,7 +55,7 @@ std::vector<Vector2> RimNormals(const std::vector<Vector2>& pts, bool closed, fl
         Vector2 m = Normalized(n1 + n2);
         if (m.Length() == 0) m = hasPrev ? n1 : n2;
         const float d = std::max(0.5f, std::fabs(m.x * (hasPrev ? n1 : n2).x + m.y * (hasPrev ? n1 : n2).y));
-        normals[k] = m * (kFeather / d);
+        normals[k] = m * (feather / d);
     }
     return normals;
 }
@@ -66,7 +66,7 @@ void FeatheredFan(Mesh& mesh, Vector2 center, const std::vector<Vector2>& rim, b
     std::vector<Vector2> polygon = rim;
     if (!closed) polygon.push_back(center);
     const float orientation = SignedArea(polygon) >= 0 ? 1.0f : -1.0f;
-    const auto normals = RimNormals(rim, closed, orientation);
+    const auto normals = RimNormals(rim, closed, orientation, mesh.feather);
     const int c = mesh.Add(center, mesh.solid);
     const int first = static_cast<int>(mesh.v.size());
     for (size_t k = 0; k < rim.size(); ++k) {
@@ -140,8 +140,8 @@ void Ring(Mesh& mesh, const Rect& r, float thickness, float sweep, const Affine2
     const Vector2 cp = m.Apply(c);
     const int first = static_cast<int>(mesh.v.size());
     for (size_t k = 0; k < outerPts.size(); ++k) {
-        const Vector2 no = Normalized(outerPts[k] - cp) * kFeather;
-        const Vector2 ni = Normalized(innerPts[k] - cp) * kFeather;
+        const Vector2 no = Normalized(outerPts[k] - cp) * mesh.feather;
+        const Vector2 ni = Normalized(innerPts[k] - cp) * mesh.feather;
         mesh.Add(outerPts[k] + no, mesh.clear);
         mesh.Add(outerPts[k] - no, mesh.solid);
         mesh.Add(innerPts[k] + ni, mesh.solid);
@@ -170,8 +170,8 @@ Rect FilledRect(const Rect& local, FillMethod method, float amount) {
 void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices, std::vector<int>& o_indices) {
     Color clear = cmd.color;
     clear.a = 0;
-    Mesh mesh{o_vertices, o_indices, ToSdl(cmd.color), ToSdl(clear)};
     const Affine2& m = cmd.toPixels;
+    Mesh mesh{o_vertices, o_indices, ToSdl(cmd.color), ToSdl(clear), std::max(0.5f, cmd.shape.softness * m.ScaleFactor() / 2)};
     const bool radial = cmd.fillMethod == FillMethod::Radial360;
     const float sweep = radial ? 2 * kPi * std::clamp(cmd.fillAmount, 0.0f, 1.0f) : 2 * kPi;
     const Rect r = radial ? cmd.local : FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);

@@ -41,6 +41,20 @@ void Image::SetNativeSize() {
     if (_sprite && _sprite->surface) rectTransform().SetSizeDelta(_sprite->NativeSize());
 }
 
+void Image::SetShadow(Color color, Vector2 offset, float softness) {
+    _shadowOn = true;
+    _shadowColor = color;
+    _shadowOffset = offset;
+    _shadowSoftness = std::max(0.0f, softness);
+    Repainted();
+}
+
+void Image::ClearShadow() {
+    if (!_shadowOn) return;
+    _shadowOn = false;
+    Repainted();
+}
+
 Vector2 Image::PreferredSize() const {
     if (_sprite && _sprite->surface) return _sprite->NativeSize();
     return {0, 0};
@@ -58,6 +72,23 @@ void Image::Populate(const DrawContext& context, DrawList& o_list) const {
     cmd.fillMethod = _fillMethod;
     cmd.clipped = context.clipped;
     cmd.clip = context.clip;
+    const ShapeSpec ownShape = _sprite && _shape.kind == ShapeKind::Rect ? _sprite->shape : _shape;
+    if (_shadowOn) {
+        // The blurred edge lies inside the shadow's rectangle: grow it by half the softness each side.
+        DrawCommand shadow = cmd;
+        const float grow = _shadowSoftness / 2;
+        shadow.local = {cmd.local.x + _shadowOffset.x - grow, cmd.local.y + _shadowOffset.y - grow,
+                        cmd.local.width + 2 * grow, cmd.local.height + 2 * grow};
+        shadow.shape = _sprite && _sprite->surface ? ShapeSpec{ShapeKind::RoundedBox, 0, 0} : ownShape;
+        if (shadow.shape.kind == ShapeKind::RoundedBox || shadow.shape.kind == ShapeKind::Rect) {
+            shadow.shape.kind = ShapeKind::RoundedBox;
+            shadow.shape.radius += grow;
+        }
+        shadow.shape.softness = _shadowSoftness;
+        shadow.color = _shadowColor;
+        shadow.color.a *= context.alpha * tint().a * color().a;
+        o_list.commands.push_back(shadow);
+    }
     if (_sprite && _sprite->surface) {
         cmd.surface = _sprite->surface;
         cmd.premultiplied = _sprite->premultiplied;
@@ -69,7 +100,7 @@ void Image::Populate(const DrawContext& context, DrawList& o_list) const {
             cmd.local = {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
         }
     } else {
-        cmd.shape = _sprite && _shape.kind == ShapeKind::Rect ? _sprite->shape : _shape;
+        cmd.shape = ownShape;
     }
     o_list.commands.push_back(std::move(cmd));
 }

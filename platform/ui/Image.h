@@ -28,6 +28,10 @@ public:
     void SetPreserveAspect(bool on);
     // Sizes the rectangle to the sprite's own size.
     void SetNativeSize();
+    // A soft shadow of the image's shape drawn under it (softness: width of its blurred edge, in units).
+    void SetShadow(Color color, Vector2 offset = {0, -8}, float softness = 32);
+    void ClearShadow();
+    bool hasShadow() const { return _shadowOn; }
 
     void Populate(const DrawContext& context, DrawList& o_list) const override;
     Vector2 PreferredSize() const override;
@@ -38,6 +42,10 @@ private:
     float _fillAmount = 1;
     FillMethod _fillMethod = FillMethod::Horizontal;
     bool _preserveAspect = false;
+    bool _shadowOn = false;
+    Color _shadowColor;
+    Vector2 _shadowOffset;
+    float _shadowSoftness = 0;
 };
 
 }  // namespace gridlark::platform

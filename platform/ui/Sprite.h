@@ -15,6 +15,7 @@ struct ShapeSpec {
     ShapeKind kind = ShapeKind::Rect;
     float radius = 0;     // corner radius of a rounded box, in units
     float thickness = 0;  // width of a ring, in units
+    float softness = 0;   // width of a blurred edge, in units (soft shadows); 0 for a crisp edge
     constexpr bool operator==(const ShapeSpec&) const = default;
 };
 

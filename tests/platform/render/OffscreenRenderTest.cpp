@@ -108,6 +108,19 @@ TEST_F(OffscreenRenderTest, SpritesAreTintedAndPremultipliedSurfacesComposeCorre
     EXPECT_TRUE(Near(At(225, 25), kBackground));
 }
 
+TEST_F(OffscreenRenderTest, SoftShadowsFadeOutBelowTheShape) {
+    Image* card = Shape({200, 200}, {200, 100}, Color::White());
+    card->SetRoundedBox(20);
+    card->SetShadow(Color::Black().WithAlpha(0.5f), {0, -20}, 40);
+    app.RunFrames(1);
+    EXPECT_TRUE(Near(At(200, 200), Color::White())) << "the shadow lies under the shape";
+    const float nearEdge = At(200, 140).r, farther = At(200, 120).r, beyond = At(200, 100).r;
+    EXPECT_LT(nearEdge, kBackground.r - 0.1f);
+    EXPECT_LT(nearEdge, farther);
+    EXPECT_LT(farther, beyond);
+    EXPECT_TRUE(Near(At(200, 80), kBackground));
+}
+
 TEST_F(OffscreenRenderTest, NothingIsDrawnWhileNothingChanges) {
     Image* image = Shape({100, 100}, {100, 100}, kRed);
     app.RunFrames(3);
