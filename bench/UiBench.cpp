@@ -44,10 +44,11 @@ void BM_DemoFrameAfterAChange(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoFrameAfterAChange)->Unit(benchmark::kMillisecond);
 
-// A colour change is only repainted: no layout pass runs.
+// A colour change is only repainted: no layout pass runs (null renderer).
 void BM_DemoRecolourWithoutDrawing(benchmark::State& state) {
     DemoFixture f;
-    f.ui.SetRenderer(nullptr);
+    NullRenderer null;
+    f.ui.SetRenderer(&null);
     bool flip = false;
     for (auto _ : state) {
         f.cell->SetColor((flip = !flip) ? Color::Rgba8(224, 231, 250) : Color::Rgba8(236, 240, 248));
@@ -56,10 +57,11 @@ void BM_DemoRecolourWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoRecolourWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
-// A move lays every canvas out again.
+// A move lays every canvas out again and rebuilds the draw order and list (null renderer).
 void BM_DemoRelayoutWithoutDrawing(benchmark::State& state) {
     DemoFixture f;
-    f.ui.SetRenderer(nullptr);
+    NullRenderer null;
+    f.ui.SetRenderer(&null);
     RectTransform& board = f.cell->gameObject()->parent()->parent()->rectTransform();
     bool flip = false;
     for (auto _ : state) {

@@ -26,6 +26,9 @@ struct DrawCommand {
     FillMethod fillMethod = FillMethod::Horizontal;
     bool clipped = false;
     Rect clip;  // in pixels, origin top-left
+    // Part of `local` that an opaque command drawn next covers (under a card's shadow), so it may be
+    // left out; empty when there is none.
+    Rect hidden;
 };
 
 struct DrawList {

@@ -83,7 +83,22 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     if (!mask) return false;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(mask, c.a);
-    SDL_RenderCopyF(_renderer, mask, nullptr, &dst);
+    if (cmd.hidden.Empty()) {
+        SDL_RenderCopyF(_renderer, mask, nullptr, &dst);
+        return true;
+    }
+    // Draw the frame around the hidden part only: top, bottom, left and right strips, one to one.
+    const Vector2 ha = m.Apply(cmd.hidden.min()), hb = m.Apply(cmd.hidden.max());
+    auto inside = [](float v, int size) { return std::clamp(static_cast<int>(std::lround(v)), 0, size); };
+    const int left = inside(std::min(ha.x, hb.x) - x0, w), right = inside(std::max(ha.x, hb.x) - x0, w);
+    const int top = inside(std::min(ha.y, hb.y) - y0, h), bottom = inside(std::max(ha.y, hb.y) - y0, h);
+    const SDL_Rect strips[4] = {{0, 0, w, top}, {0, bottom, w, h - bottom}, {0, top, left, bottom - top},
+                                {right, top, w - right, bottom - top}};
+    for (const SDL_Rect& src : strips) {
+        if (src.w <= 0 || src.h <= 0) continue;
+        const SDL_FRect part{x0 + src.x, y0 + src.y, float(src.w), float(src.h)};
+        SDL_RenderCopyF(_renderer, mask, &src, &part);
+    }
     return true;
 }
 

@@ -85,6 +85,15 @@ void Image::Populate(const DrawContext& context, DrawList& o_list) const {
             shadow.shape.radius += grow;
         }
         shadow.shape.softness = _shadowSoftness;
+        // An opaque box drawn right after covers the shadow's middle: leave that part out.
+        const bool opaqueBox = cmd.color.a >= 1 && !(_sprite && _sprite->surface) && _fillAmount >= 1 &&
+                               (ownShape.kind == ShapeKind::RoundedBox || ownShape.kind == ShapeKind::Rect);
+        if (opaqueBox) {
+            const float inset = std::min(ownShape.kind == ShapeKind::Rect ? 0.0f : ownShape.radius,
+                                         std::min(cmd.local.width, cmd.local.height) / 2) + 1;
+            shadow.hidden = Rect{cmd.local.x + inset, cmd.local.y + inset, cmd.local.width - 2 * inset,
+                                 cmd.local.height - 2 * inset};
+        }
         shadow.color = _shadowColor;
         shadow.color.a *= context.alpha * tint().a * color().a;
         o_list.commands.push_back(shadow);

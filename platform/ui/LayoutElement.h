@@ -28,6 +28,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~LayoutElement() override;
+    // The enabled element of an active object, found without scanning its components.
+    static LayoutElement* ActiveOn(const GameObject* object);
 
 private:
     void Change(float& field, float value);

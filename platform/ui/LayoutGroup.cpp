@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -14,15 +15,37 @@ namespace {
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
+// The enabled groups and fitters of active objects, by object; kept by their enable callbacks.
+std::unordered_map<const GameObject*, LayoutGroup*>& ActiveGroups() {
+    static std::unordered_map<const GameObject*, LayoutGroup*> map;
+    return map;
+}
+std::unordered_map<const GameObject*, ContentSizeFitter*>& ActiveFitters() {
+    static std::unordered_map<const GameObject*, ContentSizeFitter*> map;
+    return map;
+}
+
 template <class T>
-T* Enabled(const GameObject* o) {
-    T* c = o->GetComponent<T>();
-    return c && c->enabled() ? c : nullptr;
+void Forget(std::unordered_map<const GameObject*, T*>& map, const GameObject* object, const T* item) {
+    if (auto it = map.find(object); it != map.end() && it->second == item) map.erase(it);
+}
+
+int Depth(const GameObject* o) {
+    int depth = 0;
+    for (; o->parent(); o = o->parent()) ++depth;
+    return depth;
 }
 
 }  // namespace
 
 void LayoutGroup::Changed() { UiChanges::Bump(); }
+
+LayoutGroup* LayoutGroup::ActiveOn(const GameObject* object) {
+    auto it = ActiveGroups().find(object);
+    return it == ActiveGroups().end() ? nullptr : it->second;
+}
+
+LayoutGroup::~LayoutGroup() { std::erase_if(ActiveGroups(), [this](const auto& e) { return e.second == this; }); }
 
 void LayoutGroup::SetPadding(RectOffset padding) {
     if (padding == _padding) return;
@@ -36,12 +59,19 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
     Changed();
 }
 
-void LayoutGroup::OnEnable() { Changed(); }
-void LayoutGroup::OnDisable() { Changed(); }
+void LayoutGroup::OnEnable() {
+    ActiveGroups()[gameObject()] = this;
+    Changed();
+}
+
+void LayoutGroup::OnDisable() {
+    Forget(ActiveGroups(), gameObject(), this);
+    Changed();
+}
 
 bool LayoutGroup::TakesPart(const GameObject* child) {
     if (!child->activeInHierarchy()) return false;
-    const auto* element = Enabled<LayoutElement>(child);
+    const auto* element = LayoutElement::ActiveOn(child);
     return !(element && element->ignoreLayout());
 }
 
@@ -58,14 +88,14 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
 LayoutSizes LayoutGroup::SizesOf(RectTransform& child, int axis) {
     const GameObject* object = child.gameObject();
     LayoutSizes sizes;
-    if (auto* group = Enabled<LayoutGroup>(object)) {
+    if (auto* group = LayoutGroup::ActiveOn(object)) {
         sizes = group->total(axis);
     } else {
         for (Graphic* g : object->GetComponents<Graphic>()) {
             if (g->enabled()) sizes.preferred = std::max(sizes.preferred, Axis(g->PreferredSize(), axis));
         }
     }
-    if (auto* element = Enabled<LayoutElement>(object)) {
+    if (auto* element = LayoutElement::ActiveOn(object)) {
         if (element->Min(axis) >= 0) sizes.min = element->Min(axis);
         if (element->Preferred(axis) >= 0) sizes.preferred = element->Preferred(axis);
         if (element->Flexible(axis) >= 0) sizes.flexible = element->Flexible(axis);
@@ -297,30 +327,36 @@ void ContentSizeFitter::Fit(int axis) {
     rectTransform().SetSizeWithCurrentAnchors(axis, _fit[axis] == FitMode::MinSize ? s.min : s.preferred);
 }
 
-void ContentSizeFitter::OnEnable() { UiChanges::Bump(); }
-void ContentSizeFitter::OnDisable() { UiChanges::Bump(); }
-
-namespace {
-
-void CalculatePass(GameObject* o, int axis) {
-    if (!o->activeInHierarchy()) return;
-    for (size_t i = 0; i < o->childCount(); ++i) CalculatePass(o->GetChild(i), axis);
-    if (auto* group = Enabled<LayoutGroup>(o)) group->CalculateAxis(axis);
+void ContentSizeFitter::OnEnable() {
+    ActiveFitters()[gameObject()] = this;
+    UiChanges::Bump();
 }
 
-void SetPass(GameObject* o, int axis) {
-    if (!o->activeInHierarchy()) return;
-    if (auto* fitter = Enabled<ContentSizeFitter>(o)) fitter->Fit(axis);
-    if (auto* group = Enabled<LayoutGroup>(o)) group->SetAxis(axis);
-    for (size_t i = 0; i < o->childCount(); ++i) SetPass(o->GetChild(i), axis);
+void ContentSizeFitter::OnDisable() {
+    Forget(ActiveFitters(), gameObject(), this);
+    UiChanges::Bump();
 }
 
-}  // namespace
+ContentSizeFitter::~ContentSizeFitter() {
+    std::erase_if(ActiveFitters(), [this](const auto& e) { return e.second == this; });
+}
 
-void RebuildLayout(GameObject* root) {
+void RebuildLayout() {
+    // Objects with a group or a fitter, shallowest first.
+    std::vector<std::pair<int, const GameObject*>> objects;
+    for (auto& [object, group] : ActiveGroups()) objects.emplace_back(Depth(object), object);
+    for (auto& [object, fitter] : ActiveFitters()) {
+        if (!ActiveGroups().contains(object)) objects.emplace_back(Depth(object), object);
+    }
+    std::sort(objects.begin(), objects.end());
     for (int axis = 0; axis < 2; ++axis) {
-        CalculatePass(root, axis);
-        SetPass(root, axis);
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            if (LayoutGroup* group = LayoutGroup::ActiveOn(it->second)) group->CalculateAxis(axis);
+        }
+        for (const auto& [depth, object] : objects) {
+            if (auto f = ActiveFitters().find(object); f != ActiveFitters().end()) f->second->Fit(axis);
+            if (LayoutGroup* group = LayoutGroup::ActiveOn(object)) group->SetAxis(axis);
+        }
     }
 }
 

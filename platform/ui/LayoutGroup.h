@@ -40,6 +40,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~LayoutGroup() override;
+    // The enabled group of an active object, found without scanning its components.
+    static LayoutGroup* ActiveOn(const GameObject* object);
 
     // The sizes a layout reads from an object on one axis.
     static LayoutSizes SizesOf(RectTransform& child, int axis);
@@ -129,13 +132,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~ContentSizeFitter() override;
 
 private:
     FitMode _fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };
 
-// Runs every layout group and fitter under a root: width first, then height (text heights depend on
-// widths).
-void RebuildLayout(GameObject* root);
+// Runs every enabled layout group and fitter of active objects: width first, then height (text heights
+// depend on widths); sizes are gathered from the deepest objects up, then set from the top down.
+void RebuildLayout();
 
 }  // namespace gridlark::platform

@@ -78,14 +78,13 @@ void Walk(GameObject* o, WalkState state, int batch, std::vector<Batch>& batches
     for (size_t i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), state, batch, batches);
 }
 
-void FitAndLayout(GameObject* o) {
+void FitCanvases(GameObject* o) {
     if (!o->activeInHierarchy()) return;
     if (Canvas* canvas = Enabled<Canvas>(o)) {
         canvas->FitToScreen();
-        RebuildLayout(o);
         return;
     }
-    for (size_t i = 0; i < o->childCount(); ++i) FitAndLayout(o->GetChild(i));
+    for (size_t i = 0; i < o->childCount(); ++i) FitCanvases(o->GetChild(i));
 }
 
 }  // namespace
@@ -125,7 +124,8 @@ void UiSystem::RunLayout() {
     if (_renderer) _renderer->UpdateScreenSize();
     if (_laidOutGeneration == UiChanges::LayoutGeneration()) return;  // only colours changed
     const auto& roots = _engine.scenes().roots();
-    for (size_t i = 0; i < roots.size(); ++i) FitAndLayout(roots[i].get());
+    for (size_t i = 0; i < roots.size(); ++i) FitCanvases(roots[i].get());
+    RebuildLayout();
     _laidOutGeneration = UiChanges::LayoutGeneration();
 }
 
