@@ -83,17 +83,32 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     if (!mask) return false;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(mask, c.a);
-    if (cmd.hidden.Empty()) {
+    SDL_Rect hole{0, 0, 0, 0};  // in the mask's pixels
+    if (!cmd.hidden.Empty()) {
+        const Vector2 ha = m.Apply(cmd.hidden.min()), hb = m.Apply(cmd.hidden.max());
+        auto inside = [](float v, int size) { return std::clamp(static_cast<int>(std::lround(v)), 0, size); };
+        const int left = inside(std::min(ha.x, hb.x) - x0, w), right = inside(std::max(ha.x, hb.x) - x0, w);
+        const int top = inside(std::min(ha.y, hb.y) - y0, h), bottom = inside(std::max(ha.y, hb.y) - y0, h);
+        hole = {left, top, right - left, bottom - top};
+    } else if (c.a == 255 && cmd.shape.kind == ShapeKind::RoundedBox && cmd.shape.softness <= 0) {
+        // An opaque box: its middle is a plain fill, only the rim needs the mask.
+        const int inset = std::get<3>(key) / 4 + 2;
+        hole = {inset, inset, w - 2 * inset, h - 2 * inset};
+        if (hole.w > 0 && hole.h > 0) {
+            const SDL_FRect fill{x0 + hole.x, y0 + hole.y, float(hole.w), float(hole.h)};
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+            SDL_RenderFillRectF(_renderer, &fill);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (hole.w <= 0 || hole.h <= 0) {
         SDL_RenderCopyF(_renderer, mask, nullptr, &dst);
         return true;
     }
-    // Draw the frame around the hidden part only: top, bottom, left and right strips, one to one.
-    const Vector2 ha = m.Apply(cmd.hidden.min()), hb = m.Apply(cmd.hidden.max());
-    auto inside = [](float v, int size) { return std::clamp(static_cast<int>(std::lround(v)), 0, size); };
-    const int left = inside(std::min(ha.x, hb.x) - x0, w), right = inside(std::max(ha.x, hb.x) - x0, w);
-    const int top = inside(std::min(ha.y, hb.y) - y0, h), bottom = inside(std::max(ha.y, hb.y) - y0, h);
-    const SDL_Rect strips[4] = {{0, 0, w, top}, {0, bottom, w, h - bottom}, {0, top, left, bottom - top},
-                                {right, top, w - right, bottom - top}};
+    // The frame around the hole: top, bottom, left and right strips, one to one.
+    const SDL_Rect strips[4] = {{0, 0, w, hole.y}, {0, hole.y + hole.h, w, h - hole.y - hole.h},
+                                {0, hole.y, hole.x, hole.h}, {hole.x + hole.w, hole.y, w - hole.x - hole.w, hole.h}};
     for (const SDL_Rect& src : strips) {
         if (src.w <= 0 || src.h <= 0) continue;
         const SDL_FRect part{x0 + src.x, y0 + src.y, float(src.w), float(src.h)};
