@@ -42,8 +42,9 @@ public:
 
     bool interactable() const { return _interactable; }
     void SetInteractable(bool on);
-    // Interactable itself and allowed by every canvas group above.
-    bool IsInteractable() const;
+    // Interactable itself and allowed by every canvas group above; a subclass may add its own
+    // conditions (a short lock after a click) without touching the interactable flag.
+    virtual bool IsInteractable() const;
     SelectionState currentSelectionState() const;
 
     Event<> onPointerDown;
