@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
 
 namespace gridlark::platform {
@@ -131,6 +132,28 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameTarget) {
     first->SetInteractable(false);
     EXPECT_TRUE(app.Click(first->gameObject()));
     EXPECT_EQ(a, 2);
+}
+
+TEST_F(EventSystemTest, DragTakenByAScrollViewCancelsTheButtonPress) {
+    auto* view = ui::CreateImage(canvas->gameObject(), "View", Color::Clear())->gameObject();
+    ui::Place(view, {0, 0}, {0, 0}, {400, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    auto* content = ui::CreateObject(view, "Content");
+    ui::Place(content, {0, 1}, {0, 0}, {400, 2000});
+    scroll->content = &content->rectTransform();
+    scroll->inertia = false;
+    int clicks = 0, ups = 0;
+    Button* b = MakeButton(content, "Row", {200, -100}, {300, 100}, &clicks);
+    b->rectTransform().SetAnchors({0, 1}, {0, 1});
+    subs.push_back(b->onPointerUp.Subscribe([&] { ++ups; }));
+    app.RunFrames(1);
+    const Vector2 center = app.ScreenCenterOf(b->gameObject());
+    app.Drag(center, center + Vector2{0, -150});  // drag up by 150 pixels
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ups, 1) << "the press ends once, when the drag starts";
+    EXPECT_NEAR(content->rectTransform().anchoredPosition().y, 150, 1e-3);
+    app.TapAt(center.x, center.y - 150);  // the row moved up with the content
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, ObjectDestroyedDuringAPressIsForgotten) {
