@@ -12,8 +12,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/RecyclingList.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiSystem.h"
@@ -35,8 +35,9 @@ const Color kMuted = Color::Rgba8(138, 148, 166);
 const Color kShadow = Color::Rgba8(40, 52, 110, 26);
 
 // A finished puzzle row by row; 0 marks a cell left empty in the demo.
-constexpr std::array<const char*, 9> kBoard = {"530070000", "600195000", "098000060", "800060003", "400803001",
-                                               "700020006", "060000280", "000419005", "000080079"};
+constexpr std::array<const char*, 9> kBoard = {"530070000", "600195000", "098000060",
+                                               "800060003", "400803001", "700020006",
+                                               "060000280", "000419005", "000080079"};
 constexpr int kSelectedRow = 4, kSelectedColumn = 4;
 
 GameObject* Card(GameObject* parent, const std::string& name, float radius = 36) {
@@ -56,7 +57,8 @@ void BuildNotes(GameObject* cell, int row, int column) {
     for (int digit = 1; digit <= 9; ++digit) {
         // Notes on some empty cells only, so the board reads like a game in progress.
         const bool shown = kBoard[row][column] == '0' && (row * 7 + column * 3 + digit) % 4 == 0;
-        Text* note = ui::CreateText(notes, fmt::format("Note_{}", digit), shown ? std::to_string(digit) : "", 26, kMuted);
+        Text* note = ui::CreateText(notes, fmt::format("Note_{}", digit), shown ? std::to_string(digit) : "",
+                                    26, kMuted);
         note->SetWrap(false);
     }
 }
@@ -81,11 +83,14 @@ void BuildBoard(GameObject* parent) {
             const bool selected = row == kSelectedRow && column == kSelectedColumn;
             const bool related = row == kSelectedRow || column == kSelectedColumn || box == 4;
             Image* cell = ui::CreateImage(boxObject, fmt::format("Cell_{}_{}", row, column),
-                                          selected ? kAccent : related ? kCellRelated : kCell);
+                                          selected  ? kAccent
+                                          : related ? kCellRelated
+                                                    : kCell);
             cell->SetRoundedBox(18);
             const char digit = kBoard[row][column];
-            Text* number = ui::CreateText(cell->gameObject(), "Number", digit == '0' ? "" : std::string(1, digit), 58,
-                                          selected ? kCard : kInk);
+            Text* number =
+                ui::CreateText(cell->gameObject(), "Number", digit == '0' ? "" : std::string(1, digit), 58,
+                               selected ? kCard : kInk);
             number->SetBold(true);
             number->rectTransform().Stretch();
             BuildNotes(cell->gameObject(), row, column);
@@ -100,7 +105,8 @@ void BuildNumberPad(GameObject* parent) {
     row->SetSpacing(12);
     row->SetChildForceExpand(true, true);
     for (int digit = 1; digit <= 9; ++digit) {
-        Button* button = ui::CreateButton(pad, fmt::format("Number_{}", digit), std::to_string(digit), kCard, kAccent, 28);
+        Button* button =
+            ui::CreateButton(pad, fmt::format("Number_{}", digit), std::to_string(digit), kCard, kAccent, 28);
         if (Text* label = button->gameObject()->GetComponentInChildren<Text>()) label->SetFontSize(64);
         button->GetComponent<Image>()->SetShadow(kShadow, {0, -6}, 28);
     }
@@ -192,7 +198,8 @@ void BuildPopup(GameObject* parent, Button* opener) {
     ui::Place(card, {0.5f, 0.5f}, {0, 0}, {840, 560});
     Text* heading = ui::CreateText(card, "Heading", "<b>Well played!</b>", 60, kInk);
     ui::Place(heading->gameObject(), {0.5f, 1}, {0, -60}, {760, 90});
-    Text* body = ui::CreateText(card, "Body", "You finished the puzzle in 4:32 without a mistake.", 40, kMuted);
+    Text* body =
+        ui::CreateText(card, "Body", "You finished the puzzle in 4:32 without a mistake.", 40, kMuted);
     ui::Place(body->gameObject(), {0.5f, 1}, {0, -170}, {720, 140});
     Button* close = ui::CreateButton(card, "Close", "Continue", kAccent, kCard, 40);
     ui::Place(close->gameObject(), {0.5f, 0}, {0, 56}, {520, 120});

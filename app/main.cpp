@@ -70,7 +70,9 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
             const std::string_view scene = argv[++i];
             o_options.scene = scene == "demo" ? gridlark::kDemoSceneName : std::string(scene);
         } else if (arg == "--help") {
-            std::puts("usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size WxH]");
+            std::puts(
+                "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
+                "WxH]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);
@@ -117,7 +119,8 @@ public:
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     engine.SetApplicationPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     engine.SetApplicationPaused(false);
                 }
                 engine.MarkDirty();

@@ -18,9 +18,9 @@ struct DrawCommand {
     // A shape when surface is null, else the surface stretched over `local`.
     ShapeSpec shape;
     std::shared_ptr<SDL_Surface> surface;
-    bool premultiplied = false;  // the surface's colours are already multiplied by its alpha
-    Rect local;                  // the area in the item's local units
-    Affine2 toPixels;            // local units -> screen pixels (y down)
+    bool premultiplied = false;    // the surface's colours are already multiplied by its alpha
+    Rect local;                    // the area in the item's local units
+    Affine2 toPixels;              // local units -> screen pixels (y down)
     Color color = Color::White();  // tint (straight alpha), opacity of the groups included
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;

@@ -48,8 +48,8 @@ SDL_Texture* SdlDrawer::MaskFor(const MaskKey& key) {
         return it->second.texture;
     }
     const auto [kind, w, h, radius4, thickness4, softness4] = key;
-    SDL_Surface* mask = RasterizeShapeMask(static_cast<ShapeKind>(kind), w, h, radius4 / 4.0f, thickness4 / 4.0f,
-                                           softness4 / 4.0f);
+    SDL_Surface* mask = RasterizeShapeMask(static_cast<ShapeKind>(kind), w, h, radius4 / 4.0f,
+                                           thickness4 / 4.0f, softness4 / 4.0f);
     SDL_Texture* texture = mask ? SDL_CreateTextureFromSurface(_renderer, mask) : nullptr;
     if (mask) SDL_FreeSurface(mask);
     if (!texture) return nullptr;
@@ -65,7 +65,8 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
     const Vector2 a = m.Apply(r.min()), b = m.Apply(r.max());
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int w = static_cast<int>(std::lround(std::fabs(b.x - a.x))), h = static_cast<int>(std::lround(std::fabs(b.y - a.y)));
+    const int w = static_cast<int>(std::lround(std::fabs(b.x - a.x))),
+              h = static_cast<int>(std::lround(std::fabs(b.y - a.y)));
     if (w <= 0 || h <= 0) return true;
     if (w > 4096 || h > 4096) return false;
     const SDL_Color c = ToSdl(cmd.color);
@@ -76,7 +77,10 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
         return true;
     }
     const float scale = std::min(std::fabs(m.a), std::fabs(m.d));
-    const MaskKey key{static_cast<int>(cmd.shape.kind), w, h, static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
+    const MaskKey key{static_cast<int>(cmd.shape.kind),
+                      w,
+                      h,
+                      static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
                       static_cast<int>(std::lround(cmd.shape.thickness * scale * 4)),
                       static_cast<int>(std::lround(cmd.shape.softness * scale * 4))};
     SDL_Texture* mask = MaskFor(key);
@@ -107,8 +111,10 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
         return true;
     }
     // The frame around the hole: top, bottom, left and right strips, one to one.
-    const SDL_Rect strips[4] = {{0, 0, w, hole.y}, {0, hole.y + hole.h, w, h - hole.y - hole.h},
-                                {0, hole.y, hole.x, hole.h}, {hole.x + hole.w, hole.y, w - hole.x - hole.w, hole.h}};
+    const SDL_Rect strips[4] = {{0, 0, w, hole.y},
+                                {0, hole.y + hole.h, w, h - hole.y - hole.h},
+                                {0, hole.y, hole.x, hole.h},
+                                {hole.x + hole.w, hole.y, w - hole.x - hole.w, hole.h}};
     for (const SDL_Rect& src : strips) {
         if (src.w <= 0 || src.h <= 0) continue;
         const SDL_FRect part{x0 + src.x, y0 + src.y, float(src.w), float(src.h)};
@@ -145,8 +151,10 @@ void SdlDrawer::ApplyClip(const DrawCommand& cmd) {
         _clipOn = false;
         return;
     }
-    const int x0 = static_cast<int>(std::floor(cmd.clip.xMin())), y0 = static_cast<int>(std::floor(cmd.clip.yMin()));
-    const int x1 = static_cast<int>(std::ceil(cmd.clip.xMax())), y1 = static_cast<int>(std::ceil(cmd.clip.yMax()));
+    const int x0 = static_cast<int>(std::floor(cmd.clip.xMin())),
+              y0 = static_cast<int>(std::floor(cmd.clip.yMin()));
+    const int x1 = static_cast<int>(std::ceil(cmd.clip.xMax())),
+              y1 = static_cast<int>(std::ceil(cmd.clip.yMax()));
     const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (_clipOn && SDL_RectEquals(&clip, &_clip)) return;
     _clip = clip;
@@ -160,8 +168,8 @@ void SdlDrawer::DrawShape(const DrawCommand& cmd) {
     _indices.clear();
     BuildShapeMesh(cmd, _vertices, _indices);
     if (_indices.empty()) return;
-    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
 }
 
 void SdlDrawer::DrawSurface(const DrawCommand& cmd) {

@@ -41,7 +41,8 @@ float SignedArea(const std::vector<Vector2>& pts) {
 
 // Outward normals of a polyline's points (closed: neighbours wrap), scaled so the feather stays
 // `feather` pixels wide at corners.
-std::vector<Vector2> RimNormals(const std::vector<Vector2>& pts, bool closed, float orientation, float feather) {
+std::vector<Vector2> RimNormals(const std::vector<Vector2>& pts, bool closed, float orientation,
+                                float feather) {
     const size_t n = pts.size();
     std::vector<Vector2> normals(n);
     auto edgeNormal = [&](Vector2 a, Vector2 b) {
@@ -101,8 +102,10 @@ std::vector<Vector2> RoundedBoxOutline(const Rect& r, float radius, const Affine
     radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
     const float radiusPx = radius * m.ScaleFactor();
     const int segs = radiusPx < 0.5f ? 1 : SegmentsFor(radiusPx, kPi / 2);
-    const Vector2 centers[4] = {{r.xMax() - radius, r.yMin() + radius}, {r.xMax() - radius, r.yMax() - radius},
-                                {r.xMin() + radius, r.yMax() - radius}, {r.xMin() + radius, r.yMin() + radius}};
+    const Vector2 centers[4] = {{r.xMax() - radius, r.yMin() + radius},
+                                {r.xMax() - radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMax() - radius},
+                                {r.xMin() + radius, r.yMin() + radius}};
     std::vector<Vector2> pts;
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -kPi / 2 + corner * kPi / 2;
@@ -167,11 +170,13 @@ Rect FilledRect(const Rect& local, FillMethod method, float amount) {
     return local;
 }
 
-void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices, std::vector<int>& o_indices) {
+void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices,
+                    std::vector<int>& o_indices) {
     Color clear = cmd.color;
     clear.a = 0;
     const Affine2& m = cmd.toPixels;
-    Mesh mesh{o_vertices, o_indices, ToSdl(cmd.color), ToSdl(clear), std::max(0.5f, cmd.shape.softness * m.ScaleFactor() / 2)};
+    Mesh mesh{o_vertices, o_indices, ToSdl(cmd.color), ToSdl(clear),
+              std::max(0.5f, cmd.shape.softness * m.ScaleFactor() / 2)};
     const bool radial = cmd.fillMethod == FillMethod::Radial360;
     const float sweep = radial ? 2 * kPi * std::clamp(cmd.fillAmount, 0.0f, 1.0f) : 2 * kPi;
     const Rect r = radial ? cmd.local : FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
@@ -182,7 +187,8 @@ void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices,
         case ShapeKind::Circle: {
             const bool closed = sweep >= 2 * kPi - 1e-4f;
             const Vector2 radii{r.width / 2, r.height / 2};
-            auto rim = Arc(r.center(), radii, sweep, m, SegmentsFor(std::max(radii.x, radii.y) * m.ScaleFactor(), sweep));
+            auto rim = Arc(r.center(), radii, sweep, m,
+                           SegmentsFor(std::max(radii.x, radii.y) * m.ScaleFactor(), sweep));
             if (closed) rim.pop_back();
             FeatheredFan(mesh, m.Apply(r.center()), rim, closed);
             return;

@@ -109,7 +109,8 @@ std::shared_ptr<const Sprite> SpriteRegistry::Icon(const std::string& glyphName,
         Log::Errorf("[Sprites] Icon font could not be opened: {}", TTF_GetError());
         return nullptr;
     }
-    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(static_cast<TTF_Font*>(font), *cp, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* glyph =
+        TTF_RenderGlyph32_Blended(static_cast<TTF_Font*>(font), *cp, SDL_Color{255, 255, 255, 255});
     if (!glyph) {
         Log::Errorf("[Sprites] Icon {} could not be drawn: {}", glyphName, TTF_GetError());
         return nullptr;
@@ -130,11 +131,16 @@ std::shared_ptr<const Sprite> SpriteRegistry::Get(const std::string& name) {
     if (n.starts_with("shape/")) {
         n.remove_prefix(6);
         std::optional<ShapeSpec> spec;
-        if (n == "box") spec = ShapeSpec{ShapeKind::Rect, 0, 0};
-        else if (n == "circle") spec = ShapeSpec{ShapeKind::Circle, 0, 0};
-        else if (n == "triangle") spec = ShapeSpec{ShapeKind::Triangle, 0, 0};
-        else if (auto r = NumberAfter(n, "rounded/")) spec = ShapeSpec{ShapeKind::RoundedBox, *r, 0};
-        else if (auto t = NumberAfter(n, "ring/")) spec = ShapeSpec{ShapeKind::Ring, 0, *t};
+        if (n == "box")
+            spec = ShapeSpec{ShapeKind::Rect, 0, 0};
+        else if (n == "circle")
+            spec = ShapeSpec{ShapeKind::Circle, 0, 0};
+        else if (n == "triangle")
+            spec = ShapeSpec{ShapeKind::Triangle, 0, 0};
+        else if (auto r = NumberAfter(n, "rounded/"))
+            spec = ShapeSpec{ShapeKind::RoundedBox, *r, 0};
+        else if (auto t = NumberAfter(n, "ring/"))
+            spec = ShapeSpec{ShapeKind::Ring, 0, *t};
         if (spec) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = name;
@@ -156,8 +162,10 @@ std::shared_ptr<const Sprite> SpriteRegistry::LoadPicture(const std::string& nam
     return FromSurface(name, surface);
 }
 
-std::shared_ptr<const Sprite> SpriteRegistry::DecodePicture(const std::string& name, const std::vector<uint8_t>& bytes) {
-    SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+std::shared_ptr<const Sprite> SpriteRegistry::DecodePicture(const std::string& name,
+                                                            const std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface) {
         Log::Warningf("[Sprites] Picture {} could not be decoded ({} bytes)", name, bytes.size());

@@ -12,7 +12,8 @@
 namespace gridlark::platform {
 
 float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return 1;
     const float logW = std::log2(screenWidth / referenceResolution.x);
     const float logH = std::log2(screenHeight / referenceResolution.y);
     return std::exp2(logW + (logH - logW) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));

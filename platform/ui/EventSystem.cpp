@@ -194,8 +194,10 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             const Vector2 p{e.button.x * _pointerScale, e.button.y * _pointerScale};
-            if (e.type == SDL_MOUSEBUTTONDOWN) PointerDown(kMouseId, p);
-            else PointerUp(kMouseId, p);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                PointerDown(kMouseId, p);
+            else
+                PointerUp(kMouseId, p);
             return true;
         }
         case SDL_MOUSEMOTION:
@@ -209,10 +211,12 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& e) {
             return true;
         }
         case SDL_FINGERDOWN:
-            PointerDown(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), {e.tfinger.x * w, e.tfinger.y * h});
+            PointerDown(static_cast<int>(e.tfinger.fingerId & 0x7fffffff),
+                        {e.tfinger.x * w, e.tfinger.y * h});
             return true;
         case SDL_FINGERMOTION:
-            PointerMove(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), {e.tfinger.x * w, e.tfinger.y * h});
+            PointerMove(static_cast<int>(e.tfinger.fingerId & 0x7fffffff),
+                        {e.tfinger.x * w, e.tfinger.y * h});
             return true;
         case SDL_FINGERUP:
             PointerUp(static_cast<int>(e.tfinger.fingerId & 0x7fffffff), {e.tfinger.x * w, e.tfinger.y * h});
@@ -222,8 +226,8 @@ bool EventSystem::HandleSdlEvent(const SDL_Event& e) {
             return true;
         case SDL_KEYDOWN: {
             if (ITextInputReceiver* r = textInputReceiver(); r && r->OnKeyDown(e.key.keysym.sym)) return true;
-            if (e.key.repeat == 0 &&
-                (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+            if (e.key.repeat == 0 && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
                 PressBack();
                 return true;
             }

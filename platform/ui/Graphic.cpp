@@ -63,7 +63,8 @@ void Graphic::StepFade(float dt) {
 
 void Graphic::TickFades(float deltaTime, float unscaledDeltaTime) {
     auto& list = Fading();
-    for (size_t i = 0; i < list.size(); ++i) list[i]->StepFade(list[i]->_fadeUnscaled ? unscaledDeltaTime : deltaTime);
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->StepFade(list[i]->_fadeUnscaled ? unscaledDeltaTime : deltaTime);
     std::erase_if(list, [](Graphic* g) { return !g->_fading; });
 }
 

@@ -12,7 +12,7 @@ struct DrawContext {
     Affine2 worldToPixels;  // root canvas units -> screen pixels
     float alpha = 1;        // product of the canvas groups above
     bool clipped = false;
-    Rect clip;              // pixels
+    Rect clip;  // pixels
 };
 
 class Graphic : public Component {
@@ -45,8 +45,8 @@ public:
 protected:
     // Colour for drawing: colour x tint x group opacity.
     Color DrawColor(const DrawContext& context) const;
-    void Changed();       // may change layout (sizes, structure)
-    void Repainted();     // colour or opacity only
+    void Changed();    // may change layout (sizes, structure)
+    void Repainted();  // colour or opacity only
 
 private:
     void StepFade(float dt);

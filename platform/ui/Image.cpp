@@ -90,7 +90,8 @@ void Image::Populate(const DrawContext& context, DrawList& o_list) const {
                                (ownShape.kind == ShapeKind::RoundedBox || ownShape.kind == ShapeKind::Rect);
         if (opaqueBox) {
             const float inset = std::min(ownShape.kind == ShapeKind::Rect ? 0.0f : ownShape.radius,
-                                         std::min(cmd.local.width, cmd.local.height) / 2) + 1;
+                                         std::min(cmd.local.width, cmd.local.height) / 2) +
+                                1;
             shadow.hidden = Rect{cmd.local.x + inset, cmd.local.y + inset, cmd.local.width - 2 * inset,
                                  cmd.local.height - 2 * inset};
         }

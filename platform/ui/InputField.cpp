@@ -138,7 +138,8 @@ std::shared_ptr<TouchKeyboard> TouchKeyboard::Open(std::string text, int charact
     auto keyboard = std::make_shared<TouchKeyboard>();
     keyboard->_limit = characterLimit;
     AppendLimited(keyboard->_text, text, characterLimit);
-    if (EventSystem* events = EventSystem::Current()) events->SetTextInputReceiver(keyboard.get(), keyboard->_life);
+    if (EventSystem* events = EventSystem::Current())
+        events->SetTextInputReceiver(keyboard.get(), keyboard->_life);
     return keyboard;
 }
 
@@ -158,10 +159,14 @@ void TouchKeyboard::OnTextInput(std::string_view utf8) {
 
 bool TouchKeyboard::OnKeyDown(SDL_Keycode key) {
     if (_status != Status::Visible) return false;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Finish(Status::Done);
-    else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Finish(Status::Canceled);
-    else if (key == SDLK_BACKSPACE) RemoveLastCodePoint(_text);
-    else return false;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        Finish(Status::Done);
+    else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+        Finish(Status::Canceled);
+    else if (key == SDLK_BACKSPACE)
+        RemoveLastCodePoint(_text);
+    else
+        return false;
     return true;
 }
 

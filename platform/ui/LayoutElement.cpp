@@ -18,7 +18,9 @@ LayoutElement* LayoutElement::ActiveOn(const GameObject* object) {
     return it == map.end() ? nullptr : it->second;
 }
 
-LayoutElement::~LayoutElement() { std::erase_if(Active(), [this](const auto& e) { return e.second == this; }); }
+LayoutElement::~LayoutElement() {
+    std::erase_if(Active(), [this](const auto& e) { return e.second == this; });
+}
 
 void LayoutElement::Change(float& field, float value) {
     if (field == value) return;

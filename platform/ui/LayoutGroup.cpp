@@ -45,7 +45,9 @@ LayoutGroup* LayoutGroup::ActiveOn(const GameObject* object) {
     return it == ActiveGroups().end() ? nullptr : it->second;
 }
 
-LayoutGroup::~LayoutGroup() { std::erase_if(ActiveGroups(), [this](const auto& e) { return e.second == this; }); }
+LayoutGroup::~LayoutGroup() {
+    std::erase_if(ActiveGroups(), [this](const auto& e) { return e.second == this; });
+}
 
 void LayoutGroup::SetPadding(RectOffset padding) {
     if (padding == _padding) return;
@@ -110,7 +112,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + (axis == 0 ? _padding.horizontal() : _padding.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? _padding.horizontal() : _padding.vertical());
     const float available = Axis(rectTransform().rect().size(), axis);
     return (axis == 0 ? _padding.left : _padding.top) + (available - required) * AlignmentOnAxis(axis);
 }
@@ -223,7 +226,8 @@ void HorizontalOrVerticalLayoutGroup::SetAxis(int axis) {
         }
     }
     float minMaxLerp = 0;
-    if (total.min != total.preferred) minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
+    if (total.min != total.preferred)
+        minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
     for (RectTransform* child : children) {
         const LayoutSizes s = ChildSizes(*child, axis);
         const float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
@@ -269,7 +273,8 @@ void GridLayoutGroup::CellCounts(int n, int& o_columns, int& o_rows) const {
             o_columns = (n + o_rows - 1) / o_rows;
             break;
         case Constraint::Flexible: {
-            const float fit = (r.width - padding().horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x);
+            const float fit =
+                (r.width - padding().horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x);
             o_columns = std::max(1, static_cast<int>(std::floor(fit)));
             o_rows = (n + o_columns - 1) / o_columns;
             break;
@@ -283,9 +288,12 @@ void GridLayoutGroup::CalculateAxis(int axis) {
     const int n = static_cast<int>(Children().size());
     int lines = 1;
     if (axis == 0) {
-        if (_constraint == Constraint::FixedColumnCount) lines = _constraintCount;
-        else if (_constraint == Constraint::FixedRowCount) lines = (n + _constraintCount - 1) / _constraintCount;
-        else lines = static_cast<int>(std::ceil(std::sqrt(float(n))));
+        if (_constraint == Constraint::FixedColumnCount)
+            lines = _constraintCount;
+        else if (_constraint == Constraint::FixedRowCount)
+            lines = (n + _constraintCount - 1) / _constraintCount;
+        else
+            lines = static_cast<int>(std::ceil(std::sqrt(float(n))));
     } else {
         int columns = 1;
         CellCounts(n, columns, lines);

@@ -28,7 +28,8 @@ void ParticleSystem::Emit(int count) {
         const float angle = Random::Range(s.angleMin, s.angleMax) * 3.14159265f / 180;
         const float speed = Random::Range(s.speedMin, s.speedMax);
         Particle p;
-        p.position = {Random::Range(-s.emitArea.x / 2, s.emitArea.x / 2), Random::Range(-s.emitArea.y / 2, s.emitArea.y / 2)};
+        p.position = {Random::Range(-s.emitArea.x / 2, s.emitArea.x / 2),
+                      Random::Range(-s.emitArea.y / 2, s.emitArea.y / 2)};
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
         const float t = Random::Value();
         p.size = Vector2::Lerp(s.sizeMin, s.sizeMax, t);
@@ -77,7 +78,8 @@ void ParticleSystem::Populate(const DrawContext& context, DrawList& o_list) cons
     const Color base = color() * tint();
     for (const Particle& p : _particles) {
         const float remaining = 1 - p.age / p.lifetime;
-        const float fade = settings.fadeOutShare > 0 ? std::min(1.0f, remaining / settings.fadeOutShare) : 1.0f;
+        const float fade =
+            settings.fadeOutShare > 0 ? std::min(1.0f, remaining / settings.fadeOutShare) : 1.0f;
         DrawCommand cmd;
         cmd.shape = settings.shape;
         cmd.local = {-p.size.x / 2, -p.size.y / 2, p.size.x, p.size.y};

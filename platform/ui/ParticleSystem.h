@@ -11,19 +11,19 @@ namespace gridlark::platform {
 class ParticleSystem : public Graphic {
 public:
     struct Settings {
-        float duration = 1.5f;        // seconds of emission after Play
+        float duration = 1.5f;  // seconds of emission after Play
         bool looping = false;
-        float rateOverTime = 0;       // particles per second while emitting
-        int burstCount = 60;          // particles emitted at once on Play
+        float rateOverTime = 0;                 // particles per second while emitting
+        int burstCount = 60;                    // particles emitted at once on Play
         float speedMin = 600, speedMax = 1400;  // units per second
         float angleMin = 60, angleMax = 120;    // launch direction, degrees (90 = up)
-        float gravity = -1800;        // units per second squared (negative pulls down)
-        float drag = 0.8f;            // share of speed lost per second
+        float gravity = -1800;                  // units per second squared (negative pulls down)
+        float drag = 0.8f;                      // share of speed lost per second
         float lifetimeMin = 1.2f, lifetimeMax = 2.0f;
         Vector2 sizeMin{14, 8}, sizeMax{28, 14};
         float spinMin = -720, spinMax = 720;  // degrees per second
-        float fadeOutShare = 0.3f;    // last share of life spent fading out
-        Vector2 emitArea{0, 0};       // emission rectangle size around the pivot
+        float fadeOutShare = 0.3f;            // last share of life spent fading out
+        Vector2 emitArea{0, 0};               // emission rectangle size around the pivot
         ShapeSpec shape{ShapeKind::Rect, 0, 0};
         std::vector<Color> colors{Color::White()};
         bool unscaledTime = false;

@@ -8,11 +8,11 @@ namespace gridlark::platform {
 class GameObject;
 
 struct PointerEventData {
-    int pointerId = 0;            // -1 the mouse, else a finger
-    Vector2 position;             // screen pixels, origin top-left
+    int pointerId = 0;  // -1 the mouse, else a finger
+    Vector2 position;   // screen pixels, origin top-left
     Vector2 pressPosition;
-    Vector2 delta;                // since the last event, pixels
-    Vector2 scrollDelta;          // wheel steps (y > 0: away from the player)
+    Vector2 delta;                       // since the last event, pixels
+    Vector2 scrollDelta;                 // wheel steps (y > 0: away from the player)
     GameObject* pointerEnter = nullptr;  // the object under the pointer
     GameObject* pointerPress = nullptr;  // the object that took the press
     GameObject* pointerDrag = nullptr;   // the object being dragged

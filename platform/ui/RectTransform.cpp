@@ -56,8 +56,10 @@ void RectTransform::Refresh() const {
         parentRect = p->rect();
         parentToWorld = p->localToWorld();
     }
-    const Vector2 anchorLo = parentRect.min() + Vector2{parentRect.width * _anchorMin.x, parentRect.height * _anchorMin.y};
-    const Vector2 anchorHi = parentRect.min() + Vector2{parentRect.width * _anchorMax.x, parentRect.height * _anchorMax.y};
+    const Vector2 anchorLo =
+        parentRect.min() + Vector2{parentRect.width * _anchorMin.x, parentRect.height * _anchorMin.y};
+    const Vector2 anchorHi =
+        parentRect.min() + Vector2{parentRect.width * _anchorMax.x, parentRect.height * _anchorMax.y};
     const Vector2 size = (anchorHi - anchorLo) + _sizeDelta;
     const Vector2 anchorRef{anchorLo.x + (anchorHi.x - anchorLo.x) * _pivot.x,
                             anchorLo.y + (anchorHi.y - anchorLo.y) * _pivot.y};

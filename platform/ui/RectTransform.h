@@ -30,7 +30,9 @@ public:
     Vector2 localScale() const { return _localScale; }
     float rotation() const { return _rotation; }  // degrees, counter-clockwise
     // Edges relative to the anchors: bottom-left and top-right corner offsets.
-    Vector2 offsetMin() const { return _anchoredPosition - Vector2{_sizeDelta.x * _pivot.x, _sizeDelta.y * _pivot.y}; }
+    Vector2 offsetMin() const {
+        return _anchoredPosition - Vector2{_sizeDelta.x * _pivot.x, _sizeDelta.y * _pivot.y};
+    }
     Vector2 offsetMax() const {
         return _anchoredPosition + Vector2{_sizeDelta.x * (1 - _pivot.x), _sizeDelta.y * (1 - _pivot.y)};
     }

@@ -54,7 +54,8 @@ void RecyclingList::SetScrollPosition(float position) {
     position = std::clamp(position, 0.0f, ScrollSize());
     _scroll->StopMovement();
     const Vector2 p = _content->anchoredPosition();
-    _content->SetAnchoredPosition(direction == Direction::Vertical ? Vector2{p.x, position} : Vector2{-position, p.y});
+    _content->SetAnchoredPosition(direction == Direction::Vertical ? Vector2{p.x, position}
+                                                                   : Vector2{-position, p.y});
     UpdateVisibleCells(false);
 }
 
@@ -74,8 +75,8 @@ void RecyclingList::JumpToDataIndex(int dataIndex, float viewOffset, float cellO
     SetScrollPosition(TargetPosition(dataIndex, viewOffset, cellOffset));
 }
 
-void RecyclingList::TweenToDataIndex(int dataIndex, float seconds, std::function<void()> onComplete, float viewOffset,
-                                     float cellOffset) {
+void RecyclingList::TweenToDataIndex(int dataIndex, float seconds, std::function<void()> onComplete,
+                                     float viewOffset, float cellOffset) {
     if (seconds <= 0) {
         JumpToDataIndex(dataIndex, viewOffset, cellOffset);
         if (onComplete) onComplete();
@@ -173,17 +174,21 @@ void RecyclingList::UpdateVisibleCells(bool force) {
     if (count > 0 && delegate) {
         const float lo = position - lookAhead, hi = position + view + lookAhead;
         // First row ending after lo, last row starting before hi.
-        first = static_cast<int>(std::upper_bound(_offsets.begin(), _offsets.end(), lo) - _offsets.begin()) - 1;
+        first =
+            static_cast<int>(std::upper_bound(_offsets.begin(), _offsets.end(), lo) - _offsets.begin()) - 1;
         first = std::clamp(first, 0, count - 1);
         while (first < count - 1 && _offsets[first] + _sizes[first] < lo) ++first;
-        last = static_cast<int>(std::lower_bound(_offsets.begin(), _offsets.end(), hi) - _offsets.begin()) - 1;
+        last =
+            static_cast<int>(std::lower_bound(_offsets.begin(), _offsets.end(), hi) - _offsets.begin()) - 1;
         last = std::clamp(last, first, count - 1);
     }
     if (first == _firstVisible && last == _lastVisible && !force) return;
     std::vector<CellView*> kept;
     for (CellView* cell : _active) {
-        if (cell->dataIndex >= first && cell->dataIndex <= last) kept.push_back(cell);
-        else Recycle(cell);
+        if (cell->dataIndex >= first && cell->dataIndex <= last)
+            kept.push_back(cell);
+        else
+            Recycle(cell);
     }
     std::vector<CellView*> next;
     size_t k = 0;
@@ -196,7 +201,8 @@ void RecyclingList::UpdateVisibleCells(bool force) {
         if (!cell) continue;
         cell->dataIndex = i;
         cell->cellIndex = i;
-        if (cell->gameObject()->parent() != _content->gameObject()) cell->gameObject()->SetParent(_content->gameObject());
+        if (cell->gameObject()->parent() != _content->gameObject())
+            cell->gameObject()->SetParent(_content->gameObject());
         PlaceCell(cell, i);
         cell->gameObject()->SetActive(true);
         onCellVisibilityChanged.Raise(cell, true);

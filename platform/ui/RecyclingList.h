@@ -55,7 +55,8 @@ public:
     void ReloadData(float normalizedPosition = 0);
     void RefreshActiveCellViews();
     // A recycled cell with this identifier, or a new one from `create` (made under the content).
-    CellView* DequeueCell(const std::string& identifier, const std::function<CellView*(GameObject* content)>& create);
+    CellView* DequeueCell(const std::string& identifier,
+                          const std::function<CellView*(GameObject* content)>& create);
 
     int numberOfCells() const { return static_cast<int>(_sizes.size()); }
     float scrollPosition() const;
@@ -66,8 +67,8 @@ public:
     // Scrolls so that a row's start lies `viewOffset` (a share of the view) from the view's start.
     void JumpToDataIndex(int dataIndex, float viewOffset = 0, float cellOffset = 0);
     // The same over `seconds` with an out-quad ease; onComplete runs when it arrives.
-    void TweenToDataIndex(int dataIndex, float seconds, std::function<void()> onComplete = {}, float viewOffset = 0,
-                          float cellOffset = 0);
+    void TweenToDataIndex(int dataIndex, float seconds, std::function<void()> onComplete = {},
+                          float viewOffset = 0, float cellOffset = 0);
     bool isTweening() const { return _tweenDuration > 0; }
     // Start offset of a row within the content.
     float CellPosition(int dataIndex) const;

@@ -15,7 +15,8 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // Critically damped spring toward a target (the usual smooth-damp).
@@ -94,10 +95,13 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     const Rect view = ViewBounds(), bounds = ContentBounds();
     for (int axis = 0; axis < 2; ++axis) {
         if (!AxisOn(axis)) continue;
-        const float lo = At(bounds.min(), axis) + At(delta, axis), hi = At(bounds.max(), axis) + At(delta, axis);
+        const float lo = At(bounds.min(), axis) + At(delta, axis),
+                    hi = At(bounds.max(), axis) + At(delta, axis);
         const float minOffset = At(view.min(), axis) - lo, maxOffset = At(view.max(), axis) - hi;
-        if (minOffset < -0.001f) At(offset, axis) = minOffset;
-        else if (maxOffset > 0.001f) At(offset, axis) = maxOffset;
+        if (minOffset < -0.001f)
+            At(offset, axis) = minOffset;
+        else if (maxOffset > 0.001f)
+            At(offset, axis) = maxOffset;
     }
     return offset;
 }
@@ -122,7 +126,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             float& v = At(_velocity, axis);
             if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), v, elasticity, dt);
+                At(position, axis) =
+                    SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);
@@ -166,7 +171,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (movementType == MovementType::Elastic) {
         const Rect view = ViewBounds();
         for (int axis = 0; axis < 2; ++axis) {
-            if (At(offset, axis) != 0) At(position, axis) -= RubberDelta(At(offset, axis), At(view.size(), axis));
+            if (At(offset, axis) != 0)
+                At(position, axis) -= RubberDelta(At(offset, axis), At(view.size(), axis));
         }
     }
     SetContentPosition(position);

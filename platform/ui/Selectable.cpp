@@ -10,11 +10,21 @@ namespace gridlark::platform {
 Color ColorBlock::ForState(SelectionState state) const {
     Color c;
     switch (state) {
-        case SelectionState::Normal: c = normalColor; break;
-        case SelectionState::Highlighted: c = highlightedColor; break;
-        case SelectionState::Pressed: c = pressedColor; break;
-        case SelectionState::Selected: c = selectedColor; break;
-        case SelectionState::Disabled: c = disabledColor; break;
+        case SelectionState::Normal:
+            c = normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = disabledColor;
+            break;
     }
     return {c.r * colorMultiplier, c.g * colorMultiplier, c.b * colorMultiplier, c.a * colorMultiplier};
 }
@@ -35,7 +45,9 @@ void Selectable::SetInteractable(bool on) {
     if (isActiveAndEnabled()) EvaluateAndTransition(false);
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return _interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;

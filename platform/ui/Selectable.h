@@ -2,8 +2,8 @@
 // Base of the touchable controls: tracks pointer and selection state and tints its target graphic
 // with the state's colour (a cross-fade of the graphic's tint, so its own colour is kept).
 // Subclasses may replace DoStateTransition to show states their own way.
-#include "platform/core/Event.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/PointerEvents.h"
 

@@ -23,8 +23,8 @@ struct Sprite {
     std::string name;
     std::shared_ptr<SDL_Surface> surface;  // straight-alpha RGBA; null for a shape
     bool premultiplied = false;
-    ShapeSpec shape;                       // used when there is no surface
-    float pixelsPerUnit = 1;               // native size in units = surface size / pixelsPerUnit
+    ShapeSpec shape;          // used when there is no surface
+    float pixelsPerUnit = 1;  // native size in units = surface size / pixelsPerUnit
     Vector2 NativeSize() const {
         if (!surface) return {100, 100};
         return {float(surface->w) / pixelsPerUnit, float(surface->h) / pixelsPerUnit};

@@ -14,7 +14,8 @@ void Toggle::Apply(bool on, bool notify) {
     if (!on && _group && !_group->allowSwitchOff) {
         // The last one on in a group that needs one stays on.
         const auto& all = _group->_toggles;
-        const bool otherOn = std::any_of(all.begin(), all.end(), [this](Toggle* t) { return t != this && t->_isOn; });
+        const bool otherOn =
+            std::any_of(all.begin(), all.end(), [this](Toggle* t) { return t != this && t->_isOn; });
         if (!otherOn) return;
     }
     _isOn = on;

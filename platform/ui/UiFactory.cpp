@@ -19,7 +19,9 @@ Canvas* CreateRootCanvas(const std::string& name, int sortingOrder) {
     return canvas;
 }
 
-GameObject* CreateObject(GameObject* parent, const std::string& name) { return GameObject::Create(name, parent); }
+GameObject* CreateObject(GameObject* parent, const std::string& name) {
+    return GameObject::Create(name, parent);
+}
 
 GameObject* CreateStretched(GameObject* parent, const std::string& name) {
     GameObject* o = GameObject::Create(name, parent);
@@ -33,7 +35,8 @@ Image* CreateImage(GameObject* parent, const std::string& name, Color color) {
     return image;
 }
 
-Text* CreateText(GameObject* parent, const std::string& name, const std::string& text, float fontSize, Color color) {
+Text* CreateText(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
+                 Color color) {
     auto* label = GameObject::Create(name, parent)->AddComponent<Text>();
     TextStyle style;
     style.fontSize = fontSize;

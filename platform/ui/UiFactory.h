@@ -23,7 +23,8 @@ GameObject* CreateObject(GameObject* parent, const std::string& name);
 // An object that fills its parent (anchors 0..1, no offsets).
 GameObject* CreateStretched(GameObject* parent, const std::string& name);
 Image* CreateImage(GameObject* parent, const std::string& name, Color color);
-Text* CreateText(GameObject* parent, const std::string& name, const std::string& text, float fontSize, Color color);
+Text* CreateText(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
+                 Color color);
 // A rounded button with a centred label (its text is the button's first Text child).
 Button* CreateButton(GameObject* parent, const std::string& name, const std::string& label, Color background,
                      Color labelColor, float radius = 24);

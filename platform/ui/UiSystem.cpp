@@ -64,7 +64,8 @@ void Walk(GameObject* o, WalkState state, int batch, std::vector<Batch>& batches
         for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             state.context.alpha = g->ignoreParentGroups() ? g->alpha() : state.context.alpha * g->alpha();
-            state.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : state.blocks && g->blocksRaycasts();
+            state.blocks =
+                g->ignoreParentGroups() ? g->blocksRaycasts() : state.blocks && g->blocksRaycasts();
         }
         if (Enabled<RectMask>(o)) {
             const Rect bounds = PixelBounds(o->rectTransform(), state.context.worldToPixels);
@@ -72,7 +73,8 @@ void Walk(GameObject* o, WalkState state, int batch, std::vector<Batch>& batches
             state.context.clipped = true;
         }
         for (Graphic* g : o->GetComponents<Graphic>()) {
-            if (g->enabled()) batches[batch].items.push_back({g, state.context, state.raycaster && state.blocks});
+            if (g->enabled())
+                batches[batch].items.push_back({g, state.context, state.raycaster && state.blocks});
         }
     }
     for (size_t i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), state, batch, batches);
@@ -133,8 +135,9 @@ void UiSystem::Collect() {
     std::vector<Batch> batches;
     const auto& roots = _engine.scenes().roots();
     for (size_t i = 0; i < roots.size(); ++i) Walk(roots[i].get(), WalkState{}, -1, batches);
-    std::stable_sort(batches.begin(), batches.end(),
-                     [](const Batch& a, const Batch& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
     _order.clear();
     for (Batch& b : batches) _order.insert(_order.end(), b.items.begin(), b.items.end());
     _orderGeneration = UiChanges::Generation();

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +16,8 @@ protected:
     void SetUp() override {
         // One file per test: CTest runs the tests of this suite side by side.
         output = std::filesystem::temp_directory_path() /
-                 (std::string("gridlark-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+                 (std::string("gridlark-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                  ".png");
         const char* bin = std::getenv("GRIDLARK_TEST_BIN");
         binary = std::filesystem::path(bin ? bin : "") / "gridlark";
         if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no gridlark executable at " << binary;
@@ -41,7 +41,8 @@ void ExpectColor(SDL_Color c, int r, int g, int b) {
 }
 
 TEST_F(DemoScreenshotTest, BoardCellsHaveTheirColours) {
-    const std::string command = binary.string() + " --scene demo --size 540x960 --screenshot " + output.string();
+    const std::string command =
+        binary.string() + " --scene demo --size 540x960 --screenshot " + output.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     SDL_Surface* shot = IMG_Load(output.string().c_str());
     ASSERT_NE(shot, nullptr);
@@ -57,7 +58,8 @@ TEST_F(DemoScreenshotTest, BoardCellsHaveTheirColours) {
 
 TEST_F(DemoScreenshotTest, BadOptionsFailWithoutAFile) {
     for (const char* args : {" --size 12", " --size 0x0", " --frames -1", " --scene nowhere", " --bogus"}) {
-        const std::string command = binary.string() + args + " --screenshot " + output.string() + " 2>/dev/null";
+        const std::string command =
+            binary.string() + args + " --screenshot " + output.string() + " 2>/dev/null";
         EXPECT_NE(std::system(command.c_str()), 0) << args;
         EXPECT_FALSE(std::filesystem::exists(output)) << args;
     }

@@ -21,7 +21,8 @@ TestApp::TestApp(Options options) : _options(options) {
     if (options.offscreen) _offscreen = std::make_unique<OffscreenRenderer>(options.width, options.height);
     Screen::SetSize(options.width, options.height);
     Screen::ResetSafeArea();
-    _ui = std::make_unique<UiSystem>(*_engine, _offscreen ? static_cast<Renderer*>(_offscreen.get()) : _null.get());
+    _ui = std::make_unique<UiSystem>(*_engine,
+                                     _offscreen ? static_cast<Renderer*>(_offscreen.get()) : _null.get());
 }
 
 TestApp::~TestApp() {

@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
-#include "support/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestApp.h"
 
 namespace gridlark::platform {
 namespace {
@@ -25,9 +24,9 @@ const Color kRed = Color::Rgba8(220, 40, 40);
     const float d = std::max({std::fabs(actual.r - expected.r), std::fabs(actual.g - expected.g),
                               std::fabs(actual.b - expected.b)});
     if (d <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << actual.r * 255 << ", " << actual.g * 255 << ", " << actual.b * 255
-                                         << "), wanted (" << expected.r * 255 << ", " << expected.g * 255 << ", "
-                                         << expected.b * 255 << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << actual.r * 255 << ", " << actual.g * 255 << ", " << actual.b * 255 << "), wanted ("
+           << expected.r * 255 << ", " << expected.g * 255 << ", " << expected.b * 255 << ")";
 }
 
 // A 400 x 400 screen at scale 1 (the canvas reference is set to the screen), y up in canvas units.
@@ -82,7 +81,9 @@ TEST_F(OffscreenRenderTest, GroupsFadeAndMasksClip) {
     auto* mask = ui::CreateObject(canvas->gameObject(), "Mask");
     ui::Place(mask, {0, 0}, {250, 250}, {100, 100});  // covers 250..350
     mask->AddComponent<RectMask>();
-    Shape({50, 50}, {200, 200}, kRed, mask)->rectTransform().SetAnchors({0, 0}, {0, 0});  // 200..400 in canvas
+    Shape({50, 50}, {200, 200}, kRed, mask)
+        ->rectTransform()
+        .SetAnchors({0, 0}, {0, 0});  // 200..400 in canvas
     app.RunFrames(1);
     EXPECT_TRUE(Near(At(100, 100), Color::Lerp(kBackground, Color::Black(), 0.5f), 2 / 255.0f));
     EXPECT_TRUE(Near(At(300, 300), kRed));

@@ -40,7 +40,8 @@ TEST(SpriteRegistryTest, NamesGiveIconsAndShapes) {
         EXPECT_EQ(sprite->surface, nullptr);
         EXPECT_EQ(sprite->shape, c.spec) << c.name;
     }
-    for (const char* bad : {"shape/rounded/", "shape/rounded/-3", "shape/ring/x", "icon/no-such-icon", "nothing"}) {
+    for (const char* bad :
+         {"shape/rounded/", "shape/rounded/-3", "shape/ring/x", "icon/no-such-icon", "nothing"}) {
         EXPECT_EQ(registry.Get(bad), nullptr) << bad;
     }
 }

@@ -1,8 +1,6 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include "support/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestApp.h"
 
 namespace gridlark::platform {
 namespace {
@@ -44,7 +43,8 @@ protected:
         background->rectTransform().SetPivot({0.5f, 0.5f});
         auto* field = background->gameObject()->AddComponent<InputField>();
         field->textComponent = ui::CreateText(background->gameObject(), "Text", "", 40, Color::Black());
-        field->placeholder = ui::CreateText(background->gameObject(), "Hint", "Type here", 40, Color::Black());
+        field->placeholder =
+            ui::CreateText(background->gameObject(), "Hint", "Type here", 40, Color::Black());
         return field;
     }
 };
@@ -53,7 +53,8 @@ TEST_F(ControlsTest, InputFieldTypesSubmitsCancelsAndLosesFocus) {
     InputField* field = MakeField({300, 300});
     field->characterLimit = 5;
     std::vector<std::pair<std::string, InputField::EndReason>> ends;
-    subs += field->onEndEdit.Subscribe([&](const std::string& t, InputField::EndReason r) { ends.emplace_back(t, r); });
+    subs += field->onEndEdit.Subscribe(
+        [&](const std::string& t, InputField::EndReason r) { ends.emplace_back(t, r); });
     ASSERT_TRUE(app.Click(field->gameObject()));
     EXPECT_TRUE(field->isFocused());
     EXPECT_FALSE(field->placeholder->enabled());
@@ -162,7 +163,12 @@ TEST_F(ControlsTest, ParticleBurstsLiveTheirLifetimeThenStopDrawing) {
 TEST(ObjectPoolTest, TakesReturnsRefusesDoubleReturnAndCapsIdleObjects) {
     int created = 0, destroyed = 0, taken = 0, returned = 0;
     std::vector<std::unique_ptr<int>> storage;
-    ObjectPool<int> pool({.create = [&] { ++created; storage.push_back(std::make_unique<int>(created)); return storage.back().get(); },
+    ObjectPool<int> pool({.create =
+                              [&] {
+                                  ++created;
+                                  storage.push_back(std::make_unique<int>(created));
+                                  return storage.back().get();
+                              },
                           .onTake = [&](int*) { ++taken; },
                           .onReturn = [&](int*) { ++returned; },
                           .onDestroy = [&](int*) { ++destroyed; }},

@@ -1,8 +1,6 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include "support/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestApp.h"
 
 namespace gridlark::platform {
 namespace {
@@ -22,7 +21,8 @@ protected:
     testing::TestApp app;
     Canvas* canvas = ui::CreateRootCanvas("Canvas");
 
-    Button* MakeButton(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, int* clicks) {
+    Button* MakeButton(GameObject* parent, const std::string& name, Vector2 center, Vector2 size,
+                       int* clicks) {
         Button* b = ui::CreateButton(parent, name, "", Color::White(), Color::Black());
         ui::Place(b->gameObject(), {0, 0}, center, size);
         b->rectTransform().SetPivot({0.5f, 0.5f});
@@ -39,7 +39,8 @@ TEST_F(EventSystemTest, TopmostTargetInDrawOrderTakesTheHit) {
     app.RunFrames(1);
     EXPECT_EQ(app.events().Raycast({300, 1620}), f->gameObject());
     EXPECT_EQ(app.events().Raycast({220, 1620}), b->gameObject());
-    EXPECT_EQ(app.events().RaycastAll({300, 1620}), (std::vector<GameObject*>{f->gameObject(), b->gameObject()}));
+    EXPECT_EQ(app.events().RaycastAll({300, 1620}),
+              (std::vector<GameObject*>{f->gameObject(), b->gameObject()}));
     EXPECT_EQ(app.events().Raycast({600, 600}), nullptr);
 
     f->gameObject()->SetAsFirstSibling();  // now drawn first, so below
@@ -61,7 +62,8 @@ TEST_F(EventSystemTest, SortingOrderOfCanvasesDecidesAcrossCanvases) {
     nested->SetSortingLayerName("UI");
     nested->SetSortingOrder(800);
     app.RunFrames(1);
-    EXPECT_EQ(app.events().Raycast({300, 1620}), h->gameObject()) << "a nested canvas needs its own raycaster";
+    EXPECT_EQ(app.events().Raycast({300, 1620}), h->gameObject())
+        << "a nested canvas needs its own raycaster";
     l->gameObject()->AddComponent<GraphicRaycaster>();
     app.TapAt(300, 1620);
     EXPECT_EQ(lifted, 1);

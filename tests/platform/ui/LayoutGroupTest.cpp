@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestApp.h"
 
 namespace gridlark::platform {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestApp.h"
 
 namespace gridlark::platform {
 namespace {
@@ -44,7 +44,13 @@ TEST_F(RectTransformTest, PlacementFollowsAnchorsPivotAndSize) {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}, {250, 130, 100, 40}},
         {"top-left pivot", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {50, 30}, {110, 200, 50, 30}},
         {"stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {110, 70, 380, 160}},
-        {"stretch width, fixed height at top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 60}, {100, 180, 400, 60}},
+        {"stretch width, fixed height at top",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -10},
+         {0, 60},
+         {100, 180, 400, 60}},
         {"right edge, pivot right", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-5, 0}, {80, 80}, {415, 110, 80, 80}},
         {"bottom half stretch", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50, 400, 100}},
     };

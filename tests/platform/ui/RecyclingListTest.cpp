@@ -2,14 +2,14 @@
 
 #include <set>
 
-#include "support/TestApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RecyclingList.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestApp.h"
 
 namespace gridlark::platform {
 namespace {
