@@ -11,19 +11,19 @@ void CanvasGroup::SetAlpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (alpha == _alpha) return;
     _alpha = alpha;
-    UiChanges::BumpPaint();
+    UiChanges::BumpOrder();
 }
 
 void CanvasGroup::SetInteractable(bool on) {
     if (on == _interactable) return;
     _interactable = on;
-    UiChanges::BumpPaint();
+    UiChanges::BumpOrder();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool on) {
     if (on == _blocksRaycasts) return;
     _blocksRaycasts = on;
-    UiChanges::BumpPaint();
+    UiChanges::BumpOrder();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool on) {

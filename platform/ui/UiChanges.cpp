@@ -6,6 +6,11 @@ namespace gridlark::platform {
 
 void UiChanges::Bump() {
     ++_layoutGeneration;
+    BumpOrder();
+}
+
+void UiChanges::BumpOrder() {
+    ++_orderGeneration;
     BumpPaint();
 }
 

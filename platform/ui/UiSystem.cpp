@@ -140,11 +140,11 @@ void UiSystem::Collect() {
     });
     _order.clear();
     for (Batch& b : batches) _order.insert(_order.end(), b.items.begin(), b.items.end());
-    _orderGeneration = UiChanges::Generation();
+    _orderGeneration = UiChanges::OrderGeneration();
 }
 
 const std::vector<UiSystem::DrawnGraphic>& UiSystem::DrawOrder() {
-    if (_orderGeneration != UiChanges::Generation()) Collect();
+    if (_orderGeneration != UiChanges::OrderGeneration()) Collect();
     return _order;
 }
 
