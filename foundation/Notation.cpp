@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "foundation/LocalizationManager.h"
-#include "foundation/TextLabel.h"
 #include "platform/core/Scheduler.h"
+#include "platform/ui/Text.h"
 
 namespace gridlark {
 namespace {
@@ -57,7 +57,7 @@ std::map<int, std::unique_ptr<platform::RoutineHandle>>& Rolls() {
     return rolls;
 }
 
-platform::Routine C_Roll(TextLabel* p_label, int p_from, int p_to, int p_step,
+platform::Routine C_Roll(platform::Text* p_label, int p_from, int p_to, int p_step,
                          std::function<void()> p_refit) {
     int shown = p_from;
     while (true) {
@@ -161,7 +161,7 @@ std::string Notation::HoursLongDate(int h) {
     return fmt::format("{} {}", h / 24, L::GetKeyValue("days"));
 }
 
-void Notation::RollNumbers(int p_NewValue, int& p_CachedValue, TextLabel* p_label,
+void Notation::RollNumbers(int p_NewValue, int& p_CachedValue, platform::Text* p_label,
                            std::function<void()> p_refit) {
     const int start = p_CachedValue;
     p_CachedValue = p_NewValue;

@@ -16,6 +16,7 @@
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Screen.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {
@@ -133,10 +134,10 @@ TEST_F(GameScenesTest, TabletIsAnAspectOfAtLeastSixTenths) {
     };
     for (const Case c : {Case{1080, 1920, false}, Case{1536, 2048, true}, Case{600, 1000, true},
                          Case{599, 1000, false}, Case{100, 0, false}}) {
-        GameManager::SetScreenSize(c.w, c.h);
+        platform::Screen::SetSize(c.w, c.h);
         EXPECT_EQ(GameManager::IsTablet(), c.tablet) << c.w << "x" << c.h;
     }
-    GameManager::SetScreenSize(1080, 1920);
+    platform::Screen::SetSize(540, 960);
 }
 
 TEST_F(GameScenesTest, APauseStoresItsTimeAndTellsFirst) {
