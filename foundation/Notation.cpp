@@ -59,10 +59,11 @@ std::map<int, std::unique_ptr<platform::RoutineHandle>>& Rolls() {
 
 platform::Routine C_Roll(platform::Text* p_label, int p_from, int p_to, int p_step,
                          std::function<void()> p_refit) {
-    int shown = p_from;
+    int64_t shown = p_from;  // wide, so a step past the end of the int range cannot overflow
     while (true) {
-        shown = p_step > 0 ? std::min(shown + p_step, p_to) : std::max(shown + p_step, p_to);
-        p_label->SetText(Notation::SpacedNumber(shown));
+        shown =
+            p_step > 0 ? std::min<int64_t>(shown + p_step, p_to) : std::max<int64_t>(shown + p_step, p_to);
+        p_label->SetText(Notation::SpacedNumber(static_cast<int>(shown)));
         if (p_refit) p_refit();
         if (shown == p_to) co_return;
         co_await platform::Wait::Seconds(0.03);

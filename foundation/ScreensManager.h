@@ -3,7 +3,7 @@
 // screen, and the game-load overlay shown outside the stack. The screens themselves come with the UI.
 #include <vector>
 
-#include "foundation/ScreenNames.h"
+#include "foundation/E_ScreenName.h"
 #include "platform/core/Component.h"
 
 namespace gridlark {

@@ -148,6 +148,11 @@ TEST_F(RollNumbersTest, RollsUpAndDownInAtMostThirtySixSteps) {
     Notation::RollNumbers(0, cached, label);
     EXPECT_EQ(Shown(), Steps(100, 0, -3));
 
+    Notation::RollNumbers(INT_MAX, cached, label);
+    EXPECT_EQ(Shown().back(), Notation::SpacedNumber(INT_MAX));
+    Notation::RollNumbers(INT_MIN, cached, label);
+    EXPECT_EQ(Shown().back(), Notation::SpacedNumber(INT_MIN));
+    cached = 0;
     Notation::RollNumbers(1000000, cached, label);
     const std::vector<std::string> big = Shown();
     EXPECT_EQ(big.size(), 36u);
