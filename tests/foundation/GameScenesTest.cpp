@@ -292,7 +292,9 @@ TEST_P(LanguageRefreshTest, TheLoadingSceneRefreshesTheLanguageWhenConnectedAndD
         [&](std::string p_url, platform::HttpClient::Completion) { urls.push_back(std::move(p_url)); });
     ASSERT_TRUE(RunUntilScene("Scene_Dashboard"));
     EXPECT_EQ(urls.size(), GetParam().requests);
-    if (!urls.empty()) EXPECT_EQ(urls[0], "https://translations.test/json/gridlark/en");
+    if (!urls.empty()) {
+        EXPECT_EQ(urls[0], "https://translations.test/json/gridlark/en");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, LanguageRefreshTest,
