@@ -2,6 +2,10 @@
 
 namespace gridlark {
 
-void ABTestSO::ResetData() {}
+void ABTestSO::ResetData() {
+    _sudokuStreakCounter = AB_SudokuStreakCounter::None;
+    _scoreSystem = AB_ScoreSystem::None;
+    _comboCounter = AB_ComboCounter::None;
+}
 
 }  // namespace gridlark
