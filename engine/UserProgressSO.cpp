@@ -303,9 +303,13 @@ bool UserProgressSO::RepairStatisticsList() {
         _statisticsDataList.push_back(std::make_shared<StatisticsData>(E_SudokuType::normal, E_SudokuDifficulty::simple));
         changed = true;
     }
+    // Lists of old versions have wrong types in the first five entries (easy to expert and the daily
+    // challenge): each gets the type of its difficulty, so no two lookups share an entry.
     if (_statisticsDataList.front()->sudokuType != E_SudokuType::normal) {
         for (size_t i = 0; i < AUTHORED_COUNT && i < _statisticsDataList.size(); ++i) {
-            _statisticsDataList[i]->sudokuType = i + 1 == AUTHORED_COUNT ? E_SudokuType::daily_challenges : E_SudokuType::normal;
+            StatisticsData& entry = *_statisticsDataList[i];
+            entry.sudokuType = entry.sudokuDifficulty == E_SudokuDifficulty::daily_challenge ? E_SudokuType::daily_challenges
+                                                                                            : E_SudokuType::normal;
         }
         changed = true;
     }
