@@ -12,7 +12,7 @@
 namespace gridlark {
 
 class BoardMiniPopupTrigger {
-public:
+  public:
     // One slot per kind: registering again before the queue runs replaces the pending action.
     std::function<void()> _experienceTrigger;
     std::function<void()> _scoreTrigger;
@@ -22,7 +22,7 @@ public:
 };
 
 class BoardMiniPopupsTriggerSO final : public platform::DataAsset {
-public:
+  public:
     void SubscribeExperiencePopup(int32_t p_x, int32_t p_y, std::function<void()> p_action);
     void SubscribeScorePopup(int32_t p_x, int32_t p_y, std::function<void()> p_action);
     void SubscribeComboPopup(int32_t p_x, int32_t p_y, int32_t p_comboValue,
@@ -31,7 +31,7 @@ public:
     // The square's trigger, made on first use.
     BoardMiniPopupTrigger& TriggerAt(int32_t p_x, int32_t p_y) { return _miniPopupsList[{p_x, p_y}]; }
 
-private:
+  private:
     std::map<std::pair<int32_t, int32_t>, BoardMiniPopupTrigger> _miniPopupsList;
 };
 

@@ -14,7 +14,7 @@ enum class AB_ScoreSystem : int32_t { None = 0, A_Control = 1, B_Active = 2, C_A
 enum class AB_ComboCounter : int32_t { None = 0, A_Control = 1, B_Active = 2 };
 
 class ABTestSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(ABTestSO)
     void Fields(auto& v) {
         v("_sudokuStreakCounter", _sudokuStreakCounter);
@@ -27,10 +27,10 @@ public:
     AB_ScoreSystem ScoreSystem() const { return _scoreSystem; }
     AB_ComboCounter ComboCounter() const { return _comboCounter; }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     AB_SudokuStreakCounter _sudokuStreakCounter = AB_SudokuStreakCounter::None;
     AB_ScoreSystem _scoreSystem = AB_ScoreSystem::None;
     AB_ComboCounter _comboCounter = AB_ComboCounter::None;

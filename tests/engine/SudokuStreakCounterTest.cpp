@@ -12,7 +12,7 @@ namespace gridlark {
 namespace {
 
 class SudokuStreakCounterTest : public testing::StoresFixture {
-protected:
+  protected:
     void SetUp() override {
         Start();
         SetExperiments(2, 1, 1);
@@ -50,7 +50,8 @@ TEST_F(SudokuStreakCounterTest, SolvedBoardsCountOnlyWhileTheCounterIsOnAndItsEx
     streak->SwitchSettingsValue();
     streak->IncreaseStreak();
     EXPECT_EQ(streak->StreakAmount(), 3) << "and switching on continues from it";
-    EXPECT_EQ(testing::ReadText(StoreFile("SudokuStreakCounterSO")), R"({"_streakAmount":3,"_isStreakCounterActive":true})");
+    EXPECT_EQ(testing::ReadText(StoreFile("SudokuStreakCounterSO")),
+              R"({"_streakAmount":3,"_isStreakCounterActive":true})");
 
     SetExperiments(1, 1, 1);
     streak->IncreaseStreak();

@@ -16,7 +16,7 @@ using platform::DateTime;
 using platform::Json;
 
 class UserProgressTest : public testing::StoresFixture {
-protected:
+  protected:
     void SetUp() override {
         Start();
         progress = DataManager::UserProgress();
@@ -30,10 +30,12 @@ protected:
     std::vector<std::pair<int, int>> Kinds() const {
         std::vector<std::pair<int, int>> kinds;
         for (auto& entry : progress->StatisticsDataList())
-            kinds.emplace_back(static_cast<int>(entry->sudokuType), static_cast<int>(entry->sudokuDifficulty));
+            kinds.emplace_back(static_cast<int>(entry->sudokuType),
+                               static_cast<int>(entry->sudokuDifficulty));
         return kinds;
     }
-    void WinGame(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_experience, int32_t p_seconds) {
+    void WinGame(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_experience,
+                 int32_t p_seconds) {
         progress->AddNewScore(p_type, p_difficulty, p_experience);
         progress->AddNewTime(p_type, p_difficulty, p_seconds);
         progress->AddGameWon(p_type, p_difficulty, p_experience);
@@ -50,8 +52,9 @@ TEST_F(UserProgressTest, ANewPlayerHasTheAuthoredEntriesAndTheSimpleOne) {
     std::vector<std::string> keys;
     for (auto it = file.begin(); it != file.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"completedSudokus", "completedSudokusExperienceList",
-                                              "_chapterProgressRewardTarget", "_dailyStreakDate", "_statisticsDataList",
-                                              "roadmapEventsList", "RoadmapStartYear", "_totalCompletedGames"}));
+                                              "_chapterProgressRewardTarget", "_dailyStreakDate",
+                                              "_statisticsDataList", "roadmapEventsList", "RoadmapStartYear",
+                                              "_totalCompletedGames"}));
     EXPECT_EQ(file["_dailyStreakDate"], "0001-01-01 00:00:00");
     EXPECT_EQ(file["RoadmapStartYear"], 2023);
     EXPECT_EQ(file["_chapterProgressRewardTarget"], 5);
@@ -107,7 +110,8 @@ TEST_F(UserProgressTest, TimesAndScoresOfWonGames) {
     EXPECT_EQ(progress->TotalCompletedGames(), 5);
 
     Start();  // everything was written
-    const StatisticsData* reloaded = DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::medium);
+    const StatisticsData* reloaded =
+        DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::medium);
     EXPECT_EQ(reloaded->gamesWon, 5);
     EXPECT_EQ(reloaded->bestWinStreak, 4);
     EXPECT_EQ(DataManager::UserProgress()->TotalCompletedGames(), 5);
@@ -169,11 +173,14 @@ TEST_F(UserProgressTest, DamagedListsAreRepairedOnLoad) {
         std::vector<std::pair<int, int>> kinds;
     };
     const Case cases[] = {
-        {"types unknown", fmt::format("[{},{},{},{},{}]", entry(0, 0), entry(0, 1), entry(0, 2), entry(0, 3), entry(0, 4)),
+        {"types unknown",
+         fmt::format("[{},{},{},{},{}]", entry(0, 0), entry(0, 1), entry(0, 2), entry(0, 3), entry(0, 4)),
          kRepairedKinds},
         {"empty", "[]", {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 4}, {1, 5}}},
         {"two entries of unknown type", fmt::format("[{},{}]", entry(0, 0), entry(0, 1)), kRepairedKinds},
-        {"only the daily entry", fmt::format("[{}]", entry(2, 4)), {{2, 4}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 5}}},
+        {"only the daily entry",
+         fmt::format("[{}]", entry(2, 4)),
+         {{2, 4}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 5}}},
         {"a null entry", fmt::format("[{},null,{}]", entry(1, 0), entry(1, 1)), kRepairedKinds},
     };
     for (const Case& c : cases) {
@@ -183,15 +190,19 @@ TEST_F(UserProgressTest, DamagedListsAreRepairedOnLoad) {
         Start();
         progress = DataManager::UserProgress();
         EXPECT_EQ(Kinds(), c.kinds);
-        for (auto difficulty : {E_SudokuDifficulty::easy, E_SudokuDifficulty::medium, E_SudokuDifficulty::hard,
-                                E_SudokuDifficulty::expert, E_SudokuDifficulty::simple}) {
+        for (auto difficulty :
+             {E_SudokuDifficulty::easy, E_SudokuDifficulty::medium, E_SudokuDifficulty::hard,
+              E_SudokuDifficulty::expert, E_SudokuDifficulty::simple}) {
             EXPECT_GE(progress->GetStatisticsLocalIndex(E_SudokuType::normal, difficulty), 0);
         }
-        EXPECT_GE(progress->GetStatisticsLocalIndex(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge), 0);
+        EXPECT_GE(progress->GetStatisticsLocalIndex(E_SudokuType::daily_challenges,
+                                                    E_SudokuDifficulty::daily_challenge),
+                  0);
         progress->AddGameStarted(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge);
         EXPECT_EQ(progress->completedSudokus, 2);
         EXPECT_TRUE(log.Contains("Statistics list repaired")) << log.Joined();
-        EXPECT_EQ(StoreJson("UserProgressSO")["_statisticsDataList"].size(), c.kinds.size()) << "the repair is written";
+        EXPECT_EQ(StoreJson("UserProgressSO")["_statisticsDataList"].size(), c.kinds.size())
+            << "the repair is written";
     }
 }
 
@@ -274,12 +285,15 @@ TEST_F(UserProgressTest, GamesPerDayForTheRoadmap) {
         int32_t games, days;
         float average;
     };
-    for (Case c : {Case{5, 1, 5}, Case{25, 10, 2}, Case{35, 10, 4}, Case{1, 30, 2}, Case{45, 10, 4}, Case{7, 0, 7}}) {
+    for (Case c :
+         {Case{5, 1, 5}, Case{25, 10, 2}, Case{35, 10, 4}, Case{1, 30, 2}, Case{45, 10, 4}, Case{7, 0, 7}}) {
         progress->SetRecoveredTotalGames(c.games);
-        WriteStoreFile("UserProfileSO", fmt::format(R"({{"_playingSinceDate":"{}"}})",
-                                                    DateTimeUtils::DateToString(platform::Time::UtcNow().AddDays(-c.days))));
+        WriteStoreFile("UserProfileSO",
+                       fmt::format(R"({{"_playingSinceDate":"{}"}})",
+                                   DateTimeUtils::DateToString(platform::Time::UtcNow().AddDays(-c.days))));
         DataManager::UserProfile()->LoadData();
-        EXPECT_EQ(progress->TotalAverageGamesLifeTime(), c.average) << c.games << " games in " << c.days << " days";
+        EXPECT_EQ(progress->TotalAverageGamesLifeTime(), c.average)
+            << c.games << " games in " << c.days << " days";
     }
 }
 
