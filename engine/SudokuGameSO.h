@@ -118,6 +118,8 @@ public:
     bool IsMagicNoteActive() const { return _isMagicNoteActive; }
     const std::vector<UndoRef>& UndoQueueList() const { return _undoQueueList; }
     ExperienceSystemSO* ExperienceSystem() const { return _experienceSystem; }
+    // The running game's score.
+    ScoreSystemSO* ScoreSystem() const { return _scoreSystem; }
     const std::string& PlayersCompletedPercentage() const { return _playersCompletedPercentage; }
     const std::string& StartMessageValue() const { return _playersCompletedPercentage; }
     // The whole part of the game's experience; the unrounded value is kept for the saved game.
