@@ -124,14 +124,23 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r->_bidFloorRequestBonus_IS = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_IS");
         r->_bidFloorRequestBonus_RV = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_RV");
         r->_privacyOptionsData = platform::DataAsset::Create<PrivacyOptionsDataSO>();
-        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, platform::DataAsset::Create<ScoreSystemSaveSO>(),
-                                      platform::DataAsset::Create<ComboCounterSaveSO>());
+        // The running game's score and combo, and the queue of the board's mini pop-ups they share
+        // with the board engine and the experience system.
+        auto* miniPopups = platform::DataAsset::Create<BoardMiniPopupsTriggerSO>();
+        auto* scoreSystem = platform::DataAsset::Create<ScoreSystemSO>();
+        scoreSystem->SetReferences(platform::DataAsset::Create<ScoreSystemSaveSO>(), miniPopups);
+        auto* comboCounter = platform::DataAsset::Create<ComboCounterSO>();
+        comboCounter->SetReferences(platform::DataAsset::Create<ComboCounterSaveSO>(), miniPopups);
+        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter, r->_sudokuStreakCounterSO);
+        r->_sudokuStreakCounterSO->SetReferences(r->_sudokuSavedDataSO);
+        auto* experienceSystem = platform::DataAsset::Create<ExperienceSystemSO>();
+        experienceSystem->SetReferences(miniPopups);
         r->_sudokuGameSO->SetReferences({
-            .experienceSystem = platform::DataAsset::Create<ExperienceSystemSO>(),
-            .scoreSystem = platform::DataAsset::Create<ScoreSystemSO>(),
-            .miniPopupsTrigger = platform::DataAsset::Create<BoardMiniPopupsTriggerSO>(),
+            .experienceSystem = experienceSystem,
+            .scoreSystem = scoreSystem,
+            .miniPopupsTrigger = miniPopups,
             .dailyStreakCounter = r->_dailyStreakCounterSO,
-            .comboCounter = platform::DataAsset::Create<ComboCounterSO>(),
+            .comboCounter = comboCounter,
             .sudokuSaveSystem = r->_saveSystem,
             .levelsDatabase = r->_LevelsDatabaseSO,
             .abTest = r->_abTestSO,
