@@ -11,6 +11,8 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
+#include "events/DailyChallengeData.h"
+#include "events/DailyChallengeSO.h"
 #include "tests/engine/BoardTestFixture.h"
 
 namespace gridlark {
@@ -313,6 +315,100 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_TRUE(log.Contains(fmt::format(
         R"(level_complete not queued: {{"type":"normal","difficulty":"2","time":"0","experience":"{}","mistakes":"0"}})",
         earned)))
+        << log.Joined();
+}
+
+}  // namespace
+}  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+class SudokuGameSODailyTest : public testing::BoardTest {
+protected:
+    SudokuGameSODailyTest() {
+        clock().SetUtcNow(platform::DateTime(2026, 12, 25, 12, 0, 0));
+        day().SetChallengeDate(platform::DateTime(2026, 12, 25));
+        day().difficulty = E_SudokuDifficulty::hard;
+        day().baseLevelData.levelIndex = 77;
+        day().baseLevelData.unsolvedData = testing::kPuzzle9;
+        day().baseLevelData.solvedData = testing::kSolution9;
+    }
+    static DailyChallengeData& day() { return DataManager::DailyChallenge()->GetSelectedChallengeData(); }
+    int Started() {
+        return DataManager::UserProgress()
+            ->FindStatistics(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge)
+            ->gamesStarted;
+    }
+};
+
+TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExtendsTheDayStreak) {
+    game->PlayDailyChallenge();
+    EXPECT_TRUE(log.Contains("[SudokuGame] Play Daily Challenge  -  Type: daily_challenges  --  Ch_Date: "
+                             "2026-12-25 00:00:00"));
+    EXPECT_TRUE(game->IsNewBoard());
+    EXPECT_EQ(game->SudokuType(), E_SudokuType::daily_challenges);
+    EXPECT_EQ(game->GameDifficulty(), E_SudokuDifficulty::hard);
+    EXPECT_EQ(Started(), 1);
+    EXPECT_TRUE(log.Contains(
+        R"(level_start not queued: {"type":"daily_challenge","difficulty":"3","level":"77","date":"2026-12-25"})"))
+        << log.Joined();
+
+    testing::EngineEventRecorder events;
+    SolveAllBut(0);
+    EXPECT_EQ(events.Count("OnBoardCompleted"), 1u);
+    const GameResultSO* result = DataManager::GameResultData();
+    EXPECT_EQ(result->challengeDate, platform::DateTime(2026, 12, 25));
+    EXPECT_FALSE(result->isDayAlreadyCompleted);
+    // The first daily challenge ever: the streak date becomes yesterday, then today's day is added.
+    EXPECT_TRUE(log.Contains(R"("date":"2026-12-25","day_streak":"1"})")) << log.Joined();
+    EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Date(), platform::DateTime(2026, 12, 25));
+}
+
+TEST_F(SudokuGameSODailyTest, AResumedDayKeepsItsStateAndSendsNothing) {
+    game->PlayDailyChallenge();
+    Enter(0, 0, 4);
+    day().savedLevelSquaresList = game->CurrentSolutionSquaresList();
+    day().mistakesDone = 2;
+    day().areMistakesBlocked = true;
+    day().gamePoints = 7.5f;
+    day().gameTime = 95;
+    day().lastSelectedPosition = {3, 1};
+    day().savedUndoQueue = game->UndoQueueList();
+    log.Clear();
+
+    game->PlayDailyChallenge();
+    EXPECT_TRUE(game->IsNewBoard());
+    EXPECT_EQ(Started(), 1);
+    EXPECT_FALSE(log.Contains("level_start not queued"));
+    EXPECT_EQ(game->MistakesMade(), 2);
+    EXPECT_TRUE(game->AreMistakesBlocked());
+    EXPECT_EQ(game->GameExperience(), 7);
+    EXPECT_EQ(game->GameTime(), 95);
+    EXPECT_EQ(game->SelectedSquarePos(), (SudokuGameSO::Position{3, 1}));
+    EXPECT_EQ(game->SquareByPos(0, 0)->inputNumber, 4);
+    EXPECT_EQ(game->UndoQueueList().size(), 1u);
+
+    day().savedLevelSquaresList.pop_back();  // a record that does not cover the board
+    game->PlayDailyChallenge();
+    EXPECT_TRUE(log.Contains("The daily challenge holds 80 squares, not 81: no board is built"));
+    EXPECT_EQ(game->SquareByPos(0, 0), nullptr);
+}
+
+TEST_F(SudokuGameSODailyTest, AReplayedDayEarnsNothingButCountsAPerfectWin) {
+    day().isChallengeCompleted = true;
+    game->PlayDailyChallenge();
+    const int experience = DataManager::UserInventory()->Experience();
+    SolveAllBut(0);
+    EXPECT_EQ(game->GameExperience(), 0);
+    EXPECT_EQ(DataManager::UserInventory()->Experience(), experience);
+    EXPECT_EQ(DataManager::GameResultData()->earnedExperience, 0);
+    EXPECT_TRUE(DataManager::GameResultData()->isDayAlreadyCompleted);
+    EXPECT_EQ(DataManager::UserProgress()
+                  ->FindStatistics(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge)
+                  ->winsWithoutMistakes,
+              1);
+    EXPECT_TRUE(log.Contains(R"("experience":"0","mistakes":"0","date":"2026-12-25","day_streak":"-1"})"))
         << log.Joined();
 }
 
