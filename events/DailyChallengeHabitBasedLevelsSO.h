@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {
 
 class DailyChallengeHabitBasedLevelsSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(DailyChallengeHabitBasedLevelsSO)
     void Fields(auto&) {}
     void ResetData() override;
 
-protected:
+    // Records the difficulty of a won game that was not a daily challenge.
+    void RegisterNewDifficulty(E_SudokuDifficulty) {}
+
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The screen stack as far as the app's lifecycle uses it: opening a screen by name, closing every
 // screen, and the game-load overlay shown outside the stack. The screens themselves come with the UI.
+#include <algorithm>
 #include <vector>
 
 #include "foundation/E_ScreenName.h"
@@ -16,6 +17,9 @@ class ScreensManager final : public platform::Component {
     void CloseAllScreens();
     void ActivateGameLoadOverlay(bool p_state);
 
+    bool IsScreenAtQueue(E_ScreenName p_screenName) const {
+        return std::find(_stack.begin(), _stack.end(), p_screenName) != _stack.end();
+    }
     const std::vector<E_ScreenName>& OpenScreens() const { return _stack; }
     bool IsGameLoadOverlayShown() const { return _overlayShown; }
 

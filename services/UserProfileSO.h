@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class UserProfileSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(UserProfileSO)
     void Fields(auto& v) {
         v("username", username);
@@ -25,15 +25,17 @@ public:
 
     const std::string& CountryCode() const { return _countryCode; }
     const std::string& GameLanguageIsoCode() const { return _gameLanguageIsoCode; }
+    // Whole days since the playing-since date, at least 1.
+    float PlayingSinceDays() const;
 
     std::string username;
     int32_t avatarId = 0;
     int32_t avatarBackgroundId = 0;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     std::string _countryCode;
     std::string _gameLanguageIsoCode;
     std::string _playingSinceDate = DateTimeUtils::DateToString(platform::DateTime::MinValue());
