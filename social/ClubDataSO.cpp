@@ -1,5 +1,7 @@
 #include "social/ClubDataSO.h"
 
+#include "platform/core/Log.h"
+
 namespace gridlark {
 
 void ClubDataSO::ResetData() { lastTabIndex = 0; }
@@ -9,5 +11,7 @@ void ClubDataSO::LoadData() {
     lastTabIndex = 0;
     SaveData();
 }
+
+void ClubDataSO::ProcessGiveHelpError() { platform::Log::Info("[ClubDataSO] The help request is already full"); }
 
 }  // namespace gridlark
