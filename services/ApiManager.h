@@ -74,11 +74,6 @@ public:
 
     void ProcessSocketMessageHandle(const std::string& p_message);
 
-    // The last reply and its end point; the code of the last error reply.
-    const platform::Json& CachedJsonNode() const { return _cachedJsonNode; }
-    E_WssEndPoint EndPoint() const { return _endPoint; }
-    E_APIError ApiError() const { return _apiError; }
-
 private:
     friend class ApiModule;
     friend ApiManager* BuildApiManager();
@@ -107,6 +102,7 @@ private:
     RoadmapEventsAPI* _roadmapEventsModule = nullptr;
     WinStreakEventAPI* _winStreakEventModule = nullptr;
     LevelFeedbackAPI* _levelFeedbackModule = nullptr;
+    // The last reply, its end point, and the code of the last error reply.
     platform::Json _cachedJsonNode;
     E_WssEndPoint _endPoint = E_WssEndPoint::none;
     E_APIError _apiError = E_APIError::none;
