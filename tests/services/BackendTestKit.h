@@ -81,16 +81,20 @@ protected:
         RequestAutoId::Reset();
     }
 
-    // Frames of the manual clock while the network is polled, until p_done holds or the real-time limit
-    // passes.
+    // Frames while the network is polled, until p_done holds or the real-time limit passes. The frames
+    // take no game time: the network is much slower than frames, and no time-out may expire meanwhile.
     bool FramesUntil(const std::function<bool()>& p_done,
                      std::chrono::milliseconds p_limit = std::chrono::seconds(15)) {
+        const double frame = clock().FrameDuration();
+        clock().SetFrameDuration(0);
         const auto deadline = std::chrono::steady_clock::now() + p_limit;
-        while (!p_done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        bool done = p_done();
+        while (!done && std::chrono::steady_clock::now() < deadline) {
             engine().Frame();
+            done = p_done();
         }
-        return true;
+        clock().SetFrameDuration(frame);
+        return done;
     }
     // Game time passes (the frames of p_seconds at 60 per second).
     void Advance(double p_seconds) { engine().RunFrames(static_cast<int>(p_seconds * 60 + 0.5)); }
