@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "services/RequestAutoId.h"
 
 namespace gridlark {
@@ -9,6 +10,13 @@ namespace gridlark {
 void OfflineRequestsQueueSO::ResetData() {
     requestList.clear();
     _cachedRequestIndex = 0;
+}
+
+void OfflineRequestsQueueSO::LoadData() {
+    IDataContainer::LoadData();
+    const size_t dropped =
+        std::erase_if(requestList, [](const WssRequest& p_request) { return p_request.requestMessage.empty(); });
+    if (dropped > 0) platform::Log::Warningf("[OfflineRequestsQueueSO] Dropped {} queued requests without a text", dropped);
 }
 
 void OfflineRequestsQueueSO::QueueRequest(const WssRequest& p_WssRequest) {

@@ -18,6 +18,8 @@ public:
         v("_cachedRequestIndex", _cachedRequestIndex);
     }
     void ResetData() override;
+    // Loads the file; a queued entry without a text could never be sent or answered and is dropped.
+    void LoadData() override;
 
     // Appends the request and saves.
     void QueueRequest(const WssRequest& p_WssRequest);

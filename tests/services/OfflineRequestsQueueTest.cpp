@@ -107,6 +107,13 @@ TEST_F(OfflineRequestsQueueTest, CorruptFileIsLoggedAndTheQueueStartsEmpty) {
     EXPECT_TRUE(log.Contains("OfflineRequestsQueueSO.zqgl.dev could not be read")) << log.Joined();
     Queue().QueueRequest(Request(1));
     EXPECT_EQ(Ids(), (std::vector<int32_t>{1}));
+
+    QuitGame();
+    WriteText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev",
+              R"({"requestList":[{"requestId":4},{"requestId":5,"requestMessage":"{}"},{"requestId":"six"}]})");
+    StartGame();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{5})) << "entries without a text can never be sent";
+    EXPECT_TRUE(log.Contains("[OfflineRequestsQueueSO] Dropped 2 queued requests without a text")) << log.Joined();
 }
 
 }  // namespace
