@@ -88,7 +88,8 @@ void ApiManager::SendRequest(const WssRequest& p_WssRequest) {
 void ApiManager::SendTimeOutRequest(const WssRequest& p_WssRequest, std::function<void()> p_TimeOutAction) {
     DataManager::OfflineRequestsQueue()->QueueRequest(p_WssRequest);
     if (CanWriteNow()) {
-        WebSocketsManager::SendInternetRequiredRequest(p_WssRequest.requestMessage, std::move(p_TimeOutAction));
+        WebSocketsManager::SendInternetRequiredRequest(p_WssRequest.requestMessage,
+                                                       std::move(p_TimeOutAction));
     } else {
         UserAuthRegister()->TryReconnectToServer({}, std::move(p_TimeOutAction));
     }
@@ -97,7 +98,8 @@ void ApiManager::SendTimeOutRequest(const WssRequest& p_WssRequest, std::functio
 void ApiManager::ResendOfflineQueue() {
     OfflineRequestsQueueSO& queue = *DataManager::OfflineRequestsQueue();
     queue.ClearProcessedRequests();
-    for (const WssRequest& request : queue.requestList) WebSocketsManager::SendRequest(request.requestMessage);
+    for (const WssRequest& request : queue.requestList)
+        WebSocketsManager::SendRequest(request.requestMessage);
 }
 
 void ApiManager::ProcessSocketMessageHandle(const std::string& p_message) {
@@ -129,7 +131,9 @@ void ApiManager::HandleError(const Json& p_reply) {
     }
     switch (_apiError) {
         case E_APIError::none:
-            Log::Info("[API Manager] Unknown parsed error, check wss for error type. Client now forces a UserReload.");
+            Log::Info(
+                "[API Manager] Unknown parsed error, check wss for error type. Client now forces a "
+                "UserReload.");
             ReconnectAfterUnknownError();
             break;
         case E_APIError::help_is_full:

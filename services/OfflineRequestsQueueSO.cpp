@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/DataManager.h"
 #include "platform/core/Log.h"
 #include "services/RequestAutoId.h"
 
@@ -14,9 +15,24 @@ void OfflineRequestsQueueSO::ResetData() {
 
 void OfflineRequestsQueueSO::LoadData() {
     IDataContainer::LoadData();
-    const size_t dropped =
-        std::erase_if(requestList, [](const WssRequest& p_request) { return p_request.requestMessage.empty(); });
-    if (dropped > 0) platform::Log::Warningf("[OfflineRequestsQueueSO] Dropped {} queued requests without a text", dropped);
+    const size_t dropped = std::erase_if(
+        requestList, [](const WssRequest& p_request) { return p_request.requestMessage.empty(); });
+    if (dropped > 0)
+        platform::Log::Warningf("[OfflineRequestsQueueSO] Dropped {} queued requests without a text",
+                                dropped);
+}
+
+void OfflineRequestsQueueSO::SaveData() {
+    std::string& text = _saveText;  // kept: a long queue's text is not allocated anew for each save
+    text.assign(R"({"requestList":[)");
+    for (size_t i = 0; i < requestList.size(); ++i) {
+        if (i > 0) text += ',';
+        text += requestList[i].FileText();
+    }
+    text += R"(],"_cachedRequestIndex":)";
+    text += std::to_string(_cachedRequestIndex);
+    text += '}';
+    DataManager::SaveJsonTextToFile(*this, text);
 }
 
 void OfflineRequestsQueueSO::QueueRequest(const WssRequest& p_WssRequest) {

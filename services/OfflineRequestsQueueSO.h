@@ -2,6 +2,7 @@
 // The requests the server has not confirmed yet, in the order they were queued. Every change is saved at
 // once, so a report made offline or lost with a dropped connection survives a restart.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/IDataContainer.h"
@@ -20,6 +21,8 @@ public:
     void ResetData() override;
     // Loads the file; a queued entry without a text could never be sent or answered and is dropped.
     void LoadData() override;
+    // Writes the file from the requests' kept texts: a long queue is not serialized anew for each change.
+    void SaveData() override;
 
     // Appends the request and saves.
     void QueueRequest(const WssRequest& p_WssRequest);
@@ -39,6 +42,7 @@ protected:
 
 private:
     int32_t _cachedRequestIndex = 0;
+    std::string _saveText;
 };
 
 }  // namespace gridlark

@@ -22,7 +22,7 @@ size_t SequenceLength(std::string_view p_text, size_t p_at) {
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
         if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
-        if (lead == 0xF0 && byte(1) < 0x90) return 0;  // overlong
+        if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
         if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // above U+10FFFF
         return 4;
     }
@@ -31,13 +31,27 @@ size_t SequenceLength(std::string_view p_text, size_t p_at) {
 
 void AppendEscapedAscii(std::string& o_out, char p_char) {
     switch (p_char) {
-        case '"': o_out += "\\\""; break;
-        case '\\': o_out += "\\\\"; break;
-        case '\b': o_out += "\\b"; break;
-        case '\f': o_out += "\\f"; break;
-        case '\n': o_out += "\\n"; break;
-        case '\r': o_out += "\\r"; break;
-        case '\t': o_out += "\\t"; break;
+        case '"':
+            o_out += "\\\"";
+            break;
+        case '\\':
+            o_out += "\\\\";
+            break;
+        case '\b':
+            o_out += "\\b";
+            break;
+        case '\f':
+            o_out += "\\f";
+            break;
+        case '\n':
+            o_out += "\\n";
+            break;
+        case '\r':
+            o_out += "\\r";
+            break;
+        case '\t':
+            o_out += "\\t";
+            break;
         default:
             if (static_cast<uint8_t>(p_char) < 0x20) {
                 o_out += fmt::format("\\u{:04x}", static_cast<unsigned>(p_char));

@@ -31,15 +31,17 @@ std::string TextOf(const platform::Json& p_reply, const char* p_key) {
 }  // namespace
 
 void UserAuthRegisterAPI::Start() {
-    RegisterAPIListener(E_WssEndPoint::user_register, [this](const platform::Json& p) { UserRegisterCallback(p); });
+    RegisterAPIListener(E_WssEndPoint::user_register,
+                        [this](const platform::Json& p) { UserRegisterCallback(p); });
     RegisterAPIListener(E_WssEndPoint::user_auth, [this](const platform::Json& p) { UserAuthCallback(p); });
-    RegisterAPIListener(E_WssEndPoint::user_reload, [this](const platform::Json& p) { UserReloadCallback(p); });
+    RegisterAPIListener(E_WssEndPoint::user_reload,
+                        [this](const platform::Json& p) { UserReloadCallback(p); });
 }
 
 void UserAuthRegisterAPI::RegisterUser() {
     const UserProfileSO& profile = *DataManager::UserProfile();
-    const std::string language =
-        profile.GameLanguageIsoCode().empty() ? platform::Device::SystemLanguage() : profile.GameLanguageIsoCode();
+    const std::string language = profile.GameLanguageIsoCode().empty() ? platform::Device::SystemLanguage()
+                                                                       : profile.GameLanguageIsoCode();
     SendDirectAPIRequest(E_WssEndPoint::user_register,
                          WssContent{{"platform", platform::Device::OperatingSystem()},
                                     {"device_id", platform::Device::UniqueIdentifier()},
@@ -90,7 +92,8 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
     }
     AuthUser();
     if (!user.IsUserAuthed) {
-        co_await platform::Wait::Until([&user] { return user.IsUserAuthed || !WebSocketsManager::IsConnected(); });
+        co_await platform::Wait::Until(
+            [&user] { return user.IsUserAuthed || !WebSocketsManager::IsConnected(); });
         if (!WebSocketsManager::IsConnected()) {
             failed();
             co_return;

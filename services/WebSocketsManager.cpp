@@ -11,7 +11,9 @@ namespace {
 
 using platform::Log;
 
-std::string Uri(const std::string& p_host) { return fmt::format("wss://{}:{}", p_host, AppSettings::Backend().port); }
+std::string Uri(const std::string& p_host) {
+    return fmt::format("wss://{}:{}", p_host, AppSettings::Backend().port);
+}
 
 bool IsDevelopment() { return AppSettings::Environment() == E_GameEnvironment::Development; }
 
@@ -35,8 +37,8 @@ size_t StringEnd(const std::string& p_text, size_t p_at) {
 }
 
 size_t SkipSpace(const std::string& p_text, size_t p_at) {
-    while (p_at < p_text.size() && (p_text[p_at] == ' ' || p_text[p_at] == '\t' || p_text[p_at] == '\n' ||
-                                    p_text[p_at] == '\r')) {
+    while (p_at < p_text.size() &&
+           (p_text[p_at] == ' ' || p_text[p_at] == '\t' || p_text[p_at] == '\n' || p_text[p_at] == '\r')) {
         ++p_at;
     }
     return p_at;
@@ -154,7 +156,8 @@ void WebSocketsManager::MessageHandler(platform::SocketId p_socket, const std::s
     Log::Info("[WSS] MessageReceived : " + MaskAccessTokens(p_text));
 }
 
-void WebSocketsManager::ClosedHandler(platform::SocketId p_socket, uint16_t p_code, const std::string& p_message) {
+void WebSocketsManager::ClosedHandler(platform::SocketId p_socket, uint16_t p_code,
+                                      const std::string& p_message) {
     if (!IsCurrent(p_socket)) return;
     _webSocket = 0;
     Log::Infof("[WSS] WebSocket Closed!\nCode: {}\nMessage: {}", p_code, p_message);

@@ -27,6 +27,10 @@ public:
         v("isProcessed", isProcessed);
     }
 
+    // The record as the queue's file holds it, kept between saves: a request changes only when it is
+    // marked processed.
+    const std::string& FileText() const;
+
     E_WssEndPoint requestEndPoint = E_WssEndPoint::none;
     int32_t requestId = 0;
     std::string requestMessage;
@@ -36,6 +40,8 @@ public:
 private:
     // What the text was written from; kept in memory only (a request read from the file has its text).
     WssContent _requestContent;
+    mutable std::string _fileText;
+    mutable bool _fileTextProcessed = false;
 };
 
 }  // namespace gridlark

@@ -12,6 +12,8 @@ void ClubDataSO::LoadData() {
     SaveData();
 }
 
-void ClubDataSO::ProcessGiveHelpError() { platform::Log::Info("[ClubDataSO] The help request is already full"); }
+void ClubDataSO::ProcessGiveHelpError() {
+    platform::Log::Info("[ClubDataSO] The help request is already full");
+}
 
 }  // namespace gridlark

@@ -18,7 +18,8 @@ class ApiManagerTest : public testing::BackendFixture {
 protected:
     ApiManagerTest() {
         StartGame();
-        errors = ApiManager::OnServerError.Subscribe([this](E_APIError p_error) { raised.push_back(p_error); });
+        errors =
+            ApiManager::OnServerError.Subscribe([this](E_APIError p_error) { raised.push_back(p_error); });
     }
 
     void Waiting(int32_t p_id, E_WssEndPoint p_endPoint = E_WssEndPoint::level_start) {
@@ -31,11 +32,14 @@ protected:
         for (const WssRequest& request : Queue().requestList) marks.push_back(request.isProcessed);
         return marks;
     }
-    static void Receive(const std::string& p_text) { WebSocketsManager::OnWebSocketMessageReceived.Raise(p_text); }
+    static void Receive(const std::string& p_text) {
+        WebSocketsManager::OnWebSocketMessageReceived.Raise(p_text);
+    }
     // Drains the network reports without running frames, so that no game time passes.
     static bool ReportsUntil(const std::function<bool()>& p_done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!p_done() && std::chrono::steady_clock::now() < deadline) platform::MainThreadQueue::Shared().Drain();
+        while (!p_done() && std::chrono::steady_clock::now() < deadline)
+            platform::MainThreadQueue::Shared().Drain();
         return p_done();
     }
     // Runs frames one by one and tells whether a connect started in one of them.
@@ -63,8 +67,9 @@ TEST_F(ApiManagerTest, ReplyMarksItsRequestAndReachesEveryListenerInOrderWhole) 
     Receive(R"({"response":"level_start","request_id":"5","ask_level_feedback":"1"})");
     EXPECT_EQ(calls, (std::vector<std::string>{"first:1", "second:1", "third:1"}));
     EXPECT_EQ(Marks(), (std::vector<bool>{true, false}));
-    EXPECT_NE(testing::ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev").find("\"isProcessed\":true"),
-              std::string::npos);
+    EXPECT_NE(
+        testing::ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev").find("\"isProcessed\":true"),
+        std::string::npos);
 
     Receive(R"({"response":"level_start","request_id":5})");
     EXPECT_EQ(Marks(), (std::vector<bool>{true, true})) << "a numeric id counts too";
@@ -88,7 +93,8 @@ TEST_F(ApiManagerTest, MalformedTextsAreLoggedAndChangeNothing) {
     Waiting(1);
     int calls = 0;
     probe->RegisterAPIListener(E_WssEndPoint::none, [&](const Json&) { ++calls; });
-    for (const char* text : {"", "not json", "[1,2]", R"({"response":"level_start","request_id":"1")", "\"1\""}) {
+    for (const char* text :
+         {"", "not json", "[1,2]", R"({"response":"level_start","request_id":"1")", "\"1\""}) {
         Receive(text);
     }
     EXPECT_EQ(calls, 0);
@@ -105,7 +111,8 @@ TEST_F(ApiManagerTest, ErrorRepliesRaiseTheirCodeAndMarkOnlyTheRequestTheyName) 
     Receive(R"({"response":"error","error":"invalid_value"})");
     EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false})) << "no id, nothing to mark";
     Receive(R"({"response":"error","error":"invalid_value","request_id":"4"})");
-    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, false})) << "a refused request is not replayed for ever";
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, false}))
+        << "a refused request is not replayed for ever";
     Receive(R"({"response":"error","error":"authentication_failure","request_id":"5"})");
     EXPECT_EQ(Marks(), (std::vector<bool>{false, true, false})) << "it waits for the next authentication";
     EXPECT_EQ(raised, (std::vector<E_APIError>{E_APIError::invalid_value, E_APIError::invalid_value,
@@ -153,7 +160,8 @@ TEST_F(ApiManagerTest, OfflineSendModes) {
     ASSERT_EQ(Queue().requestList.size(), 1u);
 
     int internetActions = 0;
-    probe->SendInternetRequiredAPIRequest(E_WssEndPoint::roadmap_event, std::nullopt, [&] { ++internetActions; });
+    probe->SendInternetRequiredAPIRequest(E_WssEndPoint::roadmap_event, std::nullopt,
+                                          [&] { ++internetActions; });
     EXPECT_EQ(internetActions, 1) << "no socket: the action runs inside the call";
     EXPECT_EQ(Queue().requestList.size(), 1u) << "never queued";
 

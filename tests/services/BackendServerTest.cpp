@@ -41,7 +41,8 @@ protected:
     }
 
     void PointAtServer() {
-        AppSettings::SetBackend({"127.0.0.1", "unused.invalid", server->Port(), (Root() / "testserver-ca.pem").string()});
+        AppSettings::SetBackend(
+            {"127.0.0.1", "unused.invalid", server->Port(), (Root() / "testserver-ca.pem").string()});
     }
     bool Connect() {
         WebSocketsManager::ConnectSocket();
@@ -50,7 +51,8 @@ protected:
     // The end points of the texts the server received, in order.
     std::vector<std::string> ServerEndPoints() const {
         std::vector<std::string> names;
-        for (const std::string& text : server->ReceivedTexts()) names.push_back(Json::parse(text).value("request", ""));
+        for (const std::string& text : server->ReceivedTexts())
+            names.push_back(Json::parse(text).value("request", ""));
         return names;
     }
     bool AllProcessed() {
@@ -65,7 +67,8 @@ protected:
         return n;
     }
     void ExpectNoViolations() {
-        for (const auto& violation : server->Violations()) ADD_FAILURE() << violation.detail << ": " << violation.text;
+        for (const auto& violation : server->Violations())
+            ADD_FAILURE() << violation.detail << ": " << violation.text;
     }
     // Registers and authenticates through the reconnect routine.
     void SignIn() {
@@ -133,8 +136,8 @@ TEST_F(BackendServerTest, TimeOutActionRunsAfterTwoSecondsUnlessALaterSendReplac
     int actions = 0;
     server->SwallowNextReply("user_reload");
     server->SwallowNextReply("user_reload");
-    WebSocketsManager::SendInternetRequiredRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage,
-                                                   [&] { ++actions; });
+    WebSocketsManager::SendInternetRequiredRequest(
+        WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage, [&] { ++actions; });
     Advance(1);
     WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
     Advance(3.9);
@@ -146,8 +149,8 @@ TEST_F(BackendServerTest, TimeOutActionRunsAfterTwoSecondsUnlessALaterSendReplac
 
     ASSERT_TRUE(Connect());
     server->SwallowNextReply("user_reload");
-    WebSocketsManager::SendInternetRequiredRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage,
-                                                   [&] { ++actions; });
+    WebSocketsManager::SendInternetRequiredRequest(
+        WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage, [&] { ++actions; });
     Advance(1.9);
     EXPECT_EQ(actions, 0);
     Advance(0.2);
@@ -161,7 +164,7 @@ TEST_F(BackendServerTest, ReportsOfAReplacedSocketNeverTouchTheNewOne) {
     ASSERT_TRUE(Connect());
     server->DelayNextReply("user_reload", std::chrono::milliseconds(300));
     WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
-    Advance(4.1);  // the answer time-out asks the silent socket to close
+    Advance(4.1);                        // the answer time-out asks the silent socket to close
     WebSocketsManager::ConnectSocket();  // and a reconnect replaces it before it reports
     ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::IsConnected(); }));
     ASSERT_TRUE(FramesUntil([&] { return server->OpenConnections() == 1; }));
@@ -178,7 +181,8 @@ TEST_F(BackendServerTest, ReportsOfAReplacedSocketNeverTouchTheNewOne) {
 TEST_F(BackendServerTest, FirstStartRegistersAuthenticatesAndSendsTheQueueInOrder) {
     StartGame();
     probe->SendAPIRequest(E_WssEndPoint::user_reload);  // offline: queued, and a reconnect starts
-    ASSERT_TRUE(FramesUntil([&] { return ApiManager::UserAuthRegister()->IsPlayerDataUpdated() && AllProcessed(); }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return ApiManager::UserAuthRegister()->IsPlayerDataUpdated() && AllProcessed(); }));
     EXPECT_EQ(ServerEndPoints(),
               (std::vector<std::string>{"user_register", "user_auth", "user_reload", "user_reload"}));
     EXPECT_TRUE(User().IsPlayerRegistered());

@@ -35,17 +35,31 @@ TEST_F(OfflineRequestsQueueTest, FileHoldsEveryRequestWithItsTextUnderTheKnownKe
     const WssRequest request = Request(7);
     Queue().QueueRequest(request);
     platform::Json expected = {
-        {"requestList",
-         platform::Json::array({{{"requestEndPoint", 5},
-                                 {"requestId", 7},
-                                 {"requestMessage", request.requestMessage},
-                                 {"requestSignature", request.requestSignature},
-                                 {"isProcessed", false}}})},
+        {"requestList", platform::Json::array({{{"requestEndPoint", 5},
+                                                {"requestId", 7},
+                                                {"requestMessage", request.requestMessage},
+                                                {"requestSignature", request.requestSignature},
+                                                {"isProcessed", false}}})},
         {"_cachedRequestIndex", 0}};
     EXPECT_EQ(FileText(), expected.dump());
 
     Queue().ProcessRequest(7);
-    EXPECT_NE(FileText().find(R"("isProcessed":true}],"_cachedRequestIndex":0})"), std::string::npos) << FileText();
+    EXPECT_NE(FileText().find(R"("isProcessed":true}],"_cachedRequestIndex":0})"), std::string::npos)
+        << FileText();
+
+    // The file is written from each request's kept text: it must stay what the store's fields give.
+    Queue().QueueRequest(
+        WssRequest(E_WssEndPoint::club_chat, WssContent{{"text", std::string("\"é\n\x01\xE2\x80\xA8")}}));
+    Queue().QueueRequest(Request(8));
+    Queue().ProcessRequest(8);
+    Queue().ProcessRequest(99);
+    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    Queue().requestList[2].isProcessed = false;
+    Queue().SaveData();
+    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    Queue().ResetData();
+    Queue().SaveData();
+    EXPECT_EQ(FileText(), R"({"requestList":[],"_cachedRequestIndex":0})");
 }
 
 TEST_F(OfflineRequestsQueueTest, RepliesMarkTheOldestWaitingRequestWithTheirIdAndAlwaysSave) {
@@ -109,11 +123,13 @@ TEST_F(OfflineRequestsQueueTest, CorruptFileIsLoggedAndTheQueueStartsEmpty) {
     EXPECT_EQ(Ids(), (std::vector<int32_t>{1}));
 
     QuitGame();
-    WriteText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev",
-              R"({"requestList":[{"requestId":4},{"requestId":5,"requestMessage":"{}"},{"requestId":"six"}]})");
+    WriteText(
+        StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev",
+        R"({"requestList":[{"requestId":4},{"requestId":5,"requestMessage":"{}"},{"requestId":"six"}]})");
     StartGame();
     EXPECT_EQ(Ids(), (std::vector<int32_t>{5})) << "entries without a text can never be sent";
-    EXPECT_TRUE(log.Contains("[OfflineRequestsQueueSO] Dropped 2 queued requests without a text")) << log.Joined();
+    EXPECT_TRUE(log.Contains("[OfflineRequestsQueueSO] Dropped 2 queued requests without a text"))
+        << log.Joined();
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ protected:
     static void ExpectSignedAs(const WssRequest& p_request, const std::string& p_signedText) {
         const std::string signature = testing::RawSha1Hex(p_signedText + kConstant);
         EXPECT_EQ(p_request.requestSignature, signature);
-        EXPECT_EQ(p_request.requestMessage,
-                  p_signedText.substr(0, p_signedText.size() - 1) + ",\"request_signature\":\"" + signature + "\"}");
-        const testserver::CheckedRequest checked = testserver::CheckEnvelope(p_request.requestMessage, kConstant);
+        EXPECT_EQ(p_request.requestMessage, p_signedText.substr(0, p_signedText.size() - 1) +
+                                                ",\"request_signature\":\"" + signature + "\"}");
+        const testserver::CheckedRequest checked =
+            testserver::CheckEnvelope(p_request.requestMessage, kConstant);
         EXPECT_TRUE(checked.Passed()) << checked.error << ": " << checked.detail;
     }
 };
@@ -47,25 +48,39 @@ TEST_F(RequestEnvelopeTest, TextsAreWrittenByteForByteAndSignedOverThoseBytes) {
     };
     const std::string tail = R"("request_id":"1","request_time":"2024-03-07 09:05:03"})";
     const Case cases[] = {
-        {"no keys of its own", E_WssEndPoint::user_reload, std::nullopt, R"({"request":"user_reload",)" + tail},
+        {"no keys of its own", E_WssEndPoint::user_reload, std::nullopt,
+         R"({"request":"user_reload",)" + tail},
         {"texts, numbers, an absent text", E_WssEndPoint::level_complete,
-         WssContent{{"type", std::string("normal")}, {"time", 95}, {"mistakes", -2}, {"date", std::monostate{}},
+         WssContent{{"type", std::string("normal")},
+                    {"time", 95},
+                    {"mistakes", -2},
+                    {"date", std::monostate{}},
                     {"big", INT32_MIN}},
          R"({"request":"level_complete","type":"normal","time":95,"mistakes":-2,"date":null,"big":-2147483648,)" +
              tail},
         {"escapes", E_WssEndPoint::club_chat,
          WssContent{{"text", std::string("a\"b\\c/d\b\f\n\r\t\x01\x1f\x7f")}},
-         R"({"request":"club_chat","text":"a\"b\\c/d\b\f\n\r\t\u0001\u001f)" "\x7f" R"(",)" + tail},
+         R"({"request":"club_chat","text":"a\"b\\c/d\b\f\n\r\t\u0001\u001f)"
+         "\x7f"
+         R"(",)" +
+             tail},
         {"separators of lines and the next-line control", E_WssEndPoint::club_chat,
          WssContent{{"text", std::string("x\xC2\x85y\xE2\x80\xA8z\xE2\x80\xA9")}},
          R"({"request":"club_chat","text":"x\u0085y\u2028z\u2029",)" + tail},
         {"other text unescaped in UTF-8", E_WssEndPoint::club_chat,
          WssContent{{"text", std::string("Zoë 日本語 \xF0\x9F\x98\x80 \xC2\xA0")}},
-         R"({"request":"club_chat","text":"Zoë 日本語 )" "\xF0\x9F\x98\x80 \xC2\xA0" R"(",)" + tail},
+         R"({"request":"club_chat","text":"Zoë 日本語 )"
+         "\xF0\x9F\x98\x80 \xC2\xA0"
+         R"(",)" +
+             tail},
         {"bytes that are not UTF-8 become U+FFFD", E_WssEndPoint::club_chat,
-         WssContent{{"text", std::string("a\xFF" "b\xC3" "c\xED\xA0\x80")}},
-         "{\"request\":\"club_chat\",\"text\":\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\","
-             + tail},
+         WssContent{{"text", std::string("a\xFF"
+                                         "b\xC3"
+                                         "c\xED\xA0\x80")}},
+         "{\"request\":\"club_chat\",\"text\":\"a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD"
+         "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"," +
+             tail},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,8 +97,9 @@ TEST_F(RequestEnvelopeTest, RegisterAndAuthCarryMinusOneAndDrawNoId) {
     const WssRequest auth(E_WssEndPoint::user_auth, WssContent{{"user_id", 100001},
                                                                {"access_token", std::string("a-b-c")},
                                                                {"app_version", std::string("1.0.0")}});
-    ExpectSignedAs(auth, R"({"request":"user_auth","user_id":100001,"access_token":"a-b-c","app_version":"1.0.0",)"
-                         R"("request_id":"-1","request_time":"2024-03-07 09:05:03"})");
+    ExpectSignedAs(auth,
+                   R"({"request":"user_auth","user_id":100001,"access_token":"a-b-c","app_version":"1.0.0",)"
+                   R"("request_id":"-1","request_time":"2024-03-07 09:05:03"})");
     EXPECT_EQ(auth.requestId, -1);
     EXPECT_EQ(WssRequest(E_WssEndPoint::user_register, std::nullopt).requestId, -1);
     EXPECT_EQ(WssRequest(E_WssEndPoint::level_start, std::nullopt).requestId, 1);
@@ -102,7 +118,8 @@ TEST_F(RequestEnvelopeTest, SignatureIsFortyLowerHexDigitsAndFollowsEveryByte) {
     EXPECT_EQ(seen.size(), 64u);
     // Some digest of these starts with a byte below 16: its leading zero is kept.
     bool leadingZero = false;
-    for (int i = 0; i < 64 && !leadingZero; ++i) leadingZero = Encrypt::GetSHA1("text " + std::to_string(i))[0] == '0';
+    for (int i = 0; i < 64 && !leadingZero; ++i)
+        leadingZero = Encrypt::GetSHA1("text " + std::to_string(i))[0] == '0';
     EXPECT_TRUE(leadingZero);
     EXPECT_NE(Encrypt::GetSHA1(R"({"a":"1","b":"2"})"), Encrypt::GetSHA1(R"({"b":"2","a":"1"})"));
 }
