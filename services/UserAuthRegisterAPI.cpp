@@ -1,5 +1,7 @@
 #include "services/UserAuthRegisterAPI.h"
 
+#include <charconv>
+
 #include "foundation/DataManager.h"
 #include "platform/device/Device.h"
 #include "services/ApiManager.h"
