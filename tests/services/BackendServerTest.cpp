@@ -110,6 +110,24 @@ TEST_F(BackendServerTest, ConnectsToTheEnvironmentsEndPointWithVerifiedTls) {
     EXPECT_TRUE(log.Contains("[WSS] WebSocket Error: "));
 }
 
+TEST_F(BackendServerTest, ServerCloseIsLoggedWithItsCodeAndRaisesNothing) {
+    ASSERT_TRUE(Connect());
+    server->CloseConnections(4001, "maintenance");
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_FALSE(WebSocketsManager::IsConnected());
+    EXPECT_EQ(socketClosedEvents, 0);
+    EXPECT_TRUE(log.Contains("[WSS] WebSocket Closed!\nCode: 4001\nMessage: maintenance")) << log.Joined();
+}
+
+TEST_F(BackendServerTest, ProductionConnectsToTheProductionHost) {
+    AppSettings::SetEnvironment(E_GameEnvironment::Production);
+    AppSettings::SetBackend({"127.0.0.1", "localhost", server->Port(), (Root() / "testserver-ca.pem").string()});
+    WebSocketsManager::ConnectSocket();
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_EQ(socketOpenEvents, 0) << "production trusts the system's anchors only, never the test CA";
+    EXPECT_EQ(server->OpenConnections(), 0u);
+}
+
 TEST_F(BackendServerTest, SilenceAfterASendClosesTheSocketWithoutTheClosedEvent) {
     server->SetRequireAuth(false);
     ASSERT_TRUE(Connect());
