@@ -183,9 +183,16 @@ std::filesystem::path DataManager::StoreFilePath(std::string_view p_fileName) {
 }
 
 void DataManager::SaveToFile(const IDataContainer& p_store, bool) {
-    std::string text = platform::DumpJson(p_store.ToJson());
-    if (EncryptType == E_EncryptType::Encrypt) text = EncryptionUtility::EncryptString(text);
-    platform::AtomicFile::Write(StoreFilePath(p_store.FileName()), text);
+    SaveJsonTextToFile(p_store, platform::DumpJson(p_store.ToJson()));
+}
+
+void DataManager::SaveJsonTextToFile(const IDataContainer& p_store, std::string_view p_json) {
+    const std::filesystem::path path = StoreFilePath(p_store.FileName());
+    if (EncryptType == E_EncryptType::Encrypt) {
+        platform::AtomicFile::Write(path, EncryptionUtility::EncryptString(p_json));
+    } else {
+        platform::AtomicFile::Write(path, p_json);
+    }
 }
 
 bool DataManager::LoadFromFile(IDataContainer& p_store) { return LoadFromFile(p_store, p_store.FileName()); }

@@ -149,6 +149,8 @@ public:
     // Writes the store's file now. Writes are always synchronous and atomic: a write on a worker
     // could land after the next save of the same store, so the threaded flag changes nothing.
     static void SaveToFile(const IDataContainer& p_store, bool p_threaded = false);
+    // The same with the store's JSON text already written (a store that keeps parts of it between saves).
+    static void SaveJsonTextToFile(const IDataContainer& p_store, std::string_view p_json);
     // Reads the store's file into the store; false when there is no file or it could not be read.
     // An unreadable file is logged and moved aside as "<file>.corrupt"; the store keeps its values.
     static bool LoadFromFile(IDataContainer& p_store);

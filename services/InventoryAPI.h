@@ -1,10 +1,11 @@
 #pragma once
 // Inventory requests to the game server.
+#include "services/ApiModule.h"
 #include "engine/E_ItemType.h"
 
 namespace gridlark {
 
-class InventoryAPI {
+class InventoryAPI : public ApiModule {
   public:
     // "booster_use": the booster and whether it was bought with coins or taken from the stock.
     static void BoosterUse(E_ItemType, bool) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The requests of the start and the end of every puzzle. Until the backend client carries them, a
 // request is built and logged but not queued.
+#include "services/ApiModule.h"
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,7 @@
 
 namespace gridlark {
 
-class LevelStatusAPI {
+class LevelStatusAPI : public ApiModule {
 public:
     // "level_start": type, difficulty (1-based), level id; the day of a daily challenge.
     static void LevelStart(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_levelId,

@@ -1,7 +1,66 @@
 #include "services/OfflineRequestsQueueSO.h"
 
+#include <algorithm>
+
+#include "foundation/DataManager.h"
+#include "platform/core/Log.h"
+#include "services/RequestAutoId.h"
+
 namespace gridlark {
 
-void OfflineRequestsQueueSO::ResetData() { requestList.clear(); }
+void OfflineRequestsQueueSO::ResetData() {
+    requestList.clear();
+    _cachedRequestIndex = 0;
+}
+
+void OfflineRequestsQueueSO::LoadData() {
+    IDataContainer::LoadData();
+    const size_t dropped = std::erase_if(
+        requestList, [](const WssRequest& p_request) { return p_request.requestMessage.empty(); });
+    if (dropped > 0)
+        platform::Log::Warningf("[OfflineRequestsQueueSO] Dropped {} queued requests without a text",
+                                dropped);
+}
+
+void OfflineRequestsQueueSO::SaveData() {
+    std::string& text = _saveText;  // kept: a long queue's text is not allocated anew for each save
+    text.assign(R"({"requestList":[)");
+    for (size_t i = 0; i < requestList.size(); ++i) {
+        if (i > 0) text += ',';
+        text += requestList[i].FileText();
+    }
+    text += R"(],"_cachedRequestIndex":)";
+    text += std::to_string(_cachedRequestIndex);
+    text += '}';
+    DataManager::SaveJsonTextToFile(*this, text);
+}
+
+void OfflineRequestsQueueSO::QueueRequest(const WssRequest& p_WssRequest) {
+    requestList.push_back(p_WssRequest);
+    SaveData();
+}
+
+void OfflineRequestsQueueSO::ProcessRequest(int32_t p_requestId) {
+    auto found = std::find_if(requestList.begin(), requestList.end(), [&](const WssRequest& p_request) {
+        return p_request.requestId == p_requestId && !p_request.isProcessed;
+    });
+    _cachedRequestIndex = found == requestList.end() ? -1 : static_cast<int32_t>(found - requestList.begin());
+    if (found != requestList.end()) found->isProcessed = true;
+    SaveData();
+}
+
+void OfflineRequestsQueueSO::ClearProcessedRequests() {
+    std::erase_if(requestList, [](const WssRequest& p_request) { return p_request.isProcessed; });
+}
+
+void OfflineRequestsQueueSO::UpdateRequestId() {
+    if (!requestList.empty()) RequestAutoId::Reset(requestList.back().requestId + 1);
+}
+
+bool OfflineRequestsQueueSO::HoldsUnprocessedId(int32_t p_requestId) const {
+    return std::any_of(requestList.begin(), requestList.end(), [&](const WssRequest& p_request) {
+        return p_request.requestId == p_requestId && !p_request.isProcessed;
+    });
+}
 
 }  // namespace gridlark

@@ -1,5 +1,6 @@
 #pragma once
-// The queued requests, in order, until the server confirms them.
+// The requests the server has not confirmed yet, in the order they were queued. Every change is saved at
+// once, so a report made offline or lost with a dropped connection survives a restart.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,13 +14,35 @@ namespace gridlark {
 class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataContainer {
 public:
     GRIDLARK_SERIALIZABLE(OfflineRequestsQueueSO)
-    void Fields(auto& v) { v("requestList", requestList); }
+    void Fields(auto& v) {
+        v("requestList", requestList);
+        v("_cachedRequestIndex", _cachedRequestIndex);
+    }
     void ResetData() override;
+    // Loads the file; a queued entry without a text could never be sent or answered and is dropped.
+    void LoadData() override;
+    // Writes the file from the requests' kept texts: a long queue is not serialized anew for each change.
+    void SaveData() override;
+
+    // Appends the request and saves.
+    void QueueRequest(const WssRequest& p_WssRequest);
+    // Marks the first unprocessed request with this id processed, and saves (also when none matched).
+    void ProcessRequest(int32_t p_requestId);
+    // Drops the processed requests, keeping the order of the others; does not save.
+    void ClearProcessedRequests();
+    // The next request id follows the last queued request's id; an empty queue leaves the counter alone.
+    void UpdateRequestId();
+    bool HoldsUnprocessedId(int32_t p_requestId) const;
+    int32_t CachedRequestIndex() const { return _cachedRequestIndex; }
 
     std::vector<WssRequest> requestList;
 
 protected:
     void OnEnable() override { ResetData(); }
+
+private:
+    int32_t _cachedRequestIndex = 0;
+    std::string _saveText;
 };
 
 }  // namespace gridlark

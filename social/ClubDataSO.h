@@ -17,6 +17,8 @@ public:
 
     // Loads the file, then starts the club screens afresh and saves.
     void LoadData() override;
+    // The server refused a help because the request was already full.
+    void ProcessGiveHelpError();
 
     int32_t lastTabIndex = 0;
 

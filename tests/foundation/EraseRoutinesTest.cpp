@@ -108,7 +108,7 @@ class EraseRoutinesTest : public testing::TempDataDir {
         BuildDataRegistry(E_GameEnvironment::Development);
         engine().Frame();
         DataManager::UserData()->IsUserAuthed = true;
-        RequestAutoId::Set(9);
+        RequestAutoId::Reset(9);
         platform::Prefs::SetString("SoftCloseTimer", "2026-01-15 12:00:00");
         platform::Prefs::Save();
         for (const Row& row : Rows()) {

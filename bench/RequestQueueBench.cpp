@@ -1,0 +1,96 @@
+// Enqueuing one request with 5,000 requests already waiting in the encrypted offline queue: the request
+// is built and signed, appended, and the whole queue saved synchronously, as every send does.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "foundation/DataManager.h"
+#include "foundation/DataRegistry.h"
+#include "foundation/EncryptionUtility.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "services/OfflineRequestsQueueSO.h"
+#include "services/WssRequest.h"
+
+namespace {
+
+using namespace gridlark;
+
+WssContent LevelComplete(int32_t p_level) {
+    return {{"type", std::string("normal")},
+            {"difficulty", std::string("expert")},
+            {"time", 300 + p_level},
+            {"experience", 120},
+            {"mistakes", 1},
+            {"level", p_level}};
+}
+
+struct Fixture {
+    std::filesystem::path folder;
+    platform::Engine engine;
+    OfflineRequestsQueueSO* queue = nullptr;
+
+    Fixture() : folder(std::filesystem::temp_directory_path() / "gridlark-bench-request-queue") {
+        std::filesystem::create_directories(folder);
+        setenv("GRIDLARK_DATA_DIR", folder.c_str(), 1);
+        platform::Log::SetConsoleEnabled(false);
+        BuildDataRegistry(E_GameEnvironment::Production);
+        engine.Frame();
+        queue = DataManager::OfflineRequestsQueue();
+        for (int32_t i = 0; i < 5000; ++i)
+            queue->requestList.emplace_back(E_WssEndPoint::level_complete, LevelComplete(i));
+        queue->SaveData();
+    }
+    ~Fixture() { std::filesystem::remove_all(folder); }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_EnqueueWith5000Waiting(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        f.queue->QueueRequest(WssRequest(E_WssEndPoint::level_complete, LevelComplete(1)));
+        state.PauseTiming();
+        f.queue->requestList.pop_back();
+        state.ResumeTiming();
+    }
+    state.counters["file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(DataManager::StoreFilePath("OfflineRequestsQueueSO")));
+}
+BENCHMARK(BM_EnqueueWith5000Waiting)->Unit(benchmark::kMillisecond);
+
+// The parts of an enqueue: the save of the whole queue, the queue's JSON text built anew from its
+// fields, its encryption, and the file write.
+void BM_QueueSave(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) f.queue->SaveData();
+}
+BENCHMARK(BM_QueueSave)->Unit(benchmark::kMillisecond);
+
+void BM_QueueJsonText(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::DumpJson(f.queue->ToJson()));
+}
+BENCHMARK(BM_QueueJsonText)->Unit(benchmark::kMillisecond);
+
+void BM_QueueEncrypt(benchmark::State& state) {
+    Fixture& f = Shared();
+    const std::string text = platform::DumpJson(f.queue->ToJson());
+    for (auto _ : state) benchmark::DoNotOptimize(EncryptionUtility::EncryptString(text));
+}
+BENCHMARK(BM_QueueEncrypt)->Unit(benchmark::kMillisecond);
+
+void BM_QueueFileWrite(benchmark::State& state) {
+    Fixture& f = Shared();
+    const std::string text = EncryptionUtility::EncryptString(platform::DumpJson(f.queue->ToJson()));
+    for (auto _ : state) platform::AtomicFile::Write(f.folder / "write-test", text);
+}
+BENCHMARK(BM_QueueFileWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace

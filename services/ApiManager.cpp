@@ -1,0 +1,190 @@
+#include "services/ApiManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "foundation/DataManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "services/AccountConnectAPI.h"
+#include "services/AdsAPI.h"
+#include "services/ClubAPI.h"
+#include "services/DailyGiftAPI.h"
+#include "services/FriendsInviteAPI.h"
+#include "services/GameOverAPI.h"
+#include "services/InventoryAPI.h"
+#include "services/LeaderboardsAPI.h"
+#include "services/LevelFeedbackAPI.h"
+#include "services/LevelStatusAPI.h"
+#include "services/OfflineRequestsQueueSO.h"
+#include "services/RaForBoostersAPI.h"
+#include "services/RoadmapEventsAPI.h"
+#include "services/SettingsAPI.h"
+#include "services/ShopAPI.h"
+#include "services/UserAuthRegisterAPI.h"
+#include "services/UserDataAPI.h"
+#include "services/UserDataSO.h"
+#include "services/WebSocketsManager.h"
+#include "services/WinStreakEventAPI.h"
+#include "services/WssRequest.h"
+#include "social/ClubDataSO.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Json;
+using platform::Log;
+
+constexpr double kLongestUnknownErrorWait = 60.0;
+
+// "request_id" as a text of digits or a number; anything else, or none, is 0.
+int32_t RequestIdOf(const Json& p_reply) {
+    auto it = p_reply.find("request_id");
+    if (it == p_reply.end()) return 0;
+    if (it->is_number_integer()) {
+        const int64_t id = it->get<int64_t>();
+        return id >= INT32_MIN && id <= INT32_MAX ? static_cast<int32_t>(id) : 0;
+    }
+    if (!it->is_string()) return 0;
+    const std::string& text = it->get_ref<const std::string&>();
+    int32_t id = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return ec == std::errc() && end == text.data() + text.size() ? id : 0;
+}
+
+std::string_view TextOf(const Json& p_reply, const char* p_key) {
+    auto it = p_reply.find(p_key);
+    return it != p_reply.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>())
+                                                  : std::string_view();
+}
+
+bool CanWriteNow() { return WebSocketsManager::IsConnected() && DataManager::UserData()->IsUserAuthed; }
+
+}  // namespace
+
+void ApiManager::Awake() {
+    Instance = this;
+    responseListenersList.clear();
+    for (E_WssEndPoint endPoint : AllWssEndPoints()) responseListenersList[endPoint];
+    _messageSubscription = WebSocketsManager::OnWebSocketMessageReceived.Subscribe(
+        [this](const std::string& p_message) { ProcessSocketMessageHandle(p_message); });
+}
+
+void ApiManager::OnDestroy() {
+    _messageSubscription.Reset();
+    if (Instance == this) Instance = nullptr;
+}
+
+void ApiManager::SendRequest(const WssRequest& p_WssRequest) {
+    DataManager::OfflineRequestsQueue()->QueueRequest(p_WssRequest);
+    if (CanWriteNow()) {
+        WebSocketsManager::SendRequest(p_WssRequest.requestMessage);
+    } else {
+        UserAuthRegister()->TryReconnectToServer();
+    }
+}
+
+void ApiManager::SendTimeOutRequest(const WssRequest& p_WssRequest, std::function<void()> p_TimeOutAction) {
+    DataManager::OfflineRequestsQueue()->QueueRequest(p_WssRequest);
+    if (CanWriteNow()) {
+        WebSocketsManager::SendInternetRequiredRequest(p_WssRequest.requestMessage,
+                                                       std::move(p_TimeOutAction));
+    } else {
+        UserAuthRegister()->TryReconnectToServer({}, std::move(p_TimeOutAction));
+    }
+}
+
+void ApiManager::ResendOfflineQueue() {
+    OfflineRequestsQueueSO& queue = *DataManager::OfflineRequestsQueue();
+    queue.ClearProcessedRequests();
+    for (const WssRequest& request : queue.requestList)
+        WebSocketsManager::SendRequest(request.requestMessage);
+}
+
+void ApiManager::ProcessSocketMessageHandle(const std::string& p_message) {
+    std::optional<Json> parsed = platform::ParseJson(p_message);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning("[API Manager] Dropped a message that is not a JSON object");
+        return;
+    }
+    _cachedJsonNode = std::move(*parsed);
+    _endPoint = WssEndPointFromName(TextOf(_cachedJsonNode, "response")).value_or(E_WssEndPoint::none);
+    if (_endPoint != E_WssEndPoint::error) {
+        _unknownErrorsInRow = 0;
+        DataManager::OfflineRequestsQueue()->ProcessRequest(RequestIdOf(_cachedJsonNode));
+    }
+    // A callback may send requests whose replies overwrite the cached reply: each gets this reply.
+    const Json reply = _cachedJsonNode;
+    const std::vector<ApiListener> listeners = responseListenersList[_endPoint];
+    for (const ApiListener& listener : listeners) listener(reply);
+    if (_endPoint == E_WssEndPoint::error) HandleError(reply);
+}
+
+void ApiManager::HandleError(const Json& p_reply) {
+    _apiError = APIErrorFromName(TextOf(p_reply, "error"));
+    // A request the server refused is done, or it would be refused again with every replay. A failed
+    // authentication is no fault of the request: it waits for the next account.
+    const int32_t requestId = RequestIdOf(p_reply);
+    if (requestId != 0 && _apiError != E_APIError::authentication_failure) {
+        DataManager::OfflineRequestsQueue()->ProcessRequest(requestId);
+    }
+    switch (_apiError) {
+        case E_APIError::none:
+            Log::Info(
+                "[API Manager] Unknown parsed error, check wss for error type. Client now forces a "
+                "UserReload.");
+            ReconnectAfterUnknownError();
+            break;
+        case E_APIError::help_is_full:
+            DataManager::ClubData()->ProcessGiveHelpError();
+            UserAuthRegister()->UserReload();
+            break;
+        default:
+            break;
+    }
+    OnServerError.Raise(_apiError);
+}
+
+void ApiManager::ReconnectAfterUnknownError() {
+    // The first reconnects at once; a server that keeps answering so is asked less and less often.
+    const int32_t earlier = _unknownErrorsInRow++;
+    if (earlier == 0) {
+        UserAuthRegister()->TryReconnectToServer();
+        return;
+    }
+    const double wait = std::min(kLongestUnknownErrorWait, static_cast<double>(1 << std::min(earlier, 6)));
+    _unknownErrorReconnectHandle.Start(this, C_ReconnectAfter(wait), platform::StartMode::Ignore);
+}
+
+platform::Routine ApiManager::C_ReconnectAfter(double p_seconds) {
+    co_await platform::Wait::Seconds(p_seconds);
+    UserAuthRegister()->TryReconnectToServer();
+}
+
+ApiManager* BuildApiManager() {
+    auto* object = platform::GameObject::Create("ApiManager");
+    platform::DontDestroyOnLoad(object);
+    platform::SceneManager::WakeBatch batch;  // the module references are set before the hub wakes
+    ApiManager* hub = object->AddComponent<ApiManager>();
+    hub->_userAuthRegisterModule = object->AddComponent<UserAuthRegisterAPI>();
+    hub->_levelStatusModule = object->AddComponent<LevelStatusAPI>();
+    hub->_inventoryModule = object->AddComponent<InventoryAPI>();
+    hub->_userDataModule = object->AddComponent<UserDataAPI>();
+    hub->_settingsModule = object->AddComponent<SettingsAPI>();
+    hub->_dailyGiftModule = object->AddComponent<DailyGiftAPI>();
+    hub->_gameOverModule = object->AddComponent<GameOverAPI>();
+    hub->_accountConnectModule = object->AddComponent<AccountConnectAPI>();
+    hub->_shopModule = object->AddComponent<ShopAPI>();
+    hub->_friendsInviteModule = object->AddComponent<FriendsInviteAPI>();
+    hub->_adsModule = object->AddComponent<AdsAPI>();
+    hub->_leaderboardsModule = object->AddComponent<LeaderboardsAPI>();
+    hub->_clubModule = object->AddComponent<ClubAPI>();
+    hub->_RaForBoostersModule = object->AddComponent<RaForBoostersAPI>();
+    hub->_roadmapEventsModule = object->AddComponent<RoadmapEventsAPI>();
+    hub->_winStreakEventModule = object->AddComponent<WinStreakEventAPI>();
+    hub->_levelFeedbackModule = object->AddComponent<LevelFeedbackAPI>();
+    return hub;
+}
+
+}  // namespace gridlark

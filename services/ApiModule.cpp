@@ -1,0 +1,39 @@
+#include "services/ApiModule.h"
+
+#include "foundation/DataManager.h"
+#include "services/ApiManager.h"
+#include "services/OfflineRequestsQueueSO.h"
+#include "services/WebSocketsManager.h"
+#include "services/WssRequest.h"
+
+namespace gridlark {
+
+void ApiModule::RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback) {
+    ApiManager::responseListenersList[p_WssEndPoint].push_back(std::move(p_ListenerCallback));
+}
+
+void ApiModule::SendAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {
+    ApiManager::SendRequest(WssRequest(p_endPoint, p_content));
+}
+
+void ApiModule::SendTimedOutAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content,
+                                       std::function<void()> p_TimeOutAction) {
+    ApiManager::SendTimeOutRequest(WssRequest(p_endPoint, p_content), std::move(p_TimeOutAction));
+}
+
+void ApiModule::QueueApiRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {
+    DataManager::OfflineRequestsQueue()->QueueRequest(WssRequest(p_endPoint, p_content));
+}
+
+void ApiModule::SendDirectAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {
+    WebSocketsManager::SendRequest(WssRequest(p_endPoint, p_content).requestMessage);
+}
+
+void ApiModule::SendInternetRequiredAPIRequest(E_WssEndPoint p_endPoint,
+                                               const std::optional<WssContent>& p_content,
+                                               std::function<void()> p_TimeOutAction) {
+    WebSocketsManager::SendInternetRequiredRequest(WssRequest(p_endPoint, p_content).requestMessage,
+                                                   std::move(p_TimeOutAction));
+}
+
+}  // namespace gridlark

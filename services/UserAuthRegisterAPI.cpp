@@ -1,0 +1,127 @@
+#include "services/UserAuthRegisterAPI.h"
+
+#include <charconv>
+
+#include "foundation/DataManager.h"
+#include "platform/device/Device.h"
+#include "services/ApiManager.h"
+#include "services/UserDataSO.h"
+#include "services/UserProfileSO.h"
+#include "services/WebSocketsManager.h"
+
+namespace gridlark {
+namespace {
+
+int32_t IntegerOf(const platform::Json& p_reply, const char* p_key) {
+    auto it = p_reply.find(p_key);
+    if (it == p_reply.end()) return 0;
+    if (it->is_number_integer()) return it->get<int32_t>();
+    if (it->is_string()) {
+        int32_t value = 0;
+        const std::string& text = it->get_ref<const std::string&>();
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+    return 0;
+}
+
+std::string TextOf(const platform::Json& p_reply, const char* p_key) {
+    auto it = p_reply.find(p_key);
+    return it != p_reply.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void UserAuthRegisterAPI::Start() {
+    RegisterAPIListener(E_WssEndPoint::user_register,
+                        [this](const platform::Json& p) { UserRegisterCallback(p); });
+    RegisterAPIListener(E_WssEndPoint::user_auth, [this](const platform::Json& p) { UserAuthCallback(p); });
+    RegisterAPIListener(E_WssEndPoint::user_reload,
+                        [this](const platform::Json& p) { UserReloadCallback(p); });
+}
+
+void UserAuthRegisterAPI::RegisterUser() {
+    const UserProfileSO& profile = *DataManager::UserProfile();
+    const std::string language = profile.GameLanguageIsoCode().empty() ? platform::Device::SystemLanguage()
+                                                                       : profile.GameLanguageIsoCode();
+    SendDirectAPIRequest(E_WssEndPoint::user_register,
+                         WssContent{{"platform", platform::Device::OperatingSystem()},
+                                    {"device_id", platform::Device::UniqueIdentifier()},
+                                    {"language", language},
+                                    {"app_version", std::string(APP_VERSION)},
+                                    {"username", profile.username},
+                                    {"avatar", std::to_string(profile.avatarId)},
+                                    {"avatar_background", std::to_string(profile.avatarBackgroundId)}});
+}
+
+void UserAuthRegisterAPI::AuthUser() {
+    const UserDataSO& user = *DataManager::UserData();
+    SendDirectAPIRequest(E_WssEndPoint::user_auth, WssContent{{"user_id", user.userId},
+                                                              {"access_token", user.userAuthToken},
+                                                              {"app_version", std::string(APP_VERSION)}});
+}
+
+void UserAuthRegisterAPI::UserReload() { SendAPIRequest(E_WssEndPoint::user_reload); }
+
+void UserAuthRegisterAPI::TryReconnectToServer(std::function<void()> p_OnReconnectSuccess,
+                                               std::function<void()> p_OnReconnectFail) {
+    _reconnectHandle.Start(this, C_Reconnect(std::move(p_OnReconnectSuccess), std::move(p_OnReconnectFail)),
+                           platform::StartMode::Replace);
+}
+
+platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnReconnectSuccess,
+                                                   std::function<void()> p_OnReconnectFail) {
+    if (!WebSocketsManager::IsConnected()) {
+        WebSocketsManager::ConnectSocket();
+        co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; });
+    }
+    const auto failed = [&] {
+        if (p_OnReconnectFail) p_OnReconnectFail();
+    };
+    if (!WebSocketsManager::IsConnected()) {
+        failed();
+        co_return;
+    }
+    UserDataSO& user = *DataManager::UserData();
+    if (!user.IsPlayerRegistered()) {
+        RegisterUser();
+        co_await platform::Wait::Until(
+            [&user] { return user.IsPlayerRegistered() || !WebSocketsManager::IsConnected(); });
+        if (!WebSocketsManager::IsConnected()) {
+            failed();
+            co_return;
+        }
+    }
+    AuthUser();
+    if (!user.IsUserAuthed) {
+        co_await platform::Wait::Until(
+            [&user] { return user.IsUserAuthed || !WebSocketsManager::IsConnected(); });
+        if (!WebSocketsManager::IsConnected()) {
+            failed();
+            co_return;
+        }
+    }
+    ApiManager::ResendOfflineQueue();
+    UserReload();
+    co_await platform::Wait::Frames(1);
+    if (p_OnReconnectSuccess) p_OnReconnectSuccess();
+    OnReconnectSucces.Raise();
+}
+
+void UserAuthRegisterAPI::UserRegisterCallback(const platform::Json& p_reply) {
+    UserDataSO& user = *DataManager::UserData();
+    user.userId = IntegerOf(p_reply, "user_id");
+    user.userAuthToken = TextOf(p_reply, "access_token");
+    user.SaveData();
+}
+
+void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
+    UserDataSO& user = *DataManager::UserData();
+    user.appUpdateType = static_cast<E_AppUpdateType>(IntegerOf(p_reply, "update_available"));
+    user.IsUserAuthed = true;
+    user.SaveData();
+}
+
+void UserAuthRegisterAPI::UserReloadCallback(const platform::Json&) { _isPlayerDataUpdated = true; }
+
+}  // namespace gridlark

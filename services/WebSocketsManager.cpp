@@ -1,0 +1,172 @@
+#include "services/WebSocketsManager.h"
+
+#include <fmt/format.h>
+
+#include "foundation/AppSettings.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Paths.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Log;
+
+std::string Uri(const std::string& p_host) {
+    return fmt::format("wss://{}:{}", p_host, AppSettings::Backend().port);
+}
+
+bool IsDevelopment() { return AppSettings::Environment() == E_GameEnvironment::Development; }
+
+std::string TrustAnchors() {
+    const std::string& file = AppSettings::Backend().developmentCaFile;
+    if (!IsDevelopment() || file.empty()) return {};
+    const std::filesystem::path path(file);
+    return (path.is_absolute() ? path : platform::Paths::PersistentDataFolder() / path).string();
+}
+
+// The end of the JSON string that starts at p_at (its opening quote), or npos.
+size_t StringEnd(const std::string& p_text, size_t p_at) {
+    for (size_t i = p_at + 1; i < p_text.size(); ++i) {
+        if (p_text[i] == '\\') {
+            ++i;
+        } else if (p_text[i] == '"') {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+size_t SkipSpace(const std::string& p_text, size_t p_at) {
+    while (p_at < p_text.size() &&
+           (p_text[p_at] == ' ' || p_text[p_at] == '\t' || p_text[p_at] == '\n' || p_text[p_at] == '\r')) {
+        ++p_at;
+    }
+    return p_at;
+}
+
+}  // namespace
+
+std::string MaskAccessTokens(const std::string& p_text) {
+    static const std::string kKey = "\"access_token\"";
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = p_text.find(kKey); at != std::string::npos; at = p_text.find(kKey, at + 1)) {
+        size_t value = SkipSpace(p_text, at + kKey.size());
+        if (value >= p_text.size() || p_text[value] != ':') continue;
+        value = SkipSpace(p_text, value + 1);
+        size_t end;
+        if (value < p_text.size() && p_text[value] == '"') {
+            end = StringEnd(p_text, value);
+            end = end == std::string::npos ? p_text.size() : end + 1;
+        } else {
+            end = p_text.find_first_of(",}]", value);
+            if (end == std::string::npos) end = p_text.size();
+        }
+        out.append(p_text, copied, value - copied).append("\"***\"");
+        copied = end;
+        at = end - 1;
+    }
+    return out.append(p_text, copied);
+}
+
+std::string WebSocketsManager::DEV_URI() { return Uri(AppSettings::Backend().developmentHost); }
+std::string WebSocketsManager::LIVE_URI() { return Uri(AppSettings::Backend().productionHost); }
+
+void WebSocketsManager::ConnectSocket() {
+    const BackendSettings& backend = AppSettings::Backend();
+    const std::string host = IsDevelopment() ? backend.developmentHost : backend.productionHost;
+    const std::string caFile = TrustAnchors();
+    if (!_client || caFile != _clientCaFile) {
+        _client.reset();
+        platform::WebSocketOptions options;
+        options.caFile = caFile;
+        _client = std::make_unique<platform::WebSocketClient>(
+            platform::WebSocketHandlers{OpenHandler, MessageHandler, ClosedHandler, ErrorHandler}, options);
+        _clientCaFile = caFile;
+    }
+    _webSocket = _client->Connect(host, backend.port, "/");
+    StartResponseTimeOut(RESPONSE_TIME_OUT, {});
+}
+
+void WebSocketsManager::SendRequest(const std::string& p_requestMessage) {
+    if (_webSocket == 0) {
+        Log::Warning("[WSS] No socket; the request was not written");
+        return;
+    }
+    _client->SendText(p_requestMessage);
+    StartResponseTimeOut(RESPONSE_TIME_OUT, {});
+}
+
+void WebSocketsManager::SendInternetRequiredRequest(const std::string& p_requestMessage,
+                                                    std::function<void()> p_TimeOutAction) {
+    if (_webSocket == 0) {
+        if (p_TimeOutAction) p_TimeOutAction();
+        return;
+    }
+    _client->SendText(p_requestMessage);
+    StartResponseTimeOut(INTERNET_REQUIRED_TIME_OUT, std::move(p_TimeOutAction));
+}
+
+void WebSocketsManager::CloseSocket() {
+    if (_webSocket == 0) return;
+    _client->Close();
+    _webSocket = 0;
+    Log::Info("[WSS] WebSocket Closed");
+    OnSocketClosed.Raise();
+}
+
+bool WebSocketsManager::IsConnected() {
+    return _webSocket != 0 && _client->CurrentSocket() == _webSocket && _client->IsOpen();
+}
+
+int32_t WebSocketsManager::WebSocketStatus() {
+    if (_webSocket == 0) return 4;
+    return static_cast<int32_t>(_client->State());
+}
+
+void WebSocketsManager::Shutdown() {
+    _responseTimeOutHandle.Kill();
+    _webSocket = 0;
+    _client.reset();
+    _clientCaFile.clear();
+}
+
+void WebSocketsManager::StartResponseTimeOut(double p_seconds, std::function<void()> p_action) {
+    _responseTimeOutHandle.Start(nullptr, C_ResponseTimeOut(p_seconds, std::move(p_action)),
+                                 platform::StartMode::Replace);
+}
+
+platform::Routine WebSocketsManager::C_ResponseTimeOut(double p_seconds, std::function<void()> p_action) {
+    co_await platform::Wait::Seconds(p_seconds);
+    // The socket is dropped when it reports itself closed.
+    if (_webSocket != 0) _client->Close();
+    if (p_action) p_action();
+}
+
+void WebSocketsManager::OpenHandler(platform::SocketId p_socket) {
+    if (!IsCurrent(p_socket)) return;
+    Log::Info("[WSS] WebSocket is Open");
+    OnSocketOpen.Raise();
+}
+
+void WebSocketsManager::MessageHandler(platform::SocketId p_socket, const std::string& p_text) {
+    if (!IsCurrent(p_socket)) return;
+    _responseTimeOutHandle.Kill();
+    OnWebSocketMessageReceived.Raise(p_text);
+    Log::Info("[WSS] MessageReceived : " + MaskAccessTokens(p_text));
+}
+
+void WebSocketsManager::ClosedHandler(platform::SocketId p_socket, uint16_t p_code,
+                                      const std::string& p_message) {
+    if (!IsCurrent(p_socket)) return;
+    _webSocket = 0;
+    Log::Infof("[WSS] WebSocket Closed!\nCode: {}\nMessage: {}", p_code, p_message);
+}
+
+void WebSocketsManager::ErrorHandler(platform::SocketId p_socket, const std::string& p_error) {
+    if (!IsCurrent(p_socket)) return;
+    CloseSocket();
+    Log::Info("[WSS] WebSocket Error: " + p_error);
+}
+
+}  // namespace gridlark

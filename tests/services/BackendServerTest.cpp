@@ -1,0 +1,274 @@
+// The backend client against the in-process test server on the loopback address: the socket and its
+// answer time-out, registration and authentication, sends, a connection dropped mid-request, reconnects,
+// and the replay of the offline queue across a restart. Game time comes from the manual clock; the real
+// network is polled in bounded loops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BackendTestKit.h"
+#include "GameServer.h"
+#include "services/UserAuthRegisterAPI.h"
+#include "services/WssRequest.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Json;
+
+class BackendServerTest : public testing::BackendFixture {
+protected:
+    BackendServerTest() {
+        testserver::GameServerOptions options;
+        options.caFile = (Root() / "testserver-ca.pem").string();
+        server = std::make_unique<testserver::GameServer>(options);
+        server->Start();
+        PointAtServer();
+        Listen();
+    }
+    ~BackendServerTest() override {
+        WebSocketsManager::Shutdown();
+        server->Stop();
+    }
+
+    // The socket's events, counted (again after a restart, which drops every handler).
+    void Listen() {
+        received = WebSocketsManager::OnWebSocketMessageReceived.Subscribe(
+            [this](const std::string& p_text) { messages.push_back(p_text); });
+        closedEvents = WebSocketsManager::OnSocketClosed.Subscribe([this] { ++socketClosedEvents; });
+        openEvents = WebSocketsManager::OnSocketOpen.Subscribe([this] { ++socketOpenEvents; });
+    }
+
+    void PointAtServer() {
+        AppSettings::SetBackend(
+            {"127.0.0.1", "unused.invalid", server->Port(), (Root() / "testserver-ca.pem").string()});
+    }
+    bool Connect() {
+        WebSocketsManager::ConnectSocket();
+        return FramesUntil([] { return WebSocketsManager::IsConnected(); });
+    }
+    // The end points of the texts the server received, in order.
+    std::vector<std::string> ServerEndPoints() const {
+        std::vector<std::string> names;
+        for (const std::string& text : server->ReceivedTexts())
+            names.push_back(Json::parse(text).value("request", ""));
+        return names;
+    }
+    bool AllProcessed() {
+        for (const WssRequest& request : Queue().requestList) {
+            if (!request.isProcessed) return false;
+        }
+        return true;
+    }
+    size_t Replies(const std::string& p_response) const {
+        size_t n = 0;
+        for (const std::string& text : messages) n += Json::parse(text).value("response", "") == p_response;
+        return n;
+    }
+    void ExpectNoViolations() {
+        for (const auto& violation : server->Violations())
+            ADD_FAILURE() << violation.detail << ": " << violation.text;
+    }
+    // Registers and authenticates through the reconnect routine.
+    void SignIn() {
+        bool done = false;
+        ApiManager::UserAuthRegister()->TryReconnectToServer([&] { done = true; });
+        ASSERT_TRUE(FramesUntil([&] { return done && AllProcessed(); }));
+    }
+
+    std::unique_ptr<testserver::GameServer> server;
+    std::vector<std::string> messages;
+    int socketClosedEvents = 0, socketOpenEvents = 0;
+    platform::Subscription received, closedEvents, openEvents;
+};
+
+TEST_F(BackendServerTest, ConnectsToTheEnvironmentsEndPointWithVerifiedTls) {
+    EXPECT_EQ(WebSocketsManager::DEV_URI(), "wss://127.0.0.1:" + std::to_string(server->Port()));
+    EXPECT_EQ(WebSocketsManager::LIVE_URI(), "wss://unused.invalid:" + std::to_string(server->Port()));
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4);
+    WebSocketsManager::ConnectSocket();
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 0);
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::IsConnected(); }));
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 1);
+    EXPECT_EQ(socketOpenEvents, 1);
+    EXPECT_TRUE(log.Contains("[WSS] WebSocket is Open"));
+
+    WebSocketsManager::CloseSocket();
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4);
+    EXPECT_EQ(socketClosedEvents, 1);
+    EXPECT_TRUE(log.Contains("[WSS] WebSocket Closed"));
+    WebSocketsManager::CloseSocket();
+    EXPECT_EQ(socketClosedEvents, 1) << "without a socket nothing is raised";
+
+    // Another trust anchor than the server's: the handshake is refused.
+    WebSocketsManager::Shutdown();
+    AppSettings::SetBackend({"127.0.0.1", "", server->Port(), ""});
+    WebSocketsManager::ConnectSocket();
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_EQ(socketOpenEvents, 1);
+    EXPECT_TRUE(log.Contains("[WSS] WebSocket Error: "));
+}
+
+TEST_F(BackendServerTest, ServerCloseIsLoggedWithItsCodeAndRaisesNothing) {
+    ASSERT_TRUE(Connect());
+    server->CloseConnections(4001, "maintenance");
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_FALSE(WebSocketsManager::IsConnected());
+    EXPECT_EQ(socketClosedEvents, 0);
+    EXPECT_TRUE(log.Contains("[WSS] WebSocket Closed!\nCode: 4001\nMessage: maintenance")) << log.Joined();
+}
+
+TEST_F(BackendServerTest, ProductionConnectsToTheProductionHost) {
+    AppSettings::SetEnvironment(E_GameEnvironment::Production);
+    AppSettings::SetBackend({"127.0.0.1", "localhost", server->Port(), (Root() / "testserver-ca.pem").string()});
+    WebSocketsManager::ConnectSocket();
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_EQ(socketOpenEvents, 0) << "production trusts the system's anchors only, never the test CA";
+    EXPECT_EQ(server->OpenConnections(), 0u);
+}
+
+TEST_F(BackendServerTest, SilenceAfterASendClosesTheSocketWithoutTheClosedEvent) {
+    server->SetRequireAuth(false);
+    ASSERT_TRUE(Connect());
+    server->SwallowNextReply("user_reload");
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
+    Advance(3.9);
+    EXPECT_TRUE(WebSocketsManager::IsConnected());
+    Advance(0.2);
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_EQ(socketClosedEvents, 0);
+    EXPECT_TRUE(log.Contains("[WSS] WebSocket Closed!\nCode: 1000\nMessage: ")) << log.Joined();
+
+    // Any message ends the wait early.
+    ASSERT_TRUE(Connect());
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
+    ASSERT_TRUE(FramesUntil([&] { return Replies("user_reload") == 1; }));
+    Advance(5);
+    EXPECT_TRUE(WebSocketsManager::IsConnected());
+}
+
+TEST_F(BackendServerTest, TimeOutActionRunsAfterTwoSecondsUnlessALaterSendReplacesTheWait) {
+    server->SetRequireAuth(false);
+    ASSERT_TRUE(Connect());
+    int actions = 0;
+    server->SwallowNextReply("user_reload");
+    server->SwallowNextReply("user_reload");
+    WebSocketsManager::SendInternetRequiredRequest(
+        WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage, [&] { ++actions; });
+    Advance(1);
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
+    Advance(3.9);
+    EXPECT_EQ(actions, 0);
+    EXPECT_TRUE(WebSocketsManager::IsConnected());
+    Advance(0.2);
+    EXPECT_EQ(actions, 0) << "the replaced wait's action never runs";
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+
+    ASSERT_TRUE(Connect());
+    server->SwallowNextReply("user_reload");
+    WebSocketsManager::SendInternetRequiredRequest(
+        WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage, [&] { ++actions; });
+    Advance(1.9);
+    EXPECT_EQ(actions, 0);
+    Advance(0.2);
+    EXPECT_EQ(actions, 1);
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_EQ(socketClosedEvents, 0);
+}
+
+TEST_F(BackendServerTest, ReportsOfAReplacedSocketNeverTouchTheNewOne) {
+    server->SetRequireAuth(false);
+    ASSERT_TRUE(Connect());
+    server->DelayNextReply("user_reload", std::chrono::milliseconds(300));
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
+    Advance(4.1);                        // the answer time-out asks the silent socket to close
+    WebSocketsManager::ConnectSocket();  // and a reconnect replaces it before it reports
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::IsConnected(); }));
+    ASSERT_TRUE(FramesUntil([&] { return server->OpenConnections() == 1; }));
+
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
+    ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }));
+    Advance(0.5);
+    EXPECT_EQ(messages.size(), 1u) << "only the new socket's reply counts";
+    EXPECT_TRUE(WebSocketsManager::IsConnected());
+    EXPECT_FALSE(log.Contains("[WSS] WebSocket Closed!")) << log.Joined();
+    EXPECT_EQ(socketOpenEvents, 2);
+}
+
+TEST_F(BackendServerTest, FirstStartRegistersAuthenticatesAndSendsTheQueueInOrder) {
+    StartGame();
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);  // offline: queued, and a reconnect starts
+    ASSERT_TRUE(
+        FramesUntil([&] { return ApiManager::UserAuthRegister()->IsPlayerDataUpdated() && AllProcessed(); }));
+    EXPECT_EQ(ServerEndPoints(),
+              (std::vector<std::string>{"user_register", "user_auth", "user_reload", "user_reload"}));
+    EXPECT_TRUE(User().IsPlayerRegistered());
+    EXPECT_TRUE(User().IsUserAuthed);
+    EXPECT_FALSE(log.Contains(User().userAuthToken)) << "the token never reaches a log line";
+    EXPECT_TRUE(log.Contains(R"("access_token":"***")"));
+    ExpectNoViolations();
+
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);  // online and authenticated: written at once
+    ASSERT_TRUE(FramesUntil([&] { return Replies("user_reload") == 3 && AllProcessed(); }));
+    EXPECT_EQ(ServerEndPoints().size(), 5u);
+}
+
+TEST_F(BackendServerTest, RequestLostWithTheConnectionIsReplayedOnceAndAppliedOnce) {
+    StartGame();
+    SignIn();
+    server->SwallowNextReply("user_reload");  // the server applies it, and the reply is lost
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);
+    const std::string lost = Queue().requestList.back().requestMessage;
+    ASSERT_TRUE(FramesUntil([&] {
+        const auto texts = server->ReceivedTexts();
+        return !texts.empty() && texts.back() == lost;
+    }));
+    server->DropConnections();
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_EQ(socketClosedEvents, 1);
+    EXPECT_FALSE(Queue().requestList.back().isProcessed);
+
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);  // the next request reconnects; the replay follows
+    ASSERT_TRUE(FramesUntil([&] { return AllProcessed() && Replies("already_processed") == 1; }));
+    const std::vector<std::string> texts = server->ReceivedTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), lost), 2) << "written again with its first text";
+    EXPECT_EQ(ServerEndPoints().back(), "user_reload");
+    const auto account = server->FindAccount(User().userId);
+    ASSERT_TRUE(account);
+    for (const std::string& text : texts) {
+        const Json request = Json::parse(text);
+        if (request.value("request", "") != "user_reload") continue;
+        EXPECT_TRUE(account->answeredSignatures.contains(request.value("request_signature", ""))) << text;
+    }
+    ExpectNoViolations();
+}
+
+TEST_F(BackendServerTest, QueueMadeOfflineSurvivesARestartAndIsReplayedInOrder) {
+    AppSettings::SetBackend({"127.0.0.1", "", 1, ""});  // no backend in the first run
+    StartGame();
+    for (int i = 0; i < 3; ++i) probe->QueueApiRequest(E_WssEndPoint::user_reload);
+    std::vector<std::string> queued;
+    for (const WssRequest& request : Queue().requestList) queued.push_back(request.requestMessage);
+    QuitGame();
+
+    PointAtServer();
+    StartGame();
+    Listen();
+    Queue().UpdateRequestId();
+    EXPECT_EQ(RequestAutoId::Peek(), 4);
+    SignIn();
+    const std::vector<std::string> texts = server->ReceivedTexts();
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 2, texts.begin() + 5), queued);
+    EXPECT_EQ(Json::parse(texts[5]).value("request_id", ""), "4");
+    EXPECT_EQ(Replies("user_reload"), 4u);
+    ExpectNoViolations();
+
+    // The next replay drops what the server confirmed.
+    ApiManager::ResendOfflineQueue();
+    EXPECT_TRUE(Queue().requestList.empty());
+}
+
+}  // namespace
+}  // namespace gridlark

@@ -1,0 +1,109 @@
+#pragma once
+// The backend client as the game holds it, in a temporary data folder on a manual clock: the data
+// registry, the request hub with its modules, backend settings pointing where the test says, and a
+// module that opens the hub's send modes to the test. The real network is polled in bounded loops.
+#include <gtest/gtest.h>
+#include <openssl/sha.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "foundation/AppSettings.h"
+#include "foundation/DataManager.h"
+#include "foundation/DataRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainThreadQueue.h"
+#include "services/ApiManager.h"
+#include "services/ApiModule.h"
+#include "services/OfflineRequestsQueueSO.h"
+#include "services/RequestAutoId.h"
+#include "services/UserDataSO.h"
+#include "services/WebSocketsManager.h"
+#include "support/TempDataDir.h"
+
+namespace gridlark::testing {
+
+// A module with the base's send modes in reach of the test.
+class ProbeModule : public ApiModule {
+public:
+    using ApiModule::QueueApiRequest;
+    using ApiModule::RegisterAPIListener;
+    using ApiModule::SendAPIRequest;
+    using ApiModule::SendDirectAPIRequest;
+    using ApiModule::SendInternetRequiredAPIRequest;
+    using ApiModule::SendTimedOutAPIRequest;
+};
+
+inline std::string RawSha1Hex(const std::string& p_bytes) {
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(p_bytes.data()), p_bytes.size(), digest);
+    static const char* kDigits = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char b : digest) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+class BackendFixture : public TempDataDir {
+protected:
+    BackendFixture() {
+        RequestAutoId::Reset();
+        AppSettings::SetEnvironment(E_GameEnvironment::Development);
+        // Nothing listens here: a connect fails at once unless a test points the settings at a server.
+        AppSettings::SetBackend({"127.0.0.1", "unused.invalid", 1, ""});
+    }
+    ~BackendFixture() override {
+        WebSocketsManager::Shutdown();
+        platform::MainThreadQueue::Shared().Clear();
+        AppSettings::Reload();
+        RequestAutoId::Reset();
+    }
+
+    // A start of the game: the registry loads the stores, the hub and its modules start.
+    void StartGame() {
+        BuildDataRegistry(E_GameEnvironment::Development);
+        BuildApiManager();
+        probe = platform::GameObject::Create("Probe")->AddComponent<ProbeModule>();
+        engine().Frame();
+    }
+    // Everything but the files goes: the next StartGame is a restart of the app.
+    void QuitGame() {
+        WebSocketsManager::Shutdown();
+        platform::MainThreadQueue::Shared().Clear();
+        for (const char* name : {"DataManager", "ApiManager", "Probe"}) {
+            if (auto* object = engine().scenes().Find(name)) platform::Destroy(object);
+        }
+        engine().Frame();
+        platform::EventBase::ResetAll();
+        RequestAutoId::Reset();
+    }
+
+    // Frames while the network is polled, until p_done holds or the real-time limit passes. The frames
+    // take no game time: the network is much slower than frames, and no time-out may expire meanwhile.
+    bool FramesUntil(const std::function<bool()>& p_done,
+                     std::chrono::milliseconds p_limit = std::chrono::seconds(15)) {
+        const double frame = clock().FrameDuration();
+        clock().SetFrameDuration(0);
+        const auto deadline = std::chrono::steady_clock::now() + p_limit;
+        bool done = p_done();
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            engine().Frame();
+            done = p_done();
+        }
+        clock().SetFrameDuration(frame);
+        return done;
+    }
+    // Game time passes (the frames of p_seconds at 60 per second).
+    void Advance(double p_seconds) { engine().RunFrames(static_cast<int>(p_seconds * 60 + 0.5)); }
+
+    OfflineRequestsQueueSO& Queue() { return *DataManager::OfflineRequestsQueue(); }
+    UserDataSO& User() { return *DataManager::UserData(); }
+
+    LogCapture log;
+    ProbeModule* probe = nullptr;
+};
+
+}  // namespace gridlark::testing

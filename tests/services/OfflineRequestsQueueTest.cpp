@@ -1,0 +1,136 @@
+// The offline queue: its file, the matching of replies to waiting requests, and what a restart keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BackendTestKit.h"
+#include "services/WssRequest.h"
+
+namespace gridlark {
+namespace {
+
+using testing::ReadText;
+using testing::WriteText;
+
+class OfflineRequestsQueueTest : public testing::BackendFixture {
+protected:
+    OfflineRequestsQueueTest() { StartGame(); }
+
+    // A request as a file may hold it: ids can repeat there (requests of an earlier run).
+    static WssRequest Request(int32_t p_id) {
+        WssRequest request(E_WssEndPoint::level_start, WssContent{{"level", p_id}});
+        request.requestId = p_id;
+        return request;
+    }
+    std::vector<int32_t> Ids() {
+        std::vector<int32_t> ids;
+        for (const WssRequest& request : Queue().requestList) ids.push_back(request.requestId);
+        return ids;
+    }
+    std::string FileText() { return ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev"); }
+};
+
+TEST_F(OfflineRequestsQueueTest, FileHoldsEveryRequestWithItsTextUnderTheKnownKeys) {
+    const WssRequest request = Request(7);
+    Queue().QueueRequest(request);
+    platform::Json expected = {
+        {"requestList", platform::Json::array({{{"requestEndPoint", 5},
+                                                {"requestId", 7},
+                                                {"requestMessage", request.requestMessage},
+                                                {"requestSignature", request.requestSignature},
+                                                {"isProcessed", false}}})},
+        {"_cachedRequestIndex", 0}};
+    EXPECT_EQ(FileText(), expected.dump());
+
+    Queue().ProcessRequest(7);
+    EXPECT_NE(FileText().find(R"("isProcessed":true}],"_cachedRequestIndex":0})"), std::string::npos)
+        << FileText();
+
+    // The file is written from each request's kept text: it must stay what the store's fields give.
+    Queue().QueueRequest(
+        WssRequest(E_WssEndPoint::club_chat, WssContent{{"text", std::string("\"é\n\x01\xE2\x80\xA8")}}));
+    Queue().QueueRequest(Request(8));
+    Queue().ProcessRequest(8);
+    Queue().ProcessRequest(99);
+    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    Queue().requestList[2].isProcessed = false;
+    Queue().SaveData();
+    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    Queue().ResetData();
+    Queue().SaveData();
+    EXPECT_EQ(FileText(), R"({"requestList":[],"_cachedRequestIndex":0})");
+}
+
+TEST_F(OfflineRequestsQueueTest, RepliesMarkTheOldestWaitingRequestWithTheirIdAndAlwaysSave) {
+    for (int32_t id : {3, 4, 3}) Queue().QueueRequest(Request(id));
+    struct Step {
+        int32_t reply;
+        int32_t markedIndex;
+    };
+    for (const Step& step : {Step{3, 0}, Step{3, 2}, Step{3, -1}, Step{0, -1}, Step{4, 1}}) {
+        std::filesystem::remove(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev");
+        Queue().ProcessRequest(step.reply);
+        EXPECT_EQ(Queue().CachedRequestIndex(), step.markedIndex) << "reply " << step.reply;
+        EXPECT_FALSE(FileText().empty()) << "saved also when nothing matched";
+    }
+    for (const WssRequest& request : Queue().requestList) EXPECT_TRUE(request.isProcessed);
+}
+
+TEST_F(OfflineRequestsQueueTest, ClearingKeepsTheOrderAndTheCounterFollowsTheLastRequest) {
+    for (int32_t id : {7, 8, 9, 12, 13}) Queue().QueueRequest(Request(id));
+    Queue().ProcessRequest(7);
+    Queue().ProcessRequest(9);
+    Queue().ClearProcessedRequests();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{8, 12, 13}));
+
+    RequestAutoId::Reset(99);
+    Queue().UpdateRequestId();
+    EXPECT_EQ(RequestAutoId::Peek(), 14);
+
+    Queue().ResetData();
+    RequestAutoId::Reset(99);
+    Queue().UpdateRequestId();
+    EXPECT_EQ(RequestAutoId::Peek(), 99) << "an empty queue leaves the counter alone";
+    Queue().requestList.push_back(WssRequest(E_WssEndPoint::user_auth, std::nullopt));
+    Queue().UpdateRequestId();
+    EXPECT_EQ(RequestAutoId::Peek(), 1) << "a last id of -1 continues at 1";
+}
+
+TEST_F(OfflineRequestsQueueTest, RestartKeepsTheRequestsTheirTextsAndTheirMarks) {
+    const WssRequest first = Request(1), second = Request(2);
+    Queue().QueueRequest(first);
+    Queue().QueueRequest(second);
+    Queue().ProcessRequest(1);
+
+    QuitGame();
+    StartGame();
+    ASSERT_EQ(Ids(), (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(Queue().requestList[0].isProcessed);
+    EXPECT_FALSE(Queue().requestList[1].isProcessed);
+    EXPECT_EQ(Queue().requestList[1].requestMessage, second.requestMessage);
+    EXPECT_EQ(Queue().requestList[1].requestSignature, second.requestSignature);
+    EXPECT_EQ(Queue().requestList[1].requestEndPoint, E_WssEndPoint::level_start);
+}
+
+TEST_F(OfflineRequestsQueueTest, CorruptFileIsLoggedAndTheQueueStartsEmpty) {
+    QuitGame();
+    WriteText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev", R"({"requestList":[{"requestId":"x")");
+    StartGame();
+    EXPECT_TRUE(Queue().requestList.empty());
+    EXPECT_TRUE(log.Contains("OfflineRequestsQueueSO.zqgl.dev could not be read")) << log.Joined();
+    Queue().QueueRequest(Request(1));
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{1}));
+
+    QuitGame();
+    WriteText(
+        StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev",
+        R"({"requestList":[{"requestId":4},{"requestId":5,"requestMessage":"{}"},{"requestId":"six"}]})");
+    StartGame();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{5})) << "entries without a text can never be sent";
+    EXPECT_TRUE(log.Contains("[OfflineRequestsQueueSO] Dropped 2 queued requests without a text"))
+        << log.Joined();
+}
+
+}  // namespace
+}  // namespace gridlark
