@@ -1,0 +1,14 @@
+#pragma once
+// The request module of the player's rating of a level (end point "level_feedback"). Until the backend
+// client is in place the request is written to the log only.
+#include <cstdint>
+
+namespace gridlark {
+
+class LevelFeedbackAPI {
+public:
+    // "level", "difficulty" (1-based) and "rating", each as decimal text.
+    static void SendFeedback(int32_t p_level, int32_t p_difficulty, int32_t p_rating);
+};
+
+}  // namespace gridlark
