@@ -9,10 +9,9 @@ std::vector<LevelProgressionData> DifficultyProgressionDatabaseSO::AuthoredTable
 }
 
 DifficultyProgress DifficultyProgressionDatabaseSO::GetProgress(int32_t p_gamesWon) const {
-    const int64_t total = std::accumulate(_progressionDataList.begin(), _progressionDataList.end(), int64_t{0},
-                                          [](int64_t p_sum, const LevelProgressionData& p_entry) {
-                                              return p_sum + p_entry.gamesRequired;
-                                          });
+    const int64_t total = std::accumulate(
+        _progressionDataList.begin(), _progressionDataList.end(), int64_t{0},
+        [](int64_t p_sum, const LevelProgressionData& p_entry) { return p_sum + p_entry.gamesRequired; });
     if (p_gamesWon < total) {
         int64_t remaining = p_gamesWon;
         for (const LevelProgressionData& entry : _progressionDataList) {

@@ -25,7 +25,8 @@ public:
     // The game's authored table.
     static std::vector<LevelProgressionData> AuthoredTable();
 
-    explicit DifficultyProgressionDatabaseSO(std::vector<LevelProgressionData> p_progressionDataList = AuthoredTable())
+    explicit DifficultyProgressionDatabaseSO(
+        std::vector<LevelProgressionData> p_progressionDataList = AuthoredTable())
         : _progressionDataList(std::move(p_progressionDataList)) {}
 
     const std::vector<LevelProgressionData>& ProgressionDataList() const { return _progressionDataList; }

@@ -21,11 +21,13 @@ void MotivationalMessagesSO::ResetData() { _alreadyShownMotivationalMessages = {
 void MotivationalMessagesSO::TrimShownMessages() {
     std::vector<int32_t>& shown = _alreadyShownMotivationalMessages;
     const size_t loaded = shown.size();
-    std::erase_if(shown, [](int32_t p_number) { return p_number < 1 || p_number >= kMotivationalMessageTypeCount; });
+    std::erase_if(shown,
+                  [](int32_t p_number) { return p_number < 1 || p_number >= kMotivationalMessageTypeCount; });
     if (shown.size() > kRememberedMessages) shown.erase(shown.begin(), shown.end() - kRememberedMessages);
     if (shown.size() != loaded) {
-        platform::Log::Warningf("[MotivationalMessagesSO] The file listed {} shown messages; kept the last {} valid ones",
-                                loaded, shown.size());
+        platform::Log::Warningf(
+            "[MotivationalMessagesSO] The file listed {} shown messages; kept the last {} valid ones", loaded,
+            shown.size());
     }
 }
 

@@ -25,7 +25,9 @@ public:
     std::string GetMessage();
 
     // The numbers shown last, oldest first.
-    const std::vector<int32_t>& AlreadyShownMotivationalMessages() const { return _alreadyShownMotivationalMessages; }
+    const std::vector<int32_t>& AlreadyShownMotivationalMessages() const {
+        return _alreadyShownMotivationalMessages;
+    }
 
 protected:
     void OnEnable() override { ResetData(); }

@@ -19,7 +19,8 @@ public:
         : _currentPositionType(p_authoredPositionType) {}
 
     // Called right before the new-game menu opens.
-    void SetNewGamePositionType(E_NewGamePositionType p_PositionType, platform::RectTransform* p_SpawnTransform) {
+    void SetNewGamePositionType(E_NewGamePositionType p_PositionType,
+                                platform::RectTransform* p_SpawnTransform) {
         _currentPositionType = p_PositionType;
         _buttonSpawnPosition = p_SpawnTransform;
     }

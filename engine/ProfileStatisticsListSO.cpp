@@ -14,12 +14,14 @@
 
 namespace gridlark {
 
-void ProfileStatisticsListSO::SortStatisticsList(const std::vector<std::shared_ptr<StatisticsData>>& p_source) {
+void ProfileStatisticsListSO::SortStatisticsList(
+    const std::vector<std::shared_ptr<StatisticsData>>& p_source) {
     _tempDataList = p_source;
     _statisticsDataList.clear();
     auto take = [this](const std::function<bool(const StatisticsData&)>& p_matches) {
-        auto it = std::find_if(_tempDataList.begin(), _tempDataList.end(),
-                               [&](const std::shared_ptr<StatisticsData>& p_entry) { return p_entry && p_matches(*p_entry); });
+        auto it = std::find_if(
+            _tempDataList.begin(), _tempDataList.end(),
+            [&](const std::shared_ptr<StatisticsData>& p_entry) { return p_entry && p_matches(*p_entry); });
         if (it != _tempDataList.end()) _statisticsDataList.push_back(*it);
     };
     // The simple entry is shown only in the simple-board experiment's variant, which is never served.
@@ -59,9 +61,10 @@ const StatisticsInfo& ProfileStatisticsListSO::GetStatisticsInfo(int32_t p_posit
     _statisticsInfo.difficulty = entry->sudokuDifficulty;
     _statisticsInfo.gamesStarted = Notation::SpacedNumber(entry->gamesStarted);
     _statisticsInfo.gamesWon = Notation::SpacedNumber(entry->gamesWon);
-    _statisticsInfo.winRate = std::isnan(winRate)
-                                  ? LocalizationManager::GetKeyValue("n_a")
-                                  : LocalizedText::Get("percentage_value", {{"{value}", fmt::format("{:.2f}", winRate)}});
+    _statisticsInfo.winRate =
+        std::isnan(winRate)
+            ? LocalizationManager::GetKeyValue("n_a")
+            : LocalizedText::Get("percentage_value", {{"{value}", fmt::format("{:.2f}", winRate)}});
     _statisticsInfo.winsWithoutMistakes = Notation::SpacedNumber(entry->winsWithoutMistakes);
     _statisticsInfo.bestTime = Notation::DigitalClock(bestTime);
     _statisticsInfo.averageTime = Notation::DigitalClock(entry->averageTime);

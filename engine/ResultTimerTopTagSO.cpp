@@ -12,10 +12,14 @@ using TagBounds = std::array<int32_t, 4>;
 
 TagBounds BoundsOf(E_SudokuDifficulty p_difficulty) {
     switch (p_difficulty) {
-        case E_SudokuDifficulty::medium: return {180, 210, 240, 300};
-        case E_SudokuDifficulty::hard: return {336, 360, 408, 480};
-        case E_SudokuDifficulty::expert: return {420, 450, 510, 600};
-        default: return {168, 180, 204, 240};
+        case E_SudokuDifficulty::medium:
+            return {180, 210, 240, 300};
+        case E_SudokuDifficulty::hard:
+            return {336, 360, 408, 480};
+        case E_SudokuDifficulty::expert:
+            return {420, 450, 510, 600};
+        default:
+            return {168, 180, 204, 240};
     }
 }
 

@@ -17,13 +17,17 @@ struct TimerTopTagData {
 
 class ResultTimerTopTagSO final : public platform::DataAsset {
 public:
-    ResultTimerTopTagSO(platform::Color p_colorTop1, platform::Color p_colorTop10, platform::Color p_colorTop30,
-                        platform::Color p_colorTop50)
-        : _colorTop1(p_colorTop1), _colorTop10(p_colorTop10), _colorTop30(p_colorTop30), _colorTop50(p_colorTop50) {}
+    ResultTimerTopTagSO(platform::Color p_colorTop1, platform::Color p_colorTop10,
+                        platform::Color p_colorTop30, platform::Color p_colorTop50)
+        : _colorTop1(p_colorTop1),
+          _colorTop10(p_colorTop10),
+          _colorTop30(p_colorTop30),
+          _colorTop50(p_colorTop50) {}
 
     // Clears the tag, then fills it for the time; false (the tag left empty) when the time is slower than
     // the difficulty's top half.
-    bool TryGetTimerTagData(E_SudokuDifficulty p_Difficulty, int32_t p_TimeSeconds, TimerTopTagData& o_TagData) const;
+    bool TryGetTimerTagData(E_SudokuDifficulty p_Difficulty, int32_t p_TimeSeconds,
+                            TimerTopTagData& o_TagData) const;
 
 private:
     platform::Color _colorTop1;

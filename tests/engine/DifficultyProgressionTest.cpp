@@ -20,7 +20,8 @@ struct ProgressCase {
     DifficultyProgress expected;
 };
 
-void ExpectProgress(const DifficultyProgressionDatabaseSO& p_table, std::initializer_list<ProgressCase> p_cases) {
+void ExpectProgress(const DifficultyProgressionDatabaseSO& p_table,
+                    std::initializer_list<ProgressCase> p_cases) {
     for (const ProgressCase& c : p_cases) {
         const DifficultyProgress progress = p_table.GetProgress(c.gamesWon);
         EXPECT_EQ(progress.level, c.expected.level) << c.gamesWon << " wins";
@@ -42,7 +43,8 @@ TEST_F(DifficultyProgressionTest, WonGamesWalkTheTableOfLevels) {
                             {35, {4, 0, 0}},
                             {1000, {4, 0, 0}}});
 
-    const auto* empty = platform::DataAsset::Create<DifficultyProgressionDatabaseSO>(std::vector<LevelProgressionData>{});
+    const auto* empty =
+        platform::DataAsset::Create<DifficultyProgressionDatabaseSO>(std::vector<LevelProgressionData>{});
     ExpectProgress(*empty, {{0, {1, 0, 0}}, {3, {1, 0, 0}}});
 }
 
@@ -54,9 +56,11 @@ TEST_F(DifficultyProgressionTest, TheGamesTableStartsAtLevelOneAndEndsPastItsLas
         EXPECT_GT(entry.gamesRequired, 0) << "level " << entry.level;
         total += entry.gamesRequired;
     }
-    ExpectProgress(table, {{0, {table.ProgressionDataList().front().level, 0,
-                                table.ProgressionDataList().front().gamesRequired}},
-                           {total, {table.MaxLevel(), 0, 0}}});
+    ExpectProgress(
+        table,
+        {{0,
+          {table.ProgressionDataList().front().level, 0, table.ProgressionDataList().front().gamesRequired}},
+         {total, {table.MaxLevel(), 0, 0}}});
 }
 
 TEST_F(DifficultyProgressionTest, TheLastChosenDifficultyIsSavedAtOnce) {

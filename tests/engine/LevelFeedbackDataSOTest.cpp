@@ -23,9 +23,11 @@ protected:
 TEST_F(LevelFeedbackDataSOTest, TheLevelStartAnswerIsSavedAndSurvivesARestart) {
     ExpectState(false, 0, 0, "before any level start");
     Feedback().SetFeedbackData(false, 41, 2);
-    EXPECT_EQ(ReadText(StoreFile("LevelFeedbackDataSO")), R"({"_mustShowFeedback":false,"_level":41,"_difficulty":2})");
+    EXPECT_EQ(ReadText(StoreFile("LevelFeedbackDataSO")),
+              R"({"_mustShowFeedback":false,"_level":41,"_difficulty":2})");
     Feedback().SetFeedbackData(true, 42, 3);
-    EXPECT_EQ(ReadText(StoreFile("LevelFeedbackDataSO")), R"({"_mustShowFeedback":true,"_level":42,"_difficulty":3})");
+    EXPECT_EQ(ReadText(StoreFile("LevelFeedbackDataSO")),
+              R"({"_mustShowFeedback":true,"_level":42,"_difficulty":3})");
     Restart();
     ExpectState(true, 42, 3, "after a restart");
 }
@@ -44,9 +46,11 @@ TEST_F(LevelFeedbackDataSOTest, ARatingSendsTheStoredLevelAndDifficulty) {
     Feedback().SetFeedbackData(true, 42, 3);
     Feedback().SendFeedback(1);
     Feedback().SendFeedback(0);
-    EXPECT_TRUE(log.Contains(R"([LevelFeedbackAPI] level_feedback {"level":"42","difficulty":"3","rating":"1"})"))
+    EXPECT_TRUE(
+        log.Contains(R"([LevelFeedbackAPI] level_feedback {"level":"42","difficulty":"3","rating":"1"})"))
         << log.Joined();
-    EXPECT_TRUE(log.Contains(R"([LevelFeedbackAPI] level_feedback {"level":"42","difficulty":"3","rating":"0"})"));
+    EXPECT_TRUE(
+        log.Contains(R"([LevelFeedbackAPI] level_feedback {"level":"42","difficulty":"3","rating":"0"})"));
     ExpectState(true, 42, 3, "a rating changes nothing stored");
 }
 

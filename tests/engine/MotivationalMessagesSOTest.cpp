@@ -17,8 +17,9 @@ using testing::WriteText;
 using Numbers = std::vector<int32_t>;
 
 // The test table's texts of messages 1 to 10.
-constexpr std::array<const char*, 10> kTexts{"Great!",     "Superb!",   "Brilliant!", "Amazing!",     "Fantastic!",
-                                             "Wonderful!", "Excellent!", "Outstanding!", "Impressive!", "Terrific!"};
+constexpr std::array<const char*, 10> kTexts{"Great!",      "Superb!",    "Brilliant!", "Amazing!",
+                                             "Fantastic!",  "Wonderful!", "Excellent!", "Outstanding!",
+                                             "Impressive!", "Terrific!"};
 
 int32_t NumberOf(const std::string& p_text) {
     const auto it = std::ranges::find(kTexts, p_text);
@@ -38,7 +39,8 @@ TEST_F(MotivationalMessagesSOTest, NoneOfTheLastFiveComesAgainAndEachPickIsSaved
         const std::string text = Messages().GetMessage();
         const int32_t number = NumberOf(text);
         ASSERT_NE(number, 0) << "not a message text: " << text;
-        ASSERT_EQ(std::ranges::count(shownBefore, number), 0) << "message " << number << " in round " << round;
+        ASSERT_EQ(std::ranges::count(shownBefore, number), 0)
+            << "message " << number << " in round " << round;
         shownBefore.push_back(number);
         if (shownBefore.size() > 5) shownBefore.erase(shownBefore.begin());
         ASSERT_EQ(Messages().AlreadyShownMotivationalMessages(), shownBefore);
@@ -57,12 +59,18 @@ struct FileCase {
 
 TEST_F(MotivationalMessagesSOTest, AFullOrDamagedFileKeepsTheLastFiveValidNumbersAndTheDrawEnds) {
     for (const FileCase& c : std::initializer_list<FileCase>{
-             {"every message", R"({"_alreadyShownMotivationalMessages":[1,2,3,4,5,6,7,8,9,10]})", {6, 7, 8, 9, 10}},
-             {"a long history", R"({"_alreadyShownMotivationalMessages":[3,4,5,6,7,8,9,10,1,2]})", {8, 9, 10, 1, 2}},
+             {"every message",
+              R"({"_alreadyShownMotivationalMessages":[1,2,3,4,5,6,7,8,9,10]})",
+              {6, 7, 8, 9, 10}},
+             {"a long history",
+              R"({"_alreadyShownMotivationalMessages":[3,4,5,6,7,8,9,10,1,2]})",
+              {8, 9, 10, 1, 2}},
              {"unknown numbers", R"({"_alreadyShownMotivationalMessages":[0,11,4,-2,99,7]})", {4, 7}},
              {"a list of another type", R"({"_alreadyShownMotivationalMessages":"1,2,3"})", {}},
              {"not JSON", "{{{", {}},
-             {"five valid numbers", R"({"_alreadyShownMotivationalMessages":[2,4,6,8,10]})", {2, 4, 6, 8, 10}}}) {
+             {"five valid numbers",
+              R"({"_alreadyShownMotivationalMessages":[2,4,6,8,10]})",
+              {2, 4, 6, 8, 10}}}) {
         WriteText(StoreFile("MotivationalMessagesSO"), c.file);
         Restart();
         ASSERT_EQ(Messages().AlreadyShownMotivationalMessages(), c.kept) << c.name;
@@ -73,7 +81,8 @@ TEST_F(MotivationalMessagesSOTest, AFullOrDamagedFileKeepsTheLastFiveValidNumber
             EXPECT_EQ(std::ranges::count(before, number), 0) << c.name << ": message " << number;
         }
     }
-    EXPECT_TRUE(log.Contains("[MotivationalMessagesSO] The file listed 10 shown messages; kept the last 5 valid ones"));
+    EXPECT_TRUE(log.Contains(
+        "[MotivationalMessagesSO] The file listed 10 shown messages; kept the last 5 valid ones"));
 }
 
 TEST_F(MotivationalMessagesSOTest, DeleteEmptiesTheListAndRemovesTheFile) {

@@ -25,15 +25,21 @@ protected:
 };
 
 TEST_F(ProfileStatisticsListSOTest, TheTabOrdersTheSourcesOwnEntries) {
-    const Entries source = {Entry(D::daily_challenge, E_SudokuType::daily_challenges), Entry(D::expert),
-                            Entry(D::simple), Entry(D::medium), Entry(D::easy), Entry(D::hard)};
+    const Entries source = {Entry(D::daily_challenge, E_SudokuType::daily_challenges),
+                            Entry(D::expert),
+                            Entry(D::simple),
+                            Entry(D::medium),
+                            Entry(D::easy),
+                            Entry(D::hard)};
     List().SortStatisticsList(source);
     const Entries expected = {source[4], source[3], source[5], source[1], source[0]};
-    EXPECT_EQ(List().StatisticsDataList(), expected) << "easy, medium, hard, expert, daily; the simple one hidden";
+    EXPECT_EQ(List().StatisticsDataList(), expected)
+        << "easy, medium, hard, expert, daily; the simple one hidden";
     EXPECT_EQ(List().MaxIndex(), 4);
 
     source[3]->gamesStarted = 12;
-    EXPECT_EQ(List().GetStatisticsInfo(1).gamesStarted, "12") << "a change of the source shows without a rebuild";
+    EXPECT_EQ(List().GetStatisticsInfo(1).gamesStarted, "12")
+        << "a change of the source shows without a rebuild";
 
     List().SortStatisticsList({source[1], source[4]});
     EXPECT_EQ(List().StatisticsDataList(), (Entries{source[4], source[1]})) << "missing entries are left out";
@@ -53,14 +59,14 @@ struct TextCase {
 TEST_F(ProfileStatisticsListSOTest, EntryTexts) {
     auto entry = Entry(D::hard);
     List().SortStatisticsList({entry});
-    for (const TextCase& c : std::initializer_list<TextCase>{
-             {"three of four", 4, 3, 125, 3600, "75.00%", "02:05", "60:00"},
-             {"a third", 3, 1, 59, 61, "33.33%", "00:59", "01:01"},
-             {"every game", 7, 7, 0, 0, "100.00%", "00:00", "00:00"},
-             {"nothing played", 0, 0, INT_MAX, 0, "N/A", "00:00", "00:00"},
-             {"wins without starts", 0, 2, 90, 90, "N/A", "01:30", "01:30"},
-             {"more wins than starts", 3, 5, 30, 30, "100.00%", "00:30", "00:30"},
-             {"negative starts", -4, 1, 30, 30, "N/A", "00:30", "00:30"}}) {
+    for (const TextCase& c :
+         std::initializer_list<TextCase>{{"three of four", 4, 3, 125, 3600, "75.00%", "02:05", "60:00"},
+                                         {"a third", 3, 1, 59, 61, "33.33%", "00:59", "01:01"},
+                                         {"every game", 7, 7, 0, 0, "100.00%", "00:00", "00:00"},
+                                         {"nothing played", 0, 0, INT_MAX, 0, "N/A", "00:00", "00:00"},
+                                         {"wins without starts", 0, 2, 90, 90, "N/A", "01:30", "01:30"},
+                                         {"more wins than starts", 3, 5, 30, 30, "100.00%", "00:30", "00:30"},
+                                         {"negative starts", -4, 1, 30, 30, "N/A", "00:30", "00:30"}}) {
         entry->gamesStarted = c.started;
         entry->gamesWon = c.won;
         entry->bestTime = c.bestTime;
