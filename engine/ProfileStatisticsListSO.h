@@ -27,7 +27,7 @@ struct StatisticsInfo {
 };
 
 class ProfileStatisticsListSO final : public platform::DataAsset {
-public:
+  public:
     // The tab's entries are the source's own entries, not copies.
     void SortStatisticsList(const std::vector<std::shared_ptr<StatisticsData>>& p_source);
     const std::vector<std::shared_ptr<StatisticsData>>& StatisticsDataList() const {

@@ -7,12 +7,12 @@
 namespace gridlark {
 
 class DailyChallengeData {
-public:
+  public:
     platform::DateTime ChallengeDate() const {
         return DateTimeUtils::StringToDateOrMin(_challengeDate, "DailyChallengeData._challengeDate");
     }
 
-private:
+  private:
     std::string _challengeDate = DateTimeUtils::DateToString(platform::DateTime::MinValue());
 };
 

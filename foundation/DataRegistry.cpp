@@ -1,5 +1,7 @@
 #include "foundation/DataRegistry.h"
 
+#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/ComboCounterSO.h"
 #include "engine/ComboCounterSaveSO.h"
 #include "engine/DifficultyProgressionDatabaseSO.h"
 #include "engine/DifficultyProgressionSO.h"
@@ -8,6 +10,7 @@
 #include "engine/MotivationalMessagesSO.h"
 #include "engine/NewGameSO.h"
 #include "engine/ProfileStatisticsListSO.h"
+#include "engine/ScoreSystemSO.h"
 #include "engine/ScoreSystemSaveSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
@@ -105,8 +108,15 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r->_bidFloorRequestBonus_IS = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_IS");
         r->_bidFloorRequestBonus_RV = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_RV");
         r->_privacyOptionsData = platform::DataAsset::Create<PrivacyOptionsDataSO>();
-        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, platform::DataAsset::Create<ScoreSystemSaveSO>(),
-                                      platform::DataAsset::Create<ComboCounterSaveSO>());
+        // The running game's score and combo, and the queue of the board's mini pop-ups they share
+        // with the board engine and the experience system.
+        auto* miniPopups = platform::DataAsset::Create<BoardMiniPopupsTriggerSO>();
+        auto* scoreSystem = platform::DataAsset::Create<ScoreSystemSO>();
+        scoreSystem->SetReferences(platform::DataAsset::Create<ScoreSystemSaveSO>(), miniPopups);
+        auto* comboCounter = platform::DataAsset::Create<ComboCounterSO>();
+        comboCounter->SetReferences(platform::DataAsset::Create<ComboCounterSaveSO>(), miniPopups);
+        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter, r->_sudokuStreakCounterSO);
+        r->_sudokuStreakCounterSO->SetReferences(r->_sudokuSavedDataSO);
         r->_privacyOptionsData->SetReferences(platform::DataAsset::Create<PrivacyOptionsSaveSO>(),
                                               r->_userDataSO);
     }
