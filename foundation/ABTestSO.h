@@ -30,7 +30,12 @@ enum class AB_AutoCompleteTriggers : int32_t {
     F_Incomplete_4_Empty_9 = 6,
     G_Incomplete_4_Empty_12 = 7,
 };
-enum class AB_DailyStreakCounter : int32_t { None = 0, A_Control = 1, B_AdSaveStreak = 2, C_CoinsSaveStreak = 3 };
+enum class AB_DailyStreakCounter : int32_t {
+    None = 0,
+    A_Control = 1,
+    B_AdSaveStreak = 2,
+    C_CoinsSaveStreak = 3
+};
 enum class AB_CannotMakeWrongNotes : int32_t {
     None = 0,
     A_Control = 1,
