@@ -1,13 +1,22 @@
-// The gridlark executable: builds the three scenes and runs the frame loop in a window or headless.
+// The gridlark executable: builds the scenes and runs the frame loop in a window, headless, or off
+// screen for one screenshot.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/DemoScene.h"
+#include "foundation/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -16,23 +25,55 @@ using namespace gridlark::platform;
 struct Options {
     bool headless = false;
     std::optional<long> frames;
+    std::optional<std::string> screenshot;
+    int width = 540, height = 960;
+    std::string scene = "Scene_Init";
 };
+
+std::optional<long> ParseCount(const char* text) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || n < 0) return std::nullopt;
+    return n;
+}
+
+bool ParseSize(std::string_view text, Options& o_options) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const auto w = ParseCount(std::string(text.substr(0, x)).c_str());
+    const auto h = ParseCount(std::string(text.substr(x + 1)).c_str());
+    if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) return false;
+    o_options.width = static_cast<int>(*w);
+    o_options.height = static_cast<int>(*h);
+    return true;
+}
 
 bool ParseOptions(int argc, char** argv, Options& o_options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             o_options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || n < 0) {
+        } else if (arg == "--frames" && hasValue) {
+            o_options.frames = ParseCount(argv[++i]);
+            if (!o_options.frames) {
                 Log::Errorf("[App] --frames needs a non-negative number, got {}", argv[i]);
                 return false;
             }
-            o_options.frames = n;
+        } else if (arg == "--screenshot" && hasValue) {
+            o_options.screenshot = argv[++i];
+        } else if (arg == "--size" && hasValue) {
+            if (!ParseSize(argv[++i], o_options)) {
+                Log::Errorf("[App] --size needs WIDTHxHEIGHT, got {}", argv[i]);
+                return false;
+            }
+        } else if (arg == "--scene" && hasValue) {
+            const std::string_view scene = argv[++i];
+            o_options.scene = scene == "demo" ? gridlark::kDemoSceneName : std::string(scene);
         } else if (arg == "--help") {
-            std::puts("usage: gridlark [--headless] [--frames N]");
+            std::puts(
+                "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
+                "WxH]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);
@@ -43,56 +84,53 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
 }
 
 void RegisterScenes(SceneManager& scenes) {
-    scenes.RegisterScene("Scene_Init", [] {});
-    scenes.RegisterScene("Scene_Loading", [] {});
-    scenes.RegisterScene("Scene_Dashboard", [] {});
+    gridlark::RegisterGameScenes(scenes, gridlark::E_GameEnvironment::Development);
+    scenes.RegisterScene(gridlark::kDemoSceneName, gridlark::BuildDemoScene);
 }
 
 class Window {
 public:
-    bool Open() {
+    bool Open(const Options& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Errorf("[App] SDL could not start: {}", SDL_GetError());
             return false;
         }
-        _window = SDL_CreateWindow("Gridlark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow("Gridlark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             Log::Errorf("[App] Window could not open: {}", SDL_GetError());
             return false;
         }
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-        return _renderer != nullptr;
+        _renderer = std::make_unique<SdlRenderer>(_window);
+        return _renderer->ok();
     }
     ~Window() {
-        if (_renderer) SDL_DestroyRenderer(_renderer);
+        _renderer.reset();
         if (_window) SDL_DestroyWindow(_window);
         SDL_Quit();
     }
-    void PumpEvents(Engine& engine) {
+    Renderer* renderer() { return _renderer.get(); }
+    void PumpEvents(Engine& engine, EventSystem& events) {
+        events.SetPointerScale(_renderer->pixelScale());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) engine.Quit();
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     engine.SetApplicationPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     engine.SetApplicationPaused(false);
                 }
                 engine.MarkDirty();
             }
+            events.HandleSdlEvent(e);
         }
-    }
-    void Present() {
-        SDL_SetRenderDrawColor(_renderer, 245, 246, 250, 255);
-        SDL_RenderClear(_renderer);
-        SDL_RenderPresent(_renderer);
     }
 
 private:
     SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
 };
 
 }  // namespace
@@ -103,16 +141,26 @@ int main(int argc, char** argv) {
 
     Engine engine;
     RegisterScenes(engine.scenes());
-
-    std::optional<Window> window;
-    if (!options.headless) {
-        window.emplace();
-        if (!window->Open()) return 1;
-        engine.SetInputPhase([&] { window->PumpEvents(engine); });
-        engine.SetRenderPhase([&] { window->Present(); });
+    if (!engine.scenes().HasScene(options.scene)) {
+        Log::Errorf("[App] Unknown scene {}", options.scene);
+        return 2;
     }
 
-    engine.scenes().LoadScene("Scene_Init");
+    std::unique_ptr<Renderer> offscreen;
+    std::optional<Window> window;
+    if (options.screenshot) {
+        offscreen = std::make_unique<OffscreenRenderer>(options.width, options.height);
+        options.frames = options.frames.value_or(2);
+    } else if (options.headless) {
+        offscreen = std::make_unique<NullRenderer>(options.width, options.height);
+    } else {
+        window.emplace();
+        if (!window->Open(options)) return 1;
+    }
+    UiSystem ui(engine, window ? window->renderer() : offscreen.get());
+    if (window) ui.SetEventPump([&] { window->PumpEvents(engine, ui.events()); });
+
+    engine.scenes().LoadScene(options.scene);
     const uint32_t frameMs = 1000 / static_cast<uint32_t>(engine.targetFrameRate);
     for (long frame = 0; !engine.QuitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
@@ -123,6 +171,15 @@ int main(int argc, char** argv) {
             const uint64_t spent = SDL_GetTicks64() - start;
             if (spent < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - spent));
         }
+    }
+    // Quitting goes through the background first, so whatever a pause saves is saved.
+    engine.SetApplicationPaused(true);
+    if (options.screenshot) {
+        engine.MarkDirty();
+        engine.Frame();
+        auto* target = static_cast<OffscreenRenderer*>(offscreen.get());
+        if (!target->SavePng(*options.screenshot)) return 1;
+        Log::Infof("[App] Screenshot written to {}", *options.screenshot);
     }
     return 0;
 }

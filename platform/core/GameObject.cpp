@@ -44,6 +44,7 @@ bool GameObject::IsRemoved(const Component* c) { return c->_destroyed; }
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    _rect->HierarchyChanged();
     const bool now = active && (!_parent || _parent->_activeInHierarchy);
     if (now != _activeInHierarchy) ChangeActivation(now);
 }
@@ -94,6 +95,7 @@ void GameObject::SetParent(GameObject* p_parent) {
         owned = SceneManager::Current().TakeRoot(this);
     }
     _parent = p_parent;
+    _rect->HierarchyChanged();
     if (p_parent) {
         p_parent->_children.push_back(std::move(owned));
     } else {
@@ -119,6 +121,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
+    _rect->HierarchyChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -1,6 +1,12 @@
 #pragma once
 // The placement of a GameObject in its parent's rectangle (anchors, pivot, position, size), in the
-// reference units of the canvas (1080 x 1920 portrait).
+// reference units of the canvas (1080 x 1920 portrait). World space is the root canvas's space: units,
+// origin at its bottom-left corner, y upwards. Setters that change a value ask for a new layout and
+// render; reading the rect or world corners computes them once per change of the UI.
+#include <array>
+#include <cstdint>
+
+#include "platform/ui/Rect.h"
 #include "platform/ui/Vector2.h"
 
 namespace gridlark::platform {
@@ -9,19 +15,80 @@ class GameObject;
 
 class RectTransform {
 public:
-    explicit RectTransform(GameObject* owner) : _owner(owner) {}
+    explicit RectTransform(GameObject* owner);
+    ~RectTransform();
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
     GameObject* gameObject() const { return _owner; }
+    RectTransform* parent() const;
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
-    Vector2 localScale{1, 1};
-    float rotation = 0;  // degrees, counter-clockwise
+    Vector2 anchorMin() const { return _anchorMin; }
+    Vector2 anchorMax() const { return _anchorMax; }
+    Vector2 pivot() const { return _pivot; }
+    Vector2 anchoredPosition() const { return _anchoredPosition; }
+    Vector2 sizeDelta() const { return _sizeDelta; }
+    Vector2 localScale() const { return _localScale; }
+    float rotation() const { return _rotation; }  // degrees, counter-clockwise
+    // Edges relative to the anchors: bottom-left and top-right corner offsets.
+    Vector2 offsetMin() const {
+        return _anchoredPosition - Vector2{_sizeDelta.x * _pivot.x, _sizeDelta.y * _pivot.y};
+    }
+    Vector2 offsetMax() const {
+        return _anchoredPosition + Vector2{_sizeDelta.x * (1 - _pivot.x), _sizeDelta.y * (1 - _pivot.y)};
+    }
+
+    void SetAnchorMin(Vector2 v) { Change(_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { Change(_anchorMax, v); }
+    void SetAnchors(Vector2 min, Vector2 max) { SetAnchorMin(min), SetAnchorMax(max); }
+    void SetPivot(Vector2 v) { Change(_pivot, v); }
+    void SetAnchoredPosition(Vector2 v) { Change(_anchoredPosition, v); }
+    void SetSizeDelta(Vector2 v) { Change(_sizeDelta, v); }
+    void SetLocalScale(Vector2 v) { Change(_localScale, v); }
+    void SetRotation(float degrees) { Change(_rotation, degrees); }
+    void SetOffsetMin(Vector2 v);  // moves the bottom-left edges, keeping the top-right ones
+    void SetOffsetMax(Vector2 v);  // moves the top-right edges, keeping the bottom-left ones
+    // Width or height as laid out, keeping the pivot in place (the anchors' span is kept).
+    void SetSizeWithCurrentAnchors(int axis, float size);
+    // Anchors (0,0)-(1,1), all offsets 0, scale 1, pivot centred: fills the parent.
+    void Stretch();
+
+    // The rectangle in local space (relative to the pivot).
+    Rect rect() const;
+    // Local space -> world (root canvas units).
+    const Affine2& localToWorld() const;
+    Vector2 TransformPoint(Vector2 local) const { return localToWorld().Apply(local); }
+    Vector2 InverseTransformPoint(Vector2 world) const { return localToWorld().Inverse().Apply(world); }
+    Vector2 position() const { return TransformPoint({0, 0}); }  // the pivot in world space
+    // Bottom-left, top-left, top-right, bottom-right, in world space.
+    std::array<Vector2, 4> GetWorldCorners() const;
+    // A screen pixel (origin top-left, y down) in this rectangle's local space; false off any canvas.
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& o_local) const;
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+
+    // Called by the scene tree when this object's parent, order or active state changed.
+    void HierarchyChanged();
 
 private:
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        HierarchyChanged();
+    }
+    void Refresh() const;
+
     GameObject* _owner;
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _anchoredPosition{0, 0};
+    Vector2 _sizeDelta{100, 100};
+    Vector2 _localScale{1, 1};
+    float _rotation = 0;
+
+    mutable uint64_t _cacheGeneration = 0;
+    mutable Rect _rect;
+    mutable Affine2 _localToWorld;
 };
 
 }  // namespace gridlark::platform

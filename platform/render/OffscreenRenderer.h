@@ -1,0 +1,36 @@
+#pragma once
+// Draws into a surface in memory with SDL's software renderer (no window, no X server); the result can
+// be read pixel by pixel or saved as PNG.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/SdlDrawer.h"
+
+namespace gridlark::platform {
+
+class OffscreenRenderer final : public Renderer {
+public:
+    OffscreenRenderer(int width, int height);
+    ~OffscreenRenderer() override;
+    bool ok() const { return _renderer != nullptr; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    SDL_Surface* surface() const { return _surface; }
+
+    void UpdateScreenSize() override;
+    void Render(const DrawList& list) override;
+
+    Color PixelAt(int x, int y) const;
+    bool SavePng(const std::string& path) const;
+
+private:
+    int _width, _height;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlDrawer> _drawer;
+};
+
+}  // namespace gridlark::platform

@@ -1,0 +1,37 @@
+#pragma once
+// Renderers turn a frame's draw list into pixels: a window (SdlRenderer), a surface in memory that can
+// be saved as PNG (OffscreenRenderer), or nothing at all (NullRenderer, for logic tests).
+#include <cstdint>
+
+#include "platform/render/DrawList.h"
+
+namespace gridlark::platform {
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Tells Screen the size of the drawing surface in pixels.
+    virtual void UpdateScreenSize() = 0;
+    virtual void Render(const DrawList& list) = 0;
+    int64_t renderedFrames() const { return _frames; }
+
+protected:
+    int64_t _frames = 0;
+};
+
+class NullRenderer final : public Renderer {
+public:
+    NullRenderer(int width = 1080, int height = 1920) : _width(width), _height(height) {}
+    void UpdateScreenSize() override;
+    void Render(const DrawList& list) override {
+        ++_frames;
+        _lastCommandCount = list.commands.size();
+    }
+    size_t lastCommandCount() const { return _lastCommandCount; }
+
+private:
+    int _width, _height;
+    size_t _lastCommandCount = 0;
+};
+
+}  // namespace gridlark::platform

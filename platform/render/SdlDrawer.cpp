@@ -1,0 +1,235 @@
+#include "platform/render/SdlDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/ShapeMask.h"
+#include "platform/render/ShapeMesh.h"
+
+namespace gridlark::platform {
+namespace {
+
+constexpr uint64_t kUnusedFramesBeforeRelease = 120;
+
+// A straight-alpha RGBA copy of a surface whose colours are multiplied by alpha.
+SDL_Surface* Unpremultiplied(SDL_Surface* source) {
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!out) return nullptr;
+    SDL_LockSurface(out);
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            Uint8* px = row + 4 * x;
+            const int a = px[3];
+            if (a == 0 || a == 255) continue;
+            for (int c = 0; c < 3; ++c) px[c] = static_cast<Uint8>(std::min(255, (px[c] * 255 + a / 2) / a));
+        }
+    }
+    SDL_UnlockSurface(out);
+    return out;
+}
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _masks) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SdlDrawer::MaskFor(const MaskKey& key) {
+    if (auto it = _masks.find(key); it != _masks.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.texture;
+    }
+    const auto [kind, w, h, radius4, thickness4, softness4] = key;
+    SDL_Surface* mask = RasterizeShapeMask(static_cast<ShapeKind>(kind), w, h, radius4 / 4.0f,
+                                           thickness4 / 4.0f, softness4 / 4.0f);
+    SDL_Texture* texture = mask ? SDL_CreateTextureFromSurface(_renderer, mask) : nullptr;
+    if (mask) SDL_FreeSurface(mask);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _masks[key] = {texture, _frame};
+    return texture;
+}
+
+bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
+    const Affine2& m = cmd.toPixels;
+    if (!m.IsAxisAligned()) return false;
+    if (cmd.fillMethod == FillMethod::Radial360 && cmd.fillAmount < 1) return false;
+    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
+    const Vector2 a = m.Apply(r.min()), b = m.Apply(r.max());
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int w = static_cast<int>(std::lround(std::fabs(b.x - a.x))),
+              h = static_cast<int>(std::lround(std::fabs(b.y - a.y)));
+    if (w <= 0 || h <= 0) return true;
+    if (w > 4096 || h > 4096) return false;
+    const SDL_Color c = ToSdl(cmd.color);
+    const SDL_FRect dst{x0, y0, float(w), float(h)};
+    if (cmd.shape.kind == ShapeKind::Rect && cmd.shape.softness <= 0) {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return true;
+    }
+    const float scale = std::min(std::fabs(m.a), std::fabs(m.d));
+    const MaskKey key{static_cast<int>(cmd.shape.kind),
+                      w,
+                      h,
+                      static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
+                      static_cast<int>(std::lround(cmd.shape.thickness * scale * 4)),
+                      static_cast<int>(std::lround(cmd.shape.softness * scale * 4))};
+    SDL_Texture* mask = MaskFor(key);
+    if (!mask) return false;
+    SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(mask, c.a);
+    SDL_Rect hole{0, 0, 0, 0};  // in the mask's pixels
+    if (!cmd.hidden.Empty()) {
+        const Vector2 ha = m.Apply(cmd.hidden.min()), hb = m.Apply(cmd.hidden.max());
+        auto inside = [](float v, int size) { return std::clamp(static_cast<int>(std::lround(v)), 0, size); };
+        const int left = inside(std::min(ha.x, hb.x) - x0, w), right = inside(std::max(ha.x, hb.x) - x0, w);
+        const int top = inside(std::min(ha.y, hb.y) - y0, h), bottom = inside(std::max(ha.y, hb.y) - y0, h);
+        hole = {left, top, right - left, bottom - top};
+    } else if (c.a == 255 && cmd.shape.kind == ShapeKind::RoundedBox && cmd.shape.softness <= 0) {
+        // An opaque box: its middle is a plain fill, only the rim needs the mask.
+        const int inset = std::get<3>(key) / 4 + 2;
+        hole = {inset, inset, w - 2 * inset, h - 2 * inset};
+        if (hole.w > 0 && hole.h > 0) {
+            const SDL_FRect fill{x0 + hole.x, y0 + hole.y, float(hole.w), float(hole.h)};
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+            SDL_RenderFillRectF(_renderer, &fill);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (hole.w <= 0 || hole.h <= 0) {
+        SDL_RenderCopyF(_renderer, mask, nullptr, &dst);
+        return true;
+    }
+    // The frame around the hole: top, bottom, left and right strips, one to one.
+    const SDL_Rect strips[4] = {{0, 0, w, hole.y},
+                                {0, hole.y + hole.h, w, h - hole.y - hole.h},
+                                {0, hole.y, hole.x, hole.h},
+                                {hole.x + hole.w, hole.y, w - hole.x - hole.w, hole.h}};
+    for (const SDL_Rect& src : strips) {
+        if (src.w <= 0 || src.h <= 0) continue;
+        const SDL_FRect part{x0 + src.x, y0 + src.y, float(src.w), float(src.h)};
+        SDL_RenderCopyF(_renderer, mask, &src, &part);
+    }
+    return true;
+}
+
+SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied) {
+    auto it = _textures.find(surface.get());
+    if (it != _textures.end()) {
+        if (it->second.surface.lock() == surface) {
+            it->second.lastUsed = _frame;
+            return it->second.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);  // a new surface at a freed one's address
+        _textures.erase(it);
+    }
+    SDL_Surface* source = premultiplied ? Unpremultiplied(surface.get()) : surface.get();
+    SDL_Texture* texture = source ? SDL_CreateTextureFromSurface(_renderer, source) : nullptr;
+    if (premultiplied && source) SDL_FreeSurface(source);
+    if (!texture) {
+        Log::Warningf("[Render] Texture could not be made: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _textures[surface.get()] = {surface, texture, _frame};
+    return texture;
+}
+
+void SdlDrawer::ApplyClip(const DrawCommand& cmd) {
+    if (!cmd.clipped) {
+        if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(cmd.clip.xMin())),
+              y0 = static_cast<int>(std::floor(cmd.clip.yMin()));
+    const int x1 = static_cast<int>(std::ceil(cmd.clip.xMax())),
+              y1 = static_cast<int>(std::ceil(cmd.clip.yMax()));
+    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (_clipOn && SDL_RectEquals(&clip, &_clip)) return;
+    _clip = clip;
+    _clipOn = true;
+    SDL_RenderSetClipRect(_renderer, &_clip);
+}
+
+void SdlDrawer::DrawShape(const DrawCommand& cmd) {
+    if (DrawUprightShape(cmd)) return;
+    _vertices.clear();
+    _indices.clear();
+    BuildShapeMesh(cmd, _vertices, _indices);
+    if (_indices.empty()) return;
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
+}
+
+void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
+    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied);
+    if (!texture) return;
+    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
+    if (r.Empty()) return;
+    // Texture v runs downwards while local y runs upwards.
+    const float u1 = cmd.local.width > 0 ? r.width / cmd.local.width : 0;
+    const float v0 = cmd.local.height > 0 ? 1 - r.height / cmd.local.height : 1;
+    const SDL_Color c = ToSdl(cmd.color);
+    auto vertex = [&](float x, float y, float u, float v) {
+        const Vector2 p = cmd.toPixels.Apply({x, y});
+        return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+    };
+    const SDL_Vertex quad[4] = {vertex(r.xMin(), r.yMax(), 0, v0), vertex(r.xMax(), r.yMax(), u1, v0),
+                                vertex(r.xMax(), r.yMin(), u1, 1), vertex(r.xMin(), r.yMin(), 0, 1)};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, quad, 4, indices, 6);
+}
+
+void SdlDrawer::Sweep() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.surface.expired() || _frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _masks.begin(); it != _masks.end();) {
+        if (_frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _masks.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    ++_frame;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    const SDL_Color bg = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& cmd : list.commands) {
+        ApplyClip(cmd);
+        if (cmd.clipped && (_clip.w == 0 || _clip.h == 0)) continue;
+        if (cmd.surface) {
+            DrawSurface(cmd);
+        } else {
+            DrawShape(cmd);
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    Sweep();
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,56 @@
+#pragma once
+// Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks cached per pixel size
+// (cheap on the software renderer); turned shapes and partial radial fills are antialiased triangle
+// meshes; surfaces are textured quads, cached as textures while their surface lives.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+namespace gridlark::platform {
+
+class SdlDrawer {
+public:
+    explicit SdlDrawer(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    void Draw(const DrawList& list);
+    size_t cachedTextures() const { return _textures.size(); }
+
+private:
+    struct CachedTexture {
+        std::weak_ptr<SDL_Surface> surface;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    struct CachedMask {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    using MaskKey = std::tuple<int, int, int, int, int, int>;  // kind, size, radius, thickness, softness x 4
+    SDL_Texture* TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied);
+    SDL_Texture* MaskFor(const MaskKey& key);
+    bool DrawUprightShape(const DrawCommand& cmd);
+    void DrawShape(const DrawCommand& cmd);
+    void DrawSurface(const DrawCommand& cmd);
+    void ApplyClip(const DrawCommand& cmd);
+    void Sweep();
+
+    SDL_Renderer* _renderer;
+    std::unordered_map<const SDL_Surface*, CachedTexture> _textures;
+    std::map<MaskKey, CachedMask> _masks;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    uint64_t _frame = 0;
+    bool _clipOn = false;
+    SDL_Rect _clip{};
+};
+
+}  // namespace gridlark::platform

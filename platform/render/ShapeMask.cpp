@@ -1,0 +1,82 @@
+#include "platform/render/ShapeMask.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridlark::platform {
+namespace {
+
+// Signed distance (pixels, negative inside) from a point relative to the centre.
+float RoundedBoxDistance(float x, float y, float hx, float hy, float r) {
+    const float qx = std::fabs(x) - (hx - r), qy = std::fabs(y) - (hy - r);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float EllipseDistance(float x, float y, float hx, float hy) {
+    const float k = std::hypot(x / hx, y / hy);
+    return (k - 1) * std::min(hx, hy);
+}
+
+// Share of a pixel inside the triangle with its apex at the top centre (4 x 4 samples).
+float TriangleCoverage(float px, float py, float w, float h) {
+    int inside = 0;
+    for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+            const float x = px + (sx + 0.5f) / 4, y = py + (sy + 0.5f) / 4;  // y down from the top
+            const float halfWidthAtY = (y / h) * (w / 2);
+            inside += y >= 0 && y <= h && std::fabs(x - w / 2) <= halfWidthAtY;
+        }
+    }
+    return float(inside) / 16;
+}
+
+}  // namespace
+
+SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float radiusPx, float thicknessPx,
+                                float softnessPx) {
+    if (width <= 0 || height <= 0 || kind == ShapeKind::None) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const float hx = width / 2.0f, hy = height / 2.0f;
+    const float r = std::clamp(radiusPx, 0.0f, std::min(hx, hy));
+    // Coverage falls from 1 to 0 across the edge band: one pixel when crisp, the softness when blurred,
+    // which lies inside the rectangle.
+    const float band = std::max(1.0f, softnessPx);
+    const float inset = band > 1 ? band / 2 : 0;
+    auto cover = [&](float d) { return std::clamp(0.5f - (d + inset) / band, 0.0f, 1.0f); };
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < width; ++x) {
+            const float cx = x + 0.5f - hx, cy = y + 0.5f - hy;
+            float coverage = 1;
+            switch (kind) {
+                case ShapeKind::Rect:
+                    if (band > 1) coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, 0));
+                    break;
+                case ShapeKind::RoundedBox:
+                    coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, r));
+                    break;
+                case ShapeKind::Circle:
+                    coverage = cover(EllipseDistance(cx, cy, hx, hy));
+                    break;
+                case ShapeKind::Ring: {
+                    const float d = EllipseDistance(cx, cy, hx, hy);
+                    coverage = cover(std::max(d, -(d + thicknessPx)));
+                    break;
+                }
+                case ShapeKind::Triangle:
+                    coverage = TriangleCoverage(float(x), float(y), float(width), float(height));
+                    break;
+                case ShapeKind::None:
+                    coverage = 0;
+                    break;
+            }
+            const Uint32 alpha = static_cast<Uint32>(std::lround(coverage * 255));
+            reinterpret_cast<Uint32*>(row)[x] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    }
+    return s;
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,98 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiChanges.h"
+
+namespace gridlark::platform {
+
+float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return 1;
+    const float logW = std::log2(screenWidth / referenceResolution.x);
+    const float logH = std::log2(screenHeight / referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+}
+
+int SortingLayerValue(const std::string& name) {
+    static std::vector<std::string> layers{"Default", "UI"};
+    auto it = std::find(layers.begin(), layers.end(), name);
+    if (it != layers.end()) return static_cast<int>(it - layers.begin());
+    layers.push_back(name);
+    return static_cast<int>(layers.size()) - 1;
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    if (on == _overrideSorting) return;
+    _overrideSorting = on;
+    UiChanges::Bump();
+}
+
+void Canvas::SetSortingLayerName(std::string name) {
+    if (name == _sortingLayerName) return;
+    _sortingLayerName = std::move(name);
+    UiChanges::Bump();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == _sortingOrder) return;
+    _sortingOrder = order;
+    UiChanges::Bump();
+}
+
+int Canvas::sortingLayerValue() const { return SortingLayerValue(_sortingLayerName); }
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* p = gameObject()->parent(); p; p = p->parent()) {
+        if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
+    }
+    return true;
+}
+
+Canvas* Canvas::RootOf(const GameObject* object) {
+    Canvas* root = nullptr;
+    for (const GameObject* o = object; o; o = o->parent()) {
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) root = c;
+    }
+    return root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = isRootCanvas() ? this : RootOf(gameObject());
+    const auto* scaler = root->GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFor(float(Screen::width()), float(Screen::height())) : 1.0f;
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 p) const {
+    const float s = scaleFactor();
+    return {p.x / s, (float(Screen::height()) - p.y) / s};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 p) const {
+    const float s = scaleFactor();
+    return {p.x * s, float(Screen::height()) - p.y * s};
+}
+
+void Canvas::FitToScreen() {
+    if (!isRootCanvas()) return;
+    const float s = scaleFactor();
+    RectTransform& rt = rectTransform();
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+    rt.SetLocalScale({1, 1});
+    rt.SetRotation(0);
+    rt.SetSizeDelta({float(Screen::width()) / s, float(Screen::height()) / s});
+}
+
+void GraphicRaycaster::OnEnable() { UiChanges::Bump(); }
+void GraphicRaycaster::OnDisable() { UiChanges::Bump(); }
+void Canvas::OnEnable() { UiChanges::Bump(); }
+void Canvas::OnDisable() { UiChanges::Bump(); }
+
+}  // namespace gridlark::platform

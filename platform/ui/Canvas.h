@@ -1,0 +1,61 @@
+#pragma once
+// Canvases: the roots of drawn UI. A root canvas (no canvas above it) covers the screen; with a
+// CanvasScaler its units are the reference resolution's (1080 x 1920 portrait, width matched). A nested
+// canvas draws with its parent unless it overrides sorting, in which case it draws in the order of its
+// sorting layer and order among all canvases ("UI" 800 lifts an element above the rest).
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Rect.h"
+
+namespace gridlark::platform {
+
+class CanvasScaler final : public Component {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height
+    // Screen pixels per canvas unit for a screen of the given size.
+    float ScaleFor(float screenWidth, float screenHeight) const;
+};
+
+// Marks a canvas whose graphics receive pointer events.
+class GraphicRaycaster final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class Canvas final : public Component {
+public:
+    bool overrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool on);
+    const std::string& sortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name);
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order);
+    // Position of the sorting layer: "Default" 0, "UI" 1, other names after them in first-use order.
+    int sortingLayerValue() const;
+
+    bool isRootCanvas() const;
+    // The root canvas above (or of) an object; null when it lies on no canvas.
+    static Canvas* RootOf(const GameObject* object);
+    // Screen pixels per canvas unit (the root's scaler).
+    float scaleFactor() const;
+    Vector2 ScreenToCanvas(Vector2 screenPoint) const;
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    // Root canvases size themselves to the screen.
+    void FitToScreen();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool _overrideSorting = false;
+    std::string _sortingLayerName = "Default";
+    int _sortingOrder = 0;
+};
+
+// Registry of sorting layer names.
+int SortingLayerValue(const std::string& name);
+
+}  // namespace gridlark::platform

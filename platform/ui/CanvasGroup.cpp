@@ -1,0 +1,49 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiChanges.h"
+
+namespace gridlark::platform {
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha == _alpha) return;
+    _alpha = alpha;
+    UiChanges::BumpOrder();
+}
+
+void CanvasGroup::SetInteractable(bool on) {
+    if (on == _interactable) return;
+    _interactable = on;
+    UiChanges::BumpOrder();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    if (on == _blocksRaycasts) return;
+    _blocksRaycasts = on;
+    UiChanges::BumpOrder();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    if (on == _ignoreParentGroups) return;
+    _ignoreParentGroups = on;
+    UiChanges::Bump();
+}
+
+void CanvasGroup::OnEnable() { UiChanges::Bump(); }
+void CanvasGroup::OnDisable() { UiChanges::Bump(); }
+
+bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->parent()) {
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!g->_interactable) return false;
+            if (g->_ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace gridlark::platform

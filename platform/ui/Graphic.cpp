@@ -1,0 +1,86 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiChanges.h"
+
+namespace gridlark::platform {
+namespace {
+std::vector<Graphic*>& Fading() {
+    static std::vector<Graphic*> list;
+    return list;
+}
+}  // namespace
+
+void Graphic::SetColor(Color color) {
+    if (color == _color) return;
+    _color = color;
+    Repainted();
+}
+
+void Graphic::SetRaycastTarget(bool on) {
+    if (on == _raycastTarget) return;
+    _raycastTarget = on;
+    Repainted();
+}
+
+void Graphic::Changed() { UiChanges::Bump(); }
+void Graphic::Repainted() { UiChanges::BumpPaint(); }
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    if (!useAlpha) target.a = _tint.a;
+    if (duration <= 0) {
+        _fading = false;
+        std::erase(Fading(), this);
+        if (_tint != target) {
+            _tint = target;
+            Repainted();
+        }
+        return;
+    }
+    _fadeFrom = _tint;
+    _fadeTo = target;
+    _fadeElapsed = 0;
+    _fadeDuration = duration;
+    _fadeUnscaled = ignoreTimeScale;
+    if (!_fading) Fading().push_back(this);
+    _fading = true;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor(_tint.WithAlpha(alpha), duration, ignoreTimeScale, true);
+}
+
+void Graphic::StepFade(float dt) {
+    _fadeElapsed += dt;
+    const float t = std::min(1.0f, _fadeElapsed / _fadeDuration);
+    _tint = Color::Lerp(_fadeFrom, _fadeTo, t);
+    if (t >= 1) _fading = false;
+    Repainted();
+}
+
+void Graphic::TickFades(float deltaTime, float unscaledDeltaTime) {
+    auto& list = Fading();
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->StepFade(list[i]->_fadeUnscaled ? unscaledDeltaTime : deltaTime);
+    std::erase_if(list, [](Graphic* g) { return !g->_fading; });
+}
+
+bool Graphic::HitTest(Vector2 local) const { return rectTransform().rect().Contains(local); }
+
+Color Graphic::DrawColor(const DrawContext& context) const {
+    Color c = _color * _tint;
+    c.a *= context.alpha;
+    return c;
+}
+
+void Graphic::OnEnable() { Changed(); }
+void Graphic::OnDisable() { Changed(); }
+Graphic::~Graphic() {
+    if (_fading) std::erase(Fading(), this);
+    UiChanges::Bump();
+}
+
+}  // namespace gridlark::platform

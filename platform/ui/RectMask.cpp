@@ -1,0 +1,10 @@
+#include "platform/ui/RectMask.h"
+
+#include "platform/ui/UiChanges.h"
+
+namespace gridlark::platform {
+
+void RectMask::OnEnable() { UiChanges::Bump(); }
+void RectMask::OnDisable() { UiChanges::Bump(); }
+
+}  // namespace gridlark::platform

@@ -1,0 +1,116 @@
+#include "platform/ui/Text.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace gridlark::platform {
+
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    Changed();
+}
+
+void Text::ChangeStyle(const TextStyle& style) {
+    if (style == _style) return;
+    TextStyle recoloured = _style;
+    recoloured.color = style.color;
+    const bool colourOnly = recoloured == style;
+    _style = style;
+    Graphic::SetColor(_style.color);
+    if (!colourOnly) Changed();
+}
+
+void Text::SetStyle(const TextStyle& style) { ChangeStyle(style); }
+
+void Text::SetColor(Color color) {
+    TextStyle s = _style;
+    s.color = color;
+    ChangeStyle(s);
+}
+
+void Text::SetFontSize(float size) {
+    TextStyle s = _style;
+    s.fontSize = size;
+    ChangeStyle(s);
+}
+
+void Text::SetBold(bool bold) {
+    TextStyle s = _style;
+    s.bold = bold;
+    ChangeStyle(s);
+}
+
+void Text::SetAlignment(TextAlignH h, TextAlignV v) {
+    TextStyle s = _style;
+    s.alignH = h;
+    s.alignV = v;
+    ChangeStyle(s);
+}
+
+void Text::SetWrap(bool wrap) {
+    TextStyle s = _style;
+    s.wrap = wrap;
+    ChangeStyle(s);
+}
+
+void Text::SetRichText(bool on) {
+    TextStyle s = _style;
+    s.richText = on;
+    ChangeStyle(s);
+}
+
+void Text::SetAutoSize(bool on, float minSize, float maxSize) {
+    TextStyle s = _style;
+    s.autoSize = on;
+    s.autoSizeMin = minSize;
+    s.autoSizeMax = maxSize;
+    ChangeStyle(s);
+}
+
+void Text::SetMargins(float left, float top, float right, float bottom) {
+    TextStyle s = _style;
+    s.marginLeft = left, s.marginTop = top, s.marginRight = right, s.marginBottom = bottom;
+    ChangeStyle(s);
+}
+
+TextStyle Text::EngineStyle() const {
+    TextStyle s = _style;
+    s.color.a = 1;
+    return s;
+}
+
+std::shared_ptr<const TextBlock> Text::LayoutNow() const {
+    return TextEngine::Shared().Layout(_text, EngineStyle(), rectTransform().rect().size(), 0);
+}
+
+Vector2 Text::PreferredSize() const {
+    const float maxWidth = _style.wrap ? rectTransform().rect().width : 0;
+    const Vector2 margins{_style.marginLeft + _style.marginRight, _style.marginTop + _style.marginBottom};
+    return TextEngine::Shared().Measure(_text, EngineStyle(), maxWidth) + margins;
+}
+
+void Text::Populate(const DrawContext& context, DrawList& o_list) const {
+    if (_text.empty()) return;
+    Color tintColor = tint();
+    tintColor.a *= _style.color.a * context.alpha;
+    if (tintColor.a <= 0) return;
+    const RectTransform& rt = rectTransform();
+    const Rect box = rt.rect();
+    DrawCommand cmd;
+    cmd.toPixels = context.worldToPixels * rt.localToWorld();
+    const float pixelsPerUnit = cmd.toPixels.ScaleFactor();
+    const auto block = TextEngine::Shared().Layout(_text, EngineStyle(), box.size(), pixelsPerUnit);
+    if (!block || !block->surface || pixelsPerUnit <= 0) return;
+    const float w = float(block->surface->w) / pixelsPerUnit;
+    const float h = float(block->surface->h) / pixelsPerUnit;
+    const float top = box.yMax() - block->surfaceOffset.y;
+    cmd.local = {box.xMin() + block->surfaceOffset.x, top - h, w, h};
+    cmd.surface = block->surface;
+    cmd.premultiplied = true;
+    cmd.color = tintColor;
+    cmd.clipped = context.clipped;
+    cmd.clip = context.clip;
+    o_list.commands.push_back(std::move(cmd));
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,331 @@
+#include "GameServer.h"
+
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+#include "ContentHost.h"
+#include "RequestProcessor.h"
+#include "TestCertificates.h"
+
+namespace gridlark::testserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace ssl = asio::ssl;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// One client connection. Its messages are handled one after the other, and its replies leave in the
+// same order (a delayed reply holds back those behind it).
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket p_socket, ssl::context& p_tls, RequestProcessor& p_processor)
+        : _ws(std::move(p_socket), p_tls), _timer(_ws.get_executor()), _processor(p_processor) {}
+
+    void Run() {
+        beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(10));
+        _ws.next_layer().async_handshake(
+            ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) { self->OnTls(ec); });
+    }
+
+    bool IsOpen() const { return _open && !_ended; }
+
+    void Enqueue(Outgoing p_outgoing) {
+        if (_ended) return;
+        _outbox.push_back({std::move(p_outgoing), false});
+        WriteNext();
+    }
+
+    void CloseAfterWrites(uint16_t p_code, std::string p_reason) {
+        if (_ended) return;
+        _closeReason = websocket::close_reason(static_cast<websocket::close_code>(p_code), p_reason);
+        _closeRequested = true;
+        WriteNext();
+    }
+
+    void Drop() {
+        _ended = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(_ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(_ws).socket().close(ignored);
+        _timer.cancel();
+    }
+
+private:
+    struct Queued {
+        Outgoing outgoing;
+        bool waited;
+    };
+
+    void OnTls(beast::error_code p_ec) {
+        if (p_ec) return;
+        beast::get_lowest_layer(_ws).expires_never();
+        _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _ws.async_accept([self = shared_from_this()](beast::error_code ec) { self->OnAccepted(ec); });
+    }
+
+    void OnAccepted(beast::error_code p_ec) {
+        if (p_ec) return;
+        _open = true;
+        Read();
+        WriteNext();
+    }
+
+    void Read() {
+        _ws.async_read(_inbox,
+                       [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(beast::error_code p_ec) {
+        if (p_ec) {
+            _ended = true;
+            return;
+        }
+        std::string text = beast::buffers_to_string(_inbox.data());
+        _inbox.consume(_inbox.size());
+        if (std::optional<Outgoing> reply = _processor.Handle(_state, text)) Enqueue(std::move(*reply));
+        Read();
+    }
+
+    void WriteNext() {
+        if (!_open || _writing || _ended) return;
+        if (_outbox.empty()) {
+            if (_closeRequested) Close();
+            return;
+        }
+        Queued& next = _outbox.front();
+        _writing = true;
+        if (!next.waited && next.outgoing.delay.count() > 0) {
+            next.waited = true;
+            _timer.expires_after(next.outgoing.delay);
+            _timer.async_wait([self = shared_from_this()](beast::error_code) {
+                self->_writing = false;
+                self->WriteNext();
+            });
+            return;
+        }
+        _ws.text(true);
+        _ws.async_write(asio::buffer(next.outgoing.text),
+                        [self = shared_from_this()](beast::error_code ec, size_t) {
+                            self->_writing = false;
+                            if (ec) return self->Drop();
+                            self->_outbox.pop_front();
+                            self->WriteNext();
+                        });
+    }
+
+    void Close() {
+        _ended = true;
+        _ws.async_close(_closeReason, [self = shared_from_this()](beast::error_code) {});
+    }
+
+    websocket::stream<beast::ssl_stream<beast::tcp_stream>> _ws;
+    asio::steady_timer _timer;
+    RequestProcessor& _processor;
+    ConnectionState _state;
+    beast::flat_buffer _inbox;
+    std::deque<Queued> _outbox;
+    websocket::close_reason _closeReason;
+    bool _open = false;
+    bool _writing = false;
+    bool _closeRequested = false;
+    bool _ended = false;
+};
+
+tcp::acceptor Listen(asio::io_context& p_io, uint16_t p_port) {
+    tcp::acceptor acceptor(p_io);
+    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), p_port);
+    beast::error_code ec;
+    acceptor.open(endpoint.protocol(), ec);
+    if (!ec) acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec) acceptor.bind(endpoint, ec);
+    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec)
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(p_port) + ": " +
+                                 ec.message());
+    return acceptor;
+}
+
+}  // namespace
+
+struct GameServer::Impl {
+    GameServerOptions options;
+    TestCertificates certificates;
+    ssl::context tls{ssl::context::tls_server};
+    RequestProcessor processor;
+    ContentHost content;
+    asio::io_context io;
+    std::optional<tcp::acceptor> wsAcceptor, httpAcceptor, httpsAcceptor;
+    std::vector<std::weak_ptr<Connection>> connections;  // I/O thread only
+    std::thread thread;
+    bool started = false;
+
+    explicit Impl(GameServerOptions p_options)
+        : options(std::move(p_options)),
+          certificates(TestCertificates::Make(options.certificateNames)),
+          processor(options.signingConstant, options.requireAuth),
+          content(options.dataDir) {
+        tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3);
+        tls.use_certificate_chain(asio::buffer(certificates.serverCertPem));
+        tls.use_private_key(asio::buffer(certificates.serverKeyPem), ssl::context::pem);
+    }
+
+    void AcceptWebSockets() {
+        wsAcceptor->async_accept([this](beast::error_code ec, tcp::socket socket) {
+            if (ec) return;
+            auto connection = std::make_shared<Connection>(std::move(socket), tls, processor);
+            std::erase_if(connections, [](const std::weak_ptr<Connection>& c) { return c.expired(); });
+            connections.push_back(connection);
+            connection->Run();
+            AcceptWebSockets();
+        });
+    }
+
+    template <class F>
+    void ForEachConnection(F p_action) {
+        asio::post(io, [this, p_action] {
+            for (auto& weak : connections) {
+                if (auto connection = weak.lock()) p_action(*connection);
+            }
+        });
+    }
+};
+
+GameServer::GameServer(GameServerOptions p_options) : _impl(std::make_unique<Impl>(std::move(p_options))) {}
+
+GameServer::~GameServer() { Stop(); }
+
+void GameServer::Start() {
+    if (_impl->started) return;
+    if (!_impl->options.caFile.empty() && !_impl->certificates.WriteCaFile(_impl->options.caFile)) {
+        throw std::runtime_error("cannot write the CA file " + _impl->options.caFile);
+    }
+    _impl->wsAcceptor.emplace(Listen(_impl->io, _impl->options.port));
+    _impl->httpAcceptor.emplace(Listen(_impl->io, _impl->options.httpPort));
+    _impl->httpsAcceptor.emplace(Listen(_impl->io, _impl->options.httpsPort));
+    _impl->AcceptWebSockets();
+    ServeHttp(*_impl->httpAcceptor, nullptr, _impl->content);
+    ServeHttp(*_impl->httpsAcceptor, &_impl->tls, _impl->content);
+    _impl->started = true;
+    _impl->thread = std::thread([io = &_impl->io] { io->run(); });
+}
+
+void GameServer::Stop() {
+    if (!_impl->started) return;
+    _impl->io.stop();
+    _impl->thread.join();
+    _impl->started = false;
+}
+
+uint16_t GameServer::Port() const {
+    return _impl->wsAcceptor ? _impl->wsAcceptor->local_endpoint().port() : 0;
+}
+
+uint16_t GameServer::HttpPort() const {
+    return _impl->httpAcceptor ? _impl->httpAcceptor->local_endpoint().port() : 0;
+}
+
+uint16_t GameServer::HttpsPort() const {
+    return _impl->httpsAcceptor ? _impl->httpsAcceptor->local_endpoint().port() : 0;
+}
+
+const std::string& GameServer::CaPem() const { return _impl->certificates.caPem; }
+
+const std::string& GameServer::CaFile() const { return _impl->options.caFile; }
+
+void GameServer::Script(const std::string& p_endPoint, ScriptedReply p_reply) {
+    _impl->processor.Script(p_endPoint, std::move(p_reply));
+}
+
+void GameServer::ScriptReply(const std::string& p_endPoint, Json p_payload) {
+    ScriptedReply reply;
+    reply.payload = std::move(p_payload);
+    Script(p_endPoint, std::move(reply));
+}
+
+void GameServer::ScriptError(const std::string& p_endPoint, const std::string& p_code) {
+    ScriptedReply reply;
+    reply.kind = ScriptedReply::E_Kind::Error;
+    reply.error = p_code;
+    Script(p_endPoint, std::move(reply));
+}
+
+void GameServer::DelayNextReply(const std::string& p_endPoint, std::chrono::milliseconds p_delay) {
+    ScriptedReply reply;
+    reply.delay = p_delay;
+    Script(p_endPoint, std::move(reply));
+}
+
+void GameServer::SwallowNextReply(const std::string& p_endPoint) {
+    ScriptedReply reply;
+    reply.kind = ScriptedReply::E_Kind::Swallow;
+    Script(p_endPoint, std::move(reply));
+}
+
+void GameServer::SetRequireAuth(bool p_required) { _impl->processor.SetRequireAuth(p_required); }
+
+void GameServer::SetAuthReply(int p_updateAvailable, int p_cmp, std::optional<int> p_cmpPersonalized) {
+    _impl->processor.SetAuthReply({p_updateAvailable, p_cmp, p_cmpPersonalized});
+}
+
+void GameServer::OfferRecoverableAccount(const std::string& p_deviceId, Json p_account) {
+    _impl->processor.OfferRecoverableAccount(p_deviceId, std::move(p_account));
+}
+
+void GameServer::DeleteAccount(int64_t p_userId) { _impl->processor.DeleteAccount(p_userId); }
+
+void GameServer::CloseConnections(uint16_t p_code, const std::string& p_reason) {
+    _impl->ForEachConnection([p_code, p_reason](Connection& c) { c.CloseAfterWrites(p_code, p_reason); });
+}
+
+void GameServer::DropConnections() {
+    _impl->ForEachConnection([](Connection& c) { c.Drop(); });
+}
+
+void GameServer::Push(const std::string& p_text) {
+    _impl->ForEachConnection([p_text](Connection& c) { c.Enqueue({p_text}); });
+}
+
+size_t GameServer::OpenConnections() const {
+    if (!_impl->started) return 0;
+    std::promise<size_t> count;
+    auto result = count.get_future();
+    asio::post(_impl->io, [this, &count] {
+        size_t open = 0;
+        for (auto& weak : _impl->connections) {
+            if (auto connection = weak.lock(); connection && connection->IsOpen()) ++open;
+        }
+        count.set_value(open);
+    });
+    return result.get();
+}
+
+std::vector<std::string> GameServer::ReceivedTexts() const { return _impl->processor.ReceivedTexts(); }
+
+std::vector<Violation> GameServer::Violations() const { return _impl->processor.Violations(); }
+
+std::optional<Account> GameServer::FindAccount(int64_t p_userId) const {
+    return _impl->processor.FindAccount(p_userId);
+}
+
+void GameServer::SetProbeMode(E_ProbeMode p_mode) { _impl->content.SetProbeMode(p_mode); }
+
+void GameServer::SetContentMissing(bool p_missing) { _impl->content.SetContentMissing(p_missing); }
+
+void GameServer::SetHttpStalled(bool p_stalled) { _impl->content.SetStalled(p_stalled); }
+
+void GameServer::SetContent(const std::string& p_path, std::string p_body) {
+    _impl->content.SetContent(p_path, std::move(p_body));
+}
+
+}  // namespace gridlark::testserver

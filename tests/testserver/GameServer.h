@@ -1,0 +1,101 @@
+#pragma once
+// The local game server for integration tests and local play: a TLS WebSocket server on the loopback
+// address that checks every request, keeps accounts in memory and can be steered by the test that owns
+// it, plus a plain (and a TLS) HTTP content host for the connectivity probe, translations and event art.
+// All control calls are thread-safe; the server runs on its own I/O thread.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RequestCheck.h"
+#include "ServerWorld.h"
+
+#ifndef GRIDLARK_SIGNING_CONSTANT
+#error "GRIDLARK_SIGNING_CONSTANT must come from the build settings"
+#endif
+
+namespace gridlark::testserver {
+
+struct GameServerOptions {
+    uint16_t port = 0;       // WebSocket port; 0 picks a free one
+    uint16_t httpPort = 0;   // plain HTTP content host; 0 picks a free one
+    uint16_t httpsPort = 0;  // TLS content host; 0 picks a free one
+    std::string caFile;      // where the CA certificate is written; empty writes none
+    std::string dataDir;     // content files: json/gridlark/<code>, Event_Roadmap/...
+    std::string signingConstant = GRIDLARK_SIGNING_CONSTANT;
+    std::vector<std::string> certificateNames = {"localhost", "127.0.0.1"};
+    bool requireAuth = true;  // requests other than user_register and user_auth need a user_auth first
+};
+
+struct Violation {
+    std::string text;    // the raw request
+    std::string error;   // the error code answered
+    std::string detail;  // what was wrong
+};
+
+// What the next request of one end point gets instead of (or on top of) its normal reply.
+struct ScriptedReply {
+    enum class E_Kind : int32_t { Merge = 0, Error = 1, Swallow = 2 };
+    E_Kind kind = E_Kind::Merge;
+    Json payload = Json::object();       // Merge: keys added to, or replacing those of, the normal reply
+    std::string error;                   // Error: the code; the request is not processed
+    std::chrono::milliseconds delay{0};  // the reply (and every later one on the connection) waits this long
+};
+
+enum class E_ProbeMode : int32_t { Ok = 0, Fail = 1 };
+
+class GameServer {
+public:
+    explicit GameServer(GameServerOptions p_options = {});
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Binds the ports and starts the I/O thread; throws std::runtime_error when that fails.
+    void Start();
+    void Stop();
+
+    uint16_t Port() const;
+    uint16_t HttpPort() const;
+    uint16_t HttpsPort() const;
+    const std::string& CaPem() const;
+    const std::string& CaFile() const;
+
+    // Scripting, one entry per future request of the end point, used in order.
+    void Script(const std::string& p_endPoint, ScriptedReply p_reply);
+    void ScriptReply(const std::string& p_endPoint, Json p_payload);
+    void ScriptError(const std::string& p_endPoint, const std::string& p_code);
+    void DelayNextReply(const std::string& p_endPoint, std::chrono::milliseconds p_delay);
+    void SwallowNextReply(const std::string& p_endPoint);
+    void SetRequireAuth(bool p_required);
+    void SetAuthReply(int p_updateAvailable, int p_cmp, std::optional<int> p_cmpPersonalized);
+    void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
+    // From now on its user_auth and its requests get authentication_failure.
+    void DeleteAccount(int64_t p_userId);
+
+    // Connections (every open one), after the replies already queued on them.
+    void CloseConnections(uint16_t p_code, const std::string& p_reason);
+    void DropConnections();  // the TCP link is cut, no close frame
+    void Push(const std::string& p_text);
+    size_t OpenConnections() const;
+
+    // What arrived: every raw text in arrival order, and the checks that failed.
+    std::vector<std::string> ReceivedTexts() const;
+    std::vector<Violation> Violations() const;
+    std::optional<Account> FindAccount(int64_t p_userId) const;
+
+    // Content host.
+    void SetProbeMode(E_ProbeMode p_mode);
+    void SetContentMissing(bool p_missing);  // translations and art answer 404
+    void SetHttpStalled(bool p_stalled);     // requests are read and never answered
+    void SetContent(const std::string& p_path, std::string p_body);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace gridlark::testserver

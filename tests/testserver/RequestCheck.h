@@ -1,0 +1,57 @@
+#pragma once
+// The checks the server runs on every raw request text before it looks at its meaning: the signature over
+// the exact bytes received, the envelope's key order and forms, and the end point's own keys.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridlark::testserver {
+
+using Json = nlohmann::ordered_json;
+
+enum class E_KeyForm : int32_t { Text = 0, Number = 1 };
+
+struct KeySpec {
+    std::string name;
+    E_KeyForm form = E_KeyForm::Text;
+    bool optional = false;
+};
+
+// SHA-1 of the text followed by the signing constant, as 40 lower-case hex digits.
+std::string SignatureOf(std::string_view p_signedText, std::string_view p_signingConstant);
+
+struct CheckedRequest {
+    Json body;              // the parsed request (key order kept); null when the text is not JSON
+    std::string endPoint;   // the "request" value when it is a text
+    std::string requestId;  // the "request_id" value when it is a text
+    std::string signature;  // the "request_signature" value when it is a text
+    std::string error;      // empty when every check passed, else the error code to answer with
+    std::string detail;     // what was wrong, for the violation list
+
+    bool Passed() const { return error.empty(); }
+};
+
+// p_keysOf returns the end point's keys in order, or nullptr for a name the server does not know.
+template <class KeysOf>
+CheckedRequest CheckRequest(std::string_view p_raw, std::string_view p_signingConstant, KeysOf&& p_keysOf);
+
+// Implementation detail of CheckRequest: everything but the end point lookup.
+CheckedRequest CheckEnvelope(std::string_view p_raw, std::string_view p_signingConstant);
+void CheckEndPointKeys(CheckedRequest& io_request, const std::vector<KeySpec>& p_keys);
+
+template <class KeysOf>
+CheckedRequest CheckRequest(std::string_view p_raw, std::string_view p_signingConstant, KeysOf&& p_keysOf) {
+    CheckedRequest request = CheckEnvelope(p_raw, p_signingConstant);
+    if (!request.Passed()) return request;
+    const std::vector<KeySpec>* keys = p_keysOf(request.endPoint);
+    if (keys == nullptr) {
+        request.error = "request_not_found";
+        request.detail = "unknown end point \"" + request.endPoint + "\"";
+        return request;
+    }
+    CheckEndPointKeys(request, *keys);
+    return request;
+}
+
+}  // namespace gridlark::testserver

@@ -1,0 +1,129 @@
+#include "RequestProcessor.h"
+
+namespace gridlark::testserver {
+
+namespace {
+
+std::string Serialize(const Json& p_reply) {
+    return p_reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string ErrorReply(const std::string& p_code, const std::string& p_requestId) {
+    return Serialize(Json{{"response", "error"}, {"error", p_code}, {"request_id", p_requestId}});
+}
+
+RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_requireAuth)
+    : _signingConstant(std::move(p_signingConstant)) {
+    _world.requireAuth = p_requireAuth;
+    AddAccountEndPoints(_endPoints);
+}
+
+std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection, const std::string& p_raw) {
+    std::lock_guard lock(_mutex);
+    _received.push_back(p_raw);
+    CheckedRequest request = CheckRequest(p_raw, _signingConstant, [&](const std::string& p_name) {
+        auto found = _endPoints.find(p_name);
+        return found == _endPoints.end() ? nullptr : &found->second.keys;
+    });
+    if (!request.Passed()) return Refuse(request, request.error, request.detail);
+
+    const EndPointDef& endPoint = _endPoints.at(request.endPoint);
+    Account* account = endPoint.beforeAuth ? nullptr : AccountFor(io_connection);
+    if (!endPoint.beforeAuth && account == nullptr) {
+        return Refuse(request, "authentication_failure", "sent before a valid user_auth on this connection");
+    }
+    if (account != nullptr && account->answeredSignatures.contains(request.signature)) {
+        return Outgoing{
+            Serialize(Json{{"response", "already_processed"}, {"request_id", request.requestId}})};
+    }
+
+    std::optional<ScriptedReply> script = NextScript(request.endPoint);
+    std::chrono::milliseconds delay = script ? script->delay : std::chrono::milliseconds(0);
+    if (script && script->kind == ScriptedReply::E_Kind::Error) {
+        return Outgoing{ErrorReply(script->error, request.requestId), delay};
+    }
+    EndPointContext context{_world, io_connection, request.body, account};
+    EndPointOutcome outcome = endPoint.handle(context);
+    if (!outcome.error.empty()) return Outgoing{ErrorReply(outcome.error, request.requestId), delay};
+    if (account != nullptr) account->answeredSignatures.insert(request.signature);
+    if (script && script->kind == ScriptedReply::E_Kind::Swallow) return std::nullopt;
+
+    Json reply{{"response", request.endPoint}, {"request_id", request.requestId}};
+    for (auto& [key, value] : outcome.payload.items()) reply[key] = value;
+    if (script) {
+        for (auto& [key, value] : script->payload.items()) reply[key] = value;
+    }
+    return Outgoing{Serialize(reply), delay};
+}
+
+Outgoing RequestProcessor::Refuse(const CheckedRequest& p_request, std::string p_error,
+                                  std::string p_detail) {
+    _violations.push_back({_received.back(), p_error, std::move(p_detail)});
+    return Outgoing{ErrorReply(p_error, p_request.requestId)};
+}
+
+// With the authentication check switched off, a connection without user_auth acts as one guest account.
+Account* RequestProcessor::AccountFor(const ConnectionState& p_connection) {
+    if (p_connection.userId) return _world.Find(*p_connection.userId);
+    if (_world.requireAuth) return nullptr;
+    if (!_guestUserId) {
+        Account& guest = _world.CreateAccount();
+        guest.username = "Guest";
+        _guestUserId = guest.userId;
+    }
+    return _world.Find(*_guestUserId);
+}
+
+std::optional<ScriptedReply> RequestProcessor::NextScript(const std::string& p_endPoint) {
+    auto found = _scripts.find(p_endPoint);
+    if (found == _scripts.end() || found->second.empty()) return std::nullopt;
+    ScriptedReply next = std::move(found->second.front());
+    found->second.pop_front();
+    return next;
+}
+
+void RequestProcessor::Script(const std::string& p_endPoint, ScriptedReply p_reply) {
+    std::lock_guard lock(_mutex);
+    _scripts[p_endPoint].push_back(std::move(p_reply));
+}
+
+void RequestProcessor::SetRequireAuth(bool p_required) {
+    std::lock_guard lock(_mutex);
+    _world.requireAuth = p_required;
+}
+
+void RequestProcessor::SetAuthReply(AuthReplyFlags p_flags) {
+    std::lock_guard lock(_mutex);
+    _world.auth = p_flags;
+}
+
+void RequestProcessor::OfferRecoverableAccount(const std::string& p_deviceId, Json p_account) {
+    std::lock_guard lock(_mutex);
+    _world.recoverableByDevice[p_deviceId] = std::move(p_account);
+}
+
+void RequestProcessor::DeleteAccount(int64_t p_userId) {
+    std::lock_guard lock(_mutex);
+    _world.accounts.erase(p_userId);
+}
+
+std::vector<std::string> RequestProcessor::ReceivedTexts() const {
+    std::lock_guard lock(_mutex);
+    return _received;
+}
+
+std::vector<Violation> RequestProcessor::Violations() const {
+    std::lock_guard lock(_mutex);
+    return _violations;
+}
+
+std::optional<Account> RequestProcessor::FindAccount(int64_t p_userId) const {
+    std::lock_guard lock(_mutex);
+    auto found = _world.accounts.find(p_userId);
+    if (found == _world.accounts.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace gridlark::testserver

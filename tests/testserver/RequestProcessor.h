@@ -1,0 +1,56 @@
+#pragma once
+// The protocol side of the server: checks a raw request, applies it to the accounts and builds the reply.
+// Network-free; the connections call Handle in arrival order. Thread-safe.
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "ServerWorld.h"
+
+namespace gridlark::testserver {
+
+struct Outgoing {
+    std::string text;
+    std::chrono::milliseconds delay{0};
+};
+
+class RequestProcessor {
+public:
+    RequestProcessor(std::string p_signingConstant, bool p_requireAuth);
+
+    // The reply to send, or nothing when the reply is swallowed.
+    std::optional<Outgoing> Handle(ConnectionState& io_connection, const std::string& p_raw);
+
+    void Script(const std::string& p_endPoint, ScriptedReply p_reply);
+    void SetRequireAuth(bool p_required);
+    void SetAuthReply(AuthReplyFlags p_flags);
+    void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
+    void DeleteAccount(int64_t p_userId);
+
+    std::vector<std::string> ReceivedTexts() const;
+    std::vector<Violation> Violations() const;
+    std::optional<Account> FindAccount(int64_t p_userId) const;
+
+private:
+    Outgoing Refuse(const CheckedRequest& p_request, std::string p_error, std::string p_detail);
+    Account* AccountFor(const ConnectionState& p_connection);
+    std::optional<ScriptedReply> NextScript(const std::string& p_endPoint);
+
+    const std::string _signingConstant;
+    mutable std::mutex _mutex;
+    ServerWorld _world;
+    EndPointTable _endPoints;
+    std::map<std::string, std::deque<ScriptedReply>> _scripts;
+    std::vector<std::string> _received;
+    std::vector<Violation> _violations;
+    std::optional<int64_t> _guestUserId;
+};
+
+std::string ErrorReply(const std::string& p_code, const std::string& p_requestId);
+
+}  // namespace gridlark::testserver

@@ -1,0 +1,82 @@
+#pragma once
+// What the server remembers: accounts and the switches tests set. Guarded by the server's one lock.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RequestCheck.h"
+
+namespace gridlark::testserver {
+
+struct Account {
+    int64_t userId = 0;
+    std::string accessToken;
+    std::string deviceId;
+    std::string platform;
+    std::string appVersion;
+    std::string language = "en";
+    std::string username;
+    int64_t avatar = 0;
+    int64_t avatarBackground = 0;
+    int64_t coins = 500;
+    int64_t experience = 0;
+    std::string country = "US";
+    bool adsRemoved = false;
+    int64_t hints = 3;
+    int64_t bombs = 1;
+    int64_t magicNotes = 1;
+    Json settings;  // the player's switches as integers, by their wire names
+    std::string friendCode;
+    std::set<std::string> answeredSignatures;  // replays of these get "already_processed"
+};
+
+struct AuthReplyFlags {
+    int updateAvailable = 0;  // 0 none, 1 optional, 2 forced
+    int cmp = 0;
+    std::optional<int> cmpPersonalized;
+};
+
+struct ServerWorld {
+    std::map<int64_t, Account> accounts;
+    int64_t nextUserId = 100001;
+    AuthReplyFlags auth;
+    bool requireAuth = true;
+    std::map<std::string, Json> recoverableByDevice;  // "recoverable_account" offered at registration
+
+    Account& CreateAccount();
+    Account* Find(int64_t p_userId);
+};
+
+// One connection's view: who has authenticated on it.
+struct ConnectionState {
+    std::optional<int64_t> userId;
+};
+
+struct EndPointContext {
+    ServerWorld& world;
+    ConnectionState& connection;
+    const Json& request;
+    Account* account;  // the connection's authenticated account, or nullptr
+};
+
+struct EndPointOutcome {
+    Json payload = Json::object();  // keys after "response" and "request_id"
+    std::string error;              // when set, an error reply with this code instead
+};
+
+struct EndPointDef {
+    std::vector<KeySpec> keys;
+    bool beforeAuth = false;  // served on a connection that has not authenticated
+    std::function<EndPointOutcome(EndPointContext&)> handle;
+};
+
+using EndPointTable = std::map<std::string, EndPointDef>;
+
+// user_register, user_auth, user_reload.
+void AddAccountEndPoints(EndPointTable& io_table);
+
+}  // namespace gridlark::testserver
