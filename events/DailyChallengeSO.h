@@ -27,6 +27,12 @@ class DailyChallengeSO final : public platform::DataAsset, public IDataContainer
     void SetSelectedDay(platform::DateTime p_DateData) { _selectedDate = p_DateData; }
     platform::DateTime SelectedDate() const { return _selectedDate; }
     DailyChallengeData& GetSelectedChallengeData() { return _selectedChallengeData; }
+    // Whether the calendar holds every day of the date's month, all completed. The calendar arrives
+    // with the event.
+    bool IsMonthCompleted(platform::DateTime p_date) const {
+        (void)p_date;
+        return false;
+    }
     // Selects the saved game's challenge date and restarts that day.
     void RestartSavedChallenge() {}
     // Replaces the date's record with the running game's state; saves.

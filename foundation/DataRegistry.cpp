@@ -5,13 +5,16 @@
 #include "engine/ComboCounterSaveSO.h"
 #include "engine/DifficultyProgressionDatabaseSO.h"
 #include "engine/DifficultyProgressionSO.h"
+#include "engine/ExperienceSystemSO.h"
 #include "engine/GameResultSO.h"
 #include "engine/LevelFeedbackDataSO.h"
+#include "engine/LevelsDatabaseSO.h"
 #include "engine/MotivationalMessagesSO.h"
 #include "engine/NewGameSO.h"
 #include "engine/ProfileStatisticsListSO.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/ScoreSystemSaveSO.h"
+#include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
@@ -55,6 +58,17 @@
 
 namespace gridlark {
 
+namespace {
+
+// The level store, filled once from the packaged store file.
+LevelsDatabaseSO* CreateLevelsDatabase() {
+    auto* levels = platform::DataAsset::Create<LevelsDatabaseSO>();
+    levels->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
+    return levels;
+}
+
+}  // namespace
+
 DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
     auto* object = platform::GameObject::Create("DataManager");
     platform::DontDestroyOnLoad(object);
@@ -64,6 +78,8 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r = object->AddComponent<DataManager>();
         r->SetGameEnvironment(p_environment);
         r->_gameSkinsSO = platform::DataAsset::Create<GameSkinsSO>();
+        r->_sudokuGameSO = platform::DataAsset::Create<SudokuGameSO>();
+        r->_LevelsDatabaseSO = CreateLevelsDatabase();
         r->_gameResultSO = platform::DataAsset::Create<GameResultSO>();
         r->_dailyChallengeLevels = platform::DataAsset::Create<DailyChallengeLevelsSO>();
         r->_gameLocalDatabase = platform::DataAsset::Create<GameLocalDatabase>();
@@ -117,6 +133,18 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         comboCounter->SetReferences(platform::DataAsset::Create<ComboCounterSaveSO>(), miniPopups);
         r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter, r->_sudokuStreakCounterSO);
         r->_sudokuStreakCounterSO->SetReferences(r->_sudokuSavedDataSO);
+        auto* experienceSystem = platform::DataAsset::Create<ExperienceSystemSO>();
+        experienceSystem->SetReferences(miniPopups);
+        r->_sudokuGameSO->SetReferences({
+            .experienceSystem = experienceSystem,
+            .scoreSystem = scoreSystem,
+            .miniPopupsTrigger = miniPopups,
+            .dailyStreakCounter = r->_dailyStreakCounterSO,
+            .comboCounter = comboCounter,
+            .sudokuSaveSystem = r->_saveSystem,
+            .levelsDatabase = r->_LevelsDatabaseSO,
+            .abTest = r->_abTestSO,
+        });
         r->_privacyOptionsData->SetReferences(platform::DataAsset::Create<PrivacyOptionsSaveSO>(),
                                               r->_userDataSO);
     }

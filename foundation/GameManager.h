@@ -9,15 +9,13 @@
 namespace gridlark {
 
 class GameManager final : public platform::Component {
-public:
+  public:
     static inline GameManager* Instance = nullptr;
     // Raised once a second from one second after the manager started (not while the app is paused).
     static inline platform::Event<> OnTimersUpdate;
 
     E_GameEnvironment gameEnvironmentType = E_GameEnvironment::Development;
 
-    // The screen the game is shown on, in pixels (the window or the phone's display).
-    static void SetScreenSize(int p_width, int p_height);
     // True when the screen's width divided by its height is at least 0.6.
     static bool IsTablet();
 
@@ -28,12 +26,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     static void RaiseTimersUpdate();
 
     platform::RoutineHandle _tick;
-    static inline int _screenWidth = 1080;
-    static inline int _screenHeight = 1920;
 };
 
 }  // namespace gridlark

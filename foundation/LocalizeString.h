@@ -7,9 +7,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
-namespace gridlark {
+namespace gridlark::platform {
+class Text;
+}
 
-class TextLabel;
+namespace gridlark {
 
 struct LocalizeStringReplacer {
     std::string from;
@@ -17,7 +19,7 @@ struct LocalizeStringReplacer {
 };
 
 class LocalizeString : public platform::Component {
-public:
+  public:
     std::string localizationKey;
     bool useAutoSize = false;
     std::vector<LocalizeStringReplacer> replacerList;
@@ -30,14 +32,14 @@ public:
     void LocalizeText();
     void LanguageUpdateHandle();
 
-protected:
+  protected:
     virtual void ReplaceAction();
     // Fits the font size to the text once and keeps that size.
     void FitSizeOnce();
 
-    TextLabel* _localizedTextComponent = nullptr;
+    platform::Text* _localizedTextComponent = nullptr;
 
-private:
+  private:
     platform::Subscription _languageUpdate;
 };
 

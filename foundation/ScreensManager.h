@@ -3,13 +3,13 @@
 // screen, and the game-load overlay shown outside the stack. The screens themselves come with the UI.
 #include <vector>
 
-#include "foundation/ScreenNames.h"
+#include "foundation/E_ScreenName.h"
 #include "platform/core/Component.h"
 
 namespace gridlark {
 
 class ScreensManager final : public platform::Component {
-public:
+  public:
     static inline ScreensManager* Instance = nullptr;
 
     void ShowScreen(E_ScreenName p_screenName);
@@ -24,7 +24,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
-private:
+  private:
     std::vector<E_ScreenName> _stack;
     bool _overlayShown = false;
 };

@@ -6,6 +6,9 @@
 namespace gridlark {
 
 enum class E_ScreenName : int32_t {
+    GameOver = 12,
+    WinStreakRevive = 98,
+    WinStreakContinue = 98,
     DailyStreakCounterRecover = 111,
     Popup_InviteFriendsClaimReward = 1007,
 };
