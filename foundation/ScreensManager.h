@@ -1,6 +1,7 @@
 #pragma once
 // The screen stack as far as the app's lifecycle uses it: opening a screen by name, closing every
 // screen, and the game-load overlay shown outside the stack. The screens themselves come with the UI.
+#include <algorithm>
 #include <vector>
 
 #include "foundation/E_ScreenName.h"
@@ -17,6 +18,9 @@ class ScreensManager final : public platform::Component {
     void ActivateGameLoadOverlay(bool p_state);
 
     const std::vector<E_ScreenName>& OpenScreens() const { return _stack; }
+    bool IsScreenAtQueue(E_ScreenName p_screenName) const {
+        return std::ranges::find(_stack, p_screenName) != _stack.end();
+    }
     bool IsGameLoadOverlayShown() const { return _overlayShown; }
 
     void Awake() override { Instance = this; }
