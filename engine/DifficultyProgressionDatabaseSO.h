@@ -21,7 +21,7 @@ struct DifficultyProgress {
 };
 
 class DifficultyProgressionDatabaseSO final : public platform::DataAsset {
-public:
+  public:
     // The game's authored table.
     static std::vector<LevelProgressionData> AuthoredTable();
 
@@ -35,7 +35,7 @@ public:
 
     DifficultyProgress GetProgress(int32_t p_gamesWon) const;
 
-private:
+  private:
     std::vector<LevelProgressionData> _progressionDataList;
 };
 

@@ -7,7 +7,7 @@
 namespace gridlark {
 
 class DifficultyProgressionSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(DifficultyProgressionSO)
     void Fields(auto& v) { v("_lastDifficultyPlayed", _lastDifficultyPlayed); }
     void ResetData() override;
@@ -17,10 +17,10 @@ public:
     // None until a difficulty is chosen.
     E_SudokuDifficulty LastDifficultyPlayed() const { return _lastDifficultyPlayed; }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     E_SudokuDifficulty _lastDifficultyPlayed = E_SudokuDifficulty::none;
 };
 

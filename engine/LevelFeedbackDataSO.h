@@ -9,7 +9,7 @@
 namespace gridlark {
 
 class LevelFeedbackDataSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(LevelFeedbackDataSO)
     void Fields(auto& v) {
         v("_mustShowFeedback", _mustShowFeedback);
@@ -30,10 +30,10 @@ public:
     int32_t Level() const { return _level; }
     int32_t Difficulty() const { return _difficulty; }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     bool _mustShowFeedback = false;
     int32_t _level = 0;
     int32_t _difficulty = 0;

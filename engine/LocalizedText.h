@@ -8,7 +8,7 @@
 namespace gridlark {
 
 class LocalizedText {
-public:
+  public:
     using Placeholder = std::pair<std::string_view, std::string_view>;
 
     // Every occurrence of each placeholder is replaced, in the order given.

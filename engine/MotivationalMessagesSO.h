@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class MotivationalMessagesSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     // How many of the last messages are kept out of the draw.
     static constexpr size_t kRememberedMessages = 5;
 
@@ -29,10 +29,10 @@ public:
         return _alreadyShownMotivationalMessages;
     }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Drops unknown numbers and all but the last five; a longer list would leave the draw nothing to find.
     void TrimShownMessages();
 

@@ -13,7 +13,7 @@ class RectTransform;
 enum class E_NewGamePositionType : int32_t { none = 0, dashboard = 1, gameOver = 2, result = 3 };
 
 class NewGameSO final : public platform::DataAsset {
-public:
+  public:
     // The position type authored with the asset, before the first menu opens.
     explicit NewGameSO(E_NewGamePositionType p_authoredPositionType = E_NewGamePositionType::none)
         : _currentPositionType(p_authoredPositionType) {}
@@ -30,7 +30,7 @@ public:
     platform::RectTransform* ButtonSpawnPosition() const { return _buttonSpawnPosition; }
     void SetButtonSpawnPosition(platform::RectTransform* p_transform) { _buttonSpawnPosition = p_transform; }
 
-private:
+  private:
     E_NewGamePositionType _currentPositionType;
     platform::RectTransform* _buttonSpawnPosition = nullptr;
 };

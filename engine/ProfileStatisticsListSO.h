@@ -41,7 +41,7 @@ class ProfileStatisticsListSO final : public platform::DataAsset {
     // Games won per game started in percent, at most 100; not a number when none was started.
     float GetWinRate(int32_t p_position) const;
 
-private:
+  private:
     const StatisticsData* EntryAt(int32_t p_position) const;
 
     std::vector<std::shared_ptr<StatisticsData>> _statisticsDataList;

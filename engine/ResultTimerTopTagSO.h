@@ -16,7 +16,7 @@ struct TimerTopTagData {
 };
 
 class ResultTimerTopTagSO final : public platform::DataAsset {
-public:
+  public:
     ResultTimerTopTagSO(platform::Color p_colorTop1, platform::Color p_colorTop10,
                         platform::Color p_colorTop30, platform::Color p_colorTop50)
         : _colorTop1(p_colorTop1),
@@ -29,7 +29,7 @@ public:
     bool TryGetTimerTagData(E_SudokuDifficulty p_Difficulty, int32_t p_TimeSeconds,
                             TimerTopTagData& o_TagData) const;
 
-private:
+  private:
     platform::Color _colorTop1;
     platform::Color _colorTop10;
     platform::Color _colorTop30;

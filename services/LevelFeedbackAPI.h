@@ -6,7 +6,7 @@
 namespace gridlark {
 
 class LevelFeedbackAPI {
-public:
+  public:
     // "level", "difficulty" (1-based) and "rating", each as decimal text.
     static void SendFeedback(int32_t p_level, int32_t p_difficulty, int32_t p_rating);
 };

@@ -12,7 +12,7 @@
 namespace gridlark::testing {
 
 class AfterGameFixture : public TempDataDir {
-protected:
+  protected:
     AfterGameFixture() {
         WriteText(DataFolder() / "Languages" / "English.json", R"({
             "n_a": "N/A",

@@ -11,7 +11,7 @@ namespace {
 using testing::ReadText;
 
 class LevelFeedbackDataSOTest : public testing::AfterGameFixture {
-protected:
+  protected:
     LevelFeedbackDataSO& Feedback() { return *DataManager::LevelFeedback(); }
     void ExpectState(bool p_must, int32_t p_level, int32_t p_difficulty, const char* p_when) {
         EXPECT_EQ(Feedback().MustShowFeedback(), p_must) << p_when;

@@ -27,7 +27,7 @@ int32_t NumberOf(const std::string& p_text) {
 }
 
 class MotivationalMessagesSOTest : public testing::AfterGameFixture {
-protected:
+  protected:
     MotivationalMessagesSO& Messages() { return *DataManager::MotivationalMessages(); }
     std::string SavedText() { return ReadText(StoreFile("MotivationalMessagesSO")); }
 };

@@ -20,7 +20,7 @@ std::shared_ptr<StatisticsData> Entry(D p_difficulty, E_SudokuType p_type = E_Su
 }
 
 class ProfileStatisticsListSOTest : public testing::AfterGameFixture {
-protected:
+  protected:
     ProfileStatisticsListSO& List() { return *DataManager::UserProfileStatistics(); }
 };
 
