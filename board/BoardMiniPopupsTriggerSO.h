@@ -20,7 +20,9 @@ class BoardMiniPopupTrigger {
 public:
     using ComboAction = std::function<void(platform::Vector2Int, int32_t)>;
 
-    void SubscribeExperienceTrigger(std::function<void()> p_action) { _experienceTrigger = std::move(p_action); }
+    void SubscribeExperienceTrigger(std::function<void()> p_action) {
+        _experienceTrigger = std::move(p_action);
+    }
     void SubscribeScoreTrigger(std::function<void()> p_action) { _scoreTrigger = std::move(p_action); }
     void SubscribeComboTrigger(platform::Vector2Int p_position, int32_t p_value, ComboAction p_action);
     // Starts the square's queue; a queue already running goes on.
@@ -47,7 +49,8 @@ public:
 
     void SubscribeExperiencePopup(int32_t p_x, int32_t p_y, std::function<void()> p_action);
     void SubscribeScorePopup(int32_t p_x, int32_t p_y, std::function<void()> p_action);
-    void SubscribeComboPopup(int32_t p_x, int32_t p_y, int32_t p_comboValue, BoardMiniPopupTrigger::ComboAction p_action);
+    void SubscribeComboPopup(int32_t p_x, int32_t p_y, int32_t p_comboValue,
+                             BoardMiniPopupTrigger::ComboAction p_action);
     void TriggerPopupsQueue(int32_t p_x, int32_t p_y);
 
 private:

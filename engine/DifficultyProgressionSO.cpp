@@ -2,6 +2,11 @@
 
 namespace gridlark {
 
-void DifficultyProgressionSO::ResetData() { _lastDifficultyPlayed = NoDifficulty; }
+void DifficultyProgressionSO::ResetData() { _lastDifficultyPlayed = E_SudokuDifficulty::none; }
+
+void DifficultyProgressionSO::SetLastDifficultyPlayed(E_SudokuDifficulty p_difficulty) {
+    _lastDifficultyPlayed = p_difficulty;
+    SaveData();
+}
 
 }  // namespace gridlark

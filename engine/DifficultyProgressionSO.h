@@ -1,28 +1,27 @@
 #pragma once
-// The difficulty the player chose last.
-#include <cstdint>
-#include <string>
-#include <vector>
-
+// The difficulty the player chose last on the new-game menu; saved.
+#include "engine/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {
 
 class DifficultyProgressionSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(DifficultyProgressionSO)
     void Fields(auto& v) { v("_lastDifficultyPlayed", _lastDifficultyPlayed); }
     void ResetData() override;
 
-    static constexpr int32_t NoDifficulty = 999;  // until a difficulty is chosen
-    int32_t LastDifficultyPlayed() const { return _lastDifficultyPlayed; }
+    // Stores the difficulty of the game being started and saves at once.
+    void SetLastDifficultyPlayed(E_SudokuDifficulty p_difficulty);
+    // None until a difficulty is chosen.
+    E_SudokuDifficulty LastDifficultyPlayed() const { return _lastDifficultyPlayed; }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
-    int32_t _lastDifficultyPlayed = NoDifficulty;
+  private:
+    E_SudokuDifficulty _lastDifficultyPlayed = E_SudokuDifficulty::none;
 };
 
 }  // namespace gridlark

@@ -38,8 +38,8 @@ protected:
     }
     int Solution(int p_x, int p_y) const { return kSolution9[p_x + 9 * p_y] - '0'; }
     std::string CellExperience() const {
-        return std::to_string(static_cast<int>(
-            game->ExperienceSystem()->GetCorrectCellExperience(E_SudokuDifficulty::easy)));
+        return std::to_string(
+            static_cast<int>(game->ExperienceSystem()->GetCorrectCellExperience(E_SudokuDifficulty::easy)));
     }
 };
 
@@ -165,8 +165,8 @@ TEST_F(SudokuGameSORulesTest, ErasingTakesBackExactlyTheExperienceOfACorrectNumb
     EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
     EXPECT_FLOAT_EQ(game->UndoQueueList().back()->experience, -afterEntry);
     EXPECT_EQ(game->SquareByPos(0, 0)->inputNumber, 0);
-    EXPECT_EQ(events.Lines(), (Lines{"OnExperienceUpdated(0)", "OnShowAutoComplete(false)", "OnNumberUpdated()",
-                                     "OnSelectedSquare(0,0)"}));
+    EXPECT_EQ(events.Lines(), (Lines{"OnExperienceUpdated(0)", "OnShowAutoComplete(false)",
+                                     "OnNumberUpdated()", "OnSelectedSquare(0,0)"}));
     // Nothing to erase: an empty square, a given square.
     for (auto [x, y] : {std::pair{0, 0}, {2, 0}}) {
         const size_t steps = game->UndoQueueList().size();
@@ -295,8 +295,8 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_TRUE(game->IsBoardAlreadyCompleted());
 
     const GameResultSO* result = DataManager::GameResultData();
-    const int earned = game->GameExperience() +
-                       game->ExperienceSystem()->GetTimeExperienceBonus(E_SudokuDifficulty::medium, game->GameTime());
+    const int earned = game->GameExperience() + game->ExperienceSystem()->GetTimeExperienceBonus(
+                                                    E_SudokuDifficulty::medium, game->GameTime());
     EXPECT_EQ(result->earnedExperience, earned);
     EXPECT_GT(result->earnedExperience, 0);
     EXPECT_EQ(result->sudokuType, E_SudokuType::normal);
@@ -306,8 +306,8 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_GT(result->levelScore, 0);
     EXPECT_EQ(result->gamesCompleted, 0);
     EXPECT_EQ(DataManager::UserInventory()->Experience(), experienceBefore + earned);
-    const StatisticsData* medium = DataManager::UserProgress()->FindStatistics(E_SudokuType::normal,
-                                                                                 E_SudokuDifficulty::medium);
+    const StatisticsData* medium =
+        DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::medium);
     EXPECT_EQ(medium->gamesWon, 1);
     EXPECT_EQ(medium->gamesStarted, 1);
     EXPECT_EQ(medium->winsWithoutMistakes, 1);
@@ -344,8 +344,9 @@ protected:
 
 TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExtendsTheDayStreak) {
     game->PlayDailyChallenge();
-    EXPECT_TRUE(log.Contains("[SudokuGame] Play Daily Challenge  -  Type: daily_challenges  --  Ch_Date: "
-                             "2026-12-25 00:00:00"));
+    EXPECT_TRUE(
+        log.Contains("[SudokuGame] Play Daily Challenge  -  Type: daily_challenges  --  Ch_Date: "
+                     "2026-12-25 00:00:00"));
     EXPECT_TRUE(game->IsNewBoard());
     EXPECT_EQ(game->SudokuType(), E_SudokuType::daily_challenges);
     EXPECT_EQ(game->GameDifficulty(), E_SudokuDifficulty::hard);

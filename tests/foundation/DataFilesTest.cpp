@@ -210,13 +210,13 @@ TEST_F(DataFilesTest, ACrashBetweenWriteAndRenameKeepsTheLastSavedStore) {
     WriteText(StoreFile("DifficultyProgressionSO.zqgl"),
               EncryptionUtility::EncryptString(R"({"_lastDifficultyPlayed":2})"));
     Start(E_GameEnvironment::Production);
-    ASSERT_EQ(DataManager::DifficultyProgression()->LastDifficultyPlayed(), 2);
+    ASSERT_EQ(DataManager::DifficultyProgression()->LastDifficultyPlayed(), E_SudokuDifficulty::hard);
     DataManager::DifficultyProgression()->ResetData();
     platform::AtomicFile::SetBeforeRenameHook([](const std::filesystem::path&) { return false; });
     DataManager::DifficultyProgression()->SaveData();  // the process dies before the rename
     platform::AtomicFile::SetBeforeRenameHook(nullptr);
     Start(E_GameEnvironment::Production);
-    EXPECT_EQ(DataManager::DifficultyProgression()->LastDifficultyPlayed(), 2);
+    EXPECT_EQ(DataManager::DifficultyProgression()->LastDifficultyPlayed(), E_SudokuDifficulty::hard);
 }
 
 class CounterSaveSO final : public SaveLoadObject {

@@ -77,7 +77,7 @@ std::vector<Row> Rows() {
         {"LevelFeedbackDataSO", R"({"_mustShowFeedback":true,"_level":4,"_difficulty":2})",
          [] { return Str(DataManager::LevelFeedback()->MustShowFeedback()); }, "1", "0", D, D},
         {"DifficultyProgressionSO", R"({"_lastDifficultyPlayed":3})",
-         [] { return Str(DataManager::DifficultyProgression()->LastDifficultyPlayed()); }, "3", "999", D, D},
+         [] { return Str(static_cast<int>(DataManager::DifficultyProgression()->LastDifficultyPlayed())); }, "3", "999", D, D},
         {"MotivationalMessagesSO", R"({"_alreadyShownMotivationalMessages":[1]})", none, "", "", D, D},
         {"AutomaticAutocompleteSO", "{}", none, "", "", D, D},
         {"DailyStreakCounterSO", R"({"_streakAmount":2})",
