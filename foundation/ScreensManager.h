@@ -21,9 +21,6 @@ class ScreensManager final : public platform::Component {
         return std::find(_stack.begin(), _stack.end(), p_screenName) != _stack.end();
     }
     const std::vector<E_ScreenName>& OpenScreens() const { return _stack; }
-    bool IsScreenAtQueue(E_ScreenName p_screenName) const {
-        return std::ranges::find(_stack, p_screenName) != _stack.end();
-    }
     bool IsGameLoadOverlayShown() const { return _overlayShown; }
 
     void Awake() override { Instance = this; }
