@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/ScreenNames.h"
+#include "foundation/E_ScreenName.h"
 #include "platform/core/Component.h"
 #include "platform/core/TweenHandle.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "foundation/ScreenNames.h"
+#include "foundation/E_ScreenName.h"
 
 namespace gridlark {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/E_ScreenName.h"
 #include "foundation/ScreenBase.h"
-#include "foundation/ScreenNames.h"
 #include "platform/core/Component.h"
 
 namespace gridlark {

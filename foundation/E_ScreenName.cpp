@@ -1,4 +1,4 @@
-#include "foundation/ScreenNames.h"
+#include "foundation/E_ScreenName.h"
 
 #include <algorithm>
 #include <array>
