@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
 
 namespace gridlark {
 
@@ -151,6 +152,16 @@ void ScreensManager::ActivateGameLoadOverlay(bool p_State) {
 
 bool ScreensManager::IsGameLoadOverlayShown() const {
     return GameLoadOverlay && GameLoadOverlay->IsScreenOpen();
+}
+
+ScreensManager* BuildScreenLayer(GameObject* p_masterCanvas) {
+    GameObject* layer = ui::CreateStretched(p_masterCanvas, "Screens");
+    layer->SetActive(false);
+    auto* screens = layer->AddComponent<ScreensManager>();
+    screens->screensRoot = layer;
+    layer->AddComponent<AndroidBackButtonManager>();
+    layer->SetActive(true);
+    return screens;
 }
 
 }  // namespace gridlark

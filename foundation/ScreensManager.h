@@ -73,4 +73,8 @@ class ScreensManager final : public platform::Component {
     ScreenBase* _currentScreen = nullptr;
 };
 
+// The screen layer of the interface under the master canvas: a "Screens" object holding the manager and
+// every screen, and the back-key manager.
+ScreensManager* BuildScreenLayer(platform::GameObject* p_masterCanvas);
+
 }  // namespace gridlark

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "foundation/AndroidBackButtonManager.h"
+#include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
@@ -54,10 +55,10 @@ class ScreenStackFixture : public ::testing::Test {
         }
         ScreenCatalog::RegisterAlias(E_ScreenName::TrophiesAwards, E_ScreenName::Profile,
                                      [this](ScreenBase&) { ++awardsPreSteps; });
-        GameObject* canvas = platform::ui::CreateRootCanvas("MasterCanvas")->gameObject();
+        GameObject* canvas = BuildMasterCanvas()->gameObject();
         mainUi = canvas->AddComponent<MainUIGroupsManager>();
-        back = canvas->AddComponent<AndroidBackButtonManager>();
-        screens = platform::GameObject::Create("Screens", canvas)->AddComponent<ScreensManager>();
+        screens = BuildScreenLayer(canvas);
+        back = AndroidBackButtonManager::Instance;
         app.RunFrames(1);
     }
     ~ScreenStackFixture() override { ScreenCatalog::Clear(); }

@@ -175,6 +175,10 @@ TEST_F(ScreensManagerTest, TheTopScreenTakesTheTaps) {
     hit = app.events().Raycast({540, 960});
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(Screen(N::Game)->gameObject()));
+    // The screens hang under the master canvas, whose block reaches them.
+    MasterCanvasManager::Instance->BlockInteraction(true);
+    app.RunFrames(1);
+    EXPECT_EQ(app.events().Raycast({540, 960}), nullptr);
 }
 
 TEST_F(ScreensManagerTest, TheLoadOverlayShowsOutsideTheStack) {
