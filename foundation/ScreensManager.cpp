@@ -37,8 +37,13 @@ ScreenBase* ScreensManager::GetScreen(E_ScreenName p_name) {
 ScreenBase* ScreensManager::Build(E_ScreenName p_name) {
     const ScreenCatalog::Entry* entry = ScreenCatalog::Find(p_name);
     if (!entry) return nullptr;
-    // An alias shares the object of the name it points to.
-    ScreenBase* screen = entry->build ? entry->build(Root()) : GetScreen(entry->screen);
+    ScreenBase* screen = nullptr;
+    if (entry->build) {
+        screen = entry->build(Root());
+    } else if (const ScreenCatalog::Entry* target = ScreenCatalog::Find(entry->screen);
+               target && target->build) {
+        screen = GetScreen(entry->screen);  // an alias shares the object of the name it points to
+    }
     if (screen) _screensDictionary[p_name] = screen;
     return screen;
 }

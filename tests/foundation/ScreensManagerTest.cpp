@@ -141,7 +141,10 @@ TEST_F(ScreensManagerTest, NamesWithoutAScreenAreReportedAndChangeNothing) {
     testing::LogCapture log;
     screens->ShowScreen(N::Settings);
     mainUi->ChangeGroupMode(M::Game);
-    for (N name : {N::None, N::LoadOverlay, N::DailyGift}) screens->ShowScreen(name);
+    // Aliases that lead to no builder, even in a circle, lead to no screen.
+    ScreenCatalog::RegisterAlias(N::Popup_AppleRevoke, N::Popup_GoogleRevoke);
+    ScreenCatalog::RegisterAlias(N::Popup_GoogleRevoke, N::Popup_AppleRevoke);
+    for (N name : {N::None, N::LoadOverlay, N::DailyGift, N::Popup_AppleRevoke}) screens->ShowScreen(name);
     EXPECT_EQ(screens->OpenScreens(), std::vector<N>{N::Settings});
     EXPECT_EQ(screens->CurrentScreen(), Screen(N::Settings));
     EXPECT_EQ(Mode(), M::Game);
