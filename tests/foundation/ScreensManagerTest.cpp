@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "foundation/LoadOverlayScreenController.h"
@@ -117,7 +118,13 @@ TEST_F(ScreensManagerTest, ClosingTheLastScreenKeepsItAsTheCurrentOneAndTheMenuI
 }
 
 TEST_F(ScreensManagerTest, NamesOfOneScreenRunTheirPreStepAndAnswerByTheCachedName) {
+    std::vector<std::string> keys;
+    ScreensManager::SetCustomKey = [&](std::string_view p_key, std::string_view p_value) {
+        keys.push_back(std::string(p_key) + "=" + std::string(p_value));
+    };
     screens->ShowScreen(N::TrophiesAwards);
+    ScreensManager::SetCustomKey = nullptr;
+    EXPECT_EQ(keys, std::vector<std::string>{"ScreenOpen=TrophiesAwards"}) << "the name it was opened by";
     EXPECT_EQ(awardsPreSteps, 1);
     EXPECT_EQ(Screen(N::TrophiesAwards), Screen(N::Profile));
     EXPECT_TRUE(IsOpen(N::Profile));
