@@ -12,6 +12,9 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
+#include "foundation/MasterCanvasManager.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/GameObject.h"
@@ -92,11 +95,18 @@ protected:
         platform::Random::Seed(7);
         BuildDataRegistry(E_GameEnvironment::Development);
         engine().Frame();
-        auto* screens = platform::GameObject::Create("ScreensManager");
-        _screens = screens->AddComponent<ScreensManager>();
+        // The screens the rules open come with the board screens; plain screens stand in for them.
+        for (E_ScreenName name : {E_ScreenName::GameOver, E_ScreenName::WinStreakContinue}) {
+            ScreenCatalog::Register(name, [name](platform::GameObject* p_parent) {
+                return BuildPlainScreen(p_parent, name, E_ScreenType::Overlay);
+            });
+        }
+        _screens = BuildScreenLayer(BuildMasterCanvas()->gameObject());
         game = DataManager::GameData();
         levels = DataManager::LevelsDatabase();
     }
+
+    ~BoardTest() override { ScreenCatalog::Clear(); }
 
     // Only the given levels, with ids 1, 2, ... in each list.
     void UseLevels(E_SudokuDifficulty p_difficulty,
