@@ -281,7 +281,8 @@ TEST_F(SudokuGameSORulesTest, ARowAloneGivesRingsOfOneThenTwoSquares) {
 
 TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     SetVariants(R"({"_scoreSystem":2,"_comboCounter":2,"_lineBoxFillAnims":2})");
-    DataManager::LevelsDatabase()->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
+    // The registry filled the level store from the packaged file.
+    ASSERT_GT(DataManager::LevelsDatabase()->LevelsCount(E_SudokuDifficulty::medium), 0u);
     game->CreateNewSudokuBoard(E_SudokuDifficulty::medium);
     ASSERT_EQ(game->GameDifficulty(), E_SudokuDifficulty::medium);
     const int coins = DataManager::UserInventory()->Coins();
