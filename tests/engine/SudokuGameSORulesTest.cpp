@@ -182,6 +182,8 @@ TEST_F(SudokuGameSORulesTest, ErasingTakesBackExactlyTheExperienceOfACorrectNumb
     EXPECT_EQ(game->SquareByPos(1, 0)->inputNumber, 0);
     EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
     EXPECT_EQ(game->MistakesMade(), 1);
+    game->AddExperience(1, 0, -5.0f, false);  // experience never goes below zero
+    EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
 }
 
 TEST_F(SudokuGameSORulesTest, ThirdMistakeEndsTheGameOnlyUnderTheLimit) {
@@ -365,6 +367,27 @@ TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExten
     // The first daily challenge ever: the streak date becomes yesterday, then today's day is added.
     EXPECT_TRUE(log.Contains(R"("date":"2026-12-25","day_streak":"1"})")) << log.Joined();
     EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Date(), platform::DateTime(2026, 12, 25));
+}
+
+TEST_F(SudokuGameSODailyTest, TheDayStreakCountsOnlyTheDayAfterTheLastCountedDay) {
+    // Now is 2026-12-25 12:00.
+    struct Row {
+        int streakDay;     // December, the last counted day
+        int challengeDay;  // December
+        int status;
+        int streakDayAfter;
+    } rows[] = {{24, 25, 1, 25}, {22, 25, 0, 22}, {25, 24, -1, 25}, {24, 24, -1, 24}, {23, 24, 0, 23}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("streak {} challenge {}", row.streakDay, row.challengeDay));
+        DataManager::UserProgress()->SetDailyStreakDate(platform::DateTime(2026, 12, row.streakDay, 9, 0, 0));
+        day().SetChallengeDate(platform::DateTime(2026, 12, row.challengeDay));
+        day().isChallengeCompleted = false;
+        game->PlayDailyChallenge();
+        log.Clear();
+        SolveAllBut(0);
+        EXPECT_TRUE(log.Contains(fmt::format(R"("day_streak":"{}"}})", row.status))) << log.Joined();
+        EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Day(), row.streakDayAfter);
+    }
 }
 
 TEST_F(SudokuGameSODailyTest, AResumedDayKeepsItsStateAndSendsNothing) {
