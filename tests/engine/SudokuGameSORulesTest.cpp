@@ -385,7 +385,7 @@ TEST_F(SudokuGameSODailyTest, TheDayStreakCountsOnlyTheDayAfterTheLastCountedDay
         game->PlayDailyChallenge();
         log.Clear();
         SolveAllBut(0);
-        EXPECT_TRUE(log.Contains(fmt::format(R"("day_streak":"{}"}})", row.status))) << log.Joined();
+        EXPECT_TRUE(log.Contains(fmt::format(R"("day_streak":"{}")", row.status))) << log.Joined();
         EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Day(), row.streakDayAfter);
     }
 }
