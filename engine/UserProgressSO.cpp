@@ -295,10 +295,6 @@ void UserProgressSO::ResetData() {
 
 bool UserProgressSO::RepairStatisticsList() {
     bool changed = false;
-    const size_t before = _statisticsDataList.size();
-    std::erase_if(_statisticsDataList,
-                  [](const std::shared_ptr<StatisticsData>& p_entry) { return !p_entry; });
-    changed = _statisticsDataList.size() != before;
     // A short list first gets the authored entries it lacks, so that the type repair below and every
     // lookup find their entries.
     if (_statisticsDataList.size() < AUTHORED_COUNT) {

@@ -48,7 +48,7 @@ TEST_F(ExperienceSystemTest, TheMiniPopupIsQueuedOverTheSquare) {
         [&](platform::Vector2Int p_square) { shown.push_back(p_square); });
     experience->TriggerMiniPopup(6, 2);
     EXPECT_TRUE(shown.empty());
-    trigger->TriggerAt(6, 2)._experienceTrigger();
+    trigger->TriggerPopupsQueue(6, 2);
     EXPECT_EQ(shown, (std::vector<platform::Vector2Int>{{6, 2}}));
 }
 

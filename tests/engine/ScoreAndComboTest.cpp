@@ -83,13 +83,14 @@ TEST_F(ScoreAndComboTest, PopupsAreQueuedAndShowWhatStandsWhenTheirTurnComes) {
     combo->CheckComboCounter(1, 2, true, false, false, earned);
     combo->CheckComboCounter(3, 4, true, false, false, earned);
     EXPECT_TRUE(scorePopups.empty() && comboPopups.empty()) << "nothing shows before the queue runs";
-    EXPECT_FALSE(trigger->TriggerAt(1, 2)._comboTrigger) << "a combo of 1 shows nothing";
-
-    trigger->TriggerAt(1, 2)._scoreTrigger();
+    trigger->TriggerPopupsQueue(1, 2);
     EXPECT_EQ(scorePopups, (std::vector<std::pair<Vector2Int, int32_t>>{{{1, 2}, 70}}))
         << "the points of the last scored square at the moment it runs";
-    BoardMiniPopupTrigger& second = trigger->TriggerAt(3, 4);
-    second._comboTrigger(second._comboPosition, second._comboValue);
+    engine().RunFrames(60);
+    EXPECT_TRUE(comboPopups.empty()) << "a combo of 1 shows nothing";
+    trigger->TriggerPopupsQueue(3, 4);
+    EXPECT_TRUE(comboPopups.empty()) << "the combo label follows the score label";
+    engine().RunFrames(31);
     EXPECT_EQ(comboPopups, (std::vector<std::pair<Vector2Int, int32_t>>{{{3, 4}, 2}}));
 }
 
