@@ -20,24 +20,24 @@ class BoardMiniPopupTrigger {
 public:
     using ComboAction = std::function<void(platform::Vector2Int, int32_t)>;
 
-    void SubscribeExperienceTrigger(std::function<void()> p_action) {
-        _experienceTrigger = std::move(p_action);
-    }
+    void SubscribeExperienceTrigger(std::function<void()> p_action) { _experienceTrigger = std::move(p_action); }
     void SubscribeScoreTrigger(std::function<void()> p_action) { _scoreTrigger = std::move(p_action); }
     void SubscribeComboTrigger(platform::Vector2Int p_position, int32_t p_value, ComboAction p_action);
     // Starts the square's queue; a queue already running goes on.
     void TriggerQueue(const platform::Object* p_owner);
     void KillTriggerQueue() { _popupTriggerHandler.Kill(); }
 
-private:
-    platform::Routine C_TriggerQueue();
-
-    platform::RoutineHandle _popupTriggerHandler;
+    // The pending actions, one slot per kind: registering again before the queue runs replaces one.
     std::function<void()> _experienceTrigger;
     std::function<void()> _scoreTrigger;
     ComboAction _comboTrigger;
     platform::Vector2Int _comboPosition;
     int32_t _comboValue = 0;
+
+private:
+    platform::Routine C_TriggerQueue();
+
+    platform::RoutineHandle _popupTriggerHandler;
 };
 
 class BoardMiniPopupsTriggerSO final : public platform::DataAsset {
@@ -52,6 +52,8 @@ public:
     void SubscribeComboPopup(int32_t p_x, int32_t p_y, int32_t p_comboValue,
                              BoardMiniPopupTrigger::ComboAction p_action);
     void TriggerPopupsQueue(int32_t p_x, int32_t p_y);
+    // The square's trigger, made on first use.
+    BoardMiniPopupTrigger& TriggerAt(int32_t p_x, int32_t p_y);
 
 private:
     struct PositionOrder {
@@ -59,7 +61,6 @@ private:
             return a.x != b.x ? a.x < b.x : a.y < b.y;
         }
     };
-    BoardMiniPopupTrigger& TriggerAt(int32_t p_x, int32_t p_y);
 
     std::map<platform::Vector2Int, std::unique_ptr<BoardMiniPopupTrigger>, PositionOrder> _miniPopupsList;
 };

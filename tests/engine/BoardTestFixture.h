@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,10 @@ protected:
     static void SetSettings(const std::string& p_json) {
         DataManager::Settings()->OverwriteFromJson(*platform::ParseJson(p_json));
     }
-    bool ScreenOpened(E_ScreenName p_screen) const { return _screens->IsScreenAtQueue(p_screen); }
+    bool ScreenOpened(E_ScreenName p_screen) const {
+        const auto& open = _screens->OpenScreens();
+        return std::find(open.begin(), open.end(), p_screen) != open.end();
+    }
 
     // Enters the correct number into every square that is not solved yet, except the last p_leave.
     void SolveAllBut(int p_leave) {

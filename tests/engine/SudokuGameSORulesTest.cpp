@@ -182,6 +182,8 @@ TEST_F(SudokuGameSORulesTest, ErasingTakesBackExactlyTheExperienceOfACorrectNumb
     EXPECT_EQ(game->SquareByPos(1, 0)->inputNumber, 0);
     EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
     EXPECT_EQ(game->MistakesMade(), 1);
+    game->AddExperience(1, 0, -5.0f, false);  // experience never goes below zero
+    EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
 }
 
 TEST_F(SudokuGameSORulesTest, ThirdMistakeEndsTheGameOnlyUnderTheLimit) {
@@ -243,6 +245,22 @@ TEST_F(SudokuGameSORulesTest, CellVariantsAnnounceEachCompletedGroupWithTheEntry
     EXPECT_EQ(events.Count("OnRowCompleted(0,0)"), 1u);
 }
 
+TEST_F(SudokuGameSORulesTest, TheSimpleBoardsBoxesAreThreeWideAndTwoHigh) {
+    SetVariants(R"({"_lineBoxFillAnims":4})");
+    UseLevels(E_SudokuDifficulty::simple, {{testing::kPuzzle6, testing::kSolution6}});
+    game->CreateNewSudokuBoard(E_SudokuDifficulty::simple);
+    auto solution6 = [](int p_x, int p_y) { return testing::kSolution6[p_x + 6 * p_y] - '0'; };
+    // The open squares are (0, 0), (1, 1), ... (5, 5).
+    EngineEventRecorder events;
+    Enter(0, 0, solution6(0, 0));  // its box (columns 0 to 2, rows 0 and 1) still lacks (1, 1)
+    EXPECT_EQ(events.Count("OnRowCompleted(0,0)"), 1u);
+    EXPECT_EQ(events.Count("OnColumnCompleted(0,0)"), 1u);
+    EXPECT_EQ(events.Count("OnBoxCompleted"), 0u);
+    Enter(3, 3, solution6(3, 3));  // its box is rows 2 and 3 only: (4, 4) lies outside it
+    EXPECT_EQ(events.Count("OnBoxCompleted(3,3)"), 1u);
+    EXPECT_FALSE(game->CanShowAutoComplete());  // never offered on the simple board
+}
+
 TEST_F(SudokuGameSORulesTest, RadialVariantsRingTheCompletedSquaresByDistance) {
     // (4, 0) completes row 0, its box and its number (2, the last one open); (4, 5) keeps column 4 open.
     // The rings hold the squares of those groups by steps from (4, 0), in the order the walk meets them.
@@ -281,7 +299,8 @@ TEST_F(SudokuGameSORulesTest, ARowAloneGivesRingsOfOneThenTwoSquares) {
 
 TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     SetVariants(R"({"_scoreSystem":2,"_comboCounter":2,"_lineBoxFillAnims":2})");
-    DataManager::LevelsDatabase()->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
+    // The registry filled the level store from the packaged file.
+    ASSERT_GT(DataManager::LevelsDatabase()->LevelsCount(E_SudokuDifficulty::medium), 0u);
     game->CreateNewSudokuBoard(E_SudokuDifficulty::medium);
     ASSERT_EQ(game->GameDifficulty(), E_SudokuDifficulty::medium);
     const int coins = DataManager::UserInventory()->Coins();
@@ -364,6 +383,27 @@ TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExten
     // The first daily challenge ever: the streak date becomes yesterday, then today's day is added.
     EXPECT_TRUE(log.Contains(R"("date":"2026-12-25","day_streak":"1"})")) << log.Joined();
     EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Date(), platform::DateTime(2026, 12, 25));
+}
+
+TEST_F(SudokuGameSODailyTest, TheDayStreakCountsOnlyTheDayAfterTheLastCountedDay) {
+    // Now is 2026-12-25 12:00.
+    struct Row {
+        int streakDay;     // December, the last counted day
+        int challengeDay;  // December
+        int status;
+        int streakDayAfter;
+    } rows[] = {{24, 25, 1, 25}, {22, 25, 0, 22}, {25, 24, -1, 25}, {24, 24, -1, 24}, {23, 24, 0, 23}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("streak {} challenge {}", row.streakDay, row.challengeDay));
+        DataManager::UserProgress()->SetDailyStreakDate(platform::DateTime(2026, 12, row.streakDay, 9, 0, 0));
+        day().SetChallengeDate(platform::DateTime(2026, 12, row.challengeDay));
+        day().isChallengeCompleted = false;
+        game->PlayDailyChallenge();
+        log.Clear();
+        SolveAllBut(0);
+        EXPECT_TRUE(log.Contains(fmt::format(R"("day_streak":"{}")", row.status))) << log.Joined();
+        EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Day(), row.streakDayAfter);
+    }
 }
 
 TEST_F(SudokuGameSODailyTest, AResumedDayKeepsItsStateAndSendsNothing) {
