@@ -80,7 +80,7 @@ void ApiManager::SendRequest(const WssRequest& p_WssRequest) {
     DataManager::OfflineRequestsQueue()->QueueRequest(p_WssRequest);
     if (CanWriteNow()) {
         WebSocketsManager::SendRequest(p_WssRequest.requestMessage);
-    } else {
+    } else if (Instance) {  // without the hub (a headless tool, a test) the request waits in the queue
         UserAuthRegister()->TryReconnectToServer();
     }
 }
@@ -90,8 +90,10 @@ void ApiManager::SendTimeOutRequest(const WssRequest& p_WssRequest, std::functio
     if (CanWriteNow()) {
         WebSocketsManager::SendInternetRequiredRequest(p_WssRequest.requestMessage,
                                                        std::move(p_TimeOutAction));
-    } else {
+    } else if (Instance) {
         UserAuthRegister()->TryReconnectToServer({}, std::move(p_TimeOutAction));
+    } else if (p_TimeOutAction) {
+        p_TimeOutAction();
     }
 }
 

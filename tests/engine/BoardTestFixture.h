@@ -18,6 +18,7 @@
 #include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
+#include "services/OfflineRequestsQueueSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "support/TempDataDir.h"
@@ -126,6 +127,24 @@ protected:
         const auto& open = _screens->OpenScreens();
         return std::find(open.begin(), open.end(), p_screen) != open.end();
     }
+
+    // The keys of the queued requests of one end point, as {"key":value,...}, oldest first.
+    static std::vector<std::string> Queued(std::string_view p_endPoint) {
+        const std::string head = fmt::format(R"({{"request":"{}",)", p_endPoint);
+        std::vector<std::string> out;
+        for (const WssRequest& request : DataManager::OfflineRequestsQueue()->requestList) {
+            const std::string& text = request.requestMessage;
+            if (!text.starts_with(head)) continue;
+            const size_t end = text.find(R"(,"request_id")");
+            out.push_back("{" + text.substr(head.size(), end - head.size()) + "}");
+        }
+        return out;
+    }
+    static bool WasQueued(std::string_view p_endPoint, std::string_view p_keys) {
+        const auto queued = Queued(p_endPoint);
+        return std::find(queued.begin(), queued.end(), p_keys) != queued.end();
+    }
+    static void ClearQueue() { DataManager::OfflineRequestsQueue()->requestList.clear(); }
 
     // Enters the correct number into every square that is not solved yet, except the last p_leave.
     void SolveAllBut(int p_leave) {

@@ -48,7 +48,7 @@ TEST_F(SudokuGameSOBoardTest, EachBoardOperationCountsSendsAndResetsAsItsRowSays
         std::function<void(SudokuGameSO&)> make;
         bool isNewBoard;
         bool countsStarted;
-        const char* levelStart;  // the logged request content, or nothing when none is sent
+        const char* levelStart;  // the queued request keys, or nothing when none is sent
         bool scoreReset;
     };
     RoadmapLevelData roadmap;
@@ -74,13 +74,14 @@ TEST_F(SudokuGameSOBoardTest, EachBoardOperationCountsSendsAndResetsAsItsRowSays
         ASSERT_GT(CurrentScore(), 0);
         const int startedBefore = GamesStarted(E_SudokuType::normal, E_SudokuDifficulty::easy);
         log.Clear();
+        ClearQueue();
         row.make(*game);
         EXPECT_EQ(game->IsNewBoard(), row.isNewBoard);
         EXPECT_EQ(GamesStarted(E_SudokuType::normal, E_SudokuDifficulty::easy) - startedBefore,
                   row.countsStarted ? 1 : 0);
-        EXPECT_EQ(log.Count("level_start not queued"), row.levelStart ? 1u : 0u) << log.Joined();
+        EXPECT_EQ(Queued("level_start").size(), row.levelStart ? 1u : 0u);
         if (row.levelStart) {
-            EXPECT_TRUE(log.Contains(row.levelStart)) << log.Joined();
+            EXPECT_TRUE(WasQueued("level_start", row.levelStart)) << Queued("level_start")[0];
         }
         EXPECT_EQ(CurrentScore() == 0, row.scoreReset);
         EXPECT_EQ(game->NumberInputMode(), E_NumberInputMode::Number);
@@ -180,6 +181,7 @@ TEST_F(SudokuGameSOBoardTest, InputOutsideTheBoardIsLoggedAndChangesNothing) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         log.Clear();
+        ClearQueue();
         row.call();
         EXPECT_FALSE(log.Lines().empty());
         EXPECT_TRUE(events.Lines().empty());
@@ -187,7 +189,7 @@ TEST_F(SudokuGameSOBoardTest, InputOutsideTheBoardIsLoggedAndChangesNothing) {
         EXPECT_EQ(game->SelectedSquarePos(), (SudokuGameSO::Position{0, 0}));
         EXPECT_EQ(game->SquareByPos(0, 0)->inputNumber, 1);
         EXPECT_EQ(game->UndoQueueList().size(), undoSteps);
-        EXPECT_FALSE(log.Contains("level_start not queued"));
+        EXPECT_TRUE(Queued("level_start").empty());
     }
 }
 

@@ -331,10 +331,9 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_EQ(medium->gamesStarted, 1);
     EXPECT_EQ(medium->winsWithoutMistakes, 1);
     EXPECT_EQ(DataManager::SudokuSavedData()->sudokuDifficulty, E_SudokuDifficulty::none);
-    EXPECT_TRUE(log.Contains(fmt::format(
-        R"(level_complete not queued: {{"type":"normal","difficulty":"2","time":"0","experience":"{}","mistakes":"0"}})",
-        earned)))
-        << log.Joined();
+    EXPECT_TRUE(WasQueued(
+        "level_complete",
+        fmt::format(R"({{"type":"normal","difficulty":"2","time":"0","experience":"{}","mistakes":"0"}})", earned)));
 }
 
 }  // namespace
@@ -370,9 +369,8 @@ TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExten
     EXPECT_EQ(game->SudokuType(), E_SudokuType::daily_challenges);
     EXPECT_EQ(game->GameDifficulty(), E_SudokuDifficulty::hard);
     EXPECT_EQ(Started(), 1);
-    EXPECT_TRUE(log.Contains(
-        R"(level_start not queued: {"type":"daily_challenge","difficulty":"3","level":"77","date":"2026-12-25"})"))
-        << log.Joined();
+    EXPECT_TRUE(WasQueued("level_start",
+                          R"({"type":"daily_challenge","difficulty":"3","level":"77","date":"2026-12-25"})"));
 
     testing::EngineEventRecorder events;
     SolveAllBut(0);
@@ -381,7 +379,8 @@ TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExten
     EXPECT_EQ(result->challengeDate, platform::DateTime(2026, 12, 25));
     EXPECT_FALSE(result->isDayAlreadyCompleted);
     // The first daily challenge ever: the streak date becomes yesterday, then today's day is added.
-    EXPECT_TRUE(log.Contains(R"("date":"2026-12-25","day_streak":"1"})")) << log.Joined();
+    ASSERT_FALSE(Queued("level_complete").empty());
+    EXPECT_TRUE(Queued("level_complete").back().ends_with(R"("date":"2026-12-25","day_streak":"1"})"));
     EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Date(), platform::DateTime(2026, 12, 25));
 }
 
@@ -401,7 +400,9 @@ TEST_F(SudokuGameSODailyTest, TheDayStreakCountsOnlyTheDayAfterTheLastCountedDay
         game->PlayDailyChallenge();
         log.Clear();
         SolveAllBut(0);
-        EXPECT_TRUE(log.Contains(fmt::format(R"("day_streak":"{}")", row.status))) << log.Joined();
+        ASSERT_FALSE(Queued("level_complete").empty());
+        EXPECT_NE(Queued("level_complete").back().find(fmt::format(R"("day_streak":"{}")", row.status)),
+                  std::string::npos);
         EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Day(), row.streakDayAfter);
     }
 }
@@ -417,11 +418,12 @@ TEST_F(SudokuGameSODailyTest, AResumedDayKeepsItsStateAndSendsNothing) {
     day().lastSelectedPosition = {3, 1};
     day().savedUndoQueue = game->UndoQueueList();
     log.Clear();
+    ClearQueue();
 
     game->PlayDailyChallenge();
     EXPECT_TRUE(game->IsNewBoard());
     EXPECT_EQ(Started(), 1);
-    EXPECT_FALSE(log.Contains("level_start not queued"));
+    EXPECT_TRUE(Queued("level_start").empty());
     EXPECT_EQ(game->MistakesMade(), 2);
     EXPECT_TRUE(game->AreMistakesBlocked());
     EXPECT_EQ(game->GameExperience(), 7);
@@ -449,8 +451,10 @@ TEST_F(SudokuGameSODailyTest, AReplayedDayEarnsNothingButCountsAPerfectWin) {
                   ->FindStatistics(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge)
                   ->winsWithoutMistakes,
               1);
-    EXPECT_TRUE(log.Contains(R"("experience":"0","mistakes":"0","date":"2026-12-25","day_streak":"-1"})"))
-        << log.Joined();
+    ASSERT_FALSE(Queued("level_complete").empty());
+    EXPECT_TRUE(Queued("level_complete")
+                    .back()
+                    .ends_with(R"("experience":"0","mistakes":"0","date":"2026-12-25","day_streak":"-1"})"));
 }
 
 }  // namespace
