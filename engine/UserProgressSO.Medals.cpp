@@ -1,4 +1,6 @@
 // Roadmap medals by year of the progress store.
+#include "engine/UserProgressSO.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/UserProgressSO.h"
 #include "events/E_RoadmapLevelType.h"
 #include "events/RoadmapEventData.h"
 #include "platform/core/Engine.h"
@@ -88,20 +89,21 @@ RoadmapEventMedalData* UserProgressSO::FindEventEntry(int32_t p_year, int32_t p_
         return nullptr;
     }
     for (int32_t year = RoadmapStartYear; year <= currentYear; ++year) {
-        const bool known = std::any_of(roadmapEventsList.begin(), roadmapEventsList.end(),
-                                       [year](const RoadmapEventsYearData& p_entry) { return p_entry.year == year; });
+        const bool known =
+            std::any_of(roadmapEventsList.begin(), roadmapEventsList.end(),
+                        [year](const RoadmapEventsYearData& p_entry) { return p_entry.year == year; });
         if (!known) roadmapEventsList.emplace_back(year);
     }
-    auto& events = std::find_if(roadmapEventsList.begin(), roadmapEventsList.end(),
-                                [p_year](const RoadmapEventsYearData& p_entry) { return p_entry.year == p_year; })
-                       ->eventsList;
+    auto& events =
+        std::find_if(roadmapEventsList.begin(), roadmapEventsList.end(),
+                     [p_year](const RoadmapEventsYearData& p_entry) { return p_entry.year == p_year; })
+            ->eventsList;
     const auto event = static_cast<E_RoadmapEvent>((p_week + 1) / 2);
     auto isEvent = [event](const RoadmapEventMedalData& p_entry) { return p_entry.eventName == event; };
     if (std::none_of(events.begin(), events.end(), isEvent)) {
         events.emplace_back(event);
-        std::stable_sort(events.begin(), events.end(), [](const auto& p_a, const auto& p_b) {
-            return p_a.eventName < p_b.eventName;
-        });
+        std::stable_sort(events.begin(), events.end(),
+                         [](const auto& p_a, const auto& p_b) { return p_a.eventName < p_b.eventName; });
     }
     RoadmapEventMedalData& entry = *std::find_if(events.begin(), events.end(), isEvent);
     entry.SetWeek(p_week);
@@ -135,14 +137,17 @@ void UserProgressSO::UpdateRoadmapMedalsFromServer(const platform::Json& p_medal
             continue;
         }
         const auto [year, week] = *yearAndWeek;
-        if (RoadmapEventMedalData* entry = FindEventEntry(year, week, fmt::format("server week {}", Shown(text))))
+        if (RoadmapEventMedalData* entry =
+                FindEventEntry(year, week, fmt::format("server week {}", Shown(text))))
             entry->medalType = std::max(entry->medalType, MedalOf(element));
     }
     FinishMedalUpdate();
 }
 
-void UserProgressSO::UpdateClaimedMedal(const RoadmapEventData& p_eventState, E_RoadmapLevelType p_levelType) {
-    RoadmapEventMedalData* entry = FindEventEntry(p_eventState.currentYear, p_eventState.currentWeek, "claim");
+void UserProgressSO::UpdateClaimedMedal(const RoadmapEventData& p_eventState,
+                                        E_RoadmapLevelType p_levelType) {
+    RoadmapEventMedalData* entry =
+        FindEventEntry(p_eventState.currentYear, p_eventState.currentWeek, "claim");
     if (!entry) return;
     entry->medalType = MedalOf(p_levelType);
     FinishMedalUpdate();
