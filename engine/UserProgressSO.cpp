@@ -329,6 +329,14 @@ bool UserProgressSO::RepairStatisticsList() {
 
 void UserProgressSO::LoadData() {
     IDataContainer::LoadData();
+    // The medal years run from the start year to this year; a start that is no calendar year would
+    // have them run without end.
+    if (RoadmapStartYear < 1 || RoadmapStartYear > 9999) {
+        platform::Log::Warningf("[UserProgress] Roadmap start year {} is no year; using {}", RoadmapStartYear,
+                                ROADMAP_START_YEAR);
+        RoadmapStartYear = ROADMAP_START_YEAR;
+        SaveData();
+    }
     if (RepairStatisticsList()) {
         platform::Log::Info("[UserProgress] Statistics list repaired");
         SaveData();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/E_SudokuDifficulty.h"
@@ -19,6 +20,9 @@
 #include "platform/storage/JsonFields.h"
 
 namespace gridlark {
+
+struct RoadmapEventData;
+enum class E_RoadmapLevelType : int32_t;
 
 class UserProgressSO final : public platform::DataAsset, public IDataContainer {
   public:
@@ -62,6 +66,12 @@ class UserProgressSO final : public platform::DataAsset, public IDataContainer {
     void UpdateDataOnRecover(const platform::Json& p_rewardInfo);
     void SetRecoveredTotalGames(int32_t p_count);
     void UpdateProfileStatisticsList();
+    // The "roadmap_medals" array of the player profile reply: elements with a "week" text (the year, a
+    // full stop and the week) and a "medal". A medal is never lowered; elements whose week names no
+    // event of the medal years are skipped with a log line.
+    void UpdateRoadmapMedalsFromServer(const platform::Json& p_medals);
+    // The medal of the reached step of the running event, set as it is (also lower than before).
+    void UpdateClaimedMedal(const RoadmapEventData& p_eventState, E_RoadmapLevelType p_levelType);
 
     // Questions.
     bool IsANewHighScore(E_SudokuType p_type, E_SudokuDifficulty p_difficulty);
@@ -72,7 +82,8 @@ class UserProgressSO final : public platform::DataAsset, public IDataContainer {
     int32_t TotalCompletedGames() const { return _totalCompletedGames; }
     int32_t TrophiesEarned();
     bool HasAnyTrophy() { return TrophiesEarned() > 0; }
-    bool HasAnyAward() { return HasAnyTrophy() || !roadmapEventsList.empty(); }
+    bool HasAnyAward() { return HasAnyTrophy() || HasAnyRoadmapMedal(); }
+    bool HasAnyRoadmapMedal() const { return !roadmapEventsList.empty(); }
     platform::DateTime DailyStreakDate() const;
     void SetDailyStreakDate(platform::DateTime p_date);
     bool IsDailyStreakSaved() const { return DailyStreakDate().Year() != 1; }
@@ -107,6 +118,12 @@ class UserProgressSO final : public platform::DataAsset, public IDataContainer {
     // Changes the entry, when there is one, and writes the file.
     void UpdateEntry(E_SudokuType p_type, E_SudokuDifficulty p_difficulty,
                      const std::function<void(StatisticsData&)>& p_change);
+    // The entry of the week's event in the year's list, made when missing, with its two weeks set.
+    // None, with a log line naming p_source, when the year lies outside the medal years (the start
+    // year to the current UTC year) or the week is not one of 1 to 52.
+    RoadmapEventMedalData* FindEventEntry(int32_t p_year, int32_t p_week, std::string_view p_source);
+    // Every year's list, the latest event first; then the listeners are told and the file is written.
+    void FinishMedalUpdate();
 
     int32_t _chapterProgressRewardTarget = CHAPTER_PROGRESS_TARGET;
     std::string _dailyStreakDate;
