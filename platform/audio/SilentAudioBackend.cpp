@@ -9,13 +9,13 @@ namespace {
 
 // The playing time of a WAV file, or 0 when it is not one that SDL reads.
 float WavSeconds(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) return 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length)) return 0;
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(length) / frameBytes / spec.freq : 0;
+    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    return frameBytes > 0 && format.freq > 0 ? static_cast<float>(length) / frameBytes / format.freq : 0;
 }
 
 }  // namespace

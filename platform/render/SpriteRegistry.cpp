@@ -130,21 +130,21 @@ std::shared_ptr<const Sprite> SpriteRegistry::Get(const std::string& name) {
     if (n.starts_with("icon/")) return Icon(std::string(n.substr(5)));
     if (n.starts_with("shape/")) {
         n.remove_prefix(6);
-        std::optional<ShapeSpec> spec;
+        std::optional<ShapeSpec> shape;
         if (n == "box")
-            spec = ShapeSpec{ShapeKind::Rect, 0, 0};
+            shape = ShapeSpec{ShapeKind::Rect, 0, 0};
         else if (n == "circle")
-            spec = ShapeSpec{ShapeKind::Circle, 0, 0};
+            shape = ShapeSpec{ShapeKind::Circle, 0, 0};
         else if (n == "triangle")
-            spec = ShapeSpec{ShapeKind::Triangle, 0, 0};
+            shape = ShapeSpec{ShapeKind::Triangle, 0, 0};
         else if (auto r = NumberAfter(n, "rounded/"))
-            spec = ShapeSpec{ShapeKind::RoundedBox, *r, 0};
+            shape = ShapeSpec{ShapeKind::RoundedBox, *r, 0};
         else if (auto t = NumberAfter(n, "ring/"))
-            spec = ShapeSpec{ShapeKind::Ring, 0, *t};
-        if (spec) {
+            shape = ShapeSpec{ShapeKind::Ring, 0, *t};
+        if (shape) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = name;
-            sprite->shape = *spec;
+            sprite->shape = *shape;
             Register(name, sprite);
             return sprite;
         }

@@ -129,19 +129,19 @@ void CheckEndPointKeys(CheckedRequest& io_request, const std::vector<KeySpec>& p
         }
     }
     size_t next = 0;
-    for (const KeySpec& spec : p_keys) {
-        if (next < sent.size() && sent[next] == spec.name) {
-            if (!HasForm(body[spec.name], spec.form)) {
+    for (const KeySpec& key : p_keys) {
+        if (next < sent.size() && sent[next] == key.name) {
+            if (!HasForm(body[key.name], key.form)) {
                 return Reject(io_request, "invalid_value",
-                              fmt::format("\"{}\" has the wrong form", spec.name));
+                              fmt::format("\"{}\" has the wrong form", key.name));
             }
             ++next;
             continue;
         }
-        if (spec.optional) continue;
-        bool later = std::find(sent.begin() + static_cast<long>(next), sent.end(), spec.name) != sent.end();
-        return later ? Reject(io_request, "invalid_value", fmt::format("\"{}\" is out of order", spec.name))
-                     : Reject(io_request, "incomplete_request", fmt::format("missing \"{}\"", spec.name));
+        if (key.optional) continue;
+        bool later = std::find(sent.begin() + static_cast<long>(next), sent.end(), key.name) != sent.end();
+        return later ? Reject(io_request, "invalid_value", fmt::format("\"{}\" is out of order", key.name))
+                     : Reject(io_request, "incomplete_request", fmt::format("missing \"{}\"", key.name));
     }
     if (next < sent.size())
         Reject(io_request, "invalid_value", fmt::format("unexpected key \"{}\"", sent[next]));

@@ -28,7 +28,7 @@ TEST(SpriteRegistryTest, NamesGiveIconsAndShapes) {
 
     struct Case {
         const char* name;
-        ShapeSpec spec;
+        ShapeSpec shape;
     } cases[] = {{"shape/rounded/36", {ShapeKind::RoundedBox, 36, 0}},
                  {"shape/ring/8", {ShapeKind::Ring, 0, 8}},
                  {"shape/circle", {ShapeKind::Circle, 0, 0}},
@@ -38,7 +38,7 @@ TEST(SpriteRegistryTest, NamesGiveIconsAndShapes) {
         auto sprite = registry.Get(c.name);
         ASSERT_NE(sprite, nullptr) << c.name;
         EXPECT_EQ(sprite->surface, nullptr);
-        EXPECT_EQ(sprite->shape, c.spec) << c.name;
+        EXPECT_EQ(sprite->shape, c.shape) << c.name;
     }
     for (const char* bad :
          {"shape/rounded/", "shape/rounded/-3", "shape/ring/x", "icon/no-such-icon", "nothing"}) {
