@@ -8,7 +8,9 @@ namespace gridlark {
 
 enum class E_AudioClipType : int32_t {
     none = 0,
+    sfx_action_bomb_button = 5,
     sfx_board_completed = 7,
+    sfx_number_tap = 8,
     sfx_game_lost = 10,
 };
 
