@@ -22,15 +22,15 @@ void SudokuGameSO::UseAutoComplete() {
 }
 
 Routine SudokuGameSO::C_UseAutoComplete() {
-    static constexpr RoutineFillStyle kAutoComplete{true, E_AudioClipType::sfx_number_tap, E_RoutineScoring::Always,
-                                                    false, true, kAutoCompletePace};
+    static constexpr RoutineFillStyle kAutoComplete{.isAutoComplete = true,
+                                                    .sound = E_AudioClipType::sfx_number_tap,
+                                                    .scoring = E_RoutineScoring::Always,
+                                                    .announcesOffer = false,
+                                                    .playsMiniPopups = true,
+                                                    .waitAfterSquare = kAutoCompletePace};
     _autoCompleteSquaresList = UnsolvedSquares(true);
-    UndoRef step = RecordRoutineUndoStep(_autoCompleteSquaresList);
     _autoCompleteInputBlock = std::make_shared<RoutineInputBlock>();
-    const RoutineInputBlock::Scope block(_autoCompleteInputBlock);
-    _autoCompleteInputBlock->Hold();
-    co_await C_FillSquaresOneByOne(_autoCompleteSquaresList, &kAutoComplete, std::move(step));
-    _autoCompleteInputBlock->Release();
+    co_await C_FillSquaresOneByOne(_autoCompleteSquaresList, &kAutoComplete, _autoCompleteInputBlock);
     _selectedSquarePos = kSelectionAfterCompletion;
     CheckGameStatus();
 }

@@ -1,12 +1,13 @@
 // The boosters: the hint, magic notes, the bomb and the mega bomb; and the fixed fill and square-by-square
 // routine they share with automatic completion.
+#include "engine/SudokuGameSO.h"
+
 #include <algorithm>
 #include <utility>
 
 #include "board/BoardMiniPopupsTriggerSO.h"
 #include "engine/ExperienceSystemSO.h"
 #include "engine/ScoreSystemSO.h"
-#include "engine/SudokuGameSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
@@ -115,8 +116,12 @@ void SudokuGameSO::UseMegaBomb() {
 }
 
 Routine SudokuGameSO::C_UseBomb() {
-    static constexpr RoutineFillStyle kBomb{false, E_AudioClipType::sfx_action_bomb_button,
-                                            E_RoutineScoring::WhenBoostersScore, true, true, kBombPace};
+    static constexpr RoutineFillStyle kBomb{.isAutoComplete = false,
+                                            .sound = E_AudioClipType::sfx_action_bomb_button,
+                                            .scoring = E_RoutineScoring::WhenBoostersScore,
+                                            .announcesOffer = true,
+                                            .playsMiniPopups = true,
+                                            .waitAfterSquare = kBombPace};
     DataManager::UserInventory()->ConsumeBomb();
     _bombSquaresFullList = UnsolvedSquares(false);
     _bombSelectedSquaresList.clear();
@@ -129,38 +134,39 @@ Routine SudokuGameSO::C_UseBomb() {
             _bombSquaresFullList.erase(_bombSquaresFullList.begin() + _cachedInt);
         }
     }
-    UndoRef step = RecordRoutineUndoStep(_bombSelectedSquaresList);
     _bombInputBlock = std::make_shared<RoutineInputBlock>();
-    const RoutineInputBlock::Scope block(_bombInputBlock);
-    _bombInputBlock->Hold();
-    co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kBomb, std::move(step));
-    _bombInputBlock->Release();
+    co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kBomb, _bombInputBlock);
     CheckGameStatus();
 }
 
 Routine SudokuGameSO::C_UseMegaBomb() {
-    static constexpr RoutineFillStyle kMegaBomb{false, E_AudioClipType::sfx_action_bomb_button,
-                                                E_RoutineScoring::Never, true, false, kMegaBombPace};
+    static constexpr RoutineFillStyle kMegaBomb{.isAutoComplete = false,
+                                                .sound = E_AudioClipType::sfx_action_bomb_button,
+                                                .scoring = E_RoutineScoring::Never,
+                                                .announcesOffer = true,
+                                                .playsMiniPopups = false,
+                                                .waitAfterSquare = kMegaBombPace};
     _bombSquaresFullList = UnsolvedSquares(false);
     _bombSelectedSquaresList = _bombSquaresFullList;
-    UndoRef step = RecordRoutineUndoStep(_bombSelectedSquaresList);
     _bombInputBlock = std::make_shared<RoutineInputBlock>();
-    const RoutineInputBlock::Scope block(_bombInputBlock);
-    _bombInputBlock->Hold();
-    co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kMegaBomb, std::move(step));
-    _bombInputBlock->Release();
+    co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kMegaBomb, _bombInputBlock);
     CheckGameStatus();
 }
 
 Routine SudokuGameSO::C_FillSquaresOneByOne(std::vector<Position> p_squares, const RoutineFillStyle* p_style,
-                                            UndoRef p_step) {
+                                            std::shared_ptr<RoutineInputBlock> p_block) {
+    const UndoRef step = RecordRoutineUndoStep(p_squares);
+    const RoutineInputBlock::Scope scope(p_block);
+    p_block->Hold();
     for (Position position : p_squares) {
-        FillRoutineSquare(position, *p_style, p_step);
+        FillRoutineSquare(position, *p_style, step);
         co_await Wait::Seconds(p_style->waitAfterSquare);
     }
+    p_block->Release();
 }
 
-void SudokuGameSO::FillRoutineSquare(Position p_position, const RoutineFillStyle& p_style, const UndoRef& p_step) {
+void SudokuGameSO::FillRoutineSquare(Position p_position, const RoutineFillStyle& p_style,
+                                     const UndoRef& p_step) {
     const SudokuSquareData* square = SquareByPos(p_position.x, p_position.y);
     if (!square) return;
     // Everything this square earns, the combo bonus included, adds up in the routine's own step (automatic
@@ -173,7 +179,8 @@ void SudokuGameSO::FillRoutineSquare(Position p_position, const RoutineFillStyle
         OnBombUsed(p_position);
     }
     PlaySound(p_style.sound);
-    AddExperience(p_position.x, p_position.y, _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
+    AddExperience(p_position.x, p_position.y, _experienceSystem->GetCorrectCellExperience(_gameDifficulty),
+                  true);
     const bool scores = p_style.scoring == E_RoutineScoring::Always ||
                         (p_style.scoring == E_RoutineScoring::WhenBoostersScore &&
                          _abTest->ScoreSystem() == AB_ScoreSystem::C_ActivePlusBoosters);

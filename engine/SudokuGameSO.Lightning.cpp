@@ -1,6 +1,7 @@
 // Lightning input mode: a picked number goes into every tapped square; the engine keeps the mode and the
 // number, selects a square that holds it and moves the number on once it is complete.
 #include "engine/SudokuGameSO.h"
+
 #include "platform/core/Log.h"
 
 namespace gridlark {

@@ -1,8 +1,9 @@
 // The game timer: the seconds of play, paused and resumed together with a running bomb; and the second
 // chance of a lost game. Stopping for good is with the end of a game.
+#include "engine/SudokuGameSO.h"
+
 #include <algorithm>
 
-#include "engine/SudokuGameSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "platform/core/Log.h"

@@ -1,9 +1,10 @@
 // Undo: the newest step's squares go back to their snapshots and its experience is taken back.
 // Recording a step is with the board's helpers.
+#include "engine/SudokuGameSO.h"
+
 #include <algorithm>
 #include <limits>
 
-#include "engine/SudokuGameSO.h"
 #include "platform/core/Log.h"
 
 namespace gridlark {
@@ -29,7 +30,8 @@ void SudokuGameSO::UndoBoardAction() {
     }
     _gameExperience =
         std::clamp(_gameExperience - _cachedUndoAction->experience, 0.0f, std::numeric_limits<float>::max());
-    if (!snapshots.empty() && SquareByPos(snapshots.front().squarePosition.x, snapshots.front().squarePosition.y))
+    if (!snapshots.empty() &&
+        SquareByPos(snapshots.front().squarePosition.x, snapshots.front().squarePosition.y))
         _selectedSquarePos = snapshots.front().squarePosition;
     _undoQueueList.pop_back();
     _cachedUndoAction.reset();

@@ -299,9 +299,10 @@ private:
     };
     platform::Routine C_UseBomb();
     platform::Routine C_UseMegaBomb();
-    // Fills the squares one by one with a wait after each, recording into the routine's undo step.
+    // Records one undo step for the squares, blocks input and fills them one by one with a wait after each;
+    // input is let go after the last wait, or whenever the routine ends before.
     platform::Routine C_FillSquaresOneByOne(std::vector<Position> p_squares, const RoutineFillStyle* p_style,
-                                            UndoRef p_step);
+                                            std::shared_ptr<RoutineInputBlock> p_block);
     void FillRoutineSquare(Position p_position, const RoutineFillStyle& p_style, const UndoRef& p_step);
     // Every square whose number is not its correct one: rows from the first or from the last, each row
     // from column 0.
