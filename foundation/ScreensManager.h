@@ -1,39 +1,32 @@
 #pragma once
-// The screen stack, reached through its scene singleton. This is the part the game rules use: opening
-// a screen by its name and asking whether a screen is open.
-#include <algorithm>
-#include <cstdint>
+// The screen stack as far as the app's lifecycle uses it: opening a screen by name, closing every
+// screen, and the game-load overlay shown outside the stack. The screens themselves come with the UI.
 #include <vector>
 
+#include "foundation/E_ScreenName.h"
 #include "platform/core/Component.h"
 
 namespace gridlark {
 
-enum class E_ScreenName : int32_t {
-    None = 0,
-    GameOver = 12,
-    WinStreakRevive = 98,
-    WinStreakContinue = 98,
-};
-
 class ScreensManager final : public platform::Component {
-public:
-    // The manager of the running scene; null before it is created and after it is destroyed.
+  public:
     static inline ScreensManager* Instance = nullptr;
+
+    void ShowScreen(E_ScreenName p_screenName);
+    void CloseAllScreens();
+    void ActivateGameLoadOverlay(bool p_state);
+
+    const std::vector<E_ScreenName>& OpenScreens() const { return _stack; }
+    bool IsGameLoadOverlayShown() const { return _overlayShown; }
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }
 
-    // Opens the registered screen on top of the stack.
-    void ShowScreen(E_ScreenName p_ScreenName) { _screensQueue.push_back(p_ScreenName); }
-    bool IsScreenAtQueue(E_ScreenName p_ScreenName) const {
-        return std::find(_screensQueue.begin(), _screensQueue.end(), p_ScreenName) != _screensQueue.end();
-    }
-
-private:
-    std::vector<E_ScreenName> _screensQueue;
+  private:
+    std::vector<E_ScreenName> _stack;
+    bool _overlayShown = false;
 };
 
 }  // namespace gridlark

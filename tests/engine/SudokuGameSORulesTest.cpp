@@ -38,8 +38,8 @@ protected:
     }
     int Solution(int p_x, int p_y) const { return kSolution9[p_x + 9 * p_y] - '0'; }
     std::string CellExperience() const {
-        return std::to_string(static_cast<int>(
-            game->ExperienceSystem()->GetCorrectCellExperience(E_SudokuDifficulty::easy)));
+        return std::to_string(
+            static_cast<int>(game->ExperienceSystem()->GetCorrectCellExperience(E_SudokuDifficulty::easy)));
     }
 };
 
@@ -165,8 +165,8 @@ TEST_F(SudokuGameSORulesTest, ErasingTakesBackExactlyTheExperienceOfACorrectNumb
     EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
     EXPECT_FLOAT_EQ(game->UndoQueueList().back()->experience, -afterEntry);
     EXPECT_EQ(game->SquareByPos(0, 0)->inputNumber, 0);
-    EXPECT_EQ(events.Lines(), (Lines{"OnExperienceUpdated(0)", "OnShowAutoComplete(false)", "OnNumberUpdated()",
-                                     "OnSelectedSquare(0,0)"}));
+    EXPECT_EQ(events.Lines(), (Lines{"OnExperienceUpdated(0)", "OnShowAutoComplete(false)",
+                                     "OnNumberUpdated()", "OnSelectedSquare(0,0)"}));
     // Nothing to erase: an empty square, a given square.
     for (auto [x, y] : {std::pair{0, 0}, {2, 0}}) {
         const size_t steps = game->UndoQueueList().size();
@@ -182,6 +182,8 @@ TEST_F(SudokuGameSORulesTest, ErasingTakesBackExactlyTheExperienceOfACorrectNumb
     EXPECT_EQ(game->SquareByPos(1, 0)->inputNumber, 0);
     EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
     EXPECT_EQ(game->MistakesMade(), 1);
+    game->AddExperience(1, 0, -5.0f, false);  // experience never goes below zero
+    EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
 }
 
 TEST_F(SudokuGameSORulesTest, ThirdMistakeEndsTheGameOnlyUnderTheLimit) {
@@ -281,7 +283,8 @@ TEST_F(SudokuGameSORulesTest, ARowAloneGivesRingsOfOneThenTwoSquares) {
 
 TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     SetVariants(R"({"_scoreSystem":2,"_comboCounter":2,"_lineBoxFillAnims":2})");
-    DataManager::LevelsDatabase()->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
+    // The registry filled the level store from the packaged file.
+    ASSERT_GT(DataManager::LevelsDatabase()->LevelsCount(E_SudokuDifficulty::medium), 0u);
     game->CreateNewSudokuBoard(E_SudokuDifficulty::medium);
     ASSERT_EQ(game->GameDifficulty(), E_SudokuDifficulty::medium);
     const int coins = DataManager::UserInventory()->Coins();
@@ -295,8 +298,8 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_TRUE(game->IsBoardAlreadyCompleted());
 
     const GameResultSO* result = DataManager::GameResultData();
-    const int earned = game->GameExperience() +
-                       game->ExperienceSystem()->GetTimeExperienceBonus(E_SudokuDifficulty::medium, game->GameTime());
+    const int earned = game->GameExperience() + game->ExperienceSystem()->GetTimeExperienceBonus(
+                                                    E_SudokuDifficulty::medium, game->GameTime());
     EXPECT_EQ(result->earnedExperience, earned);
     EXPECT_GT(result->earnedExperience, 0);
     EXPECT_EQ(result->sudokuType, E_SudokuType::normal);
@@ -306,8 +309,8 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_GT(result->levelScore, 0);
     EXPECT_EQ(result->gamesCompleted, 0);
     EXPECT_EQ(DataManager::UserInventory()->Experience(), experienceBefore + earned);
-    const StatisticsData* medium = DataManager::UserProgress()->FindStatistics(E_SudokuType::normal,
-                                                                                 E_SudokuDifficulty::medium);
+    const StatisticsData* medium =
+        DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::medium);
     EXPECT_EQ(medium->gamesWon, 1);
     EXPECT_EQ(medium->gamesStarted, 1);
     EXPECT_EQ(medium->winsWithoutMistakes, 1);
@@ -344,8 +347,9 @@ protected:
 
 TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExtendsTheDayStreak) {
     game->PlayDailyChallenge();
-    EXPECT_TRUE(log.Contains("[SudokuGame] Play Daily Challenge  -  Type: daily_challenges  --  Ch_Date: "
-                             "2026-12-25 00:00:00"));
+    EXPECT_TRUE(
+        log.Contains("[SudokuGame] Play Daily Challenge  -  Type: daily_challenges  --  Ch_Date: "
+                     "2026-12-25 00:00:00"));
     EXPECT_TRUE(game->IsNewBoard());
     EXPECT_EQ(game->SudokuType(), E_SudokuType::daily_challenges);
     EXPECT_EQ(game->GameDifficulty(), E_SudokuDifficulty::hard);
@@ -363,6 +367,27 @@ TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExten
     // The first daily challenge ever: the streak date becomes yesterday, then today's day is added.
     EXPECT_TRUE(log.Contains(R"("date":"2026-12-25","day_streak":"1"})")) << log.Joined();
     EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Date(), platform::DateTime(2026, 12, 25));
+}
+
+TEST_F(SudokuGameSODailyTest, TheDayStreakCountsOnlyTheDayAfterTheLastCountedDay) {
+    // Now is 2026-12-25 12:00.
+    struct Row {
+        int streakDay;     // December, the last counted day
+        int challengeDay;  // December
+        int status;
+        int streakDayAfter;
+    } rows[] = {{24, 25, 1, 25}, {22, 25, 0, 22}, {25, 24, -1, 25}, {24, 24, -1, 24}, {23, 24, 0, 23}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("streak {} challenge {}", row.streakDay, row.challengeDay));
+        DataManager::UserProgress()->SetDailyStreakDate(platform::DateTime(2026, 12, row.streakDay, 9, 0, 0));
+        day().SetChallengeDate(platform::DateTime(2026, 12, row.challengeDay));
+        day().isChallengeCompleted = false;
+        game->PlayDailyChallenge();
+        log.Clear();
+        SolveAllBut(0);
+        EXPECT_TRUE(log.Contains(fmt::format(R"("day_streak":"{}")", row.status))) << log.Joined();
+        EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Day(), row.streakDayAfter);
+    }
 }
 
 TEST_F(SudokuGameSODailyTest, AResumedDayKeepsItsStateAndSendsNothing) {
