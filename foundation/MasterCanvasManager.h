@@ -2,6 +2,7 @@
 // The root canvas of the interface, reached through its scene singleton. This is the part the game rules
 // use: switching all touch input on the interface off and on.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace gridlark {
 
@@ -22,5 +23,10 @@ public:
 private:
     bool _isInteractionBlocked = false;
 };
+
+// The root canvas of the interface; returns its manager.
+inline MasterCanvasManager* BuildMasterCanvas() {
+    return platform::GameObject::Create("MasterCanvas")->AddComponent<MasterCanvasManager>();
+}
 
 }  // namespace gridlark

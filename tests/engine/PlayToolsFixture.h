@@ -91,7 +91,7 @@ protected:
 
     PlayToolsTest() {
         clock().SetFrameDuration(kFrame);
-        _canvas = platform::GameObject::Create("MasterCanvas")->AddComponent<MasterCanvasManager>();
+        _canvas = BuildMasterCanvas();
         inventory = DataManager::UserInventory();
     }
     void Start(const std::string& p_puzzle, E_SudokuDifficulty p_difficulty = E_SudokuDifficulty::easy,
