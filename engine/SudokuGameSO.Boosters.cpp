@@ -122,6 +122,7 @@ Routine SudokuGameSO::C_UseBomb() {
                                             .announcesOffer = true,
                                             .playsMiniPopups = true,
                                             .waitAfterSquare = kBombPace};
+    _bombInputBlock = std::make_shared<RoutineInputBlock>();  // before anything a pause could meet
     DataManager::UserInventory()->ConsumeBomb();
     _bombSquaresFullList = UnsolvedSquares(false);
     _bombSelectedSquaresList.clear();
@@ -134,7 +135,6 @@ Routine SudokuGameSO::C_UseBomb() {
             _bombSquaresFullList.erase(_bombSquaresFullList.begin() + _cachedInt);
         }
     }
-    _bombInputBlock = std::make_shared<RoutineInputBlock>();
     co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kBomb, _bombInputBlock);
     CheckGameStatus();
 }
@@ -146,9 +146,9 @@ Routine SudokuGameSO::C_UseMegaBomb() {
                                                 .announcesOffer = true,
                                                 .playsMiniPopups = false,
                                                 .waitAfterSquare = kMegaBombPace};
+    _bombInputBlock = std::make_shared<RoutineInputBlock>();  // before anything a pause could meet
     _bombSquaresFullList = UnsolvedSquares(false);
     _bombSelectedSquaresList = _bombSquaresFullList;
-    _bombInputBlock = std::make_shared<RoutineInputBlock>();
     co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kMegaBomb, _bombInputBlock);
     CheckGameStatus();
 }

@@ -29,7 +29,7 @@ Routine SudokuGameSO::C_GameTimer() {
 
 void SudokuGameSO::PauseGameTimer() {
     _gameTimeHandler.Pause();
-    if (_bombUsedHandle.IsRunning()) {
+    if (_bombUsedHandle.IsRunning() && _bombInputBlock) {
         _bombUsedHandle.Pause();
         _bombInputBlock->Release();
     }
@@ -38,7 +38,7 @@ void SudokuGameSO::PauseGameTimer() {
 
 void SudokuGameSO::ResumeGameTimer() {
     _gameTimeHandler.Resume();
-    if (_bombUsedHandle.IsPaused()) {
+    if (_bombUsedHandle.IsPaused() && _bombInputBlock) {
         _bombUsedHandle.Resume();
         _bombInputBlock->Hold();
     }
