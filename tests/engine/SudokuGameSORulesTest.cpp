@@ -245,6 +245,22 @@ TEST_F(SudokuGameSORulesTest, CellVariantsAnnounceEachCompletedGroupWithTheEntry
     EXPECT_EQ(events.Count("OnRowCompleted(0,0)"), 1u);
 }
 
+TEST_F(SudokuGameSORulesTest, TheSimpleBoardsBoxesAreThreeWideAndTwoHigh) {
+    SetVariants(R"({"_lineBoxFillAnims":4})");
+    UseLevels(E_SudokuDifficulty::simple, {{testing::kPuzzle6, testing::kSolution6}});
+    game->CreateNewSudokuBoard(E_SudokuDifficulty::simple);
+    auto solution6 = [](int p_x, int p_y) { return testing::kSolution6[p_x + 6 * p_y] - '0'; };
+    // The open squares are (0, 0), (1, 1), ... (5, 5).
+    EngineEventRecorder events;
+    Enter(0, 0, solution6(0, 0));  // its box (columns 0 to 2, rows 0 and 1) still lacks (1, 1)
+    EXPECT_EQ(events.Count("OnRowCompleted(0,0)"), 1u);
+    EXPECT_EQ(events.Count("OnColumnCompleted(0,0)"), 1u);
+    EXPECT_EQ(events.Count("OnBoxCompleted"), 0u);
+    Enter(3, 3, solution6(3, 3));  // its box is rows 2 and 3 only: (4, 4) lies outside it
+    EXPECT_EQ(events.Count("OnBoxCompleted(3,3)"), 1u);
+    EXPECT_FALSE(game->CanShowAutoComplete());  // never offered on the simple board
+}
+
 TEST_F(SudokuGameSORulesTest, RadialVariantsRingTheCompletedSquaresByDistance) {
     // (4, 0) completes row 0, its box and its number (2, the last one open); (4, 5) keeps column 4 open.
     // The rings hold the squares of those groups by steps from (4, 0), in the order the walk meets them.
