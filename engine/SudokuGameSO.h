@@ -376,5 +376,4 @@ private:
     platform::Routine C_GameTimer();
 };
 
-
 }  // namespace gridlark
