@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <stdexcept>
@@ -61,7 +62,29 @@ std::optional<std::string> TryGamePassword(std::string_view p_encryptedText) {
     }
 }
 
+// The IV followed by the cipher text, into o_sealed (resized, so a kept buffer is reused).
+void Seal(std::span<const uint8_t> p_data, std::string_view p_password, Bytes& o_sealed) {
+    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: Data null");
+    o_sealed.resize(Crypto::AesBlockSize + p_data.size() + Crypto::AesBlockSize);
+    const std::span<uint8_t> iv = std::span(o_sealed).first(Crypto::AesBlockSize);
+    const Bytes random = Crypto::RandomBytes(Crypto::AesBlockSize);
+    std::copy(random.begin(), random.end(), iv.begin());
+    const size_t cipherLength = Crypto::Aes256CbcEncrypt(p_data, DerivedKey(p_password), iv,
+                                                         std::span(o_sealed).subspan(Crypto::AesBlockSize));
+    o_sealed.resize(Crypto::AesBlockSize + cipherLength);
+}
+
 }  // namespace
+
+void EncryptionUtility::EncryptStringInto(std::string_view p_plainText, std::string& o_encryptedText) {
+    if (p_plainText.empty()) {
+        o_encryptedText.clear();
+        return;
+    }
+    thread_local Bytes sealed;
+    Seal(platform::AsBytes(p_plainText), BuiltInPassword(), sealed);
+    Crypto::Base64Encode(sealed, o_encryptedText);
+}
 
 std::string EncryptionUtility::EncryptString(std::string_view p_plainText) {
     return EncryptString(p_plainText, BuiltInPassword());
@@ -94,13 +117,8 @@ std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText, s
 }
 
 Bytes EncryptionUtility::EncryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password) {
-    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: Data null");
-    const Bytes iv = Crypto::RandomBytes(Crypto::AesBlockSize);
-    const Bytes cipher = Crypto::Aes256CbcEncrypt(p_data, DerivedKey(p_password), iv);
     Bytes out;
-    out.reserve(iv.size() + cipher.size());
-    out.insert(out.end(), iv.begin(), iv.end());
-    out.insert(out.end(), cipher.begin(), cipher.end());
+    Seal(p_data, p_password, out);
     return out;
 }
 

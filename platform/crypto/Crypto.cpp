@@ -4,6 +4,8 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +39,37 @@ void CheckKeyAndIv(std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv
 
 bool IsBase64Char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two digits of every 12-bit value: the encoder writes two digits per look-up, several times faster
+// than OpenSSL's digit-by-digit loop on the data files of megabytes that are encoded for every save.
+const std::array<std::array<char, 2>, 4096>& DigitPairs() {
+    static const auto pairs = [] {
+        std::array<std::array<char, 2>, 4096> table{};
+        for (size_t i = 0; i < table.size(); ++i) table[i] = {kBase64Digits[i >> 6], kBase64Digits[i & 63]};
+        return table;
+    }();
+    return pairs;
+}
+
+// Standard alphabet with padding; o_text holds 4 * ceil(n / 3) characters.
+void EncodeBase64(std::span<const uint8_t> p_data, char* o_text) {
+    const auto& pairs = DigitPairs();
+    const uint8_t* in = p_data.data();
+    size_t left = p_data.size();
+    for (; left >= 3; left -= 3, in += 3, o_text += 4) {
+        const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
+        std::memcpy(o_text, pairs[group >> 12].data(), 2);
+        std::memcpy(o_text + 2, pairs[group & 0xFFF].data(), 2);
+    }
+    if (left == 0) return;
+    const uint32_t group = uint32_t{in[0]} << 16 | (left == 2 ? uint32_t{in[1]} << 8 : 0);
+    o_text[0] = kBase64Digits[group >> 18];
+    o_text[1] = kBase64Digits[(group >> 12) & 63];
+    o_text[2] = left == 2 ? kBase64Digits[(group >> 6) & 63] : '=';
+    o_text[3] = '=';
 }
 
 }  // namespace
@@ -77,18 +110,25 @@ Bytes Crypto::Pbkdf2HmacSha1(std::span<const uint8_t> p_password, std::span<cons
 
 Bytes Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
                                std::span<const uint8_t> p_iv) {
-    CheckKeyAndIv(p_key, p_iv);
-    CipherContext ctx = NewCipher();
     Bytes out(p_plain.size() + AesBlockSize);
+    out.resize(Aes256CbcEncrypt(p_plain, p_key, p_iv, out));
+    return out;
+}
+
+size_t Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
+                                std::span<const uint8_t> p_iv, std::span<uint8_t> o_cipher) {
+    CheckKeyAndIv(p_key, p_iv);
+    if (o_cipher.size() < p_plain.size() + AesBlockSize)
+        throw std::invalid_argument("AES-256-CBC needs room for the plain text and one block");
+    CipherContext ctx = NewCipher();
     int length = 0, finalLength = 0;
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), out.data(), &length, p_plain.data(), static_cast<int>(p_plain.size())) !=
-            1 ||
-        EVP_EncryptFinal_ex(ctx.get(), out.data() + length, &finalLength) != 1) {
+        EVP_EncryptUpdate(ctx.get(), o_cipher.data(), &length, p_plain.data(),
+                          static_cast<int>(p_plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), o_cipher.data() + length, &finalLength) != 1) {
         throw std::runtime_error("AES encryption failed");
     }
-    out.resize(static_cast<size_t>(length + finalLength));
-    return out;
+    return static_cast<size_t>(length + finalLength);
 }
 
 std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
@@ -109,11 +149,15 @@ std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
 }
 
 std::string Crypto::Base64Encode(std::span<const uint8_t> p_data) {
-    std::string out(4 * ((p_data.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), p_data.data(),
-                                  static_cast<int>(p_data.size()));
-    out.resize(static_cast<size_t>(n));
+    std::string out;
+    Base64Encode(p_data, out);
     return out;
+}
+
+void Crypto::Base64Encode(std::span<const uint8_t> p_data, std::string& o_text) {
+    // Resized, never cleared: a text of about the same length as before is not filled twice.
+    o_text.resize(4 * ((p_data.size() + 2) / 3));
+    EncodeBase64(p_data, o_text.data());
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {

@@ -34,6 +34,10 @@ public:
     // Key of 32 bytes and IV of 16 bytes; the cipher text is padded to whole blocks.
     static Bytes Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
                                   std::span<const uint8_t> p_iv);
+    // The same into o_cipher, which holds at least p_plain.size() + AesBlockSize bytes; returns the
+    // cipher text's length. Lets a caller keep one buffer for many large texts.
+    static size_t Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
+                                   std::span<const uint8_t> p_iv, std::span<uint8_t> o_cipher);
     // Nothing when the cipher text is not whole blocks or its padding is not valid (a wrong key, as a rule).
     static std::optional<Bytes> Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
                                                  std::span<const uint8_t> p_key,
@@ -41,6 +45,8 @@ public:
 
     // Standard alphabet with padding, on one line.
     static std::string Base64Encode(std::span<const uint8_t> p_data);
+    // The same into o_text, reusing its storage.
+    static void Base64Encode(std::span<const uint8_t> p_data, std::string& o_text);
     // Nothing when the text is not Base64 (line breaks and spaces are skipped).
     static std::optional<Bytes> Base64Decode(std::string_view p_text);
 };
