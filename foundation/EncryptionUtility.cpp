@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <array>
 #include <mutex>
 #include <stdexcept>
@@ -62,28 +61,21 @@ std::optional<std::string> TryGamePassword(std::string_view p_encryptedText) {
     }
 }
 
-// The IV followed by the cipher text, into o_sealed (resized, so a kept buffer is reused).
-void Seal(std::span<const uint8_t> p_data, std::string_view p_password, Bytes& o_sealed) {
-    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: Data null");
-    o_sealed.resize(Crypto::AesBlockSize + p_data.size() + Crypto::AesBlockSize);
-    const std::span<uint8_t> iv = std::span(o_sealed).first(Crypto::AesBlockSize);
-    const Bytes random = Crypto::RandomBytes(Crypto::AesBlockSize);
-    std::copy(random.begin(), random.end(), iv.begin());
-    const size_t cipherLength = Crypto::Aes256CbcEncrypt(p_data, DerivedKey(p_password), iv,
-                                                         std::span(o_sealed).subspan(Crypto::AesBlockSize));
-    o_sealed.resize(Crypto::AesBlockSize + cipherLength);
+// A fresh IV, then the cipher text, as Base64; an empty text stays empty.
+void EncryptInto(std::string_view p_plainText, std::string_view p_password, std::string& o_encryptedText) {
+    if (p_plainText.empty()) {
+        o_encryptedText.clear();
+        return;
+    }
+    const Bytes iv = Crypto::RandomBytes(Crypto::AesBlockSize);
+    Crypto::Aes256CbcEncryptToBase64(platform::AsBytes(p_plainText), DerivedKey(p_password), iv,
+                                     o_encryptedText);
 }
 
 }  // namespace
 
 void EncryptionUtility::EncryptStringInto(std::string_view p_plainText, std::string& o_encryptedText) {
-    if (p_plainText.empty()) {
-        o_encryptedText.clear();
-        return;
-    }
-    thread_local Bytes sealed;
-    Seal(platform::AsBytes(p_plainText), BuiltInPassword(), sealed);
-    Crypto::Base64Encode(sealed, o_encryptedText);
+    EncryptInto(p_plainText, BuiltInPassword(), o_encryptedText);
 }
 
 std::string EncryptionUtility::EncryptString(std::string_view p_plainText) {
@@ -91,8 +83,9 @@ std::string EncryptionUtility::EncryptString(std::string_view p_plainText) {
 }
 
 std::string EncryptionUtility::EncryptString(std::string_view p_plainText, std::string_view p_password) {
-    if (p_plainText.empty()) return std::string(p_plainText);
-    return Crypto::Base64Encode(EncryptByteArray(platform::AsBytes(p_plainText), p_password));
+    std::string encrypted;
+    EncryptInto(p_plainText, p_password, encrypted);
+    return encrypted;
 }
 
 std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText) {
@@ -117,8 +110,13 @@ std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText, s
 }
 
 Bytes EncryptionUtility::EncryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password) {
+    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: Data null");
+    const Bytes iv = Crypto::RandomBytes(Crypto::AesBlockSize);
+    const Bytes cipher = Crypto::Aes256CbcEncrypt(p_data, DerivedKey(p_password), iv);
     Bytes out;
-    Seal(p_data, p_password, out);
+    out.reserve(iv.size() + cipher.size());
+    out.insert(out.end(), iv.begin(), iv.end());
+    out.insert(out.end(), cipher.begin(), cipher.end());
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -59,6 +60,17 @@ void EncodeBase64(std::span<const uint8_t> p_data, char* o_text) {
     const auto& pairs = DigitPairs();
     const uint8_t* in = p_data.data();
     size_t left = p_data.size();
+    // Two groups from one 8-byte load while it stays inside the data, then one group at a time.
+    for (; left >= 8; left -= 6, in += 6, o_text += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, in, 8);
+        if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+        const auto first = static_cast<uint32_t>(bytes >> 40), second = static_cast<uint32_t>(bytes >> 16);
+        std::memcpy(o_text, pairs[first >> 12].data(), 2);
+        std::memcpy(o_text + 2, pairs[first & 0xFFF].data(), 2);
+        std::memcpy(o_text + 4, pairs[(second >> 12) & 0xFFF].data(), 2);
+        std::memcpy(o_text + 6, pairs[second & 0xFFF].data(), 2);
+    }
     for (; left >= 3; left -= 3, in += 3, o_text += 4) {
         const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
         std::memcpy(o_text, pairs[group >> 12].data(), 2);
@@ -110,25 +122,56 @@ Bytes Crypto::Pbkdf2HmacSha1(std::span<const uint8_t> p_password, std::span<cons
 
 Bytes Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
                                std::span<const uint8_t> p_iv) {
+    CheckKeyAndIv(p_key, p_iv);
+    CipherContext ctx = NewCipher();
     Bytes out(p_plain.size() + AesBlockSize);
-    out.resize(Aes256CbcEncrypt(p_plain, p_key, p_iv, out));
+    int length = 0, finalLength = 0;
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), out.data(), &length, p_plain.data(), static_cast<int>(p_plain.size())) !=
+            1 ||
+        EVP_EncryptFinal_ex(ctx.get(), out.data() + length, &finalLength) != 1) {
+        throw std::runtime_error("AES encryption failed");
+    }
+    out.resize(static_cast<size_t>(length + finalLength));
     return out;
 }
 
-size_t Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
-                                std::span<const uint8_t> p_iv, std::span<uint8_t> o_cipher) {
+void Crypto::Aes256CbcEncryptToBase64(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
+                                      std::span<const uint8_t> p_iv, std::string& o_text) {
     CheckKeyAndIv(p_key, p_iv);
-    if (o_cipher.size() < p_plain.size() + AesBlockSize)
-        throw std::invalid_argument("AES-256-CBC needs room for the plain text and one block");
+    // Whole cipher blocks and whole Base64 groups; small enough to stay in the cache between the steps.
+    constexpr size_t kPiece = 3 * AesBlockSize * 1024;
+    const size_t sealedLength = AesBlockSize + (p_plain.size() / AesBlockSize + 1) * AesBlockSize;
+    o_text.resize(4 * ((sealedLength + 2) / 3));
+    char* out = o_text.data();
+    // The bytes not yet encoded (at most two left over from the last piece) followed by the next piece.
+    std::array<uint8_t, 2 + kPiece + 2 * AesBlockSize> pending;
+    std::copy(p_iv.begin(), p_iv.end(), pending.begin());
+    size_t filled = p_iv.size();
+    const auto encode = [&](bool p_last) {
+        const size_t whole = p_last ? filled : filled / 3 * 3;
+        EncodeBase64(std::span(pending).first(whole), out);
+        out += 4 * ((whole + 2) / 3);
+        std::copy(pending.begin() + whole, pending.begin() + filled, pending.begin());
+        filled -= whole;
+    };
     CipherContext ctx = NewCipher();
-    int length = 0, finalLength = 0;
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), o_cipher.data(), &length, p_plain.data(),
-                          static_cast<int>(p_plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), o_cipher.data() + length, &finalLength) != 1) {
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1)
         throw std::runtime_error("AES encryption failed");
+    for (size_t at = 0; at < p_plain.size(); at += kPiece) {
+        const std::span<const uint8_t> piece = p_plain.subspan(at, std::min(kPiece, p_plain.size() - at));
+        int length = 0;
+        if (EVP_EncryptUpdate(ctx.get(), pending.data() + filled, &length, piece.data(),
+                              static_cast<int>(piece.size())) != 1)
+            throw std::runtime_error("AES encryption failed");
+        filled += static_cast<size_t>(length);
+        encode(false);
     }
-    return static_cast<size_t>(length + finalLength);
+    int length = 0;
+    if (EVP_EncryptFinal_ex(ctx.get(), pending.data() + filled, &length) != 1)
+        throw std::runtime_error("AES encryption failed");
+    filled += static_cast<size_t>(length);
+    encode(true);
 }
 
 std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,

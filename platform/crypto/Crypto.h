@@ -34,10 +34,10 @@ public:
     // Key of 32 bytes and IV of 16 bytes; the cipher text is padded to whole blocks.
     static Bytes Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
                                   std::span<const uint8_t> p_iv);
-    // The same into o_cipher, which holds at least p_plain.size() + AesBlockSize bytes; returns the
-    // cipher text's length. Lets a caller keep one buffer for many large texts.
-    static size_t Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
-                                   std::span<const uint8_t> p_iv, std::span<uint8_t> o_cipher);
+    // The IV followed by the cipher text, as one line of Base64 into o_text (its storage reused). One
+    // pass over the text in cache-sized pieces: a data file of megabytes is neither copied nor held twice.
+    static void Aes256CbcEncryptToBase64(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
+                                         std::span<const uint8_t> p_iv, std::string& o_text);
     // Nothing when the cipher text is not whole blocks or its padding is not valid (a wrong key, as a rule).
     static std::optional<Bytes> Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
                                                  std::span<const uint8_t> p_key,

@@ -87,14 +87,14 @@ TEST_F(ReconnectReplayTest, RequestsAcrossFiftyDisconnectsArriveAsSignedInOrderA
         const int swallowed = round % 3;
         swallowedTotal += swallowed;
         for (int i = 0; i < swallowed; ++i) server->SwallowNextReply("user_reload");
-        const size_t before = server->ReceivedTexts().size();
+        const size_t before = server->ReceivedCount();
         for (int i = 0; i < kRequestsPerRound; ++i) {
             probe->SendAPIRequest(E_WssEndPoint::user_reload);
             sent.push_back(Queue().requestList.back());
         }
         // The link goes once a different share of the round has arrived (never fewer than the swallowed).
         const size_t arrived = swallowed + (round * 7) % (kRequestsPerRound - swallowed + 1);
-        ASSERT_TRUE(FramesUntil([&] { return server->ReceivedTexts().size() >= before + arrived; }));
+        ASSERT_TRUE(FramesUntil([&] { return server->ReceivedCount() >= before + arrived; }));
         if (round % 2 == 0) {
             server->DropConnections();
         } else {
@@ -103,7 +103,7 @@ TEST_F(ReconnectReplayTest, RequestsAcrossFiftyDisconnectsArriveAsSignedInOrderA
         ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; })) << round;
 
         const std::vector<std::string> waiting = WaitingTexts();
-        const size_t replayFrom = server->ReceivedTexts().size();
+        const size_t replayFrom = server->ReceivedCount();
         ASSERT_TRUE(Reconnect()) << "round " << round;
         ExpectReplayInOrder(replayFrom, waiting, round);
     }
