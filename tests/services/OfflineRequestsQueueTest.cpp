@@ -101,9 +101,8 @@ TEST_F(OfflineRequestsQueueTest, KeptFileTextFollowsEveryKindOfChange) {
             change();
             const std::string expected = platform::DumpJson(Queue().ToJson());
             if (encrypt == DataManager::E_EncryptType::Encrypt) {
-                EXPECT_EQ(EncryptionUtility::DecryptString(ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl")),
-                          expected)
-                    << name;
+                const std::string file = ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl");
+                EXPECT_EQ(EncryptionUtility::DecryptString(file), expected) << name;
             } else {
                 EXPECT_EQ(FileText(), expected) << name;
             }

@@ -141,7 +141,8 @@ TEST_F(ReconnectReplayTest, RequestsAcrossFiftyDisconnectsArriveAsSignedInOrderA
     }
     EXPECT_GE(answeredOnlyAsReplay, swallowedTotal);
     EXPECT_TRUE(AllProcessed());
-    for (const auto& violation : server->Violations()) ADD_FAILURE() << violation.detail << ": " << violation.text;
+    for (const auto& violation : server->Violations())
+        ADD_FAILURE() << violation.detail << ": " << violation.text;
 }
 
 }  // namespace
