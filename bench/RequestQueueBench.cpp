@@ -1,18 +1,27 @@
 // Enqueuing one request with 5,000 requests already waiting in the encrypted offline queue: the request
-// is built and signed, appended, and the whole queue saved synchronously, as every send does.
+// is built and signed, appended, and the whole queue saved synchronously, as every send does. And the
+// replay of 1,000 waiting requests to the in-process test server on the loopback address.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "GameServer.h"
+#include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
 #include "foundation/EncryptionUtility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "services/ApiManager.h"
 #include "services/OfflineRequestsQueueSO.h"
+#include "services/WebSocketsManager.h"
 #include "services/WssRequest.h"
 
 namespace {
@@ -92,5 +101,66 @@ void BM_QueueFileWrite(benchmark::State& state) {
     for (auto _ : state) platform::AtomicFile::Write(f.folder / "write-test", text);
 }
 BENCHMARK(BM_QueueFileWrite)->Unit(benchmark::kMillisecond);
+
+// Replay of 1,000 waiting requests over a connected socket until every reply has marked its request: the
+// writes, the server's checks and replies on loopback, and one save of the queue for each reply.
+struct ReplayFixture {
+    testserver::GameServer server;
+
+    ReplayFixture() : server(Options()) {
+        Fixture& f = Shared();
+        server.SetRequireAuth(false);
+        server.Start();
+        AppSettings::SetEnvironment(E_GameEnvironment::Development);  // trusts the test server's CA
+        AppSettings::SetBackend({"127.0.0.1", "", server.Port(), server.CaFile()});
+        BuildApiManager();
+        f.engine.Frame();
+    }
+    ~ReplayFixture() {
+        WebSocketsManager::Shutdown();
+        server.Stop();
+    }
+    static testserver::GameServerOptions Options() {
+        testserver::GameServerOptions options;
+        options.caFile = (Shared().folder / "testserver-ca.pem").string();
+        return options;
+    }
+    // Frames until p_done holds; false after 60 s.
+    bool FramesUntil(const std::function<bool()>& p_done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!p_done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Shared().engine.Frame();
+        }
+        return true;
+    }
+};
+
+void BM_ReplayThousandQueued(benchmark::State& state) {
+    static ReplayFixture replay;
+    OfflineRequestsQueueSO& queue = *Shared().queue;
+    const auto allProcessed = [&] {
+        return std::all_of(queue.requestList.begin(), queue.requestList.end(),
+                           [](const WssRequest& p_request) { return p_request.isProcessed; });
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        queue.requestList.clear();
+        for (int32_t i = 0; i < 1000; ++i)
+            queue.requestList.emplace_back(E_WssEndPoint::user_reload, std::nullopt);
+        queue.SaveData();
+        if (!WebSocketsManager::IsConnected()) {
+            WebSocketsManager::ConnectSocket();
+            if (!replay.FramesUntil([] { return WebSocketsManager::IsConnected(); }))
+                state.SkipWithError("no connection to the test server");
+        }
+        state.ResumeTiming();
+        ApiManager::ResendOfflineQueue();
+        if (!replay.FramesUntil(allProcessed)) state.SkipWithError("not every request was answered");
+    }
+    state.counters["requests"] = 1000;
+}
+// Last: it empties the queue the benchmarks above share.
+BENCHMARK(BM_ReplayThousandQueued)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

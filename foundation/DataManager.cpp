@@ -189,7 +189,10 @@ void DataManager::SaveToFile(const IDataContainer& p_store, bool) {
 void DataManager::SaveJsonTextToFile(const IDataContainer& p_store, std::string_view p_json) {
     const std::filesystem::path path = StoreFilePath(p_store.FileName());
     if (EncryptType == E_EncryptType::Encrypt) {
-        platform::AtomicFile::Write(path, EncryptionUtility::EncryptString(p_json));
+        // Kept between saves: a long store's text is not written into fresh memory each time.
+        thread_local std::string encrypted;
+        EncryptionUtility::EncryptStringInto(p_json, encrypted);
+        platform::AtomicFile::Write(path, encrypted);
     } else {
         platform::AtomicFile::Write(path, p_json);
     }

@@ -61,15 +61,31 @@ std::optional<std::string> TryGamePassword(std::string_view p_encryptedText) {
     }
 }
 
+// A fresh IV, then the cipher text, as Base64; an empty text stays empty.
+void EncryptInto(std::string_view p_plainText, std::string_view p_password, std::string& o_encryptedText) {
+    if (p_plainText.empty()) {
+        o_encryptedText.clear();
+        return;
+    }
+    const Bytes iv = Crypto::RandomBytes(Crypto::AesBlockSize);
+    Crypto::Aes256CbcEncryptToBase64(platform::AsBytes(p_plainText), DerivedKey(p_password), iv,
+                                     o_encryptedText);
+}
+
 }  // namespace
+
+void EncryptionUtility::EncryptStringInto(std::string_view p_plainText, std::string& o_encryptedText) {
+    EncryptInto(p_plainText, BuiltInPassword(), o_encryptedText);
+}
 
 std::string EncryptionUtility::EncryptString(std::string_view p_plainText) {
     return EncryptString(p_plainText, BuiltInPassword());
 }
 
 std::string EncryptionUtility::EncryptString(std::string_view p_plainText, std::string_view p_password) {
-    if (p_plainText.empty()) return std::string(p_plainText);
-    return Crypto::Base64Encode(EncryptByteArray(platform::AsBytes(p_plainText), p_password));
+    std::string encrypted;
+    EncryptInto(p_plainText, p_password, encrypted);
+    return encrypted;
 }
 
 std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText) {

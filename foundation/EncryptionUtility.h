@@ -23,6 +23,9 @@ public:
     static std::string EncryptString(std::string_view p_plainText);
     // An empty text is returned unchanged.
     static std::string EncryptString(std::string_view p_plainText, std::string_view p_password);
+    // EncryptString with the game's own password into o_encryptedText, reusing its storage: a file of
+    // megabytes is encrypted without fresh allocations or copies for each save.
+    static void EncryptStringInto(std::string_view p_plainText, std::string& o_encryptedText);
     // With the game's own password; when that fails, or gives a text that is no valid JSON, once
     // more with the device's unique identifier as the password. An error of that try is passed on.
     static std::string DecryptString(std::string_view p_encryptedText);

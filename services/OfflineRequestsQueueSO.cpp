@@ -1,6 +1,7 @@
 #include "services/OfflineRequestsQueueSO.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "foundation/DataManager.h"
 #include "platform/core/Log.h"
@@ -23,16 +24,29 @@ void OfflineRequestsQueueSO::LoadData() {
 }
 
 void OfflineRequestsQueueSO::SaveData() {
-    std::string& text = _saveText;  // kept: a long queue's text is not allocated anew for each save
-    text.assign(R"({"requestList":[)");
-    for (size_t i = 0; i < requestList.size(); ++i) {
-        if (i > 0) text += ',';
-        text += requestList[i].FileText();
+    constexpr std::string_view kHead = R"({"requestList":[)";
+    size_t kept = 0;
+    while (kept < requestList.size() && kept < _savedVersions.size() &&
+           requestList[kept].FileTextVersion() == _savedVersions[kept]) {
+        ++kept;
     }
-    text += R"(],"_cachedRequestIndex":)";
-    text += std::to_string(_cachedRequestIndex);
-    text += '}';
-    DataManager::SaveJsonTextToFile(*this, text);
+    _savedVersions.resize(kept);
+    _savedEnds.resize(kept);
+    if (kept == 0) {
+        _saveText.assign(kHead);
+    } else {
+        _saveText.resize(_savedEnds.back());
+    }
+    for (size_t i = kept; i < requestList.size(); ++i) {
+        if (i > 0) _saveText += ',';
+        _saveText += requestList[i].FileText();
+        _savedVersions.push_back(requestList[i].FileTextVersion());
+        _savedEnds.push_back(_saveText.size());
+    }
+    _saveText += R"(],"_cachedRequestIndex":)";
+    _saveText += std::to_string(_cachedRequestIndex);
+    _saveText += '}';
+    DataManager::SaveJsonTextToFile(*this, _saveText);
 }
 
 void OfflineRequestsQueueSO::QueueRequest(const WssRequest& p_WssRequest) {

@@ -21,7 +21,8 @@ public:
     void ResetData() override;
     // Loads the file; a queued entry without a text could never be sent or answered and is dropped.
     void LoadData() override;
-    // Writes the file from the requests' kept texts: a long queue is not serialized anew for each change.
+    // Writes the file from the requests' kept texts: the part of the file's text up to the first request
+    // that changed since the last save is kept, so an append to a long queue adds only its own text.
     void SaveData() override;
 
     // Appends the request and saves.
@@ -42,7 +43,11 @@ protected:
 
 private:
     int32_t _cachedRequestIndex = 0;
+    // The file's text as last saved, and for each request written into it the version of its text and
+    // where that text ends.
     std::string _saveText;
+    std::vector<uint64_t> _savedVersions;
+    std::vector<size_t> _savedEnds;
 };
 
 }  // namespace gridlark

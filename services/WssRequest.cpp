@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "platform/core/Engine.h"
 #include "platform/storage/JsonFields.h"
 #include "services/Encrypt.h"
@@ -37,10 +39,17 @@ WssRequest::WssRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>
 
 const std::string& WssRequest::FileText() const {
     if (_fileText.empty() || _fileTextProcessed != isProcessed) {
+        static std::atomic<uint64_t> lastVersion = 0;
         _fileText = platform::DumpJson(platform::WriteFields(*this));
         _fileTextProcessed = isProcessed;
+        _fileTextVersion = ++lastVersion;
     }
     return _fileText;
+}
+
+uint64_t WssRequest::FileTextVersion() const {
+    FileText();
+    return _fileTextVersion;
 }
 
 }  // namespace gridlark

@@ -30,6 +30,9 @@ public:
     // The record as the queue's file holds it, kept between saves: a request changes only when it is
     // marked processed.
     const std::string& FileText() const;
+    // Names the text FileText returns; a text written anew gets a number never used before, so a
+    // holder of an earlier text can tell it is still current.
+    uint64_t FileTextVersion() const;
 
     E_WssEndPoint requestEndPoint = E_WssEndPoint::none;
     int32_t requestId = 0;
@@ -42,6 +45,7 @@ private:
     WssContent _requestContent;
     mutable std::string _fileText;
     mutable bool _fileTextProcessed = false;
+    mutable uint64_t _fileTextVersion = 0;
 };
 
 }  // namespace gridlark

@@ -4,6 +4,9 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +40,48 @@ void CheckKeyAndIv(std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv
 
 bool IsBase64Char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two digits of every 12-bit value: the encoder writes two digits per look-up, several times faster
+// than OpenSSL's digit-by-digit loop on the data files of megabytes that are encoded for every save.
+const std::array<std::array<char, 2>, 4096>& DigitPairs() {
+    static const auto pairs = [] {
+        std::array<std::array<char, 2>, 4096> table{};
+        for (size_t i = 0; i < table.size(); ++i) table[i] = {kBase64Digits[i >> 6], kBase64Digits[i & 63]};
+        return table;
+    }();
+    return pairs;
+}
+
+// Standard alphabet with padding; o_text holds 4 * ceil(n / 3) characters.
+void EncodeBase64(std::span<const uint8_t> p_data, char* o_text) {
+    const auto& pairs = DigitPairs();
+    const uint8_t* in = p_data.data();
+    size_t left = p_data.size();
+    // Two groups from one 8-byte load while it stays inside the data, then one group at a time.
+    for (; left >= 8; left -= 6, in += 6, o_text += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, in, 8);
+        if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+        const auto first = static_cast<uint32_t>(bytes >> 40), second = static_cast<uint32_t>(bytes >> 16);
+        std::memcpy(o_text, pairs[first >> 12].data(), 2);
+        std::memcpy(o_text + 2, pairs[first & 0xFFF].data(), 2);
+        std::memcpy(o_text + 4, pairs[(second >> 12) & 0xFFF].data(), 2);
+        std::memcpy(o_text + 6, pairs[second & 0xFFF].data(), 2);
+    }
+    for (; left >= 3; left -= 3, in += 3, o_text += 4) {
+        const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
+        std::memcpy(o_text, pairs[group >> 12].data(), 2);
+        std::memcpy(o_text + 2, pairs[group & 0xFFF].data(), 2);
+    }
+    if (left == 0) return;
+    const uint32_t group = uint32_t{in[0]} << 16 | (left == 2 ? uint32_t{in[1]} << 8 : 0);
+    o_text[0] = kBase64Digits[group >> 18];
+    o_text[1] = kBase64Digits[(group >> 12) & 63];
+    o_text[2] = left == 2 ? kBase64Digits[(group >> 6) & 63] : '=';
+    o_text[3] = '=';
 }
 
 }  // namespace
@@ -91,6 +136,44 @@ Bytes Crypto::Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const
     return out;
 }
 
+void Crypto::Aes256CbcEncryptToBase64(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
+                                      std::span<const uint8_t> p_iv, std::string& o_text) {
+    CheckKeyAndIv(p_key, p_iv);
+    // Whole cipher blocks and whole Base64 groups; small enough to stay in the cache between the steps.
+    constexpr size_t kPiece = 3 * AesBlockSize * 1024;
+    const size_t sealedLength = AesBlockSize + (p_plain.size() / AesBlockSize + 1) * AesBlockSize;
+    o_text.resize(4 * ((sealedLength + 2) / 3));
+    char* out = o_text.data();
+    // The bytes not yet encoded (at most two left over from the last piece) followed by the next piece.
+    std::array<uint8_t, 2 + kPiece + 2 * AesBlockSize> pending;
+    std::copy(p_iv.begin(), p_iv.end(), pending.begin());
+    size_t filled = p_iv.size();
+    const auto encode = [&](bool p_last) {
+        const size_t whole = p_last ? filled : filled / 3 * 3;
+        EncodeBase64(std::span(pending).first(whole), out);
+        out += 4 * ((whole + 2) / 3);
+        std::copy(pending.begin() + whole, pending.begin() + filled, pending.begin());
+        filled -= whole;
+    };
+    CipherContext ctx = NewCipher();
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1)
+        throw std::runtime_error("AES encryption failed");
+    for (size_t at = 0; at < p_plain.size(); at += kPiece) {
+        const std::span<const uint8_t> piece = p_plain.subspan(at, std::min(kPiece, p_plain.size() - at));
+        int length = 0;
+        if (EVP_EncryptUpdate(ctx.get(), pending.data() + filled, &length, piece.data(),
+                              static_cast<int>(piece.size())) != 1)
+            throw std::runtime_error("AES encryption failed");
+        filled += static_cast<size_t>(length);
+        encode(false);
+    }
+    int length = 0;
+    if (EVP_EncryptFinal_ex(ctx.get(), pending.data() + filled, &length) != 1)
+        throw std::runtime_error("AES encryption failed");
+    filled += static_cast<size_t>(length);
+    encode(true);
+}
+
 std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
                                               std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv) {
     CheckKeyAndIv(p_key, p_iv);
@@ -109,11 +192,15 @@ std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
 }
 
 std::string Crypto::Base64Encode(std::span<const uint8_t> p_data) {
-    std::string out(4 * ((p_data.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), p_data.data(),
-                                  static_cast<int>(p_data.size()));
-    out.resize(static_cast<size_t>(n));
+    std::string out;
+    Base64Encode(p_data, out);
     return out;
+}
+
+void Crypto::Base64Encode(std::span<const uint8_t> p_data, std::string& o_text) {
+    // Resized, never cleared: a text of about the same length as before is not filled twice.
+    o_text.resize(4 * ((p_data.size() + 2) / 3));
+    EncodeBase64(p_data, o_text.data());
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {

@@ -34,6 +34,10 @@ public:
     // Key of 32 bytes and IV of 16 bytes; the cipher text is padded to whole blocks.
     static Bytes Aes256CbcEncrypt(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
                                   std::span<const uint8_t> p_iv);
+    // The IV followed by the cipher text, as one line of Base64 into o_text (its storage reused). One
+    // pass over the text in cache-sized pieces: a data file of megabytes is neither copied nor held twice.
+    static void Aes256CbcEncryptToBase64(std::span<const uint8_t> p_plain, std::span<const uint8_t> p_key,
+                                         std::span<const uint8_t> p_iv, std::string& o_text);
     // Nothing when the cipher text is not whole blocks or its padding is not valid (a wrong key, as a rule).
     static std::optional<Bytes> Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
                                                  std::span<const uint8_t> p_key,
@@ -41,6 +45,8 @@ public:
 
     // Standard alphabet with padding, on one line.
     static std::string Base64Encode(std::span<const uint8_t> p_data);
+    // The same into o_text, reusing its storage.
+    static void Base64Encode(std::span<const uint8_t> p_data, std::string& o_text);
     // Nothing when the text is not Base64 (line breaks and spaces are skipped).
     static std::optional<Bytes> Base64Decode(std::string_view p_text);
 };

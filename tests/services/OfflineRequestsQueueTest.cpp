@@ -1,10 +1,13 @@
 // The offline queue: its file, the matching of replies to waiting requests, and what a restart keeps.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BackendTestKit.h"
+#include "foundation/EncryptionUtility.h"
 #include "services/WssRequest.h"
 
 namespace gridlark {
@@ -60,6 +63,52 @@ TEST_F(OfflineRequestsQueueTest, FileHoldsEveryRequestWithItsTextUnderTheKnownKe
     Queue().ResetData();
     Queue().SaveData();
     EXPECT_EQ(FileText(), R"({"requestList":[],"_cachedRequestIndex":0})");
+}
+
+// The file keeps the text written up to the first request that changed: after every kind of change,
+// plain and encrypted, it must still be exactly the text of the store's fields.
+TEST_F(OfflineRequestsQueueTest, KeptFileTextFollowsEveryKindOfChange) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"appends", [&] { for (int32_t id : {1, 2, 3, 4}) Queue().QueueRequest(Request(id)); }},
+        {"the last is marked", [&] { Queue().ProcessRequest(4); }},
+        {"one in the middle is marked", [&] { Queue().ProcessRequest(2); }},
+        {"no request matches", [&] { Queue().ProcessRequest(77); }},
+        {"the replay clears, then queues",
+         [&] {
+             Queue().ClearProcessedRequests();
+             Queue().QueueRequest(Request(5));
+         }},
+        {"the list is changed in place",
+         [&] {
+             Queue().requestList.pop_back();
+             Queue().requestList[0].isProcessed = true;
+             std::swap(Queue().requestList[0], Queue().requestList[1]);
+             Queue().SaveData();
+         }},
+        {"the file is read back, then queued to", [&] {
+             Queue().LoadData();
+             Queue().QueueRequest(Request(6));
+         }},
+        {"reset, then queued to", [&] {
+             Queue().ResetData();
+             Queue().QueueRequest(Request(7));
+         }},
+    };
+    for (const auto encrypt : {DataManager::E_EncryptType::NoEncrypt, DataManager::E_EncryptType::Encrypt}) {
+        DataManager::EncryptType = encrypt;
+        Queue().ResetData();
+        for (const auto& [name, change] : changes) {
+            change();
+            const std::string expected = platform::DumpJson(Queue().ToJson());
+            if (encrypt == DataManager::E_EncryptType::Encrypt) {
+                const std::string file = ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl");
+                EXPECT_EQ(EncryptionUtility::DecryptString(file), expected) << name;
+            } else {
+                EXPECT_EQ(FileText(), expected) << name;
+            }
+        }
+    }
+    DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
 }
 
 TEST_F(OfflineRequestsQueueTest, RepliesMarkTheOldestWaitingRequestWithTheirIdAndAlwaysSave) {

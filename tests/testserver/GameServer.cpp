@@ -311,6 +311,7 @@ size_t GameServer::OpenConnections() const {
 }
 
 std::vector<std::string> GameServer::ReceivedTexts() const { return _impl->processor.ReceivedTexts(); }
+size_t GameServer::ReceivedCount() const { return _impl->processor.ReceivedCount(); }
 
 std::vector<Violation> GameServer::Violations() const { return _impl->processor.Violations(); }
 

@@ -84,6 +84,8 @@ public:
 
     // What arrived: every raw text in arrival order, and the checks that failed.
     std::vector<std::string> ReceivedTexts() const;
+    // How many texts arrived: cheap enough to poll every frame.
+    size_t ReceivedCount() const;
     std::vector<Violation> Violations() const;
     std::optional<Account> FindAccount(int64_t p_userId) const;
 

@@ -114,6 +114,11 @@ std::vector<std::string> RequestProcessor::ReceivedTexts() const {
     return _received;
 }
 
+size_t RequestProcessor::ReceivedCount() const {
+    std::lock_guard lock(_mutex);
+    return _received.size();
+}
+
 std::vector<Violation> RequestProcessor::Violations() const {
     std::lock_guard lock(_mutex);
     return _violations;

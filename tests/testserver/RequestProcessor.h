@@ -33,6 +33,7 @@ public:
     void DeleteAccount(int64_t p_userId);
 
     std::vector<std::string> ReceivedTexts() const;
+    size_t ReceivedCount() const;
     std::vector<Violation> Violations() const;
     std::optional<Account> FindAccount(int64_t p_userId) const;
 

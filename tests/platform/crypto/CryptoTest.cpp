@@ -1,6 +1,7 @@
 #include "platform/crypto/Crypto.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 namespace gridlark::platform {
 namespace {
@@ -39,6 +40,24 @@ TEST(CryptoTest, AesCbcMatchesTheStandardVectorAndPadsToWholeBlocks) {
     EXPECT_EQ(Crypto::Aes256CbcDecrypt(std::span(cipher).first(31), key, iv), std::nullopt);
     EXPECT_EQ(Crypto::Aes256CbcDecrypt({}, key, iv), std::nullopt);
     EXPECT_THROW(Crypto::Aes256CbcEncrypt(plain, std::span(key).first(16), iv), std::invalid_argument);
+}
+
+TEST(CryptoTest, Base64EncoderAgreesWithOpenSslAndReusesItsText) {
+    const Bytes data = Crypto::RandomBytes(4099);
+    std::string reused = "left over from an earlier, much longer text of the same buffer";
+    for (size_t length : {0, 1, 2, 3, 4, 5, 47, 48, 49, 4096, 4097, 4098, 4099, 12, 0}) {
+        const std::span<const uint8_t> part = std::span(data).first(length);
+        std::string expected(4 * ((length + 2) / 3), '\0');
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()), part.data(),
+                        static_cast<int>(length));
+        EXPECT_EQ(Crypto::Base64Encode(part), expected) << length;
+        Crypto::Base64Encode(part, reused);
+        EXPECT_EQ(reused, expected) << length;
+    }
+    // Every byte value in every position of a group.
+    Bytes all(256 * 3);
+    for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<uint8_t>(i / 3 + (i % 3) * 85);
+    EXPECT_EQ(Crypto::Base64Decode(Crypto::Base64Encode(all)), all);
 }
 
 TEST(CryptoTest, Base64OnOneLineAndStrictDecoding) {
