@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -42,46 +40,11 @@ bool IsBase64Char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// The two digits of every 12-bit value: the encoder writes two digits per look-up, several times faster
-// than OpenSSL's digit-by-digit loop on the data files of megabytes that are encoded for every save.
-const std::array<std::array<char, 2>, 4096>& DigitPairs() {
-    static const auto pairs = [] {
-        std::array<std::array<char, 2>, 4096> table{};
-        for (size_t i = 0; i < table.size(); ++i) table[i] = {kBase64Digits[i >> 6], kBase64Digits[i & 63]};
-        return table;
-    }();
-    return pairs;
-}
-
-// Standard alphabet with padding; o_text holds 4 * ceil(n / 3) characters.
+// Standard alphabet with padding; o_text holds 4 * ceil(n / 3) characters and one more place, which
+// OpenSSL fills with a NUL (the next piece, or the string's own terminator, takes it).
 void EncodeBase64(std::span<const uint8_t> p_data, char* o_text) {
-    const auto& pairs = DigitPairs();
-    const uint8_t* in = p_data.data();
-    size_t left = p_data.size();
-    // Two groups from one 8-byte load while it stays inside the data, then one group at a time.
-    for (; left >= 8; left -= 6, in += 6, o_text += 8) {
-        uint64_t bytes;
-        std::memcpy(&bytes, in, 8);
-        if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
-        const auto first = static_cast<uint32_t>(bytes >> 40), second = static_cast<uint32_t>(bytes >> 16);
-        std::memcpy(o_text, pairs[first >> 12].data(), 2);
-        std::memcpy(o_text + 2, pairs[first & 0xFFF].data(), 2);
-        std::memcpy(o_text + 4, pairs[(second >> 12) & 0xFFF].data(), 2);
-        std::memcpy(o_text + 6, pairs[second & 0xFFF].data(), 2);
-    }
-    for (; left >= 3; left -= 3, in += 3, o_text += 4) {
-        const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
-        std::memcpy(o_text, pairs[group >> 12].data(), 2);
-        std::memcpy(o_text + 2, pairs[group & 0xFFF].data(), 2);
-    }
-    if (left == 0) return;
-    const uint32_t group = uint32_t{in[0]} << 16 | (left == 2 ? uint32_t{in[1]} << 8 : 0);
-    o_text[0] = kBase64Digits[group >> 18];
-    o_text[1] = kBase64Digits[(group >> 12) & 63];
-    o_text[2] = left == 2 ? kBase64Digits[(group >> 6) & 63] : '=';
-    o_text[3] = '=';
+    if (p_data.empty()) return;
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(o_text), p_data.data(), static_cast<int>(p_data.size()));
 }
 
 }  // namespace
