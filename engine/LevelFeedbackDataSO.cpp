@@ -8,4 +8,8 @@ void LevelFeedbackDataSO::ResetData() {
     _difficulty = 0;
 }
 
+void LevelFeedbackDataSO::CheckLevelFeedbackData(int32_t p_LevelIndex) {
+    if (p_LevelIndex != _level) ResetData();
+}
+
 }  // namespace gridlark

@@ -20,6 +20,8 @@ public:
     void ResetData() override;
 
     bool MustShowFeedback() const { return _mustShowFeedback; }
+    // Forgets a rating request of another level (in memory only): a solved game of another level clears it.
+    void CheckLevelFeedbackData(int32_t p_LevelIndex);
 
 protected:
     void OnEnable() override { ResetData(); }

@@ -1,21 +1,81 @@
 #include "engine/SudokuSaveSystemSO.h"
 
-#include "engine/ComboCounterSaveSO.h"
-#include "engine/ScoreSystemSaveSO.h"
+#include "engine/ComboCounterSO.h"
+#include "engine/ScoreSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
+#include "engine/SudokuStreakCounterSO.h"
+#include "events/DailyChallengeSO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/DataManager.h"
 
 namespace gridlark {
+namespace {
+
+bool IsScoreCounted() { return DataManager::ABTest()->ScoreSystem() != AB_ScoreSystem::A_Control; }
+bool IsComboCounted() { return DataManager::ABTest()->ComboCounter() != AB_ComboCounter::A_Control; }
+
+}  // namespace
+
+void SudokuSaveSystemSO::SaveCurrentGame(const SavedGameState& p_game) {
+    _sudokuSavedData->SaveGameData(p_game);
+    if (p_game.sudokuType != E_SudokuType::daily_challenges) {
+        if (IsScoreCounted()) _scoreSystem->SaveScoreData();
+        if (IsComboCounted()) _comboCounter->SaveComboData();
+        return;
+    }
+    const platform::DateTime date = p_game.challengeDate;
+    DataManager::DailyChallenge()->SaveChallegeState(
+        date, p_game.isBoardCompleted, p_game.sudokuType, p_game.sudokuDifficulty, p_game.gamePoints,
+        p_game.mistakesDone, p_game.areMistakesBlocked, p_game.gameTime, p_game.playersCompletedPercentage,
+        p_game.isMagicNoteUsed, p_game.isMagicNoteActive, p_game.lastSelectedPosition, p_game.baseLevelData,
+        p_game.squares, p_game.undoQueue);
+    if (IsScoreCounted()) _scoreSystem->SaveScoreDataByDate(date);
+    if (IsComboCounted()) _comboCounter->SaveComboDataByDate(date);
+}
+
+void SudokuSaveSystemSO::SaveGameAsCompleted(E_SudokuType p_type, platform::DateTime p_challengeDate) {
+    _sudokuSavedData->SetBoardAsCompleted();
+    if (p_type == E_SudokuType::daily_challenges) DataManager::DailyChallenge()->SaveDailyAsCompleted(p_challengeDate);
+}
+
+void SudokuSaveSystemSO::LoadNormalGame() {
+    _sudokuSavedData->LoadData();
+    _scoreSystem->LoadScoreData();
+    _comboCounter->LoadComboData();
+}
+
+DailyChallengeData& SudokuSaveSystemSO::LoadDailyChallengeGame() {
+    DailyChallengeSO& calendar = *DataManager::DailyChallenge();
+    DailyChallengeData& data = calendar.GetSelectedChallengeData();
+    calendar.SetSelectedDay(data.ChallengeDate());
+    _scoreSystem->LoadScoreDataByDate(calendar.SelectedDate());
+    _comboCounter->LoadComboDataByDate(calendar.SelectedDate());
+    return data;
+}
+
+void SudokuSaveSystemSO::RestartDailyChallengeSavedData(platform::DateTime p_date) {
+    _scoreSystem->ResetScoreSavedDataByDate(p_date);
+    _comboCounter->ResetComboSavedDataByDate(p_date);
+}
+
+void SudokuSaveSystemSO::DeleteSavedGame() {
+    bool wasDeleted = false;
+    _sudokuSavedData->DeleteLostGameByMistakes(wasDeleted);
+    if (wasDeleted) _sudokuStreakCounter->LoseStreak();
+}
+
+void SudokuSaveSystemSO::SaveGroupData() { _sudokuSavedData->SaveData(); }
 
 void SudokuSaveSystemSO::LoadGroupData() {
-    _sudokuSavedDataSO->LoadData();
-    _scoreSystemSaveSO->LoadData();
-    _comboCounterSaveSO->LoadData();
+    _sudokuSavedData->LoadData();
+    _scoreSystem->LoadSavedData();
+    _comboCounter->LoadSavedData();
 }
 
 void SudokuSaveSystemSO::DeleteGroupData() {
-    _sudokuSavedDataSO->DeleteData();
-    _scoreSystemSaveSO->DeleteData();
-    _comboCounterSaveSO->DeleteData();
+    _sudokuSavedData->DeleteData();
+    _scoreSystem->DeleteSavedData();
+    _comboCounter->DeleteSavedData();
 }
 
 }  // namespace gridlark

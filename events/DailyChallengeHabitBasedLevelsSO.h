@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 
@@ -14,6 +15,9 @@ public:
     GRIDLARK_SERIALIZABLE(DailyChallengeHabitBasedLevelsSO)
     void Fields(auto&) {}
     void ResetData() override;
+
+    // Records the difficulty of a won game that was not a daily challenge.
+    void RegisterNewDifficulty(E_SudokuDifficulty) {}
 
 protected:
     void OnEnable() override { ResetData(); }

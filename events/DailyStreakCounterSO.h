@@ -21,6 +21,8 @@ public:
 
     int32_t StreakAmount() const { return _streakAmount; }
     const SimpleDate& LastStreakDate() const { return _lastStreakDate; }
+    // Registers a won game in the weekly streak; the week's rules arrive with the event.
+    void RegisterStreak() {}
 
 protected:
     void OnEnable() override { ResetData(); }

@@ -15,6 +15,9 @@ public:
     void Fields(auto&) {}
     void ResetData() override;
 
+    // Counts one more completed level of the current event; saves. The event arrives with its store.
+    void CompleteLevel() {}
+
 protected:
     void OnEnable() override { ResetData(); }
 };

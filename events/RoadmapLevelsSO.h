@@ -15,6 +15,11 @@ public:
     void Fields(auto&) {}
     void ResetData() override;
 
+    // The first path position not yet completed; -1 for an empty path. The path arrives with the event.
+    int32_t LastCompleteIndex() const { return -1; }
+    // Completes the level at LastCompleteIndex; saves. The path arrives with the event.
+    void CompleteLevel() {}
+
 protected:
     void OnEnable() override { ResetData(); }
 };

@@ -4,4 +4,11 @@ namespace gridlark {
 
 void WinStreakEventSO::ResetData() {}
 
+E_SudokuDifficulty WinStreakEventSO::GetLevelDifficulty(int32_t p_level) const {
+    using D = E_SudokuDifficulty;
+    static constexpr D kByLevel[8] = {D::easy, D::easy, D::medium, D::easy, D::easy, D::medium, D::easy, D::hard};
+    const int32_t index = p_level % 8;
+    return index < 0 ? D::hard : kByLevel[index];
+}
+
 }  // namespace gridlark

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 
@@ -14,6 +15,13 @@ public:
     GRIDLARK_SERIALIZABLE(WinStreakEventSO)
     void Fields(auto&) {}
     void ResetData() override;
+
+    // The difficulty of a tower level; the difficulties repeat every 8 levels.
+    E_SudokuDifficulty GetLevelDifficulty(int32_t p_level) const;
+    // A tower game lost at its third mistake; the tower's progress arrives with the event.
+    void LevelFailed() {}
+    // A tower game solved; the tower's progress arrives with the event.
+    void LevelWon() {}
 
 protected:
     void OnEnable() override { ResetData(); }

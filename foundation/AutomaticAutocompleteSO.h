@@ -15,6 +15,9 @@ public:
     void Fields(auto&) {}
     void ResetData() override;
 
+    // A completed game may switch automatic completion on; the rule arrives with the store.
+    void AutoActivateAfterCompleteGames() {}
+
 protected:
     void OnEnable() override { ResetData(); }
 };

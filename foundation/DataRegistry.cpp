@@ -1,14 +1,20 @@
 #include "foundation/DataRegistry.h"
 
+#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/ComboCounterSO.h"
 #include "engine/ComboCounterSaveSO.h"
 #include "engine/DifficultyProgressionDatabaseSO.h"
 #include "engine/DifficultyProgressionSO.h"
+#include "engine/ExperienceSystemSO.h"
 #include "engine/GameResultSO.h"
 #include "engine/LevelFeedbackDataSO.h"
+#include "engine/LevelsDatabaseSO.h"
 #include "engine/MotivationalMessagesSO.h"
 #include "engine/NewGameSO.h"
 #include "engine/ProfileStatisticsListSO.h"
+#include "engine/ScoreSystemSO.h"
 #include "engine/ScoreSystemSaveSO.h"
+#include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
@@ -52,6 +58,17 @@
 
 namespace gridlark {
 
+namespace {
+
+// The level store, filled once from the packaged store file.
+LevelsDatabaseSO* CreateLevelsDatabase() {
+    auto* levels = platform::DataAsset::Create<LevelsDatabaseSO>();
+    levels->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
+    return levels;
+}
+
+}  // namespace
+
 DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
     auto* object = platform::GameObject::Create("DataManager");
     platform::DontDestroyOnLoad(object);
@@ -61,6 +78,8 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r = object->AddComponent<DataManager>();
         r->SetGameEnvironment(p_environment);
         r->_gameSkinsSO = platform::DataAsset::Create<GameSkinsSO>();
+        r->_sudokuGameSO = platform::DataAsset::Create<SudokuGameSO>();
+        r->_LevelsDatabaseSO = CreateLevelsDatabase();
         r->_gameResultSO = platform::DataAsset::Create<GameResultSO>();
         r->_dailyChallengeLevels = platform::DataAsset::Create<DailyChallengeLevelsSO>();
         r->_gameLocalDatabase = platform::DataAsset::Create<GameLocalDatabase>();
@@ -105,8 +124,27 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r->_bidFloorRequestBonus_IS = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_IS");
         r->_bidFloorRequestBonus_RV = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_RV");
         r->_privacyOptionsData = platform::DataAsset::Create<PrivacyOptionsDataSO>();
-        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, platform::DataAsset::Create<ScoreSystemSaveSO>(),
-                                      platform::DataAsset::Create<ComboCounterSaveSO>());
+        // The running game's score and combo, and the queue of the board's mini pop-ups they share
+        // with the board engine and the experience system.
+        auto* miniPopups = platform::DataAsset::Create<BoardMiniPopupsTriggerSO>();
+        auto* scoreSystem = platform::DataAsset::Create<ScoreSystemSO>();
+        scoreSystem->SetReferences(platform::DataAsset::Create<ScoreSystemSaveSO>(), miniPopups);
+        auto* comboCounter = platform::DataAsset::Create<ComboCounterSO>();
+        comboCounter->SetReferences(platform::DataAsset::Create<ComboCounterSaveSO>(), miniPopups);
+        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter, r->_sudokuStreakCounterSO);
+        r->_sudokuStreakCounterSO->SetReferences(r->_sudokuSavedDataSO);
+        auto* experienceSystem = platform::DataAsset::Create<ExperienceSystemSO>();
+        experienceSystem->SetReferences(miniPopups);
+        r->_sudokuGameSO->SetReferences({
+            .experienceSystem = experienceSystem,
+            .scoreSystem = scoreSystem,
+            .miniPopupsTrigger = miniPopups,
+            .dailyStreakCounter = r->_dailyStreakCounterSO,
+            .comboCounter = comboCounter,
+            .sudokuSaveSystem = r->_saveSystem,
+            .levelsDatabase = r->_LevelsDatabaseSO,
+            .abTest = r->_abTestSO,
+        });
         r->_privacyOptionsData->SetReferences(platform::DataAsset::Create<PrivacyOptionsSaveSO>(),
                                               r->_userDataSO);
     }

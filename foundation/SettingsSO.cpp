@@ -2,6 +2,11 @@
 
 namespace gridlark {
 
-void SettingsSO::ResetData() {}
+void SettingsSO::ResetData() {
+    _vibrations = true;
+    _allowMistakeLimit = true;
+    _hideUsedNumbers = true;
+    _autoRemoveNotes = true;
+}
 
 }  // namespace gridlark

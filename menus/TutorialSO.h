@@ -19,6 +19,8 @@ public:
     void ResetData() override;
 
     bool LightningModeTutoShown() const { return _lightningModeTutoShown; }
+    // A won game may move the tutorial on; the steps arrive with the tutorial.
+    void IfTutorialCanProgress() {}
 
     int32_t currentTutorialStep = 0;
 

@@ -25,6 +25,8 @@ public:
 
     const std::string& CountryCode() const { return _countryCode; }
     const std::string& GameLanguageIsoCode() const { return _gameLanguageIsoCode; }
+    // Whole days since the playing-since date, at least 1.
+    float PlayingSinceDays() const;
 
     std::string username;
     int32_t avatarId = 0;

@@ -15,6 +15,9 @@ public:
     void Fields(auto&) {}
     void ResetData() override;
 
+    // Adds experience to the month's leaderboard; the boards arrive with the leaderboards.
+    void ModifyEarnedExperience(int32_t p_experience) { (void)p_experience; }
+
 protected:
     void OnEnable() override { ResetData(); }
 };

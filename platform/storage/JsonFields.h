@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 struct IsMap : std::false_type {};
@@ -190,6 +196,9 @@ Json ToJsonValue(const T& p_value) {
         return p_value;
     } else if constexpr (std::is_same_v<T, std::string>) {
         return p_value;
+    } else if constexpr (json_detail::IsSharedPtr<T>::value) {
+        // A shared record is written as its content; an empty reference as null.
+        return p_value ? ToJsonValue(*p_value) : Json(nullptr);
     } else if constexpr (json_detail::IsVector<T>::value) {
         Json array = Json::array();
         for (const auto& item : p_value) array.push_back(ToJsonValue(item));
@@ -226,6 +235,12 @@ bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!p_json.is_string()) return false;
         o_value = p_json.get<std::string>();
+        return true;
+    } else if constexpr (json_detail::IsSharedPtr<T>::value) {
+        // Read into a fresh record, so that a record shared with another owner is never changed.
+        auto record = std::make_shared<typename T::element_type>();
+        if (!FromJsonValue(p_json, *record, p_path)) return false;
+        o_value = std::move(record);
         return true;
     } else if constexpr (json_detail::IsVector<T>::value) {
         // A list is replaced as a whole, or kept as a whole when one of its items has the wrong type.

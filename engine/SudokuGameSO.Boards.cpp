@@ -1,0 +1,277 @@
+// The six ways a board is made, and the level checks that guard them.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/ComboCounterSO.h"
+#include "engine/LevelsDatabaseSO.h"
+#include "engine/ScoreSystemSO.h"
+#include "engine/SudokuBoardShape.h"
+#include "engine/SudokuGameSO.h"
+#include "engine/SudokuSaveSystemSO.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "engine/UserProgressSO.h"
+#include "events/DailyChallengeData.h"
+#include "events/DailyChallengeSO.h"
+#include "events/RoadmapLevelData.h"
+#include "events/WinStreakEventSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/DateTimeUtils.h"
+#include "platform/core/Log.h"
+#include "services/LevelStatusAPI.h"
+
+namespace gridlark {
+
+using platform::Log;
+
+namespace {
+
+std::string DateText(platform::DateTime p_date) { return DateTimeUtils::DateToString(p_date); }
+
+}  // namespace
+
+void SudokuGameSO::CreateNewSudokuBoard(E_SudokuDifficulty p_difficulty) {
+    Log::Infof("[SudokuGame] Create New Board  -  Type: Normal  -  Dif: {}", DifficultyName(p_difficulty));
+    std::shared_ptr<SudokuLevelData> level = _levelsDatabase->GetRandomSudokuData(p_difficulty);
+    if (!IsLevelPlayable(level.get(), p_difficulty)) return;
+    StopBoardRoutines();
+    ResetData();
+    _sudokuType = E_SudokuType::normal;
+    SetGameDifficulty(p_difficulty);
+    _isNewBoard = true;
+    DataManager::UserProgress()->AddGameStarted(E_SudokuType::normal, p_difficulty);
+    _areMistakesBlocked = false;
+    _isBoardAlreadyCompleted = false;
+    ResetScoreAndCombo();
+    _baseLevelData = *level;
+    FillBoardFromLevel(_baseLevelData);
+    SendLevelStart(_sudokuType, platform::DateTime::MinValue());
+}
+
+void SudokuGameSO::CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLevelData& p_level,
+                                            std::string p_eventWeek) {
+    Log::Infof("[SudokuGame] Create New Board  -  Type: Roadmap Event  -  Dif: {}",
+               DifficultyName(p_level.difficulty));
+    std::shared_ptr<SudokuLevelData> level = _levelsDatabase->GetSudokuDataById(p_level.difficulty, p_level.sudokuId);
+    if (!IsLevelPlayable(level.get(), p_level.difficulty)) return;
+    StopBoardRoutines();
+    ResetData();
+    _isNewBoard = true;
+    _areMistakesBlocked = false;
+    _isBoardAlreadyCompleted = false;
+    _sudokuType = p_type;
+    SetGameDifficulty(p_level.difficulty);
+    ResetScoreAndCombo();
+    _eventWeek = std::move(p_eventWeek);
+    _baseLevelData = *level;
+    FillBoardFromLevel(_baseLevelData);
+    SendLevelStart(_sudokuType, platform::DateTime::MinValue());
+}
+
+void SudokuGameSO::CreateWinStreakSudokuBoard(int32_t p_level) {
+    Log::Info("[SudokuGame] Create New Board  -  Type: Win Streak Event  -  Dif: ");
+    const E_SudokuDifficulty difficulty = DataManager::WinStreakEvent()->GetLevelDifficulty(p_level);
+    std::shared_ptr<SudokuLevelData> level = _levelsDatabase->GetRandomSudokuData(difficulty);
+    if (!IsLevelPlayable(level.get(), difficulty)) return;
+    StopBoardRoutines();
+    ResetData();
+    _sudokuType = E_SudokuType::win_streak_event;
+    _isNewBoard = true;
+    SetGameDifficulty(difficulty);
+    _areMistakesBlocked = false;
+    _isBoardAlreadyCompleted = false;
+    ResetScoreAndCombo();
+    _baseLevelData = *level;
+    FillBoardFromLevel(_baseLevelData);
+    // The server counts a win-streak game as a normal one.
+    SendLevelStart(E_SudokuType::normal, platform::DateTime::MinValue());
+}
+
+void SudokuGameSO::ContinueSavedSudokuBoard() {
+    SudokuSavedDataSO* saved = DataManager::SudokuSavedData();
+    Log::Infof("[SudokuGame] Continue Saved Board  -  Type: {}  --  Dif: {}  --  Ch_Date: {}",
+               SudokuTypeName(saved->sudokuType), DifficultyName(saved->sudokuDifficulty),
+               DateText(saved->ChallengeDate()));
+    StopBoardRoutines();
+    ResetData();
+    _isNewBoard = false;
+    _sudokuSaveSystemSO->LoadNormalGame();
+    _sudokuType = saved->sudokuType;
+    SetGameDifficulty(saved->sudokuDifficulty);
+    if (!IsLevelPlayable(&saved->baseLevelData, saved->sudokuDifficulty) ||
+        !HasSavedSquares(saved->savedLevelSquaresList, "saved game")) {
+        ResetData();
+        return;
+    }
+    _challengeDate = saved->ChallengeDate();
+    _isBoardAlreadyCompleted = saved->isBoardCompleted;
+    _mistakesMade = saved->mistakesDone;
+    _areMistakesBlocked = saved->areMistakesBlocked;
+    _numberInputMode = E_NumberInputMode::Number;
+    _selectedSquarePos = saved->lastSelectedPosition;
+    _gameExperience = saved->gamePoints;
+    _gameTime = saved->gameTime;
+    _playersCompletedPercentage = saved->playersCompletedPercentage;
+    _isMagicNoteUsed = saved->isMagicNoteUsed;
+    _isMagicNoteActive = saved->isMagicNoteActive;
+    _baseLevelData = saved->baseLevelData;
+    _eventWeek = saved->eventWeek;
+    CopySavedSquares(saved->savedLevelSquaresList);
+    _undoQueueList = saved->savedUndoQueue;
+    if (_sudokuType == E_SudokuType::daily_challenges) {
+        DataManager::DailyChallenge()->SetSelectedDay(_challengeDate);
+        _sudokuSaveSystemSO->LoadDailyChallengeGame();
+    }
+}
+
+void SudokuGameSO::RestartSavedSudokuBoard() {
+    SudokuSavedDataSO* saved = DataManager::SudokuSavedData();
+    Log::Infof("[SudokuGame] Restart Saved Board  -  Type: {}  --  Dif: {}  --  Ch_Date: {}",
+               SudokuTypeName(saved->sudokuType), DifficultyName(saved->sudokuDifficulty),
+               DateText(saved->ChallengeDate()));
+    if (!IsLevelPlayable(&saved->baseLevelData, saved->sudokuDifficulty)) return;
+    StopBoardRoutines();
+    ResetData();
+    _isNewBoard = false;
+    _sudokuType = saved->sudokuType;
+    SetGameDifficulty(saved->sudokuDifficulty);
+    DataManager::UserProgress()->AddGameStarted(_sudokuType, _gameDifficulty);
+    _areMistakesBlocked = false;
+    _isBoardAlreadyCompleted = false;
+    ResetScoreAndCombo();
+    _playersCompletedPercentage = saved->playersCompletedPercentage;
+    _baseLevelData = saved->baseLevelData;
+    _eventWeek = saved->eventWeek;
+    FillBoardFromLevel(_baseLevelData);
+    SendLevelStart(_sudokuType, platform::DateTime::MinValue());
+}
+
+void SudokuGameSO::PlayDailyChallenge() {
+    StopBoardRoutines();
+    ResetData();
+    _isNewBoard = true;
+    DailyChallengeData* day = _sudokuSaveSystemSO->LoadDailyChallengeGame();
+    if (!day) {
+        Log::Error("[SudokuGame] Play Daily Challenge  -  no day is selected");
+        return;
+    }
+    Log::Infof("[SudokuGame] Play Daily Challenge  -  Type: {}  --  Ch_Date: {}",
+               SudokuTypeName(E_SudokuType::daily_challenges), DateText(day->ChallengeDate()));
+    const bool resumed = !day->savedLevelSquaresList.empty();
+    _sudokuType = E_SudokuType::daily_challenges;
+    SetGameDifficulty(day->difficulty);
+    if (!IsLevelPlayable(&day->baseLevelData, day->difficulty) ||
+        (resumed && !HasSavedSquares(day->savedLevelSquaresList, "daily challenge"))) {
+        ResetData();
+        return;
+    }
+    _isBoardAlreadyCompleted = day->isChallengeCompleted;
+    _challengeDate = day->ChallengeDate();
+    _mistakesMade = day->mistakesDone;
+    _numberInputMode = E_NumberInputMode::Number;
+    _selectedSquarePos = day->lastSelectedPosition;
+    _gameExperience = day->gamePoints;
+    _gameTime = day->gameTime;
+    _playersCompletedPercentage = day->playersCompletedPercentage;
+    _isMagicNoteUsed = day->isMagicNoteUsed;
+    _isMagicNoteActive = day->isMagicNoteActive;
+    _baseLevelData = day->baseLevelData;
+    if (resumed) {
+        CopySavedSquares(day->savedLevelSquaresList);
+        _undoQueueList = day->savedUndoQueue;
+        _areMistakesBlocked = day->areMistakesBlocked;
+        return;
+    }
+    FillBoardFromLevel(_baseLevelData);
+    _undoQueueList.clear();
+    DataManager::UserProgress()->AddGameStarted(E_SudokuType::daily_challenges, _gameDifficulty);
+    SendLevelStart(_sudokuType, _challengeDate);
+    _areMistakesBlocked = false;
+    ResetScoreAndCombo();
+}
+
+bool SudokuGameSO::IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDifficulty p_difficulty) const {
+    if (!p_level) {
+        Log::Errorf("[SudokuGame] No level of difficulty {}: no board is built", DifficultyName(p_difficulty));
+        return false;
+    }
+    const SudokuBoardShape shape = SudokuBoardShape::ForDifficulty(p_difficulty);
+    const size_t count = static_cast<size_t>(shape.SquareCount());
+    bool playable = p_difficulty != E_SudokuDifficulty::none && p_level->unsolvedData.size() == count &&
+                    p_level->solvedData.size() == count;
+    for (size_t k = 0; playable && k < count; ++k) {
+        const int given = p_level->unsolvedData[k] - '0';
+        const int solution = p_level->solvedData[k] - '0';
+        playable = solution >= 1 && solution <= shape.width && (given == 0 || given == solution);
+    }
+    if (!playable) {
+        Log::Errorf("[SudokuGame] Level {} does not fit a board of difficulty {}: no board is built",
+                    p_level->levelIndex, DifficultyName(p_difficulty));
+    }
+    return playable;
+}
+
+bool SudokuGameSO::HasSavedSquares(const std::vector<SquareRef>& p_saved, std::string_view p_what) const {
+    const size_t expected = static_cast<size_t>(_boardGridSize.x * _boardGridSize.y);
+    const bool complete = p_saved.size() == expected &&
+                          std::all_of(p_saved.begin(), p_saved.end(), [](const SquareRef& p_square) {
+                              return static_cast<bool>(p_square);
+                          });
+    if (!complete)
+        Log::Errorf("[SudokuGame] The {} holds {} squares, not {}: no board is built", p_what, p_saved.size(),
+                    expected);
+    return complete;
+}
+
+void SudokuGameSO::CreateSquares() {
+    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
+        for (int32_t x = 0; x < _boardGridSize.x; ++x) boardData[x][y] = std::make_shared<SudokuSquareData>();
+    }
+}
+
+void SudokuGameSO::FillBoardFromLevel(const SudokuLevelData& p_level) {
+    CreateSquares();
+    _tempIndex = 0;
+    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
+        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
+            SudokuSquareData& square = *boardData[x][y];
+            square.inputNumber = p_level.unsolvedData[_tempIndex] - '0';
+            square.correctNumber = p_level.solvedData[_tempIndex] - '0';
+            if (square.inputNumber != 0) square.numberType = E_SquareNumberType::Prefilled;
+            ++_tempIndex;
+        }
+    }
+}
+
+void SudokuGameSO::CopySavedSquares(const std::vector<SquareRef>& p_saved) {
+    CreateSquares();
+    _tempSquareDataList = p_saved;
+    size_t k = 0;
+    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
+        for (int32_t x = 0; x < _boardGridSize.x; ++x, ++k) {
+            SudokuSquareData& square = *boardData[x][y];
+            const SudokuSquareData& saved = *_tempSquareDataList[k];
+            square.inputNumber = saved.inputNumber;
+            square.correctNumber = saved.correctNumber;
+            square.numberType = saved.numberType;
+            square.noteNumbersList = saved.noteNumbersList;
+        }
+    }
+}
+
+void SudokuGameSO::ResetScoreAndCombo() {
+    _scoreSystem->InitScoreSystem(0);
+    _comboCounterSO->InitComboSystem(0);
+}
+
+void SudokuGameSO::SendLevelStart(E_SudokuType p_type, platform::DateTime p_date) const {
+    LevelStatusAPI::LevelStart(p_type, _gameDifficulty, _baseLevelData.levelIndex, p_date);
+}
+
+void SudokuGameSO::StopBoardRoutines() {
+    _gameTimeHandler.Kill();
+    _bombUsedHandle.Kill();
+    _autoCompleteUseHandle.Kill();
+}
+
+}  // namespace gridlark

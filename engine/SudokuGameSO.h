@@ -1,0 +1,271 @@
+#pragma once
+// The board engine: the running puzzle and every rule of play. One instance for the whole run, handed
+// out by DataManager::GameData(). Views drive it by plain calls and redraw from its static events; it
+// holds no reference to any view. It is not itself persistent: the saved game is written from it and
+// read back into it by the board operations.
+//
+// Positions are (x, y): x the column, y the row, both in the order of the level strings; (-1, -1) is
+// no selection. Every entry point checks its positions, numbers and difficulties: input outside the
+// running board is logged and changes nothing.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/E_NumberInputMode.h"
+#include "engine/E_SudokuDifficulty.h"
+#include "engine/E_SudokuType.h"
+#include "engine/SudokuLevelData.h"
+#include "engine/SudokuSquareData.h"
+#include "engine/UndoActions.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/core/Scheduler.h"
+#include "platform/ui/Vector2Int.h"
+
+namespace gridlark {
+
+class ABTestSO;
+class BoardMiniPopupsTriggerSO;
+class ComboCounterSO;
+class DailyStreakCounterSO;
+class ExperienceSystemSO;
+class LevelsDatabaseSO;
+class RoadmapLevelData;
+class ScoreSystemSO;
+class SudokuSaveSystemSO;
+
+class SudokuGameSO final : public platform::DataAsset {
+public:
+    using Position = platform::Vector2Int;
+    using SquareRef = std::shared_ptr<SudokuSquareData>;
+    using UndoRef = std::shared_ptr<UndoActions>;
+    using Grid = std::array<std::array<SquareRef, 9>, 9>;  // indexed [x][y]
+
+    static constexpr Position kNoPosition{-1, -1};
+    static constexpr int32_t BOMB_USED_SQUARES = 4;
+
+    // The engine's events, in declared order. Lists passed by reference are the engine's own and are
+    // valid only until the next check refills them.
+    static inline platform::Event<int32_t> OnMistakeMade;
+    static inline platform::Event<int32_t> OnExperienceUpdated;
+    static inline platform::Event<bool> OnGamePause;
+    static inline platform::Event<int32_t> OnGameTimeUpdate;
+    static inline platform::Event<E_NumberInputMode> OnInputModeChange;
+    static inline platform::Event<Position> OnSelectedSquare;
+    static inline platform::Event<int32_t> OnSelectedSquareInput;
+    static inline platform::Event<> OnNumberUpdated;
+    static inline platform::Event<Position, int32_t> OnCorrectNumberSet;
+    static inline platform::Event<int32_t, bool> OnSetLastAvailableNumber;
+    static inline platform::Event<Position, int32_t> OnWrongNoteMade;
+    static inline platform::Event<> OnBoardCompleted;
+    static inline platform::Event<Position> OnRowCompleted;
+    static inline platform::Event<Position> OnColumnCompleted;
+    static inline platform::Event<Position> OnBoxCompleted;
+    static inline platform::Event<const std::vector<Position>&, Position> OnNumberCompleted;
+    static inline platform::Event<const std::vector<Position>&, Position> OnRadialCompletedNumber;
+    static inline platform::Event<const std::vector<std::vector<Position>>&> OnRadialComplete;
+    static inline platform::Event<bool> OnLightningModeSwitch;
+    static inline platform::Event<int32_t> OnLightningModeNumberSelect;
+    static inline platform::Event<Position> OnUsedHint;
+    static inline platform::Event<Position> OnBombUsed;
+    static inline platform::Event<Position> OnAnimateBombMainSquareHandle;
+    static inline platform::Event<Position> OnAutoCompleteSquare;
+    static inline platform::Event<bool> OnShowAutoComplete;
+    static inline platform::Event<bool> OnShowMagicNotes;
+
+    // The stores the engine works with, as the scene sets them.
+    struct References {
+        ExperienceSystemSO* experienceSystem = nullptr;
+        ScoreSystemSO* scoreSystem = nullptr;
+        BoardMiniPopupsTriggerSO* miniPopupsTrigger = nullptr;
+        DailyStreakCounterSO* dailyStreakCounter = nullptr;
+        ComboCounterSO* comboCounter = nullptr;
+        SudokuSaveSystemSO* sudokuSaveSystem = nullptr;
+        LevelsDatabaseSO* levelsDatabase = nullptr;
+        ABTestSO* abTest = nullptr;
+    };
+    void SetReferences(const References& p_references);
+
+    // ---- Board operations (SudokuGameSO.Boards.cpp) ----
+    void ResetData();
+    void CreateNewSudokuBoard(E_SudokuDifficulty p_difficulty);
+    void CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLevelData& p_level, std::string p_eventWeek);
+    void CreateWinStreakSudokuBoard(int32_t p_level);
+    void ContinueSavedSudokuBoard();
+    void RestartSavedSudokuBoard();
+    void PlayDailyChallenge();
+    void SetPreGameMessageValue(std::string p_value) { _playersCompletedPercentage = std::move(p_value); }
+
+    // ---- Queries ----
+    E_SudokuType SudokuType() const { return _sudokuType; }
+    E_SudokuDifficulty GameDifficulty() const { return _gameDifficulty; }
+    // Sets the difficulty and the board and box sizes that go with it.
+    void SetGameDifficulty(E_SudokuDifficulty p_difficulty);
+    platform::DateTime ChallengeDate() const { return _challengeDate; }
+    bool IsBoardAlreadyCompleted() const { return _isBoardAlreadyCompleted; }
+    int32_t MistakesMade() const { return _mistakesMade; }
+    bool AreMistakesBlocked() const { return _areMistakesBlocked; }
+    int32_t GameTime() const { return _gameTime; }
+    const std::string& EventWeek() const { return _eventWeek; }
+    const SudokuLevelData& BaseLevelData() const { return _baseLevelData; }
+    bool IsNewBoard() const { return _isNewBoard; }
+    bool IsLightningModeActive() const { return _isLightningModeActive; }
+    int32_t LightningNumber() const { return _lightningNumber; }
+    bool IsMagicNoteUsed() const { return _isMagicNoteUsed; }
+    bool IsMagicNoteActive() const { return _isMagicNoteActive; }
+    const std::vector<UndoRef>& UndoQueueList() const { return _undoQueueList; }
+    ExperienceSystemSO* ExperienceSystem() const { return _experienceSystem; }
+    // The running game's score.
+    ScoreSystemSO* ScoreSystem() const { return _scoreSystem; }
+    const std::string& PlayersCompletedPercentage() const { return _playersCompletedPercentage; }
+    const std::string& StartMessageValue() const { return _playersCompletedPercentage; }
+    // The whole part of the game's experience; the unrounded value is kept for the saved game.
+    int32_t GameExperience() const;
+    float GameExperience_Save() const { return _gameExperience; }
+    static constexpr int32_t MaxMistakesAllowed() { return 3; }
+    bool HasLostByMistakes() const { return _mistakesMade > 2; }
+    bool HasLostPencilWinStreak() const { return _mistakesMade > 2; }
+    int32_t MaxNumbersAmount() const { return _boardGridSize.x; }
+    Position BoardGridSize() const { return _boardGridSize; }
+    Position BoxGridSize() const { return _boxGridSize; }
+    Position SelectedSquarePos() const { return _selectedSquarePos; }
+    E_NumberInputMode NumberInputMode() const { return _numberInputMode; }
+
+    // The square at (x, y); null outside the running board.
+    SudokuSquareData* SquareByPos(int32_t p_x, int32_t p_y) const;
+    // The selected square; null when none is selected.
+    SudokuSquareData* SelectedSquare() const;
+    bool IsAnySquareSelected() const { return _selectedSquarePos.x >= 0 && _selectedSquarePos.y >= 0; }
+    // N minus the solved squares that hold the number.
+    int32_t NumberLeftAmount(int32_t p_number);
+    // The squares not yet solved.
+    int32_t BoardEmptyCells();
+    // The numbers not yet complete.
+    int32_t BoardNumbersLeft();
+    bool IsBoardSolved() const;
+    // The board's live squares row by row (y outer, x inner).
+    const std::vector<SquareRef>& CurrentSolutionSquaresList();
+    bool IsPositionInsideBoard(int32_t p_x, int32_t p_y) const;
+    int32_t GetBoxInitialPosX(int32_t p_x) const;
+    int32_t GetBoxInitialPosY(int32_t p_y) const;
+
+    // ---- Entries, notes and mistakes (SudokuGameSO.Entries.cpp) ----
+    void SetSelectedSquare(int32_t p_x, int32_t p_y);
+    void SetNumberToSquare(int32_t p_number);
+    void ChangeInputMode();
+    void EraseSelectedSquareData();
+    void RemoveNotes(int32_t p_x, int32_t p_y, int32_t p_number);
+    void CheckIfNoteIsWrong(int32_t p_number, int32_t p_x, int32_t p_y, bool& o_wrong);
+    // True when used numbers are hidden and the number is complete (its button is then hidden).
+    bool IsNumberAvailableForInput(int32_t p_number);
+    // Whether to offer automatic completion now.
+    bool CanShowAutoComplete();
+
+    // ---- Undo steps ----
+    void AddUndoAction(const std::vector<Position>& p_positions);
+    void RemoveLastUndoAction();
+    void AddEarnedExperienceToLastUndoAction(float p_amount);
+
+    // ---- Completion detection (SudokuGameSO.Completion.cpp) ----
+    void CheckRowColBoxCompletition(int32_t p_x, int32_t p_y, int32_t p_number);
+    void CheckLinearCompletition(int32_t p_x, int32_t p_y);
+    void CheckNumberCompletition(int32_t p_number);
+    void CheckRadialCompletition(int32_t p_x, int32_t p_y, int32_t p_number);
+    bool RadialPosValidation(int32_t p_x, int32_t p_y) const;
+
+    // ---- End of a game and experience (SudokuGameSO.End.cpp) ----
+    void CheckGameStatus();
+    void AddExperience(int32_t p_x, int32_t p_y, float p_amount, bool p_record);
+    void SaveCurrentGame();
+    void SaveGameAsCompleted();
+    // Stops the timer for good, with every other routine of the board.
+    void FinishGameTimer();
+
+protected:
+    void OnEnable() override { ResetData(); }
+
+private:
+    // Kills the timer, bomb and auto-complete routines of the board: a board operation or the end of
+    // the game is the one place that stops them.
+    void StopBoardRoutines();
+    // A level the running board can be built from: strings of the board's size, digits in range,
+    // givens matching the solution. Logs and returns false otherwise.
+    bool IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDifficulty p_difficulty) const;
+    // A fresh empty square in every position of the board.
+    void CreateSquares();
+    void FillBoardFromLevel(const SudokuLevelData& p_level);
+    // Copies saved squares (row by row) onto fresh squares: numbers, types and notes; counters start at 0.
+    void CopySavedSquares(const std::vector<SquareRef>& p_saved);
+    // One square per board position, as the board operations need; logs otherwise. The board's size
+    // must be set first.
+    bool HasSavedSquares(const std::vector<SquareRef>& p_saved, std::string_view p_what) const;
+    void ResetScoreAndCombo();
+    void SendLevelStart(E_SudokuType p_type, platform::DateTime p_date) const;
+    void RecordSolvedGame();
+    int32_t DailyStreakStatus() const;
+    void SendLevelComplete(int32_t p_experience) const;
+    bool IsGroupSolved(const std::vector<Position>& p_positions) const;
+    std::vector<Position> RowPositions(int32_t p_y) const;
+    std::vector<Position> ColumnPositions(int32_t p_x) const;
+    std::vector<Position> BoxPositions(int32_t p_x, int32_t p_y);
+    void CountCombo(int32_t p_x, int32_t p_y, bool p_row, bool p_column, bool p_box);
+
+    Grid boardData;
+    E_SudokuType _sudokuType = E_SudokuType::normal;
+    E_SudokuDifficulty _gameDifficulty = E_SudokuDifficulty::none;
+    platform::DateTime _challengeDate = platform::DateTime::MinValue();
+    bool _isBoardAlreadyCompleted = false;
+    int32_t _mistakesMade = 0;
+    bool _areMistakesBlocked = false;
+    ExperienceSystemSO* _experienceSystem = nullptr;
+    float _gameExperience = 0;
+    ScoreSystemSO* _scoreSystem = nullptr;
+    int32_t _gameTime = 0;
+    platform::RoutineHandle _gameTimeHandler;
+    std::string _playersCompletedPercentage;
+    std::string _eventWeek;
+    Position _selectedSquarePos = kNoPosition;
+    E_NumberInputMode _numberInputMode = E_NumberInputMode::Number;
+    int32_t _numberUseCounter = 0;
+    SudokuLevelData _baseLevelData;
+    int32_t _tempIndex = 0;
+    bool _isNewBoard = false;
+    std::vector<SquareRef> _tempSquareDataList;
+    Position _boardGridSize{9, 9};
+    Position _boxGridSize{3, 3};
+    bool _isRowCompleted = false;
+    bool _isColCompleted = false;
+    bool _isBoxCompleted = false;
+    bool _isNumberCompleted = false;
+    std::vector<Position> _rowCompletedPos;
+    std::vector<Position> _colCompletedPos;
+    std::vector<Position> _boxCompletedPos;
+    std::vector<Position> _numberCompletedPos;
+    std::vector<std::vector<Position>> _radialRings;
+    std::vector<Position> _radialVisited;
+    static constexpr std::array<Position, 4> _radialDirections{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
+    int32_t _initialBoxXPos = 0;
+    int32_t _initialBoxYPos = 0;
+    bool _isLightningModeActive = false;
+    int32_t _lightningNumber = 0;
+    platform::RoutineHandle _bombUsedHandle;
+    platform::RoutineHandle _autoCompleteUseHandle;
+    int32_t _autoCompleteNumbersLeft = 0;
+    int32_t _autoCompleteEmptyCells = 0;
+    std::vector<UndoRef> _undoQueueList;
+    std::vector<Position> _undoSaveSquares;
+    bool _isMagicNoteUsed = false;
+    bool _isMagicNoteActive = false;
+    int32_t _dailyStreakStatus = -1;
+    BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
+    DailyStreakCounterSO* _dailyStreakCounterSO = nullptr;
+    ComboCounterSO* _comboCounterSO = nullptr;
+    SudokuSaveSystemSO* _sudokuSaveSystemSO = nullptr;
+    LevelsDatabaseSO* _levelsDatabase = nullptr;
+    ABTestSO* _abTest = nullptr;
+};
+
+}  // namespace gridlark

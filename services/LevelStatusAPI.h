@@ -1,0 +1,34 @@
+#pragma once
+// The requests of the start and the end of every puzzle. Until the backend client carries them, a
+// request is built and logged but not queued.
+#include <cstdint>
+#include <string>
+
+#include "engine/E_SudokuDifficulty.h"
+#include "engine/E_SudokuType.h"
+#include "platform/core/DateTime.h"
+#include "platform/storage/JsonFields.h"
+
+namespace gridlark {
+
+class LevelStatusAPI {
+public:
+    // "level_start": type, difficulty (1-based), level id; the day of a daily challenge.
+    static void LevelStart(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_levelId,
+                           platform::DateTime p_date);
+    // "level_complete": type, difficulty (1-based), time, experience and mistakes; the event week of a
+    // roadmap game; the day and the day streak of a daily challenge; whether the chapter reward was claimed.
+    static void LevelComplete(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_time,
+                              int32_t p_experience, int32_t p_mistakes, platform::DateTime p_date,
+                              int32_t p_dayStreak, const std::string& p_eventWeek, bool p_rewardClaimed);
+
+    // The keys of the two requests, in the order they are sent.
+    static platform::Json LevelStartContent(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_levelId,
+                                            platform::DateTime p_date);
+    static platform::Json LevelCompleteContent(E_SudokuType p_type, E_SudokuDifficulty p_difficulty,
+                                               int32_t p_time, int32_t p_experience, int32_t p_mistakes,
+                                               platform::DateTime p_date, int32_t p_dayStreak,
+                                               const std::string& p_eventWeek, bool p_rewardClaimed);
+};
+
+}  // namespace gridlark

@@ -1,0 +1,133 @@
+#pragma once
+// A running registry with the board engine, known levels, a screen stack and a recorder of the
+// engine's events, for the board tests.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/LevelsDatabaseSO.h"
+#include "engine/SudokuGameSO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/DataRegistry.h"
+#include "foundation/ScreensManager.h"
+#include "foundation/SettingsSO.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "support/TempDataDir.h"
+#include "support/TestLevels.h"
+
+namespace gridlark::testing {
+
+// Every engine event as one line, "OnName(args)", in the order raised.
+class EngineEventRecorder {
+public:
+    using G = SudokuGameSO;
+    EngineEventRecorder() {
+        auto pos = [](G::Position p) { return fmt::format("{},{}", p.x, p.y); };
+        auto list = [pos](const std::vector<G::Position>& l) {
+            std::string s;
+            for (auto p : l) s += (s.empty() ? "" : " ") + pos(p);
+            return s;
+        };
+        _subs += G::OnMistakeMade.Subscribe([this](int m) { Add(fmt::format("OnMistakeMade({})", m)); });
+        _subs += G::OnExperienceUpdated.Subscribe([this](int e) { Add(fmt::format("OnExperienceUpdated({})", e)); });
+        _subs += G::OnInputModeChange.Subscribe(
+            [this](E_NumberInputMode m) { Add(fmt::format("OnInputModeChange({})", static_cast<int>(m))); });
+        _subs += G::OnSelectedSquare.Subscribe([this, pos](G::Position p) { Add("OnSelectedSquare(" + pos(p) + ")"); });
+        _subs += G::OnSelectedSquareInput.Subscribe(
+            [this](int n) { Add(fmt::format("OnSelectedSquareInput({})", n)); });
+        _subs += G::OnNumberUpdated.Subscribe([this] { Add("OnNumberUpdated()"); });
+        _subs += G::OnCorrectNumberSet.Subscribe(
+            [this, pos](G::Position p, int n) { Add(fmt::format("OnCorrectNumberSet({},{})", pos(p), n)); });
+        _subs += G::OnSetLastAvailableNumber.Subscribe(
+            [this](int n, bool offer) { Add(fmt::format("OnSetLastAvailableNumber({},{})", n, offer)); });
+        _subs += G::OnWrongNoteMade.Subscribe(
+            [this, pos](G::Position p, int n) { Add(fmt::format("OnWrongNoteMade({},{})", pos(p), n)); });
+        _subs += G::OnBoardCompleted.Subscribe([this] { Add("OnBoardCompleted()"); });
+        _subs += G::OnRowCompleted.Subscribe([this, pos](G::Position p) { Add("OnRowCompleted(" + pos(p) + ")"); });
+        _subs +=
+            G::OnColumnCompleted.Subscribe([this, pos](G::Position p) { Add("OnColumnCompleted(" + pos(p) + ")"); });
+        _subs += G::OnBoxCompleted.Subscribe([this, pos](G::Position p) { Add("OnBoxCompleted(" + pos(p) + ")"); });
+        _subs += G::OnNumberCompleted.Subscribe([this, pos, list](const std::vector<G::Position>& l, G::Position p) {
+            Add("OnNumberCompleted(" + list(l) + "; " + pos(p) + ")");
+        });
+        _subs += G::OnRadialCompletedNumber.Subscribe(
+            [this, pos, list](const std::vector<G::Position>& l, G::Position p) {
+                Add("OnRadialCompletedNumber(" + list(l) + "; " + pos(p) + ")");
+            });
+        _subs += G::OnRadialComplete.Subscribe([this, list](const std::vector<std::vector<G::Position>>& rings) {
+            std::string s;
+            for (auto& ring : rings) s += (s.empty() ? "" : " | ") + list(ring);
+            Add("OnRadialComplete(" + s + ")");
+        });
+        _subs += G::OnShowAutoComplete.Subscribe([this](bool b) { Add(fmt::format("OnShowAutoComplete({})", b)); });
+    }
+    const std::vector<std::string>& Lines() const { return _lines; }
+    void Clear() { _lines.clear(); }
+    size_t Count(std::string_view p_prefix) const {
+        size_t n = 0;
+        for (auto& line : _lines) n += line.rfind(p_prefix, 0) == 0;
+        return n;
+    }
+
+private:
+    void Add(std::string p_line) { _lines.push_back(std::move(p_line)); }
+    std::vector<std::string> _lines;
+    platform::Subscriptions _subs;
+};
+
+class BoardTest : public TempDataDir {
+protected:
+    BoardTest() {
+        platform::Random::Seed(7);
+        BuildDataRegistry(E_GameEnvironment::Development);
+        engine().Frame();
+        auto* screens = platform::GameObject::Create("ScreensManager");
+        _screens = screens->AddComponent<ScreensManager>();
+        game = DataManager::GameData();
+        levels = DataManager::LevelsDatabase();
+    }
+
+    // Only the given levels, with ids 1, 2, ... in each list.
+    void UseLevels(E_SudokuDifficulty p_difficulty, std::vector<std::pair<std::string, std::string>> p_levels) {
+        levels->Clear();
+        int32_t id = 1;
+        for (auto& [unsolved, solved] : p_levels) levels->AddLevel(p_difficulty, id++, unsolved, solved);
+    }
+    static void SetVariants(const std::string& p_json) {
+        DataManager::ABTest()->OverwriteFromJson(*platform::ParseJson(p_json));
+    }
+    static void SetSettings(const std::string& p_json) {
+        DataManager::Settings()->OverwriteFromJson(*platform::ParseJson(p_json));
+    }
+    bool ScreenOpened(E_ScreenName p_screen) const { return _screens->IsScreenAtQueue(p_screen); }
+
+    // Enters the correct number into every square that is not solved yet, except the last p_leave.
+    void SolveAllBut(int p_leave) {
+        std::vector<SudokuGameSO::Position> open;
+        const auto size = game->BoardGridSize();
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (!game->SquareByPos(x, y)->IsInputCorrect()) open.push_back({x, y});
+        for (size_t i = 0; i + p_leave < open.size(); ++i) Enter(open[i].x, open[i].y, game->SquareByPos(open[i].x, open[i].y)->correctNumber);
+    }
+    void Enter(int p_x, int p_y, int p_number) {
+        game->SetSelectedSquare(p_x, p_y);
+        game->SetNumberToSquare(p_number);
+    }
+    // A number that is not the square's solution.
+    int Wrong(int p_x, int p_y) const { return game->SquareByPos(p_x, p_y)->correctNumber % 9 + 1; }
+
+    SudokuGameSO* game = nullptr;
+    LevelsDatabaseSO* levels = nullptr;
+    LogCapture log;
+
+private:
+    ScreensManager* _screens = nullptr;
+};
+
+}  // namespace gridlark::testing
