@@ -1,100 +1,135 @@
 #pragma once
-// The player's experiment variants. Every variant is 0 (unassigned) until assigned, 1 is the control
-// group and 2, 3, ... are the further variants; code reads a variant at the moment of use.
+// The player's experiment variants. A new player draws them at the first start, a registered player
+// takes the control group for any experiment still unassigned, a recovered account takes the server's
+// variants, and the developer tools can force one. The server knows each variant by the experiment's
+// number and a group letter ("A" for variant 1 up to "L" for 12).
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "foundation/ABTestTypes.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {
 
-enum class AB_LineBoxFillAnims : int32_t {
-    None = 0,
-    A_Control = 1,
-    B_Cell_Fade = 2,
-    C_Cell_Quorrel = 3,
-    D_Cell_Slam = 4,
-    E_Radial_Fade = 5,
-    F_Radial_Quorrel = 6,
-    G_Radial_Slam = 7,
-};
-enum class AB_AutoCompleteTriggers : int32_t {
-    None = 0,
-    A_Control = 1,
-    B_Incomplete_2_Empty_9 = 2,
-    C_Incomplete_2_Empty_12 = 3,
-    D_Incomplete_3_Empty_9 = 4,
-    E_Incomplete_3_Empty_12 = 5,
-    F_Incomplete_4_Empty_9 = 6,
-    G_Incomplete_4_Empty_12 = 7,
-};
-enum class AB_DailyStreakCounter : int32_t { None = 0, A_Control = 1, B_AdSaveStreak = 2, C_CoinsSaveStreak = 3 };
-enum class AB_CannotMakeWrongNotes : int32_t {
-    None = 0,
-    A_Control = 1,
-    B_AllowPlaceNote = 2,
-    C_NotAllowPlaceNote = 3,
-};
-enum class AB_InterstitialsMidgame : int32_t {
-    None = 0,
-    A_Control = 1,
-    B_60s_3Empty = 2,
-    C_90s_3Empty = 3,
-    D_120s_3Empty = 4,
-    E_60s_15Empty = 5,
-    F_90s_15Empty = 6,
-    G_120s_15Empty = 7,
-};
-enum class AB_NotesCanBeErased : int32_t { None = 0, A_Control = 1, B_EraseNotes = 2 };
-enum class AB_SudokuStreakCounter : int32_t { None = 0, A_Control = 1, B_Active = 2 };
-enum class AB_ScoreSystem : int32_t { None = 0, A_Control = 1, B_Active = 2, C_ActivePlusBoosters = 3 };
-enum class AB_ComboCounter : int32_t { None = 0, A_Control = 1, B_Active = 2 };
-enum class AB_ExperienceMiniPopup : int32_t { None = 0, A_Control = 1, B_Active = 2 };
-
 class ABTestSO final : public platform::DataAsset, public IDataContainer {
 public:
+    // One experiment the store holds: its number, its field and how a new player draws it (the upper
+    // bound of each variant's share of 0..100; no bounds for an even draw between A and B).
+    struct Experiment {
+        E_ABType type;
+        int32_t ABTestSO::*field;
+        const char* key;
+        std::span<const float> bounds;
+    };
+    // File order; the first one (the simple difficulty) is never drawn nor reported.
+    static std::span<const Experiment> Experiments();
+
     GRIDLARK_SERIALIZABLE(ABTestSO)
     void Fields(auto& v) {
-        v("_lineBoxFillAnims", _lineBoxFillAnims);
-        v("_autoCompleteTriggers", _autoCompleteTriggers);
-        v("_dailyStreakCounter", _dailyStreakCounter);
-        v("_cannotMakeWrongNotes", _cannotMakeWrongNotes);
-        v("_interstitialsMidgame", _interstitialsMidgame);
-        v("_notesCanBeErased", _notesCanBeErased);
-        v("_sudokuStreakCounter", _sudokuStreakCounter);
-        v("_scoreSystem", _scoreSystem);
-        v("_comboCounter", _comboCounter);
-        v("_experienceMiniPopup", _experienceMiniPopup);
+        for (const Experiment& e : Experiments()) v(e.key, this->*e.field);
     }
     void ResetData() override;
+    // Deletes the file only: the variants stay in memory until the next start.
+    void DeleteData() override;
 
-    AB_LineBoxFillAnims LineBoxFillAnims() const { return _lineBoxFillAnims; }
-    AB_AutoCompleteTriggers AutoCompleteTriggers() const { return _autoCompleteTriggers; }
-    AB_DailyStreakCounter DailyStreakCounter() const { return _dailyStreakCounter; }
-    AB_CannotMakeWrongNotes CannotMakeWrongNotes() const { return _cannotMakeWrongNotes; }
-    AB_InterstitialsMidgame InterstitialsMidgame() const { return _interstitialsMidgame; }
-    AB_NotesCanBeErased NotesCanBeErased() const { return _notesCanBeErased; }
-    AB_SudokuStreakCounter SudokuStreakCounter() const { return _sudokuStreakCounter; }
-    AB_ScoreSystem ScoreSystem() const { return _scoreSystem; }
-    AB_ComboCounter ComboCounter() const { return _comboCounter; }
-    AB_ExperienceMiniPopup ExperienceMiniPopup() const { return _experienceMiniPopup; }
+    // Draws every unassigned experiment, reports every variant, saves.
+    void SetNewUsersABTest();
+    // Every unassigned variant becomes the control group; saves.
+    void SetOldUsersABTest();
+    // Takes the variants of a recovered account from the server's data ("ab_tests").
+    void RecoverABData(const platform::Json& p_data);
+    // The developer tools' variant picker.
+    void ForceAB(int32_t p_test, const std::string& p_group);
+
+    // "A" for 1 up to "L" for 12; "X" (with an error line) for anything else.
+    static std::string ServerTestGroup(int32_t p_variant);
+    // 1 for "A" up to 12 for "L"; 0 (with an error line) for anything else.
+    static int32_t ConvertTestGroup(std::string_view p_group);
+
+    // Where the draws come from: a uniform number in [0, 100] and an even choice of 0 or 1. The
+    // engine's random generator unless a test sets its own.
+    void SetDrawSources(std::function<float()> p_percent, std::function<int()> p_coin);
+
+    // The simple difficulty stays hidden whatever the stored variant.
+    AB_SimpleSudoku SimpleSudoku() const { return AB_SimpleSudoku::A_Control; }
+    AB_LineBoxFillAnims LineBoxFillAnims() const { return AB_LineBoxFillAnims(_lineBoxFillAnims); }
+    AB_LevelLoadAnims LevelLoadAnims() const { return AB_LevelLoadAnims(_levelLoadAnims); }
+    AB_AutoCompleteTriggers AutoCompleteTriggers() const { return AB_AutoCompleteTriggers(_autoCompleteTriggers); }
+    AB_AutomaticAutoComplete AutomaticAutoComplete() const {
+        return AB_AutomaticAutoComplete(_automaticAutoComplete);
+    }
+    AB_DailyStreakCounter DailyStreakCounter() const { return AB_DailyStreakCounter(_dailyStreakCounter); }
+    AB_DailyChallengeHabitBased DailyChallengeHabitBased() const {
+        return AB_DailyChallengeHabitBased(_dailyChallengeHabitBased_new);
+    }
+    AB_ResultTimerTopTag ResultTimerTopTag() const { return AB_ResultTimerTopTag(_resultTimerTopTag); }
+    AB_CannotMakeWrongNotes CannotMakeWrongNotes() const { return AB_CannotMakeWrongNotes(_cannotMakeWrongNotes); }
+    AB_ChangeMistakesToHearts ChangeMistakesToHearts() const {
+        return AB_ChangeMistakesToHearts(_changeMistakesToHearts);
+    }
+    AB_InterstitialsMidgame InterstitialsMidgame() const { return AB_InterstitialsMidgame(_interstitialsMidgame); }
+    AB_RemoveDifficultyMenuAtResult RemoveDifficultyMenuAtResult() const {
+        return AB_RemoveDifficultyMenuAtResult(_removeDifficultyMenuAtResult);
+    }
+    AB_CheckmarkForCompletedNumbers CheckmarkForCompletedNumbers() const {
+        return AB_CheckmarkForCompletedNumbers(_checkmarkForCompletedNumbers);
+    }
+    AB_DarkerBorderAroundGrid DarkerBorderAroundGrid() const {
+        return AB_DarkerBorderAroundGrid(_darkerBorderAroundGrid);
+    }
+    AB_BidFloorNextRequestIncreased BidFloorNextIncreaseRequest() const {
+        return AB_BidFloorNextRequestIncreased(_bidFloorNextRequestIncreased);
+    }
+    AB_NotesCanBeErased NotesCanBeErased() const { return AB_NotesCanBeErased(_notesCanBeErased); }
+    AB_DarkModeChanges DarkModeChanges() const { return AB_DarkModeChanges(_darkModeChanges); }
+    AB_SudokuStreakCounter SudokuStreakCounter() const { return AB_SudokuStreakCounter(_sudokuStreakCounter); }
+    AB_NumberButtonsDesigns NumberButtonsDesigns() const { return AB_NumberButtonsDesigns(_numberButtonsDesigns); }
+    AB_ScoreSystem ScoreSystem() const { return AB_ScoreSystem(_scoreSystem); }
+    AB_ComboCounter ComboCounter() const { return AB_ComboCounter(_comboCounter); }
+    AB_ExperienceMiniPopup ExperienceMiniPopup() const { return AB_ExperienceMiniPopup(_experienceMiniPopup); }
+
+    // The stored variant of an experiment the store holds, whatever its property says; 0 for others.
+    int32_t StoredVariant(E_ABType p_type) const;
 
 protected:
     void OnEnable() override { ResetData(); }
 
 private:
-    AB_LineBoxFillAnims _lineBoxFillAnims = AB_LineBoxFillAnims::None;
-    AB_AutoCompleteTriggers _autoCompleteTriggers = AB_AutoCompleteTriggers::None;
-    AB_DailyStreakCounter _dailyStreakCounter = AB_DailyStreakCounter::None;
-    AB_CannotMakeWrongNotes _cannotMakeWrongNotes = AB_CannotMakeWrongNotes::None;
-    AB_InterstitialsMidgame _interstitialsMidgame = AB_InterstitialsMidgame::None;
-    AB_NotesCanBeErased _notesCanBeErased = AB_NotesCanBeErased::None;
-    AB_SudokuStreakCounter _sudokuStreakCounter = AB_SudokuStreakCounter::None;
-    AB_ScoreSystem _scoreSystem = AB_ScoreSystem::None;
-    AB_ComboCounter _comboCounter = AB_ComboCounter::None;
-    AB_ExperienceMiniPopup _experienceMiniPopup = AB_ExperienceMiniPopup::None;
+    int32_t* VariantOf(int32_t p_test);
+    int32_t Draw(const Experiment& p_experiment);
+    // What a newly drawn or forced variant switches elsewhere.
+    void DrawSideEffect(E_ABType p_type, int32_t p_variant);
+
+    int32_t _simpleSudoku = 0;
+    int32_t _lineBoxFillAnims = 0;
+    int32_t _levelLoadAnims = 0;
+    int32_t _autoCompleteTriggers = 0;
+    int32_t _automaticAutoComplete = 0;
+    int32_t _dailyStreakCounter = 0;
+    int32_t _dailyChallengeHabitBased_new = 0;
+    int32_t _resultTimerTopTag = 0;
+    int32_t _cannotMakeWrongNotes = 0;
+    int32_t _changeMistakesToHearts = 0;
+    int32_t _interstitialsMidgame = 0;
+    int32_t _removeDifficultyMenuAtResult = 0;
+    int32_t _checkmarkForCompletedNumbers = 0;
+    int32_t _darkerBorderAroundGrid = 0;
+    int32_t _bidFloorNextRequestIncreased = 0;
+    int32_t _notesCanBeErased = 0;
+    int32_t _darkModeChanges = 0;
+    int32_t _sudokuStreakCounter = 0;
+    int32_t _numberButtonsDesigns = 0;
+    int32_t _scoreSystem = 0;
+    int32_t _comboCounter = 0;
+    int32_t _experienceMiniPopup = 0;
+
+    float _cachedIndex = 0;  // the last draw
+    std::function<float()> _drawPercent;
+    std::function<int()> _drawCoin;
 };
 
 }  // namespace gridlark

@@ -1,0 +1,52 @@
+#include "foundation/GameManager.h"
+
+#include <clocale>
+#include <locale>
+
+#include "foundation/E_SceneName.h"
+#include "foundation/GameHooks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace gridlark {
+
+void GameManager::SetScreenSize(int p_width, int p_height) {
+    _screenWidth = p_width;
+    _screenHeight = p_height;
+}
+
+bool GameManager::IsTablet() {
+    if (_screenHeight <= 0) return false;
+    return static_cast<double>(_screenWidth) / _screenHeight >= 0.6;
+}
+
+void GameManager::RestartGame() {
+    platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Loading)));
+}
+
+void GameManager::Awake() {
+    Instance = this;
+    platform::DontDestroyOnLoad(gameObject());
+    // Number and date texts never follow the device's locale.
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+}
+
+void GameManager::Start() {
+    platform::Engine& engine = platform::Engine::Current();
+    engine.targetFrameRate = 60;
+    engine.neverSleep = true;
+    GameHooks::Call(GameHooks::IncreaseGameSession);
+    _tick.Start(this, platform::Scheduler::Repeating(1.0, 1.0, &GameManager::RaiseTimersUpdate));
+}
+
+void GameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::RaiseTimersUpdate() {
+    if (platform::Engine::Current().IsApplicationPaused()) return;
+    if (OnTimersUpdate.HandlerCount() > 0) OnTimersUpdate.Raise();
+}
+
+}  // namespace gridlark

@@ -1,0 +1,39 @@
+#pragma once
+// The persistent root of the app: it carries the game environment, fixes the run-time settings,
+// counts the app start and drives the one-second tick that countdowns listen to.
+#include "foundation/GameEnvironment.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Scheduler.h"
+
+namespace gridlark {
+
+class GameManager final : public platform::Component {
+public:
+    static inline GameManager* Instance = nullptr;
+    // Raised once a second from one second after the manager started (not while the app is paused).
+    static inline platform::Event<> OnTimersUpdate;
+
+    E_GameEnvironment gameEnvironmentType = E_GameEnvironment::Development;
+
+    // The screen the game is shown on, in pixels (the window or the phone's display).
+    static void SetScreenSize(int p_width, int p_height);
+    // True when the screen's width divided by its height is at least 0.6.
+    static bool IsTablet();
+
+    // Loads the loading scene again; the kept objects and the stores stay as they are in memory.
+    static void RestartGame();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static void RaiseTimersUpdate();
+
+    platform::RoutineHandle _tick;
+    static inline int _screenWidth = 1080;
+    static inline int _screenHeight = 1920;
+};
+
+}  // namespace gridlark
