@@ -150,11 +150,7 @@ void SudokuGameSO::PlayDailyChallenge() {
     StopBoardRoutines();
     ResetData();
     _isNewBoard = true;
-    DailyChallengeData* day = _sudokuSaveSystemSO->LoadDailyChallengeGame();
-    if (!day) {
-        Log::Error("[SudokuGame] Play Daily Challenge  -  no day is selected");
-        return;
-    }
+    const DailyChallengeData* day = &_sudokuSaveSystemSO->LoadDailyChallengeGame();
     Log::Infof("[SudokuGame] Play Daily Challenge  -  Type: {}  --  Ch_Date: {}",
                SudokuTypeName(E_SudokuType::daily_challenges), DateText(day->ChallengeDate()));
     const bool resumed = !day->savedLevelSquaresList.empty();

@@ -5,6 +5,7 @@
 #include "engine/ExperienceSystemSO.h"
 #include "engine/GameResultSO.h"
 #include "engine/LevelFeedbackDataSO.h"
+#include "engine/SavedGameState.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
@@ -67,7 +68,7 @@ void SudokuGameSO::RecordSolvedGame() {
     UserInventorySO* inventory = DataManager::UserInventory();
     UserProgressSO* progress = DataManager::UserProgress();
     const bool replay = _isBoardAlreadyCompleted;
-    const int32_t experience = GameExperience() + _experienceSystem->GetTimeExperienceBonus();
+    const int32_t experience = GameExperience() + _experienceSystem->GetTimeExperienceBonus(_gameDifficulty, _gameTime);
 
     GameResultSO* result = DataManager::GameResultData();
     result->ResetData();
@@ -179,9 +180,28 @@ void SudokuGameSO::AddExperience(int32_t p_x, int32_t p_y, float p_amount, bool 
         _experienceSystem->TriggerMiniPopup(p_x, p_y);
 }
 
-void SudokuGameSO::SaveCurrentGame() { _sudokuSaveSystemSO->SaveCurrentGame(); }
+void SudokuGameSO::SaveCurrentGame() {
+    SavedGameState game;
+    game.sudokuType = _sudokuType;
+    game.sudokuDifficulty = _gameDifficulty;
+    game.challengeDate = _challengeDate;
+    game.isBoardCompleted = _isBoardAlreadyCompleted;
+    game.gamePoints = _gameExperience;
+    game.mistakesDone = _mistakesMade;
+    game.areMistakesBlocked = _areMistakesBlocked;
+    game.gameTime = _gameTime;
+    game.playersCompletedPercentage = _playersCompletedPercentage;
+    game.eventWeek = _eventWeek;
+    game.isMagicNoteUsed = _isMagicNoteUsed;
+    game.isMagicNoteActive = _isMagicNoteActive;
+    game.lastSelectedPosition = _selectedSquarePos;
+    game.baseLevelData = _baseLevelData;
+    game.squares = CurrentSolutionSquaresList();
+    game.undoQueue = _undoQueueList;
+    _sudokuSaveSystemSO->SaveCurrentGame(game);
+}
 
-void SudokuGameSO::SaveGameAsCompleted() { _sudokuSaveSystemSO->SaveGameAsCompleted(); }
+void SudokuGameSO::SaveGameAsCompleted() { _sudokuSaveSystemSO->SaveGameAsCompleted(_sudokuType, _challengeDate); }
 
 void SudokuGameSO::FinishGameTimer() { StopBoardRoutines(); }
 

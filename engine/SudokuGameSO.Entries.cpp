@@ -57,7 +57,7 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
         square->noteNumbersList.clear();
         if (square->IsInputCorrect()) {
             RemoveNotes(position.x, position.y, p_number);
-            AddExperience(position.x, position.y, _experienceSystem->GetCorrectCellExperience(), true);
+            AddExperience(position.x, position.y, _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
             _scoreSystem->SetCorrectNumberScore(position.x, position.y, _gameDifficulty, _gameTime);
             OnCorrectNumberSet(position, p_number);
             if (_abTest->InterstitialsMidgame() != AB_InterstitialsMidgame::A_Control && NumberLeftAmount(p_number) == 0)
@@ -104,7 +104,7 @@ void SudokuGameSO::EraseSelectedSquareData() {
     if (!square->CanBeErasedNormal()) return;
     AddUndoAction(_undoSaveSquares);
     if (square->IsInputCorrect())
-        AddExperience(_selectedSquarePos.x, _selectedSquarePos.y, -_experienceSystem->GetCorrectCellExperience(),
+        AddExperience(_selectedSquarePos.x, _selectedSquarePos.y, -_experienceSystem->GetCorrectCellExperience(_gameDifficulty),
                       true);
     square->inputNumber = 0;
     square->noteNumbersList.clear();

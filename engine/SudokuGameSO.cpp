@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ComboCounterSO.h"
 #include "engine/SudokuBoardShape.h"
 #include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
@@ -57,6 +58,7 @@ void SudokuGameSO::SetGameDifficulty(E_SudokuDifficulty p_difficulty) {
     const SudokuBoardShape shape = SudokuBoardShape::ForDifficulty(p_difficulty);
     _boardGridSize = {shape.width, shape.width};
     _boxGridSize = {shape.boxWidth, shape.boxHeight};
+    if (_comboCounterSO) _comboCounterSO->SetBoardShape(shape);
 }
 
 int32_t SudokuGameSO::GameExperience() const { return static_cast<int32_t>(std::floor(_gameExperience)); }

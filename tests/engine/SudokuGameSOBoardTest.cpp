@@ -30,8 +30,7 @@ protected:
         levels->AddLevel(E_SudokuDifficulty::simple, 3, kPuzzle6, kSolution6);
     }
     int GamesStarted(E_SudokuType p_type, E_SudokuDifficulty p_difficulty) {
-        UserProgressSO* progress = DataManager::UserProgress();
-        return progress->StatisticsDataList()[progress->GetStatisticsLocalIndex(p_type, p_difficulty)].gamesStarted;
+        return DataManager::UserProgress()->FindStatistics(p_type, p_difficulty)->gamesStarted;
     }
     // A game with a score and a combo of its own, saved.
     void PlayAndSaveAGame() {
@@ -78,7 +77,9 @@ TEST_F(SudokuGameSOBoardTest, EachBoardOperationCountsSendsAndResetsAsItsRowSays
         EXPECT_EQ(GamesStarted(E_SudokuType::normal, E_SudokuDifficulty::easy) - startedBefore,
                   row.countsStarted ? 1 : 0);
         EXPECT_EQ(log.Count("level_start not queued"), row.levelStart ? 1u : 0u) << log.Joined();
-        if (row.levelStart) EXPECT_TRUE(log.Contains(row.levelStart)) << log.Joined();
+        if (row.levelStart) {
+            EXPECT_TRUE(log.Contains(row.levelStart)) << log.Joined();
+        }
         EXPECT_EQ(CurrentScore() == 0, row.scoreReset);
         EXPECT_EQ(game->NumberInputMode(), E_NumberInputMode::Number);
         EXPECT_FALSE(game->IsBoardSolved());
