@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/SudokuSquareData.h"
+#include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
 #include "platform/storage/JsonFields.h"
