@@ -43,13 +43,15 @@ std::span<const ABTestSO::Experiment> ABTestSO::Experiments() {
          kCoin},
         {T::ResultTimerTopTag, &S::_resultTimerTopTag, "_resultTimerTopTag", kCoin},
         {T::CannotMakeWrongNotes, &S::_cannotMakeWrongNotes, "_cannotMakeWrongNotes", kHalfQuarterQuarter},
-        {T::ChangeMistakesToHearts, &S::_changeMistakesToHearts, "_changeMistakesToHearts", kHalfQuarterQuarter},
+        {T::ChangeMistakesToHearts, &S::_changeMistakesToHearts, "_changeMistakesToHearts",
+         kHalfQuarterQuarter},
         {T::InterstitialsMidgame, &S::_interstitialsMidgame, "_interstitialsMidgame", kA52By8},
         {T::RemoveDifficultyMenuAtResult, &S::_removeDifficultyMenuAtResult, "_removeDifficultyMenuAtResult",
          kA80},
         {T::CheckmarkForCompletedNumbers, &S::_checkmarkForCompletedNumbers, "_checkmarkForCompletedNumbers",
          kCheckmark},
-        {T::DarkerBorderAroundGrid, &S::_darkerBorderAroundGrid, "_darkerBorderAroundGrid", kHalfQuarterQuarter},
+        {T::DarkerBorderAroundGrid, &S::_darkerBorderAroundGrid, "_darkerBorderAroundGrid",
+         kHalfQuarterQuarter},
         {T::BidFloorNextRequestIncreased, &S::_bidFloorNextRequestIncreased, "_bidFloorNextRequestIncreased",
          kA60By10},
         {T::NotesCanBeErased, &S::_notesCanBeErased, "_notesCanBeErased", kA75},
@@ -130,8 +132,8 @@ void ABTestSO::RecoverABData(const platform::Json& p_data) {
         for (const platform::Json& entry : *tests) {
             const auto test = entry.is_object() ? entry.find("test") : entry.end();
             const auto group = entry.is_object() ? entry.find("group") : entry.end();
-            if (!entry.is_object() || test == entry.end() || !test->is_number_integer() || group == entry.end() ||
-                !group->is_string()) {
+            if (!entry.is_object() || test == entry.end() || !test->is_number_integer() ||
+                group == entry.end() || !group->is_string()) {
                 Log::Warningf("[ABTest] Skipped a recovered entry that is not a test and a group: {}",
                               platform::DumpJson(entry));
                 continue;

@@ -16,7 +16,7 @@
 namespace gridlark {
 
 class ABTestSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     // One experiment the store holds: its number, its field and how a new player draws it (the upper
     // bound of each variant's share of 0..100; no bounds for an even draw between A and B).
     struct Experiment {
@@ -58,7 +58,9 @@ public:
     AB_SimpleSudoku SimpleSudoku() const { return AB_SimpleSudoku::A_Control; }
     AB_LineBoxFillAnims LineBoxFillAnims() const { return AB_LineBoxFillAnims(_lineBoxFillAnims); }
     AB_LevelLoadAnims LevelLoadAnims() const { return AB_LevelLoadAnims(_levelLoadAnims); }
-    AB_AutoCompleteTriggers AutoCompleteTriggers() const { return AB_AutoCompleteTriggers(_autoCompleteTriggers); }
+    AB_AutoCompleteTriggers AutoCompleteTriggers() const {
+        return AB_AutoCompleteTriggers(_autoCompleteTriggers);
+    }
     AB_AutomaticAutoComplete AutomaticAutoComplete() const {
         return AB_AutomaticAutoComplete(_automaticAutoComplete);
     }
@@ -67,11 +69,15 @@ public:
         return AB_DailyChallengeHabitBased(_dailyChallengeHabitBased_new);
     }
     AB_ResultTimerTopTag ResultTimerTopTag() const { return AB_ResultTimerTopTag(_resultTimerTopTag); }
-    AB_CannotMakeWrongNotes CannotMakeWrongNotes() const { return AB_CannotMakeWrongNotes(_cannotMakeWrongNotes); }
+    AB_CannotMakeWrongNotes CannotMakeWrongNotes() const {
+        return AB_CannotMakeWrongNotes(_cannotMakeWrongNotes);
+    }
     AB_ChangeMistakesToHearts ChangeMistakesToHearts() const {
         return AB_ChangeMistakesToHearts(_changeMistakesToHearts);
     }
-    AB_InterstitialsMidgame InterstitialsMidgame() const { return AB_InterstitialsMidgame(_interstitialsMidgame); }
+    AB_InterstitialsMidgame InterstitialsMidgame() const {
+        return AB_InterstitialsMidgame(_interstitialsMidgame);
+    }
     AB_RemoveDifficultyMenuAtResult RemoveDifficultyMenuAtResult() const {
         return AB_RemoveDifficultyMenuAtResult(_removeDifficultyMenuAtResult);
     }
@@ -86,19 +92,25 @@ public:
     }
     AB_NotesCanBeErased NotesCanBeErased() const { return AB_NotesCanBeErased(_notesCanBeErased); }
     AB_DarkModeChanges DarkModeChanges() const { return AB_DarkModeChanges(_darkModeChanges); }
-    AB_SudokuStreakCounter SudokuStreakCounter() const { return AB_SudokuStreakCounter(_sudokuStreakCounter); }
-    AB_NumberButtonsDesigns NumberButtonsDesigns() const { return AB_NumberButtonsDesigns(_numberButtonsDesigns); }
+    AB_SudokuStreakCounter SudokuStreakCounter() const {
+        return AB_SudokuStreakCounter(_sudokuStreakCounter);
+    }
+    AB_NumberButtonsDesigns NumberButtonsDesigns() const {
+        return AB_NumberButtonsDesigns(_numberButtonsDesigns);
+    }
     AB_ScoreSystem ScoreSystem() const { return AB_ScoreSystem(_scoreSystem); }
     AB_ComboCounter ComboCounter() const { return AB_ComboCounter(_comboCounter); }
-    AB_ExperienceMiniPopup ExperienceMiniPopup() const { return AB_ExperienceMiniPopup(_experienceMiniPopup); }
+    AB_ExperienceMiniPopup ExperienceMiniPopup() const {
+        return AB_ExperienceMiniPopup(_experienceMiniPopup);
+    }
 
     // The stored variant of an experiment the store holds, whatever its property says; 0 for others.
     int32_t StoredVariant(E_ABType p_type) const;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     int32_t* VariantOf(int32_t p_test);
     int32_t Draw(const Experiment& p_experiment);
     // What a newly drawn or forced variant switches elsewhere.

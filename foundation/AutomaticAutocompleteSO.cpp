@@ -34,7 +34,8 @@ void AutomaticAutocompleteSO::IncreaseUsesCounter() {
 }
 
 void AutomaticAutocompleteSO::AutoActivateAfterCompleteGames() {
-    if (DataManager::ABTest()->AutomaticAutoComplete() != AB_AutomaticAutoComplete::F_Off_OnAfterFiveSudokus ||
+    if (DataManager::ABTest()->AutomaticAutoComplete() !=
+            AB_AutomaticAutoComplete::F_Off_OnAfterFiveSudokus ||
         !RulesMayChange())
         return;
     if (GameHooks::Ask<int32_t>(GameHooks::CompletedGamesTotal, 0) > 4) _isAutocompleteActive = true;

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class AutomaticAutocompleteSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(AutomaticAutocompleteSO)
     void Fields(auto& v) {
         v("_isAutocompleteActive", _isAutocompleteActive);
@@ -33,10 +33,10 @@ public:
     // Resets the store to a drawn or forced variant: active exactly for C_On; saves.
     void ForceChangeAB(AB_AutomaticAutoComplete p_variant);
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     bool RulesMayChange() const { return !_hasBeenManuallyActivated && !_isAutocompleteActive; }
 
     bool _isAutocompleteActive = false;

@@ -9,7 +9,7 @@
 namespace gridlark {
 
 class DashboardSceneManager final : public platform::Component {
-public:
+  public:
     static inline DashboardSceneManager* Instance = nullptr;
 
     // (Re)starts the entry action; a running one is replaced.
@@ -21,7 +21,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
-private:
+  private:
     platform::Routine C_StartSceneAction();
 
     platform::RoutineHandle _sceneActionHandle;

@@ -111,35 +111,40 @@ void DataManager::LoadStores() {
     LoadStep("PrivacyOptionsDataSO", [this] { _privacyOptionsData->LoadLocalData(); });
 }
 
+// The rows both erase routines share, from the inventory to the privacy options, in their order.
+void DataManager::DeleteGameStores() {
+    _userInvetorySO->DeleteData();
+    _userProgressSO->DeleteData();
+    _dailyChallengeSO->DeleteData();
+    _dailyChallengeHabitBasedSO->DeleteData();
+    _dailyRewardSO->DeleteData();
+    _settingsSO->DeleteData();
+    _saveSystem->DeleteGroupData();
+    _tutorialSO->DeleteData();
+    _shopDataSO->DeleteData();
+    _leaderboardsDataSO->DeleteData();
+    _clubDataSO->DeleteData();
+    _raForBoostersSO->DeleteData();
+    _roadmapEventsSO->DeleteData();
+    _roadmapLevelsSO->DeleteData();
+    _winStreakEventSO->DeleteData();
+    _levelFeedbackDataSO->DeleteData();
+    _difficultyProgressionSO->DeleteData();
+    _motivationalMessages->DeleteData();
+    _automaticAutocompleteSO->DeleteData();
+    _dailyStreakCounterSO->DeleteData();
+    _sudokuStreakCounterSO->DeleteData();
+    _bidFloorRequestBonus_IS->DeleteData();
+    _bidFloorRequestBonus_RV->DeleteData();
+    _privacyOptionsData->DeleteLocalData();
+}
+
 void DataManager::DeleteFilesForAccountRecover() {
     DataManager& r = *Instance;
     r._userDataSO->IsUserAuthed = false;
     r._userProfileSO->DeleteData();
     r._offlineRequestsQueueSO->DeleteData();
-    r._userInvetorySO->DeleteData();
-    r._userProgressSO->DeleteData();
-    r._dailyChallengeSO->DeleteData();
-    r._dailyChallengeHabitBasedSO->DeleteData();
-    r._dailyRewardSO->DeleteData();
-    r._settingsSO->DeleteData();
-    r._saveSystem->DeleteGroupData();
-    r._tutorialSO->DeleteData();
-    r._shopDataSO->DeleteData();
-    r._leaderboardsDataSO->DeleteData();
-    r._clubDataSO->DeleteData();
-    r._raForBoostersSO->DeleteData();
-    r._roadmapEventsSO->DeleteData();
-    r._roadmapLevelsSO->DeleteData();
-    r._winStreakEventSO->DeleteData();
-    r._levelFeedbackDataSO->DeleteData();
-    r._difficultyProgressionSO->DeleteData();
-    r._motivationalMessages->DeleteData();
-    r._automaticAutocompleteSO->DeleteData();
-    r._dailyStreakCounterSO->DeleteData();
-    r._sudokuStreakCounterSO->DeleteData();
-    r._bidFloorRequestBonus_IS->DeleteData();
-    r._bidFloorRequestBonus_RV->DeleteData();
-    r._privacyOptionsData->DeleteLocalData();
+    r.DeleteGameStores();
     RequestAutoId::Reset();
 }
 
@@ -157,30 +162,7 @@ void DataManager::EraseAllLocalFiles() {
     r._userProfileSO->DeleteData();
     r._offlineRequestsQueueSO->DeleteData();
     DeleteFile(*r._abTestSO);
-    r._userInvetorySO->DeleteData();
-    r._userProgressSO->DeleteData();
-    r._dailyChallengeSO->DeleteData();
-    r._dailyChallengeHabitBasedSO->DeleteData();
-    r._dailyRewardSO->DeleteData();
-    r._settingsSO->DeleteData();
-    r._saveSystem->DeleteGroupData();
-    r._tutorialSO->DeleteData();
-    r._shopDataSO->DeleteData();
-    r._leaderboardsDataSO->DeleteData();
-    r._clubDataSO->DeleteData();
-    r._raForBoostersSO->DeleteData();
-    r._roadmapEventsSO->DeleteData();
-    r._roadmapLevelsSO->DeleteData();
-    r._winStreakEventSO->DeleteData();
-    r._levelFeedbackDataSO->DeleteData();
-    r._difficultyProgressionSO->DeleteData();
-    r._motivationalMessages->DeleteData();
-    r._automaticAutocompleteSO->DeleteData();
-    r._dailyStreakCounterSO->DeleteData();
-    r._sudokuStreakCounterSO->DeleteData();
-    r._bidFloorRequestBonus_IS->DeleteData();
-    r._bidFloorRequestBonus_RV->DeleteData();
-    r._privacyOptionsData->DeleteLocalData();
+    r.DeleteGameStores();
     platform::Prefs::DeleteAll();
     platform::Prefs::Save();
     Log::Info("[DataManager] All local files were deleted");

@@ -160,6 +160,7 @@ public:
     static std::string GetTextFromLoad(const IDataContainer& p_store);
 
 private:
+    void DeleteGameStores();
     friend DataManager* BuildDataRegistry(E_GameEnvironment p_environment);
 
     void LoadStores();

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class EventExecutor final : public platform::Component {
-public:
+  public:
     // Read from any thread.
     static inline std::atomic<EventExecutor*> Instance{nullptr};
 
@@ -24,7 +24,7 @@ public:
     void Awake() override { Instance = this; }
     void OnDestroy() override;
 
-private:
+  private:
     void Update() override;
     void Enqueue(std::function<void()> p_action);
 

@@ -13,10 +13,11 @@ namespace gridlark {
 struct GameHooks {
     // Backend (reports go through the offline queue unless said otherwise).
     static inline std::function<void(const std::string& p_option, const std::string& p_value)>
-        ChangeSettingsOption;                                                   // one "settings_update"
+        ChangeSettingsOption;  // one "settings_update"
     static inline std::function<void(const std::string& p_token)> UpdatePushToken;
     static inline std::function<void(int32_t p_test, const std::string& p_group)> SetABTestValue;
-    static inline std::function<void(int32_t p_test, const std::string& p_group)> ForceABTestValue;  // at once
+    static inline std::function<void(int32_t p_test, const std::string& p_group)>
+        ForceABTestValue;  // at once
 
     // Account store.
     static inline std::function<void()> IncreaseGameSession;

@@ -9,7 +9,7 @@
 namespace gridlark {
 
 class GameManager final : public platform::Component {
-public:
+  public:
     static inline GameManager* Instance = nullptr;
     // Raised once a second from one second after the manager started (not while the app is paused).
     static inline platform::Event<> OnTimersUpdate;
@@ -28,7 +28,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     static void RaiseTimersUpdate();
 
     platform::RoutineHandle _tick;

@@ -6,10 +6,10 @@
 namespace gridlark {
 
 class InitSceneManager final : public platform::Component {
-public:
+  public:
     void Start() override;
 
-private:
+  private:
     platform::Routine C_LoadLoadingScene();
 };
 

@@ -8,12 +8,12 @@
 namespace gridlark {
 
 class LoadingSceneManager final : public platform::Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override { _postAuthFlowHandle.Kill(); }
 
-private:
+  private:
     // The steps after the connection (an offline start goes straight here).
     platform::Routine C_PostAuthBehaviour();
 

@@ -22,12 +22,14 @@ using platform::Log;
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, kGameLanguageCount> kNames{
-    "Bulgarian", "Chinese",    "Czech",      "Danish",   "Dutch",   "English", "Finnish",       "French",
-    "German",    "Greek",      "Hindi",      "Hungarian", "Indonesian", "Italian", "Japanese",   "Korean",
-    "Latvian",   "Lithuanian", "Malay",      "Norwegian", "Polish",  "Portuguese", "Romanian",   "Russian",
-    "SerboCroatian", "Slovak", "Spanish",    "Swedish",  "Turkish", "Ukrainian"};
+    "Bulgarian",     "Chinese",    "Czech",   "Danish",    "Dutch",      "English",    "Finnish",  "French",
+    "German",        "Greek",      "Hindi",   "Hungarian", "Indonesian", "Italian",    "Japanese", "Korean",
+    "Latvian",       "Lithuanian", "Malay",   "Norwegian", "Polish",     "Portuguese", "Romanian", "Russian",
+    "SerboCroatian", "Slovak",     "Spanish", "Swedish",   "Turkish",    "Ukrainian"};
 
-std::string FileName(E_GameLanguage p_language) { return std::string(GameLanguageName(p_language)) + ".json"; }
+std::string FileName(E_GameLanguage p_language) {
+    return std::string(GameLanguageName(p_language)) + ".json";
+}
 
 bool ReadsAsFalse(std::string_view p_text) {
     const auto first = p_text.find_first_not_of(" \t\r\n");
@@ -35,9 +37,9 @@ bool ReadsAsFalse(std::string_view p_text) {
     const auto last = p_text.find_last_not_of(" \t\r\n");
     const std::string_view word = p_text.substr(first, last - first + 1);
     constexpr std::string_view kFalse = "false";
-    return word.size() == kFalse.size() && std::equal(word.begin(), word.end(), kFalse.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+    return word.size() == kFalse.size() &&
+           std::equal(word.begin(), word.end(), kFalse.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 // A language table from a file's text: a JSON object, with or without a byte-order mark.
@@ -48,7 +50,8 @@ std::optional<platform::Json> ParseTable(std::string_view p_text) {
     return json;
 }
 
-void LogRefreshError(E_GameLanguage p_language, const platform::HttpResponse& p_reply, std::string_view p_message) {
+void LogRefreshError(E_GameLanguage p_language, const platform::HttpResponse& p_reply,
+                     std::string_view p_message) {
     constexpr size_t kShownBody = 300;  // a whole error page helps nobody in the log
     const std::string_view body = std::string_view(p_reply.body).substr(0, kShownBody);
     Log::Warningf(
@@ -126,8 +129,10 @@ void LocalizationManager::StartLoad(E_GameLanguage p_language) {
 }
 
 platform::Routine LocalizationManager::C_LoadLanguage(E_GameLanguage p_language) {
-    const std::filesystem::path privateCopy = platform::Paths::PersistentDataFolder() / "Languages" / FileName(p_language);
-    const std::filesystem::path packaged = platform::Paths::AssetsFolder() / "Languages" / FileName(p_language);
+    const std::filesystem::path privateCopy =
+        platform::Paths::PersistentDataFolder() / "Languages" / FileName(p_language);
+    const std::filesystem::path packaged =
+        platform::Paths::AssetsFolder() / "Languages" / FileName(p_language);
     std::error_code ec;
     std::optional<std::string> text;
     std::filesystem::path source = packaged;
@@ -148,7 +153,8 @@ platform::Routine LocalizationManager::C_LoadLanguage(E_GameLanguage p_language)
     } else if (std::optional<platform::Json> table = ParseTable(*text)) {
         _currentLanguageData = std::move(table);
     } else {
-        Log::Warningf("[Localization Manager] {} is not a JSON object of texts; it is not used", source.string());
+        Log::Warningf("[Localization Manager] {} is not a JSON object of texts; it is not used",
+                      source.string());
     }
     co_await platform::Wait::EndOfFrame();
     ForceUpdateCurrentTexts();
@@ -188,7 +194,8 @@ std::optional<platform::Json> LocalizationManager::AcceptDownload(E_GameLanguage
                                       : std::string_view(p_reply.body);
     if (!platform::AtomicFile::Write(p_folder / FileName(p_language), std::string(kBom) + std::string(body)))
         return std::nullopt;
-    Log::Infof("[Localization Remote] SUCCESS :: {} json file was updated correctly", GameLanguageName(p_language));
+    Log::Infof("[Localization Remote] SUCCESS :: {} json file was updated correctly",
+               GameLanguageName(p_language));
     return table;
 }
 
@@ -233,9 +240,9 @@ std::string LocalizationManager::GetDayName(platform::DayOfWeek p_day, bool p_Sh
 }
 
 std::string LocalizationManager::GetMonthName(int p_Month, bool p_Short) {
-    static constexpr std::array<std::string_view, 12> kMonths{"january", "february", "march",     "april",
-                                                              "may",     "june",     "july",      "august",
-                                                              "september", "october", "november", "december"};
+    static constexpr std::array<std::string_view, 12> kMonths{
+        "january", "february", "march",     "april",   "may",      "june",
+        "july",    "august",   "september", "october", "november", "december"};
     if (p_Month < 1 || p_Month > 12) return fmt::format("no_month_{}", p_Month);
     return GetKeyValue(std::string(kMonths[p_Month - 1]) + (p_Short ? "_short" : ""));
 }

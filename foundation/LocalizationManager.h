@@ -21,7 +21,7 @@
 namespace gridlark {
 
 class LocalizationManager final : public platform::Component {
-public:
+  public:
     using Fetch = std::function<void(std::string p_url, platform::HttpClient::Completion p_onDone)>;
 
     static inline LocalizationManager* Instance = nullptr;
@@ -70,7 +70,7 @@ public:
     void Start() override { CreateCJKDynamicFallback(); }
     void OnDestroy() override;
 
-private:
+  private:
     platform::Routine C_LoadLanguage(E_GameLanguage p_language);
     void StartLoad(E_GameLanguage p_language);
     void Get(std::string p_url, platform::HttpClient::Completion p_onDone);

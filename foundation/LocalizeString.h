@@ -17,7 +17,7 @@ struct LocalizeStringReplacer {
 };
 
 class LocalizeString : public platform::Component {
-public:
+  public:
     std::string localizationKey;
     bool useAutoSize = false;
     std::vector<LocalizeStringReplacer> replacerList;
@@ -30,14 +30,14 @@ public:
     void LocalizeText();
     void LanguageUpdateHandle();
 
-protected:
+  protected:
     virtual void ReplaceAction();
     // Fits the font size to the text once and keeps that size.
     void FitSizeOnce();
 
     TextLabel* _localizedTextComponent = nullptr;
 
-private:
+  private:
     platform::Subscription _languageUpdate;
 };
 

@@ -35,7 +35,9 @@ std::string Pattern9(int p_value) { return Grouped(p_value, 3); }  // "### ### #
 std::string Word(int p_amount, const char* p_singular, const char* p_plural) {
     return fmt::format("{} {}", p_amount, L::GetKeyValue(p_amount == 1 ? p_singular : p_plural));
 }
-std::string Short(int p_amount, const char* p_key) { return fmt::format("{}{}", p_amount, L::GetKeyValue(p_key)); }
+std::string Short(int p_amount, const char* p_key) {
+    return fmt::format("{}{}", p_amount, L::GetKeyValue(p_key));
+}
 
 std::string MillionForm(int v) {
     const int M = v / 1000000, m = (v % 1000000) / 100000;
@@ -55,7 +57,8 @@ std::map<int, std::unique_ptr<platform::RoutineHandle>>& Rolls() {
     return rolls;
 }
 
-platform::Routine C_Roll(TextLabel* p_label, int p_from, int p_to, int p_step, std::function<void()> p_refit) {
+platform::Routine C_Roll(TextLabel* p_label, int p_from, int p_to, int p_step,
+                         std::function<void()> p_refit) {
     int shown = p_from;
     while (true) {
         shown = p_step > 0 ? std::min(shown + p_step, p_to) : std::max(shown + p_step, p_to);
@@ -158,7 +161,8 @@ std::string Notation::HoursLongDate(int h) {
     return fmt::format("{} {}", h / 24, L::GetKeyValue("days"));
 }
 
-void Notation::RollNumbers(int p_NewValue, int& p_CachedValue, TextLabel* p_label, std::function<void()> p_refit) {
+void Notation::RollNumbers(int p_NewValue, int& p_CachedValue, TextLabel* p_label,
+                           std::function<void()> p_refit) {
     const int start = p_CachedValue;
     p_CachedValue = p_NewValue;
     auto& rolls = Rolls();
@@ -168,11 +172,13 @@ void Notation::RollNumbers(int p_NewValue, int& p_CachedValue, TextLabel* p_labe
     const int step = static_cast<int>(p_NewValue > start ? std::ceil(exact) : std::floor(exact));
     auto& handle = rolls[p_label->GetInstanceID()];
     if (!handle) handle = std::make_unique<platform::RoutineHandle>();
-    handle->Start(p_label, C_Roll(p_label, start, p_NewValue, step, std::move(p_refit)), platform::StartMode::Replace);
+    handle->Start(p_label, C_Roll(p_label, start, p_NewValue, step, std::move(p_refit)),
+                  platform::StartMode::Replace);
 }
 
 float Notation::DirectionAngle(platform::Vector2 p_direction) {
-    const double length = std::sqrt(double(p_direction.x) * p_direction.x + double(p_direction.y) * p_direction.y);
+    const double length =
+        std::sqrt(double(p_direction.x) * p_direction.x + double(p_direction.y) * p_direction.y);
     if (length < 1e-15) return 0;
     const double cosine = std::clamp(p_direction.x / length, -1.0, 1.0);
     const double degrees = std::acos(cosine) * 180.0 / 3.14159265358979323846;

@@ -15,7 +15,7 @@ class TextLabel;
 enum class E_ValueTrimType : int32_t { None = 0, Over1k = 1, Over10k = 2, Over100k = 3, Over1M = 4 };
 
 class Notation {
-public:
+  public:
     static std::string SpacedNumber(int p_value);
     static std::string SpacedNumberOverMillon(int p_value);
     static std::string TrimNumber(int p_value, E_ValueTrimType p_type);

@@ -30,7 +30,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
-private:
+  private:
     std::vector<E_ScreenName> _stack;
     bool _overlayShown = false;
 };

@@ -13,9 +13,9 @@ namespace gridlark {
 namespace {
 
 constexpr std::array<std::string_view, 13> kOptionNames{
-    "dark_mode",        "sound_fx",          "vibrations",       "show_time",      "show_scores",
-    "limit_mistakes",   "hide_candidates",   "highlight_cells",  "highlight_numbers",
-    "autoremove_notes", "lightning_mode",    "magic_note",       "push_notifications"};
+    "dark_mode",      "sound_fx",        "vibrations",        "show_time",         "show_scores",
+    "limit_mistakes", "hide_candidates", "highlight_cells",   "highlight_numbers", "autoremove_notes",
+    "lightning_mode", "magic_note",      "push_notifications"};
 
 }  // namespace
 

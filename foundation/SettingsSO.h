@@ -17,13 +17,24 @@ namespace gridlark {
 
 // The options as the server names them (the member names are the wire keys).
 enum class E_SettingsOption : int32_t {
-    dark_mode, sound_fx, vibrations, show_time, show_scores, limit_mistakes, hide_candidates, highlight_cells,
-    highlight_numbers, autoremove_notes, lightning_mode, magic_note, push_notifications
+    dark_mode,
+    sound_fx,
+    vibrations,
+    show_time,
+    show_scores,
+    limit_mistakes,
+    hide_candidates,
+    highlight_cells,
+    highlight_numbers,
+    autoremove_notes,
+    lightning_mode,
+    magic_note,
+    push_notifications
 };
 std::string_view SettingsOptionName(E_SettingsOption p_option);
 
 class SettingsSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(SettingsSO)
     void Fields(auto& v) {
         v("_gameSkin", _gameSkin);
@@ -53,7 +64,9 @@ public:
     static inline platform::Event<bool> OnDisplayScoreChanged;
 
     // The stored skin value is kept as it came; anything but Dark reads as Bright.
-    E_SkinType GameSkin() const { return _gameSkin == E_SkinType::Dark ? E_SkinType::Dark : E_SkinType::Bright; }
+    E_SkinType GameSkin() const {
+        return _gameSkin == E_SkinType::Dark ? E_SkinType::Dark : E_SkinType::Bright;
+    }
     bool AllowSFX() const { return _allowSFX; }
     bool Vibrations() const { return _vibrations; }
     bool UseTimer() const { return _useTimer; }
@@ -94,10 +107,10 @@ public:
     // The score display follows the score-system experiment; saved.
     void Force_DisplayScore(AB_ScoreSystem p_variant);
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Flips the field, raises the event with the new state (when given), reports the option.
     void Flip(bool& o_field, platform::Event<bool>* p_event, E_SettingsOption p_option);
     static void Report(E_SettingsOption p_option, bool p_on);

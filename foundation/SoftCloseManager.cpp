@@ -43,12 +43,13 @@ platform::Routine SoftCloseManager::C_Resumed() {
     if (auto parsed = DateTimeUtils::TryStringToDate(stored)) {
         _cachedDateTime = *parsed;
     } else {
-        platform::Log::Errorf("[SoftClose] The stored pause time \"{}\" is no date; counting no time away", stored);
+        platform::Log::Errorf("[SoftClose] The stored pause time \"{}\" is no date; counting no time away",
+                              stored);
         _cachedDateTime = now;
     }
     const double minutes = std::trunc((now - _cachedDateTime).TotalMinutes());
-    _softCloseMinutes = static_cast<int32_t>(std::fmax(std::fmin(minutes, std::numeric_limits<int32_t>::max()),
-                                                       std::numeric_limits<int32_t>::min()));
+    _softCloseMinutes = static_cast<int32_t>(std::fmax(
+        std::fmin(minutes, std::numeric_limits<int32_t>::max()), std::numeric_limits<int32_t>::min()));
     GameHooks::Call(GameHooks::UpdateBetweenSessionsTimer);
     OnAfterSoftClose.Raise();
 

@@ -12,7 +12,7 @@
 namespace gridlark {
 
 class SoftCloseManager final : public platform::Component {
-public:
+  public:
     static constexpr const char* kSoftCloseTimerKey = "SoftCloseTimer";
     static constexpr int32_t kReturnToDashboardMinutes = 30;
 
@@ -29,7 +29,7 @@ public:
     void Awake() override;
     void OnApplicationPause(bool p_paused) override;
 
-private:
+  private:
     platform::Routine C_Paused();
     platform::Routine C_Resumed();
     platform::Routine C_ReturnToDashboard();

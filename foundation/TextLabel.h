@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class TextLabel : public platform::Component {
-public:
+  public:
     virtual const std::string& text() const { return _text; }
     virtual void SetText(std::string p_text) { _text = std::move(p_text); }
     virtual void SetAutoSize(bool p_on) { _autoSize = p_on; }
@@ -18,7 +18,7 @@ public:
     // Lays the text out again now (after a change of text or of sizing).
     virtual void ForceMeshUpdate() {}
 
-private:
+  private:
     std::string _text;
     bool _autoSize = false;
 };

@@ -10,7 +10,7 @@ namespace gridlark {
 enum class E_UIGroupMode : int32_t { Dashboard = 0, Game = 1, Other = 2 };
 
 class MainUIGroupsManager final : public platform::Component {
-public:
+  public:
     static inline MainUIGroupsManager* Instance = nullptr;
 
     void ChangeGroupMode(E_UIGroupMode p_groupMode) { _mode = p_groupMode; }
@@ -21,7 +21,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
-private:
+  private:
     E_UIGroupMode _mode = E_UIGroupMode::Dashboard;
 };
 

@@ -16,7 +16,7 @@ using Json = platform::Json;
 using Report = std::pair<int32_t, std::string>;
 
 class ABTestSOTest : public testing::FoundationFixture {
-protected:
+  protected:
     ABTestSOTest() {
         StartRegistry();
         GameHooks::SetABTestValue = [this](int32_t p_test, const std::string& p_group) {
@@ -31,7 +31,15 @@ protected:
     ABTestSO& ab() { return *DataManager::ABTest(); }
     // Every draw gives these values; counts how many were taken.
     void Draws(float p_percent, int p_coin) {
-        ab().SetDrawSources([this, p_percent] { ++draws; return p_percent; }, [this, p_coin] { ++draws; return p_coin; });
+        ab().SetDrawSources(
+            [this, p_percent] {
+                ++draws;
+                return p_percent;
+            },
+            [this, p_coin] {
+                ++draws;
+                return p_coin;
+            });
     }
 
     std::vector<Report> queued, sentAtOnce;
@@ -49,18 +57,22 @@ TEST_F(ABTestSOTest, DrawsFallOnTheUpperBoundOfEachShare) {
         AB_ScoreSystem score;
     };
     const Case cases[] = {
-        {0, AB_LineBoxFillAnims::A_Control, AB_AutomaticAutoComplete::A_Control, AB_CheckmarkForCompletedNumbers::A_Control,
-         AB_DarkModeChanges::A_Control, AB_ScoreSystem::A_Control},
-        {50, AB_LineBoxFillAnims::A_Control, AB_AutomaticAutoComplete::A_Control, AB_CheckmarkForCompletedNumbers::A_Control,
-         AB_DarkModeChanges::A_Control, AB_ScoreSystem::A_Control},
+        {0, AB_LineBoxFillAnims::A_Control, AB_AutomaticAutoComplete::A_Control,
+         AB_CheckmarkForCompletedNumbers::A_Control, AB_DarkModeChanges::A_Control,
+         AB_ScoreSystem::A_Control},
+        {50, AB_LineBoxFillAnims::A_Control, AB_AutomaticAutoComplete::A_Control,
+         AB_CheckmarkForCompletedNumbers::A_Control, AB_DarkModeChanges::A_Control,
+         AB_ScoreSystem::A_Control},
         {52, AB_LineBoxFillAnims::A_Control, AB_AutomaticAutoComplete::B_Off_Manual,
          AB_CheckmarkForCompletedNumbers::A_Control, AB_DarkModeChanges::B_Blues, AB_ScoreSystem::A_Control},
         {52.0001f, AB_LineBoxFillAnims::B_Cell_Fade, AB_AutomaticAutoComplete::B_Off_Manual,
          AB_CheckmarkForCompletedNumbers::A_Control, AB_DarkModeChanges::B_Blues, AB_ScoreSystem::A_Control},
-        {70, AB_LineBoxFillAnims::D_Cell_Slam, AB_AutomaticAutoComplete::C_On, AB_CheckmarkForCompletedNumbers::B_DarkGray,
-         AB_DarkModeChanges::D_Contrast, AB_ScoreSystem::A_Control},
+        {70, AB_LineBoxFillAnims::D_Cell_Slam, AB_AutomaticAutoComplete::C_On,
+         AB_CheckmarkForCompletedNumbers::B_DarkGray, AB_DarkModeChanges::D_Contrast,
+         AB_ScoreSystem::A_Control},
         {85, AB_LineBoxFillAnims::F_Radial_Quorrel, AB_AutomaticAutoComplete::E_Off_OnAfterThreeTimesUse,
-         AB_CheckmarkForCompletedNumbers::C_LightGray, AB_DarkModeChanges::F_Blues_Contrast, AB_ScoreSystem::B_Active},
+         AB_CheckmarkForCompletedNumbers::C_LightGray, AB_DarkModeChanges::F_Blues_Contrast,
+         AB_ScoreSystem::B_Active},
         {100, AB_LineBoxFillAnims::G_Radial_Slam, AB_AutomaticAutoComplete::F_Off_OnAfterFiveSudokus,
          AB_CheckmarkForCompletedNumbers::D_Blue, AB_DarkModeChanges::H_Blues_Gridlines_Contrast,
          AB_ScoreSystem::C_ActivePlusBoosters},
@@ -143,7 +155,8 @@ TEST_F(ABTestSOTest, RecoveryTakesTheServersVariantsOnly) {
         {"test":92,"group":"C"}, {"test":71,"group":"B"}, {"test":71,"group":"D"},
         {"test":86,"group":"Z"}, {"test":5,"group":"B"}, {"test":"77","group":"B"}, 17]})"));
     EXPECT_EQ(ab().ScoreSystem(), AB_ScoreSystem::C_ActivePlusBoosters);
-    EXPECT_EQ(ab().LineBoxFillAnims(), AB_LineBoxFillAnims::D_Cell_Slam) << "a repeated test keeps the last group";
+    EXPECT_EQ(ab().LineBoxFillAnims(), AB_LineBoxFillAnims::D_Cell_Slam)
+        << "a repeated test keeps the last group";
     EXPECT_EQ(ab().CheckmarkForCompletedNumbers(), AB_CheckmarkForCompletedNumbers::A_Control);
     EXPECT_EQ(ab().AutomaticAutoComplete(), AB_AutomaticAutoComplete::A_Control);
     EXPECT_EQ(StoreJson("ABTestSO")["_simpleSudoku"], 1);
@@ -180,7 +193,8 @@ TEST_F(ABTestSOTest, ForcingAVariantRunsItsSideEffectAndSendsAtOnce) {
     EXPECT_EQ(ab().BidFloorNextIncreaseRequest(), AB_BidFloorNextRequestIncreased::C_Bonus10);
 
     ab().ForceAB(5, "b");  // not an experiment of the store: still sent as given, and saved
-    EXPECT_EQ(sentAtOnce, (std::vector<Report>{{77, "C"}, {77, "D"}, {92, "B"}, {90, "B"}, {106, "C"}, {5, "b"}}));
+    EXPECT_EQ(sentAtOnce,
+              (std::vector<Report>{{77, "C"}, {77, "D"}, {92, "B"}, {90, "B"}, {106, "C"}, {5, "b"}}));
     EXPECT_TRUE(queued.empty());
     EXPECT_EQ(StoreJson("ABTestSO")["_scoreSystem"], 2);
 }
@@ -215,7 +229,7 @@ TEST_F(ABTestSOTest, DeletingTheFileKeepsTheVariantsUntilTheNextStart) {
 
 // The automatic-completion rules by variant.
 class AutomaticAutocompleteTest : public ABTestSOTest {
-protected:
+  protected:
     AutomaticAutocompleteSO& automatic() { return *DataManager::AutomaticAutocomplete(); }
 };
 

@@ -14,7 +14,7 @@
 namespace gridlark::testing {
 
 class FoundationFixture : public TempDataDir {
-protected:
+  protected:
     ~FoundationFixture() override { GameHooks::Clear(); }
 
     // New stores and a registry that has loaded them.
@@ -24,7 +24,8 @@ protected:
     }
     // The saved JSON of a store's development file.
     platform::Json StoreJson(const std::string& p_type) const {
-        return platform::ParseJson(ReadText(StoreFolder() / (p_type + ".zqgl.dev"))).value_or(platform::Json());
+        return platform::ParseJson(ReadText(StoreFolder() / (p_type + ".zqgl.dev")))
+            .value_or(platform::Json());
     }
     void RunSeconds(double p_seconds) {
         const int frames = static_cast<int>(p_seconds / clock().FrameDuration() + 0.5);

@@ -25,12 +25,13 @@ using platform::Prefs;
 using platform::TimeSpan;
 
 class GameScenesTest : public testing::FoundationFixture {
-protected:
+  protected:
     GameScenesTest() {
         RegisterGameScenes(engine().scenes(), E_GameEnvironment::Development);
         GameHooks::IncreaseGameSession = [this] { trail.push_back("game session counted"); };
         GameHooks::SetABTestValue = [this](int32_t, const std::string&) {
-            if (trail.empty() || trail.back() != "experiments reported") trail.push_back("experiments reported");
+            if (trail.empty() || trail.back() != "experiments reported")
+                trail.push_back("experiments reported");
         };
         GameHooks::IsAnalyticsInitialised = [this] {
             ++entryActions;
@@ -159,7 +160,8 @@ TEST_F(GameScenesTest, ThirtyMinutesAwayReturnToTheDashboard) {
     MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Game);
     screens.ShowScreen(E_ScreenName::DailyStreakCounterRecover);
     std::vector<size_t> openAtAfterEvent;
-    auto sub = SoftCloseManager::OnAfterSoftClose.Subscribe([&] { openAtAfterEvent.push_back(screens.OpenScreens().size()); });
+    auto sub = SoftCloseManager::OnAfterSoftClose.Subscribe(
+        [&] { openAtAfterEvent.push_back(screens.OpenScreens().size()); });
 
     AwayFor(TimeSpan::FromSeconds(29 * 60 + 59));
     EXPECT_EQ(SoftCloseManager::SoftCloseMinutes(), 29);
@@ -169,7 +171,8 @@ TEST_F(GameScenesTest, ThirtyMinutesAwayReturnToTheDashboard) {
 
     AwayFor(TimeSpan::FromMinutes(30));
     EXPECT_EQ(SoftCloseManager::SoftCloseMinutes(), 30);
-    EXPECT_EQ(openAtAfterEvent, (std::vector<size_t>{1, 1})) << "the after-event comes before the screens close";
+    EXPECT_EQ(openAtAfterEvent, (std::vector<size_t>{1, 1}))
+        << "the after-event comes before the screens close";
     EXPECT_TRUE(screens.IsGameLoadOverlayShown());
     EXPECT_TRUE(screens.OpenScreens().empty());
     EXPECT_EQ(finished, 1);
@@ -262,8 +265,10 @@ TEST_F(GameScenesTest, PushMessagesAreEnabledAtTheDashboardWhenWanted) {
 }
 
 class EventExecutorTest : public testing::FoundationFixture {
-protected:
-    EventExecutorTest() { executor = platform::GameObject::Create("Executor")->AddComponent<EventExecutor>(); }
+  protected:
+    EventExecutorTest() {
+        executor = platform::GameObject::Create("Executor")->AddComponent<EventExecutor>();
+    }
     EventExecutor* executor = nullptr;
 };
 

@@ -23,7 +23,7 @@ using L = LocalizationManager;
 
 // A registry, a localization manager whose downloads the test answers, and a packaged folder of its own.
 class LocalizationTest : public testing::FoundationFixture {
-protected:
+  protected:
     LocalizationTest() {
         if (const char* old = std::getenv("GRIDLARK_ASSETS_DIR")) _oldAssets = old;
         setenv("GRIDLARK_ASSETS_DIR", (Root() / "assets").c_str(), 1);
@@ -68,13 +68,15 @@ protected:
     std::vector<Request> requests;
     int stamps = 0;
 
-private:
+  private:
     std::optional<std::string> _oldAssets;
 };
 
 TEST_F(LocalizationTest, LookupsAnswerTheKeyInBracesForWhatCannotBeShown) {
     EXPECT_EQ(L::GetKeyValue("confirm"), "{confirm}") << "no table yet";
-    Packaged("English", "\xEF\xBB\xBF" R"({"ok":"OK","confirm":"false","shout":" FaLsE ","empty":"","number":5,
+    Packaged("English",
+             "\xEF\xBB\xBF"
+             R"({"ok":"OK","confirm":"false","shout":" FaLsE ","empty":"","number":5,
         "falsehood":"falsehood","value":"Score: {value}"})");
     manager->ForceEnglishLoad();
     EXPECT_EQ(L::GetKeyValue("ok"), "OK");
@@ -99,7 +101,9 @@ TEST_F(LocalizationTest, TheDownloadedTableWinsOverThePackagedOne) {
     SetProfileLanguage("de");
     manager->LoadLanguageData();
     EXPECT_EQ(L::GetKeyValue("ok"), "packaged");
-    Private("German", "\xEF\xBB\xBF" R"({"ok":"downloaded"})");
+    Private("German",
+            "\xEF\xBB\xBF"
+            R"({"ok":"downloaded"})");
     manager->LoadLanguageData();
     EXPECT_EQ(L::currentLanguageType, E_GameLanguage::German);
     EXPECT_EQ(L::GetKeyValue("ok"), "downloaded");
@@ -126,12 +130,12 @@ TEST_F(LocalizationTest, TheLanguageComesFromTheProfileElseFromTheDevice) {
         E_GameLanguage language;
     };
     const Case cases[] = {
-        {"fr", "de", E_GameLanguage::French},      {"xx", "de", E_GameLanguage::English},
-        {"", "de", E_GameLanguage::German},        {"", "zh", E_GameLanguage::Chinese},
-        {"", "hi", E_GameLanguage::Hindi},         {"", "bg", E_GameLanguage::Bulgarian},
-        {"", "in", E_GameLanguage::Indonesian},    {"", "id", E_GameLanguage::Indonesian},
-        {"", "ms", E_GameLanguage::Malay},         {"", "my", E_GameLanguage::English},
-        {"", "xx", E_GameLanguage::English},       {"", "sr", E_GameLanguage::SerboCroatian},
+        {"fr", "de", E_GameLanguage::French},     {"xx", "de", E_GameLanguage::English},
+        {"", "de", E_GameLanguage::German},       {"", "zh", E_GameLanguage::Chinese},
+        {"", "hi", E_GameLanguage::Hindi},        {"", "bg", E_GameLanguage::Bulgarian},
+        {"", "in", E_GameLanguage::Indonesian},   {"", "id", E_GameLanguage::Indonesian},
+        {"", "ms", E_GameLanguage::Malay},        {"", "my", E_GameLanguage::English},
+        {"", "xx", E_GameLanguage::English},      {"", "sr", E_GameLanguage::SerboCroatian},
         {"in", "de", E_GameLanguage::Indonesian},
     };
     testing::LogCapture log;
@@ -159,7 +163,9 @@ TEST_F(LocalizationTest, ARefreshStoresStampsAndShowsAJsonTable) {
     EXPECT_EQ(L::GetKeyValue("ok"), "D'accord");
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(stamps, 1);
-    EXPECT_EQ(ReadText(DataFolder() / "Languages" / "French.json"), "\xEF\xBB\xBF" R"({"ok":"D'accord"})");
+    EXPECT_EQ(ReadText(DataFolder() / "Languages" / "French.json"),
+              "\xEF\xBB\xBF"
+              R"({"ok":"D'accord"})");
     EXPECT_TRUE(log.Contains("[Localization Remote] SUCCESS :: French json file was updated correctly"));
 }
 
@@ -174,8 +180,11 @@ TEST_F(LocalizationTest, ARefreshThatIsNoJsonTableChangesNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {200, "<html>captive portal</html>", ""}, {200, R"(["ok"])", ""}, {200, "", ""},
-        {500, R"({"ok":"server error page"})", ""}, {0, "", "Could not resolve host"},
+        {200, "<html>captive portal</html>", ""},
+        {200, R"(["ok"])", ""},
+        {200, "", ""},
+        {500, R"({"ok":"server error page"})", ""},
+        {0, "", "Could not resolve host"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         manager->UpdateMobileGameLanguageFile();
@@ -184,8 +193,10 @@ TEST_F(LocalizationTest, ARefreshThatIsNoJsonTableChangesNothing) {
     }
     EXPECT_EQ(stamps, 0);
     EXPECT_EQ(ReadText(DataFolder() / "Languages" / "French.json"), R"({"ok":"ancien"})");
-    EXPECT_EQ(log.Count("[Localization Remote] ERROR :: There was an error while updating French json \n Status Code:"),
-              std::size(cases));
+    EXPECT_EQ(
+        log.Count(
+            "[Localization Remote] ERROR :: There was an error while updating French json \n Status Code:"),
+        std::size(cases));
     EXPECT_TRUE(log.Contains("Status Code: 0 - Could not resolve host"));
 }
 
@@ -240,14 +251,14 @@ TEST_F(LocalizationTest, TheShippedEnglishTableCoversEveryKeyTheFoundationLooksU
     for (int r = 1; r <= 5; ++r) EXPECT_NE(L::GetRankPosition(r).front(), '{');
     for (const auto& [language, code] : EnumDescriptions<E_GameLanguage>::table)
         EXPECT_NE(L::GetKeyValue("language_" + std::string(code)).front(), '{') << code;
-    for (const char* key : {"days_short", "hours_short", "minutes_short", "seconds_short", "finished_capital", "day",
-                            "days", "hour", "hours", "minute", "minutes", "second", "seconds", "thousand_short",
-                            "million_short", "no_day_name"})
+    for (const char* key : {"days_short", "hours_short", "minutes_short", "seconds_short", "finished_capital",
+                            "day", "days", "hour", "hours", "minute", "minutes", "second", "seconds",
+                            "thousand_short", "million_short", "no_day_name"})
         EXPECT_NE(L::GetKeyValue(key).front(), '{') << key;
 }
 
 class LocalizeStringTest : public LocalizationTest {
-protected:
+  protected:
     LocalizeString* Label(const std::string& p_key, std::vector<LocalizeStringReplacer> p_replacers = {}) {
         auto* object = platform::GameObject::Create("Label");
         platform::SceneManager::WakeBatch batch;
@@ -257,7 +268,9 @@ protected:
         localize->replacerList = std::move(p_replacers);
         return localize;
     }
-    const std::string& TextOf(LocalizeString* p_localize) { return p_localize->GetComponent<TextLabel>()->text(); }
+    const std::string& TextOf(LocalizeString* p_localize) {
+        return p_localize->GetComponent<TextLabel>()->text();
+    }
 };
 
 TEST_F(LocalizeStringTest, ALabelShowsItsKeyAndFollowsEveryNewTable) {

@@ -15,7 +15,7 @@ namespace {
 
 // Unit words come from the shipped English table.
 class NotationTest : public testing::FoundationFixture {
-protected:
+  protected:
     NotationTest() {
         StartRegistry();
         platform::GameObject::Create("Localization")->AddComponent<LocalizationManager>()->ForceEnglishLoad();
@@ -28,14 +28,21 @@ struct Row {
 };
 
 TEST_F(NotationTest, SpacedNumbers) {
-    for (const Row& r : std::initializer_list<Row>{{0, "0"}, {7, "7"}, {999, "999"}, {-999, "-999"}, {1000, "1 000"},
-                                                   {999999, "999 999"}, {1000000, "1 000 000"},
-                                                   {1234567, "1 234 567"}, {-1000, "-1 000"},
-                                                   {-1234567, "-1234 567"}, {INT_MAX, "2147 483 647"},
+    for (const Row& r : std::initializer_list<Row>{{0, "0"},
+                                                   {7, "7"},
+                                                   {999, "999"},
+                                                   {-999, "-999"},
+                                                   {1000, "1 000"},
+                                                   {999999, "999 999"},
+                                                   {1000000, "1 000 000"},
+                                                   {1234567, "1 234 567"},
+                                                   {-1000, "-1 000"},
+                                                   {-1234567, "-1234 567"},
+                                                   {INT_MAX, "2147 483 647"},
                                                    {INT_MIN, "-2147483 648"}})
         EXPECT_EQ(Notation::SpacedNumber(r.value), r.text) << r.value;
-    for (const Row& r : std::initializer_list<Row>{{0, "0"}, {999, "999"}, {1000, "1 000"}, {1234567, "1 234 567"},
-                                                   {-1000, "-1000"}, {-5, "-5"}})
+    for (const Row& r : std::initializer_list<Row>{
+             {0, "0"}, {999, "999"}, {1000, "1 000"}, {1234567, "1 234 567"}, {-1000, "-1000"}, {-5, "-5"}})
         EXPECT_EQ(Notation::SpacedNumberOverMillon(r.value), r.text) << r.value;
 }
 
@@ -47,22 +54,32 @@ TEST_F(NotationTest, TrimmedNumbers) {
     };
     using T = E_ValueTrimType;
     const Case cases[] = {
-        {1250, T::Over1k, "1.2K"},      {3050, T::Over1k, "3K"},        {999, T::Over1k, "999"},
-        {3050, T::Over10k, "3 050"},    {10000, T::Over10k, "10K"},     {12500, T::Over10k, "12.5K"},
-        {99999, T::Over100k, "99 999"}, {100000, T::Over100k, "100K"},  {150100, T::Over100k, "150.1K"},
-        {2500000, T::Over1M, "2.5M"},   {3000000, T::Over1k, "3M"},     {999999, T::Over1M, "999 999"},
-        {0, T::Over1k, "0"},            {5000, T::None, "5 000"},       {-5000, T::Over1k, "-5000"},
+        {1250, T::Over1k, "1.2K"},
+        {3050, T::Over1k, "3K"},
+        {999, T::Over1k, "999"},
+        {3050, T::Over10k, "3 050"},
+        {10000, T::Over10k, "10K"},
+        {12500, T::Over10k, "12.5K"},
+        {99999, T::Over100k, "99 999"},
+        {100000, T::Over100k, "100K"},
+        {150100, T::Over100k, "150.1K"},
+        {2500000, T::Over1M, "2.5M"},
+        {3000000, T::Over1k, "3M"},
+        {999999, T::Over1M, "999 999"},
+        {0, T::Over1k, "0"},
+        {5000, T::None, "5 000"},
+        {-5000, T::Over1k, "-5000"},
     };
     for (const Case& c : cases) EXPECT_EQ(Notation::TrimNumber(c.value, c.type), c.text) << c.value;
 }
 
 TEST_F(NotationTest, ShortDurations) {
-    const Row single[] = {{0, "0s"},       {59, "59s"},       {60, "1m"},   {3599, "59m"},
-                          {3600, "1h"},    {5400, "2h"},      {9000, "2h"}, {86399, "24h"},
-                          {86400, "1d"},   {200000, "2d"}};
+    const Row single[] = {{0, "0s"},    {59, "59s"},  {60, "1m"},     {3599, "59m"}, {3600, "1h"},
+                          {5400, "2h"}, {9000, "2h"}, {86399, "24h"}, {86400, "1d"}, {200000, "2d"}};
     for (const Row& r : single) EXPECT_EQ(Notation::SingleShortDate(r.value), r.text) << r.value;
-    const Row two[] = {{-5, "FINISHED"}, {0, "FINISHED"}, {1, "1s"},         {60, "60s"},      {61, "1m 1s"},
-                       {3600, "60m 0s"}, {3601, "1h 0m"}, {86400, "24h 0m"}, {86401, "1d 0h"}, {90061, "1d 1h"}};
+    const Row two[] = {{-5, "FINISHED"}, {0, "FINISHED"},  {1, "1s"},       {60, "60s"},
+                       {61, "1m 1s"},    {3600, "60m 0s"}, {3601, "1h 0m"}, {86400, "24h 0m"},
+                       {86401, "1d 0h"}, {90061, "1d 1h"}};
     for (const Row& r : two) EXPECT_EQ(Notation::ShortDate(r.value), r.text) << r.value;
     const Row hours[] = {{0, "0h"}, {23, "23h"}, {24, "1d"}, {47, "1d"}, {48, "2d"}};
     for (const Row& r : hours) EXPECT_EQ(Notation::HoursShortDate(r.value), r.text) << r.value;
@@ -71,21 +88,19 @@ TEST_F(NotationTest, ShortDurations) {
 }
 
 TEST_F(NotationTest, LongDurations) {
-    const Row single[] = {{0, "0 seconds"}, {1, "1 second"},  {60, "1 minute"},  {120, "2 minutes"},
+    const Row single[] = {{0, "0 seconds"}, {1, "1 second"},   {60, "1 minute"}, {120, "2 minutes"},
                           {3600, "1 hour"}, {7200, "2 hours"}, {86400, "1 day"}, {172800, "2 days"}};
     for (const Row& r : single) EXPECT_EQ(Notation::SingleLongDate(r.value), r.text) << r.value;
-    const Row two[] = {{5, "5 seconds"},
-                       {125, "2 minutes, 5 seconds"},
-                       {61, "1 minute, 1 second"},
-                       {3600, "1 hour, 0 minutes"},
-                       {90000, "1 day, 1 hour"},
-                       {172800 + 7200, "2 days, 2 hours"}};
+    const Row two[] = {{5, "5 seconds"},           {125, "2 minutes, 5 seconds"},
+                       {61, "1 minute, 1 second"}, {3600, "1 hour, 0 minutes"},
+                       {90000, "1 day, 1 hour"},   {172800 + 7200, "2 days, 2 hours"}};
     for (const Row& r : two) EXPECT_EQ(Notation::LongDate(r.value), r.text) << r.value;
-    const Row hours[] = {{0, "0 hours"}, {1, "1 hour"}, {23, "23 hours"}, {24, "1 day"}, {47, "1 day"}, {48, "2 days"}};
+    const Row hours[] = {{0, "0 hours"}, {1, "1 hour"}, {23, "23 hours"},
+                         {24, "1 day"},  {47, "1 day"}, {48, "2 days"}};
     for (const Row& r : hours) EXPECT_EQ(Notation::HoursLongDate(r.value), r.text) << r.value;
-    const Row minutes[] = {{0, "0 minutes"}, {1, "1 minutes"}, {59, "59 minutes"}, {60, "1 hour"},
-                           {61, "1 hours"},  {1439, "23 hours"}, {1440, "1 day"}, {1441, "1 days"},
-                           {2880, "2 days"}};
+    const Row minutes[] = {{0, "0 minutes"}, {1, "1 minutes"}, {59, "59 minutes"},
+                           {60, "1 hour"},   {61, "1 hours"},  {1439, "23 hours"},
+                           {1440, "1 day"},  {1441, "1 days"}, {2880, "2 days"}};
     for (const Row& r : minutes) EXPECT_EQ(Notation::MinutesLongDate(r.value), r.text) << r.value;
 }
 
@@ -100,7 +115,7 @@ TEST_F(NotationTest, DirectionAngles) {
 }
 
 class RollNumbersTest : public NotationTest {
-protected:
+  protected:
     RollNumbersTest() { label = platform::GameObject::Create("Coins")->AddComponent<TextLabel>(); }
     // Every text the label shows, frame by frame, until it stops changing for a while.
     std::vector<std::string> Shown(int p_frames = 150) {

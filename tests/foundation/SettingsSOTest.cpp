@@ -12,16 +12,19 @@ namespace {
 using Json = platform::Json;
 
 class SettingsSOTest : public testing::FoundationFixture {
-protected:
+  protected:
     SettingsSOTest() {
         StartRegistry();
         GameHooks::ChangeSettingsOption = [this](const std::string& p_option, const std::string& p_value) {
-            trail.push_back("report " + p_option + "=" + p_value + (FileHas(p_option) ? " (saved before)" : ""));
+            trail.push_back("report " + p_option + "=" + p_value +
+                            (FileHas(p_option) ? " (saved before)" : ""));
         };
     }
     SettingsSO& settings() { return *DataManager::Settings(); }
     // Whether the settings file already exists (a report must come before the save).
-    bool FileHas(const std::string&) const { return std::filesystem::exists(StoreFolder() / "SettingsSO.zqgl.dev"); }
+    bool FileHas(const std::string&) const {
+        return std::filesystem::exists(StoreFolder() / "SettingsSO.zqgl.dev");
+    }
 
     std::vector<std::string> trail;
 };
@@ -51,13 +54,15 @@ TEST_F(SettingsSOTest, EverySwitchAnnouncesReportsAndSaves) {
     const Case cases[] = {
         {&SettingsSO::SwitchSoundEffects, &SettingsSO::AllowSFX, "_allowSFX", "sound_fx", nullptr},
         {&SettingsSO::SwitchVibrations, &SettingsSO::Vibrations, "_vibrations", "vibrations", nullptr},
-        {&SettingsSO::SwitchUseTimer, &SettingsSO::UseTimer, "_useTimer", "show_time", &SettingsSO::OnUseTimerChanged},
-        {&SettingsSO::SwitchLightningMode, &SettingsSO::LightningMode, "_lightningMode", "lightning_mode", nullptr},
+        {&SettingsSO::SwitchUseTimer, &SettingsSO::UseTimer, "_useTimer", "show_time",
+         &SettingsSO::OnUseTimerChanged},
+        {&SettingsSO::SwitchLightningMode, &SettingsSO::LightningMode, "_lightningMode", "lightning_mode",
+         nullptr},
         {&SettingsSO::SwitchMagicNote, &SettingsSO::MagicNote, "_magicNote", "magic_note", nullptr},
-        {&SettingsSO::SwitchDisplayExperience, &SettingsSO::DisplayExperience, "_displayExperience", "show_scores",
-         &SettingsSO::OnDisplayExperienceChanged},
-        {&SettingsSO::SwitchMistakeLimit, &SettingsSO::AllowMistakeLimit, "_allowMistakeLimit", "limit_mistakes",
-         &SettingsSO::OnAllowMistakeLimitChanged},
+        {&SettingsSO::SwitchDisplayExperience, &SettingsSO::DisplayExperience, "_displayExperience",
+         "show_scores", &SettingsSO::OnDisplayExperienceChanged},
+        {&SettingsSO::SwitchMistakeLimit, &SettingsSO::AllowMistakeLimit, "_allowMistakeLimit",
+         "limit_mistakes", &SettingsSO::OnAllowMistakeLimitChanged},
         {&SettingsSO::SwitchHideNumbers, &SettingsSO::HideUsedNumbers, "_hideUsedNumbers", "hide_candidates",
          &SettingsSO::OnHideUsedNumbersChanged},
         {&SettingsSO::SwitchHighlightAreas, &SettingsSO::HighlightAreas, "_highlightAreas", "highlight_cells",
@@ -77,7 +82,9 @@ TEST_F(SettingsSOTest, EverySwitchAnnouncesReportsAndSaves) {
             std::filesystem::remove(StoreFolder() / "SettingsSO.zqgl.dev");
             trail.clear();
             platform::Subscription sub;
-            if (c.event) sub = c.event->Subscribe([&](bool p_on) { trail.push_back(p_on ? "event on" : "event off"); });
+            if (c.event)
+                sub =
+                    c.event->Subscribe([&](bool p_on) { trail.push_back(p_on ? "event on" : "event off"); });
             const bool before = (settings().*c.read)();
             (settings().*c.flip)();
             const bool now = (settings().*c.read)();
@@ -168,8 +175,8 @@ TEST_F(SettingsSOTest, ServerSettingsReplaceTheOptionsWithoutEventsOrReports) {
     EXPECT_FALSE(s.DisplayExperience()) << "only the integer 1 turns on";
     EXPECT_FALSE(s.HideUsedNumbers());
     EXPECT_FALSE(s.AutoRemoveNotes());
-    EXPECT_TRUE(s.AllowMistakeLimit() && s.HighlightAreas() && s.HighlightIdenticalNumbers() && s.LightningMode() &&
-                s.MagicNote() && s.PushNotifications());
+    EXPECT_TRUE(s.AllowMistakeLimit() && s.HighlightAreas() && s.HighlightIdenticalNumbers() &&
+                s.LightningMode() && s.MagicNote() && s.PushNotifications());
     EXPECT_TRUE(s.DisplayScore()) << "the score display is not the server's";
     EXPECT_EQ(events, 0);
     EXPECT_TRUE(trail.empty());
@@ -185,13 +192,15 @@ TEST_F(SettingsSOTest, ServerSkinValuesAreCheckedAtTheBoundaryAndAtLookup) {
         E_SkinType reads;
     };
     const Case cases[] = {
-        {"1", 1, E_SkinType::Dark},   {"0", 0, E_SkinType::Bright}, {"7", 7, E_SkinType::Bright},
-        {"-3", -3, E_SkinType::Bright}, {"\"1\"", -3, E_SkinType::Bright}, {"1.5", -3, E_SkinType::Bright},
-        {"null", -3, E_SkinType::Bright}, {"99999999999", -3, E_SkinType::Bright},
+        {"1", 1, E_SkinType::Dark},        {"0", 0, E_SkinType::Bright},
+        {"7", 7, E_SkinType::Bright},      {"-3", -3, E_SkinType::Bright},
+        {"\"1\"", -3, E_SkinType::Bright}, {"1.5", -3, E_SkinType::Bright},
+        {"null", -3, E_SkinType::Bright},  {"99999999999", -3, E_SkinType::Bright},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        settings().UpdateSettingsFromServer(Json::parse(std::string(R"({"settings":{"dark_mode":)") + c.value + "}}"));
+        settings().UpdateSettingsFromServer(
+            Json::parse(std::string(R"({"settings":{"dark_mode":)") + c.value + "}}"));
         EXPECT_EQ(StoreJson("SettingsSO")["_gameSkin"], c.stored);
         EXPECT_EQ(settings().GameSkin(), c.reads);
     }
@@ -225,11 +234,11 @@ TEST_F(SettingsSOTest, FileKeepsTheFieldOrder) {
     std::vector<std::string> keys;
     const Json file = StoreJson("SettingsSO");
     for (auto& [key, value] : file.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"_gameSkin", "_allowSFX", "_vibrations", "_useTimer", "_lightningMode",
-                                              "_magicNote", "_displayExperience", "_allowMistakeLimit",
-                                              "_hideUsedNumbers", "_highlightAreas", "_highlightIdenticalNumbers",
-                                              "_autoRemoveNotes", "_pushNotifications", "_pushToken",
-                                              "_displayScore"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"_gameSkin", "_allowSFX", "_vibrations", "_useTimer",
+                                              "_lightningMode", "_magicNote", "_displayExperience",
+                                              "_allowMistakeLimit", "_hideUsedNumbers", "_highlightAreas",
+                                              "_highlightIdenticalNumbers", "_autoRemoveNotes",
+                                              "_pushNotifications", "_pushToken", "_displayScore"}));
 }
 
 }  // namespace
