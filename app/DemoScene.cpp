@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TweenHandle.h"
+#include "platform/render/EmojiSprites.h"
+#include "platform/render/TextEngine.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTweens.h"
 
 namespace gridlark {
 namespace {
@@ -185,6 +189,39 @@ void BuildList(GameObject* parent) {
     list->delegate = source;
 }
 
+// Opens with a fade and a small overshooting zoom of its card, closes with a quicker fade and shrink.
+class DemoPopup final : public Component {
+public:
+    CanvasGroup* group = nullptr;
+    RectTransform* card = nullptr;
+    Subscription openClick, closeClick;
+
+    void Open() {
+        Kill();
+        gameObject()->SetActive(true);
+        group->SetBlocksRaycasts(true);
+        group->SetAlpha(0);
+        card->SetLocalScale({0.9f, 0.9f});
+        _fade = tween::Fade(group, 1, 0.2).SetEase(Ease::OutQuad);
+        _zoom = tween::Scale(*card, 1, 0.25).SetEase(Ease::OutBack);
+    }
+    void Close() {
+        Kill();
+        group->SetBlocksRaycasts(false);  // a tap during the fade reaches what lies beneath
+        _fade = tween::Fade(group, 0, 0.15).SetEase(Ease::InQuad).OnComplete([this] {
+            gameObject()->SetActive(false);
+        });
+        _zoom = tween::Scale(*card, 0.92f, 0.15).SetEase(Ease::InQuad);
+    }
+
+private:
+    void Kill() {
+        _fade.Kill();
+        _zoom.Kill();
+    }
+    TweenHandle _fade, _zoom;
+};
+
 void BuildPopup(GameObject* parent, Button* opener) {
     auto* popup = ui::CreateStretched(parent, "Popup");
     auto* canvas = popup->AddComponent<Canvas>();
@@ -192,7 +229,7 @@ void BuildPopup(GameObject* parent, Button* opener) {
     canvas->SetSortingLayerName("UI");
     canvas->SetSortingOrder(800);
     popup->AddComponent<GraphicRaycaster>();
-    popup->AddComponent<CanvasGroup>();
+    auto* group = popup->AddComponent<CanvasGroup>();
     ui::CreateImage(popup, "Dim", Color::Rgba8(17, 24, 39, 110))->rectTransform().Stretch();
     GameObject* card = Card(popup, "Card", 44);
     ui::Place(card, {0.5f, 0.5f}, {0, 0}, {840, 560});
@@ -203,20 +240,20 @@ void BuildPopup(GameObject* parent, Button* opener) {
     ui::Place(body->gameObject(), {0.5f, 1}, {0, -170}, {720, 140});
     Button* close = ui::CreateButton(card, "Close", "Continue", kAccent, kCard, 40);
     ui::Place(close->gameObject(), {0.5f, 0}, {0, 56}, {520, 120});
+    // The pop-up's component keeps the subscriptions: they live as long as the scene's objects.
+    auto* controller = popup->AddComponent<DemoPopup>();
+    controller->group = group;
+    controller->card = &card->rectTransform();
+    controller->openClick = opener->onClick.Subscribe([controller] { controller->Open(); });
+    controller->closeClick = close->onClick.Subscribe([controller] { controller->Close(); });
     popup->SetActive(false);
-    // The subscriptions live as long as the scene's objects: keep them on a component of the pop-up.
-    struct Wiring final : Component {
-        Subscription open, closeClick;
-    };
-    auto* wiring = popup->AddComponent<Wiring>();
-    wiring->open = opener->onClick.Subscribe([popup] { popup->SetActive(true); });
-    wiring->closeClick = close->onClick.Subscribe([popup] { popup->SetActive(false); });
 }
 
 }  // namespace
 
 void BuildDemoScene() {
     if (UiSystem* ui = UiSystem::Current()) ui->clearColor = kBackground;
+    RegisterEmojiSprites(TextEngine::Shared());
     Canvas* canvas = ui::CreateRootCanvas("DemoCanvas");
     GameObject* root = canvas->gameObject();
     BuildLabels(root);

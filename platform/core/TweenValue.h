@@ -33,7 +33,10 @@ public:
 
 protected:
     void Capture() override { _start = _getter(); }
-    void Apply(double eased, int) override { _setter(LerpValue(_start, _end, static_cast<float>(eased))); }
+    // The ends are shown exactly: interpolation at 1 can miss the end value by a rounding step.
+    void Apply(double eased, int) override {
+        _setter(eased == 1 ? _end : eased == 0 ? _start : LerpValue(_start, _end, static_cast<float>(eased)));
+    }
 
 private:
     Getter<T> _getter;

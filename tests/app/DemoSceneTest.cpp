@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/DemoScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingList.h"
+#include "platform/ui/Text.h"
 #include "support/TestApp.h"
 
 namespace gridlark {
@@ -28,12 +33,26 @@ TEST_F(DemoSceneTest, PopupOpensAboveEverythingAndCloses) {
     EXPECT_FALSE(popup->activeSelf());
     ASSERT_TRUE(app.Click(Find("DemoCanvas/ShowPopup")));
     EXPECT_TRUE(popup->activeSelf());
-    // The dimmed layer takes taps meant for the board below it.
+    // The dimmed layer takes taps meant for the board below it, already while it fades in.
     GameObject* cell = Find("DemoCanvas/BoardCard/Board/Box_4/Cell_4_4");
     EXPECT_EQ(app.events().Raycast(app.ScreenCenterOf(cell)), Find("DemoCanvas/Popup/Dim"));
+    app.Advance(0.3);
+    EXPECT_FLOAT_EQ(popup->GetComponent<CanvasGroup>()->alpha(), 1);
+    EXPECT_FLOAT_EQ(Find("DemoCanvas/Popup/Card")->rectTransform().localScale().x, 1);
+
     ASSERT_TRUE(app.Click(Find("DemoCanvas/Popup/Card/Close")));
-    EXPECT_FALSE(popup->activeSelf());
+    // While it fades out the board can be touched again; then the pop-up is gone.
     EXPECT_EQ(app.events().Raycast(app.ScreenCenterOf(cell)), cell);
+    EXPECT_TRUE(popup->activeSelf());
+    app.Advance(0.2);
+    EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(DemoSceneTest, RichLabelDrawsTheFireSprite) {
+    Text* rich = Find("DemoCanvas/RichLabel")->GetComponent<Text>();
+    auto block = rich->LayoutNow();
+    ASSERT_TRUE(std::any_of(block->runs.begin(), block->runs.end(),
+                            [](const TextGlyphRun& run) { return run.spriteName == "fire"; }));
 }
 
 TEST_F(DemoSceneTest, ThousandRowListKeepsOnlyAFewRows) {
