@@ -17,6 +17,10 @@ public:
 
     static constexpr int32_t NoDifficulty = 999;  // until a difficulty is chosen
     int32_t LastDifficultyPlayed() const { return _lastDifficultyPlayed; }
+    void SetLastDifficultyPlayed(int32_t p_difficulty) {
+        _lastDifficultyPlayed = p_difficulty;
+        SaveData();
+    }
 
 protected:
     void OnEnable() override { ResetData(); }

@@ -184,6 +184,22 @@ public:
     // Stops the timer for good, with every other routine of the board.
     void FinishGameTimer();
 
+    // ---- Boosters, undo, lightning mode and the game timer (temporary stand-ins) ----
+    void StartGameTimer();
+    void PauseGameTimer();
+    void ResumeGameTimer();
+    bool IsGamePaused() const { return _isGamePaused; }
+    void SetHintNumber();
+    void UseBomb();
+    void UseMegaBomb();
+    void SetMagicNotes();
+    void SwitchMagicNotes();
+    bool IsUndoListEmpty() const { return _undoQueueList.empty(); }
+    void UndoBoardAction();
+    void SelectLightningNumber(int32_t p_number, Position p_position);
+    void SwitchLightningMode();
+    void UseAutoComplete();
+
 protected:
     void OnEnable() override { ResetData(); }
 
@@ -259,6 +275,7 @@ private:
     std::vector<Position> _undoSaveSquares;
     bool _isMagicNoteUsed = false;
     bool _isMagicNoteActive = false;
+    bool _isGamePaused = false;
     int32_t _dailyStreakStatus = -1;
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
     DailyStreakCounterSO* _dailyStreakCounterSO = nullptr;

@@ -8,7 +8,15 @@ namespace gridlark {
 
 enum class E_AudioClipType : int32_t {
     none = 0,
+    sfx_action_undo_button = 1,
+    sfx_action_erase_button = 2,
+    sfx_action_note_button = 3,
+    sfx_action_hint_button = 4,
+    sfx_action_bomb_button = 5,
+    sfx_tap_button = 6,
     sfx_board_completed = 7,
+    sfx_number_tap = 8,
+    sfx_game_won = 9,
     sfx_game_lost = 10,
 };
 

@@ -1,27 +1,39 @@
 #pragma once
-// The main UI around the screens (top bar, bottom menu, dashboard centre, event sidebars) and its
-// three group modes. Only the mode switch exists so far; the views come with the main menu.
+// The main UI around the screens (top bar, bottom menu, dashboard centre) and its three group modes:
+// Dashboard shows the top bar, the centre and the bottom menu; Game only the top bar with its back
+// button; Other only the bottom menu.
 #include <cstdint>
 
 #include "platform/core/Component.h"
 
 namespace gridlark {
 
+class MainUITopGroupManager;
+class MainUICenterGroupManager;
+class MainUIBottomGroupManager;
+
 enum class E_UIGroupMode : int32_t { Dashboard = 0, Game = 1, Other = 2 };
 
 class MainUIGroupsManager final : public platform::Component {
-  public:
+public:
     static inline MainUIGroupsManager* Instance = nullptr;
 
-    void ChangeGroupMode(E_UIGroupMode p_groupMode) { _mode = p_groupMode; }
+    // Set with the scene; a scene without the main UI leaves them empty.
+    MainUITopGroupManager* _topGroupManager = nullptr;
+    MainUICenterGroupManager* _centerGroupManager = nullptr;
+    MainUIBottomGroupManager* _bottomGroupManager = nullptr;
+
+    void ChangeGroupMode(E_UIGroupMode p_groupMode);
     E_UIGroupMode GroupMode() const { return _mode; }
+    // Shows or hides the dashboard centre only.
+    void ActivateDashboard(bool p_state);
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }
 
-  private:
+private:
     E_UIGroupMode _mode = E_UIGroupMode::Dashboard;
 };
 
