@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/DemoScene.h"
+#include "foundation/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -83,9 +84,7 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
 }
 
 void RegisterScenes(SceneManager& scenes) {
-    scenes.RegisterScene("Scene_Init", [] {});
-    scenes.RegisterScene("Scene_Loading", [] {});
-    scenes.RegisterScene("Scene_Dashboard", [] {});
+    gridlark::RegisterGameScenes(scenes, gridlark::E_GameEnvironment::Development);
     scenes.RegisterScene(gridlark::kDemoSceneName, gridlark::BuildDemoScene);
 }
 

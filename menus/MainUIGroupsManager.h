@@ -6,11 +6,14 @@
 
 #include "platform/core/Component.h"
 
+namespace gridlark::platform {
+class GameObject;
+}
+
 namespace gridlark {
 
 class MainUITopGroupManager;
 class MainUICenterGroupManager;
-class MainUIBottomGroupManager;
 
 enum class E_UIGroupMode : int32_t { Dashboard = 0, Game = 1, Other = 2 };
 
@@ -21,7 +24,8 @@ public:
     // Set with the scene; a scene without the main UI leaves them empty.
     MainUITopGroupManager* _topGroupManager = nullptr;
     MainUICenterGroupManager* _centerGroupManager = nullptr;
-    MainUIBottomGroupManager* _bottomGroupManager = nullptr;
+    // The bottom menu's group; its items arrive with the main menu.
+    platform::GameObject* _bottomGroupObject = nullptr;
 
     void ChangeGroupMode(E_UIGroupMode p_groupMode);
     E_UIGroupMode GroupMode() const { return _mode; }
