@@ -258,12 +258,6 @@ SudokuActionButtonsManager* BuildActionBar(GameObject* p_group, GameScreenContro
     GameObject* bar = ui::CreateStretched(p_group, "ActionBar");
     auto* manager = bar->AddComponent<SudokuActionButtonsManager>();
     manager->_gameScreen = p_screen;
-    auto* layout = bar->AddComponent<HorizontalLayoutGroup>();
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildControlSize(false, false);
-    layout->SetChildForceExpand(false, false);
-    layout->SetSpacing(18);
-    manager->horizontalLayoutGroup = layout;
     const auto bind = [](GameObject* p_root, std::function<void()> p_action) {
         OnClick(p_root->GetComponent<Button>(), std::move(p_action));
     };
@@ -329,7 +323,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     ui::Place(bar, {0.5f, 1}, {0, -215}, {1040, 90});
     auto* info = bar->AddComponent<SudokuBoardInfoManager>();
 
-    GameObject* difficulty = InfoBox(bar, "Difficulty", -400);
+    GameObject* difficulty = InfoBox(bar, "Difficulty", -360);
     info->_difficultyGroup = difficulty;
     info->_difficultyLabel = SkinText(difficulty, "Label", "", 42, G::text_primary, true);
     info->_difficultyLabel->rectTransform().Stretch();
@@ -384,7 +378,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
         looks->_mistakesThreeHearts->_heartsList[static_cast<size_t>(i)] = heart->gameObject();
     }
 
-    GameObject* timer = InfoBox(bar, "Timer", 400);
+    GameObject* timer = InfoBox(bar, "Timer", 360);
     info->_timerGroup = timer;
     GameObject* timerText = ui::CreateObject(timer, "Text");
     ui::Place(timerText, {0.5f, 0.5f}, {-30, 0}, {160, 60});
@@ -395,7 +389,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     info->_timerTextRect = &info->_timerText->rectTransform();
     Image* playPause = SkinCircle(timer, "PlayPause", G::background_secondary);
     playPause->SetRaycastTarget(true);
-    ui::Place(playPause->gameObject(), {0.5f, 0.5f}, {90, 0}, {70, 70});
+    ui::Place(playPause->gameObject(), {0.5f, 0.5f}, {100, 0}, {72, 72});
     info->_playPauseGroup = playPause->gameObject();
     info->_timerPlayIcon = Icon(playPause->gameObject(), "Play", "play_arrow", 46, G::board_action_button)->gameObject();
     info->_timerPauseIcon = Icon(playPause->gameObject(), "Pause", "pause", 46, G::board_action_button)->gameObject();
@@ -472,11 +466,14 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     SceneManager::WakeBatch batch;
     GameObject* root = ui::CreateStretched(p_parent, "GameScreen");
     root->AddComponent<CanvasGroup>();
-    SkinImage(root, "Background", G::background_primary)->rectTransform().Stretch();
+    Image* background = SkinImage(root, "Background", G::background_primary);
+    background->rectTransform().Stretch();
+    background->SetRaycastTarget(true);  // the dashboard beneath takes no taps during a game
     GameObject* area = ui::CreateStretched(root, "SafeArea");
 
     auto* screen = root->AddComponent<GameScreenController>();
-    screen->screenType = E_ScreenType::Full;
+    // An overlay, so the main UI keeps its game mode (top bar with back button) during play.
+    screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::Game;
     screen->_screenRectTransform = &area->rectTransform();
     screen->_gameplayDesignWidth = kDesign;

@@ -42,6 +42,7 @@ void ChangeMode(E_UIGroupMode p_mode) {
 
 void GameScreenController::Awake() {
     ScreenBase::Awake();
+    ComputeBaseScale();
     SubscribeEngineEvents();
     OnBackButtonClose = [this] { AndroidBackButtonHandle(); };
 }
@@ -87,8 +88,9 @@ void GameScreenController::SubscribeEngineEvents() {
     s.push_back(G::OnWrongNoteMade.Subscribe([this](Position p, int32_t n) { OnNoteMade(p, n); }));
 }
 
-void GameScreenController::Start() {
-    // The play area is drawn at a fixed design width and scaled to the screen's width.
+void GameScreenController::ComputeBaseScale() {
+    // The play area is drawn at a fixed design width and scaled to the screen's width. Computed at
+    // wake: the screen opens (and scales) in the frame it is first activated, before it starts.
     const float width = GameManager::IsTablet() ? 900.0f : 1020.0f;
     _baseScaleFactor = width / _gameplayDesignWidth;
 }

@@ -66,7 +66,6 @@ public:
     float _gameplayDesignWidth = 1220;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     void ShowScreen(bool p_Open) override;
@@ -94,6 +93,7 @@ public:
     void SolvedHomeButton();
 
 private:
+    void ComputeBaseScale();
     void SubscribeEngineEvents();
     void ForEachSquare(const std::function<void(SudokuSquareController*)>& p_action) const;
     void ApplyGameplayScale();

@@ -14,7 +14,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
@@ -92,11 +91,21 @@ void SudokuActionButtonsManager::InitActionButtons() {
         megaBombObject->SetActive(GameManager::Instance &&
                                   GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development);
     _loaderAdGroup->SetActive(false);
-    if (horizontalLayoutGroup) {
-        horizontalLayoutGroup->SetEnabled(true);
-        platform::Scheduler::Current().CallDelayed(this, platform::Time::deltaTime(), [this] {
-            horizontalLayoutGroup->SetEnabled(false);
-        });
+    PlaceButtons();
+}
+
+// The shown buttons side by side, centred; placed at each initialisation and then fixed.
+void SudokuActionButtonsManager::PlaceButtons() {
+    std::vector<platform::RectTransform*> shown;
+    for (size_t i = 0; i < gameObject()->childCount(); ++i)
+        if (GameObject* child = gameObject()->GetChild(i); child->activeSelf()) shown.push_back(&child->rectTransform());
+    float width = 0;
+    for (platform::RectTransform* button : shown) width += button->sizeDelta().x;
+    width += BUTTON_SPACING * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
+    float x = -width / 2;
+    for (platform::RectTransform* button : shown) {
+        button->SetAnchoredPosition({x + button->sizeDelta().x / 2, 0});
+        x += button->sizeDelta().x + BUTTON_SPACING;
     }
 }
 

@@ -11,7 +11,6 @@
 
 namespace gridlark::platform {
 class GameObject;
-class HorizontalLayoutGroup;
 class RectTransform;
 class Text;
 }  // namespace gridlark::platform
@@ -24,8 +23,9 @@ class SudokuActionButtonsManager final : public platform::Component {
 public:
     enum class Booster : int32_t { Hint, Bomb, MagicNotes };
 
-    // Set in the scene.
-    platform::HorizontalLayoutGroup* horizontalLayoutGroup = nullptr;
+    static constexpr float BUTTON_SPACING = 18;
+
+    // Set in the scene: the bar's buttons are its children.
     std::vector<platform::RectTransform*> _buttonsTextTransformList;
     platform::GameObject* _magicNotesGroupObject = nullptr;
     platform::GameObject* _magicNotesAmountObject = nullptr;
@@ -81,6 +81,8 @@ private:
     void CheckRewardedAdStatus();
     platform::Routine C_CheckRewardedAdStatus();
     void ShowFadeUpText(const std::string& p_text);
+
+    void PlaceButtons();
 
     platform::RoutineHandle _rewardedAdsStatusHandle;
     int32_t _adRetryCount = 0;

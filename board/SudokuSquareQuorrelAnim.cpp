@@ -20,7 +20,7 @@ void SudokuSquareQuorrelAnim::Awake() {
 
 void SudokuSquareQuorrelAnim::InitSquare() {
     if (!_pivotRectTransform) return;
-    platform::Tweens::Current().Kill(_animId);
+    if (!_animId.empty()) platform::Tweens::Current().Kill(_animId);
     _pivotRectTransform->SetLocalScale({0.5f, 0.5f});
     _pivotRectTransform->gameObject()->SetActive(false);
     _canvasGroup->SetAlpha(0);

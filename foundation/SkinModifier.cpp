@@ -11,12 +11,21 @@
 namespace gridlark {
 
 void SkinModifier::Awake() {
-    _graphic = GetComponent<platform::Graphic>();
-    _tweenId = fmt::format("SkinModifierFade_{}", GetInstanceID());
+    Bind();
     _skinChanged = SettingsSO::OnSkinChanged.Subscribe([this] { UpdateColor(); });
 }
 
-void SkinModifier::KillFade() { platform::Tweens::Current().Kill(_tweenId); }
+// Views may recolour an element before its object first wakes (it was built hidden).
+void SkinModifier::Bind() {
+    if (!_tweenId.empty()) return;
+    _graphic = GetComponent<platform::Graphic>();
+    _tweenId = fmt::format("SkinModifierFade_{}", GetInstanceID());
+}
+
+void SkinModifier::KillFade() {
+    Bind();
+    platform::Tweens::Current().Kill(_tweenId);
+}
 
 void SkinModifier::UpdateColor() {
     KillFade();

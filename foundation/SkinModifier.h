@@ -28,6 +28,7 @@ public:
     void FadeColor(E_SkinGroup p_toColor, float p_fadeTime);
 
 private:
+    void Bind();
     void UpdateColor();
     void KillFade();
 

@@ -66,7 +66,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     Text* title = boardui::SkinText(content, "Title", "Gridlark", 110, G::text_primary, true);
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -730}, {900, 140});
     Image* pill = boardui::SkinImage(content, "Experience", G::dialog_background_primary, 40);
-    ui::Place(pill->gameObject(), {0.5f, 1}, {0, -860}, {340, 80});
+    ui::Place(pill->gameObject(), {0.5f, 1}, {0, -890}, {300, 84});
     pill->SetShadow(GameSkinsSO::Lookup(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
     Image* star = boardui::Icon(pill->gameObject(), "Star", "star", 50, G::text_shop_offer);
     ui::Place(star->gameObject(), {0, 0.5f}, {50, 0}, {50, 50});
