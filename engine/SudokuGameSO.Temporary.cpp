@@ -25,9 +25,7 @@ void SudokuGameSO::PauseGameTimer() {
 }
 
 void SudokuGameSO::ResumeGameTimer() {
-    if (!_gameTimeHandler.IsRunning()) StartGameTimer();
-    _gameTimeHandler.Resume();
-    _isGamePaused = false;
+    StartGameTimer();  // a fresh beat: the seconds spent paused are not counted
     OnGamePause(false);
 }
 
@@ -35,13 +33,8 @@ void SudokuGameSO::SetHintNumber() {
     SudokuSquareData* square = SelectedSquare();
     if (!square || !square->CanBeModified()) return;
     UserInventorySO* inventory = DataManager::UserInventory();
-    if (inventory->Hints() > 0) {
-        inventory->ConsumeHint();
-    } else if (inventory->HasCoinsToBuyHints()) {
-        inventory->ModifyCoinsValue(-UserInventorySO::HINTS_COIN_COST, true);
-    } else {
-        return;
-    }
+    if (inventory->Hints() == 0 && !inventory->HasCoinsToBuyHints()) return;
+    inventory->ConsumeHint();  // a hint owned, or its price in coins
     const Position position = _selectedSquarePos;
     square->inputNumber = square->correctNumber;
     square->numberType = E_SquareNumberType::Prefilled;
@@ -56,13 +49,8 @@ void SudokuGameSO::SetHintNumber() {
 
 void SudokuGameSO::UseBomb() {
     UserInventorySO* inventory = DataManager::UserInventory();
-    if (inventory->Bombs() > 0) {
-        inventory->ConsumeBomb();
-    } else if (inventory->HasCoinsToBuyBombs()) {
-        inventory->ModifyCoinsValue(-UserInventorySO::BOMBS_COIN_COST, true);
-    } else {
-        return;
-    }
+    if (inventory->Bombs() == 0 && !inventory->HasCoinsToBuyBombs()) return;
+    inventory->ConsumeBomb();
     UseMegaBomb();
 }
 
@@ -88,11 +76,7 @@ void SudokuGameSO::UseMegaBomb() {
 
 void SudokuGameSO::SetMagicNotes() {
     UserInventorySO* inventory = DataManager::UserInventory();
-    if (inventory->MagicNotes() > 0) {
-        inventory->ConsumeMagicNotes();
-    } else if (inventory->HasCoinsToBuyMagicNotes()) {
-        inventory->ModifyCoinsValue(-UserInventorySO::MAGIC_NOTE_COIN_COST, true);
-    }
+    inventory->ConsumeMagicNotes();  // owned, bought with coins, or (after an ad) nothing to charge
     for (int32_t y = 0; y < _boardGridSize.y; ++y) {
         for (int32_t x = 0; x < _boardGridSize.x; ++x) {
             SudokuSquareData* square = SquareByPos(x, y);
