@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
             if (spent < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - spent));
         }
     }
+    // Quitting goes through the background first, so whatever a pause saves is saved.
+    engine.SetApplicationPaused(true);
     if (options.screenshot) {
         engine.MarkDirty();
         engine.Frame();

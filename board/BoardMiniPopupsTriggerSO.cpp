@@ -44,7 +44,8 @@ BoardMiniPopupTrigger& BoardMiniPopupsTriggerSO::TriggerAt(int32_t p_x, int32_t 
     return *trigger;
 }
 
-void BoardMiniPopupsTriggerSO::SubscribeExperiencePopup(int32_t p_x, int32_t p_y, std::function<void()> p_action) {
+void BoardMiniPopupsTriggerSO::SubscribeExperiencePopup(int32_t p_x, int32_t p_y,
+                                                        std::function<void()> p_action) {
     TriggerAt(p_x, p_y).SubscribeExperienceTrigger(std::move(p_action));
 }
 
@@ -57,6 +58,8 @@ void BoardMiniPopupsTriggerSO::SubscribeComboPopup(int32_t p_x, int32_t p_y, int
     TriggerAt(p_x, p_y).SubscribeComboTrigger({p_x, p_y}, p_comboValue, std::move(p_action));
 }
 
-void BoardMiniPopupsTriggerSO::TriggerPopupsQueue(int32_t p_x, int32_t p_y) { TriggerAt(p_x, p_y).TriggerQueue(this); }
+void BoardMiniPopupsTriggerSO::TriggerPopupsQueue(int32_t p_x, int32_t p_y) {
+    TriggerAt(p_x, p_y).TriggerQueue(this);
+}
 
 }  // namespace gridlark

@@ -27,15 +27,17 @@ public:
     void TriggerQueue(const platform::Object* p_owner);
     void KillTriggerQueue() { _popupTriggerHandler.Kill(); }
 
-private:
-    platform::Routine C_TriggerQueue();
-
-    platform::RoutineHandle _popupTriggerHandler;
+    // The pending actions, one slot per kind: registering again before the queue runs replaces one.
     std::function<void()> _experienceTrigger;
     std::function<void()> _scoreTrigger;
     ComboAction _comboTrigger;
     platform::Vector2Int _comboPosition;
     int32_t _comboValue = 0;
+
+private:
+    platform::Routine C_TriggerQueue();
+
+    platform::RoutineHandle _popupTriggerHandler;
 };
 
 class BoardMiniPopupsTriggerSO final : public platform::DataAsset {
@@ -47,8 +49,11 @@ public:
 
     void SubscribeExperiencePopup(int32_t p_x, int32_t p_y, std::function<void()> p_action);
     void SubscribeScorePopup(int32_t p_x, int32_t p_y, std::function<void()> p_action);
-    void SubscribeComboPopup(int32_t p_x, int32_t p_y, int32_t p_comboValue, BoardMiniPopupTrigger::ComboAction p_action);
+    void SubscribeComboPopup(int32_t p_x, int32_t p_y, int32_t p_comboValue,
+                             BoardMiniPopupTrigger::ComboAction p_action);
     void TriggerPopupsQueue(int32_t p_x, int32_t p_y);
+    // The square's trigger, made on first use.
+    BoardMiniPopupTrigger& TriggerAt(int32_t p_x, int32_t p_y);
 
 private:
     struct PositionOrder {
@@ -56,7 +61,6 @@ private:
             return a.x != b.x ? a.x < b.x : a.y < b.y;
         }
     };
-    BoardMiniPopupTrigger& TriggerAt(int32_t p_x, int32_t p_y);
 
     std::map<platform::Vector2Int, std::unique_ptr<BoardMiniPopupTrigger>, PositionOrder> _miniPopupsList;
 };

@@ -19,7 +19,7 @@ class BoardMiniPopupsTriggerSO;
 class ComboCounterSaveSO;
 
 class ComboCounterSO final : public platform::DataAsset {
-public:
+  public:
     void SetReferences(ComboCounterSaveSO* p_save, BoardMiniPopupsTriggerSO* p_miniPopups) {
         _comboCounterSaveSO = p_save;
         _miniPopupsTriggerSO = p_miniPopups;
@@ -53,12 +53,13 @@ public:
     // (square, combo value)
     platform::Event<platform::Vector2Int, int32_t> OnShowComboPopup;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Records every new completion of the action; true when there was at least one.
-    bool CanIncreaseCombo(int32_t p_x, int32_t p_y, bool p_rowCompleted, bool p_colCompleted, bool p_boxCompleted);
+    bool CanIncreaseCombo(int32_t p_x, int32_t p_y, bool p_rowCompleted, bool p_colCompleted,
+                          bool p_boxCompleted);
 
     int32_t _currentCombo = 0;
     std::vector<int32_t> _comboRows;

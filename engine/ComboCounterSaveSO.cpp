@@ -22,7 +22,9 @@ void ComboCounterSaveSO::SaveDailyChallengeCombo(platform::DateTime p_date, cons
     SaveData();
 }
 
-void ComboCounterSaveSO::LoadNormalCombo(ComboCounterSO& p_counter) const { p_counter.InitSavedData(_savedCombo); }
+void ComboCounterSaveSO::LoadNormalCombo(ComboCounterSO& p_counter) const {
+    p_counter.InitSavedData(_savedCombo);
+}
 
 void ComboCounterSaveSO::LoadDailyChallengeCombo(platform::DateTime p_date, ComboCounterSO& p_counter) const {
     ComboCouterSavedData day;

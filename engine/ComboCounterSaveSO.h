@@ -11,7 +11,7 @@ class ComboCounterSO;
 using ComboSavedByDate = SavedByDate<ComboCouterSavedData>;
 
 class ComboCounterSaveSO final : public SaveLoadObject {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(ComboCounterSaveSO)
     // The daily key says "score": the file has always been written so.
     void Fields(auto& v) {
@@ -30,7 +30,7 @@ public:
     const ComboCouterSavedData& SavedCombo() const { return _savedCombo; }
     const ComboSavedByDate& DailyChallengeSavedCombo() const { return _dailyChallengeSavedScore; }
 
-private:
+  private:
     ComboCouterSavedData _savedCombo;
     ComboSavedByDate _dailyChallengeSavedScore;
 };

@@ -6,11 +6,13 @@
 namespace gridlark {
 
 class ComboCouterSavedData {
-public:
+  public:
     ComboCouterSavedData() = default;
     ComboCouterSavedData(int32_t p_combo, std::vector<int32_t> p_rows, std::vector<int32_t> p_cols,
                          std::vector<int32_t> p_boxes)
-        : _combo(p_combo), _comboRows(std::move(p_rows)), _comboCols(std::move(p_cols)),
+        : _combo(p_combo),
+          _comboRows(std::move(p_rows)),
+          _comboCols(std::move(p_cols)),
           _comboBoxes(std::move(p_boxes)) {}
 
     int32_t Combo() const { return _combo; }
@@ -25,7 +27,7 @@ public:
         v("_comboBoxes", _comboBoxes);
     }
 
-private:
+  private:
     int32_t _combo = 0;
     std::vector<int32_t> _comboRows;
     std::vector<int32_t> _comboCols;

@@ -10,7 +10,8 @@ int32_t PointsDifficultyData::GetTimeBonus(int32_t p_seconds) {
     const float t = static_cast<float>(p_seconds);
     if (_minBonusTimeLimit > t) return _maxTimeBonusExperience;
     if (_maxBonusTimeLimit < t) return 0;
-    _timeSegmentValue = (_maxBonusTimeLimit - _minBonusTimeLimit) / static_cast<float>(_maxTimeBonusExperience - 1);
+    _timeSegmentValue =
+        (_maxBonusTimeLimit - _minBonusTimeLimit) / static_cast<float>(_maxTimeBonusExperience - 1);
     _timeGapValue = (t - _minBonusTimeLimit) / _timeSegmentValue;
     _lostTimeBonus = static_cast<int32_t>(std::floor(_timeGapValue));
     return _maxTimeBonusExperience - _lostTimeBonus;

@@ -14,12 +14,14 @@ namespace gridlark {
 class BoardMiniPopupsTriggerSO;
 
 class PointsDifficultyData {
-public:
+  public:
     PointsDifficultyData() = default;
     PointsDifficultyData(E_SudokuDifficulty p_difficulty, float p_experiencePerCell, int32_t p_maxTimeBonus,
                          float p_minBonusTimeLimit, float p_maxBonusTimeLimit)
-        : _difficulty(p_difficulty), _experiencePerCell(p_experiencePerCell),
-          _maxTimeBonusExperience(p_maxTimeBonus), _minBonusTimeLimit(p_minBonusTimeLimit),
+        : _difficulty(p_difficulty),
+          _experiencePerCell(p_experiencePerCell),
+          _maxTimeBonusExperience(p_maxTimeBonus),
+          _minBonusTimeLimit(p_minBonusTimeLimit),
           _maxBonusTimeLimit(p_maxBonusTimeLimit) {}
 
     // The bonus after that many seconds; keeps the working values of the computation.
@@ -27,7 +29,7 @@ public:
     float ExperiencePerCell() const { return _experiencePerCell; }
     E_SudokuDifficulty Difficulty() const { return _difficulty; }
 
-private:
+  private:
     E_SudokuDifficulty _difficulty = E_SudokuDifficulty::easy;  // a label: lookup is by list position
     float _experiencePerCell = 0;
     int32_t _maxTimeBonusExperience = 0;
@@ -39,7 +41,7 @@ private:
 };
 
 class ExperienceSystemSO final : public platform::DataAsset {
-public:
+  public:
     ExperienceSystemSO();
 
     void SetReferences(BoardMiniPopupsTriggerSO* p_miniPopups) { _miniPopupsTriggerSO = p_miniPopups; }
@@ -56,7 +58,7 @@ public:
 
     platform::Event<platform::Vector2Int> OnShowExperienceMiniPopup;
 
-private:
+  private:
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
 };
 

@@ -8,7 +8,7 @@
 namespace gridlark {
 
 class GameScoreSavedData {
-public:
+  public:
     GameScoreSavedData() = default;
     GameScoreSavedData(int32_t p_score, std::vector<platform::Vector2Int> p_usedCells)
         : _score(p_score), _usedCells(std::move(p_usedCells)) {}
@@ -21,7 +21,7 @@ public:
         v("_usedCells", _usedCells);
     }
 
-private:
+  private:
     int32_t _score = 0;
     std::vector<platform::Vector2Int> _usedCells;
 };

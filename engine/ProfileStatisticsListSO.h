@@ -11,13 +11,15 @@
 namespace gridlark {
 
 class ProfileStatisticsListSO final : public platform::DataAsset {
-public:
+  public:
     // The tab's entries are the source's own entries, not copies.
     void SortStatisticsList(const std::vector<std::shared_ptr<StatisticsData>>& p_source);
-    const std::vector<std::shared_ptr<StatisticsData>>& StatisticsDataList() const { return _statisticsDataList; }
+    const std::vector<std::shared_ptr<StatisticsData>>& StatisticsDataList() const {
+        return _statisticsDataList;
+    }
     int32_t MaxIndex() const { return static_cast<int32_t>(_statisticsDataList.size()) - 1; }
 
-private:
+  private:
     std::vector<std::shared_ptr<StatisticsData>> _statisticsDataList;
     std::vector<std::shared_ptr<StatisticsData>> _tempDataList;
 };

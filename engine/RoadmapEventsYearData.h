@@ -10,7 +10,7 @@ enum class E_RoadmapEvent : int32_t { none = 0 };
 enum class E_MedalType : int32_t { none = 0, bronze = 1, silver = 2, gold = 3 };
 
 class RoadmapEventMedalData {
-public:
+  public:
     E_RoadmapEvent eventName = E_RoadmapEvent::none;
     int32_t weekOne = 0;
     int32_t weekTwo = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 class RoadmapEventsYearData {
-public:
+  public:
     int32_t year = 0;
     std::vector<RoadmapEventMedalData> eventsList;
 

@@ -12,9 +12,9 @@ namespace gridlark {
 
 template <class Record>
 class SavedByDate {
-public:
+  public:
     class SaveDay {
-    public:
+      public:
         int32_t day = 0;
         Record dayData;
         void Fields(auto& v) {
@@ -23,7 +23,7 @@ public:
         }
     };
     class SaveMonth {
-    public:
+      public:
         int32_t month = 0;
         std::vector<SaveDay> daysList;
         void Fields(auto& v) {
@@ -32,7 +32,7 @@ public:
         }
     };
     class SaveYear {
-    public:
+      public:
         int32_t year = 0;
         std::vector<SaveMonth> monthsList;
         void Fields(auto& v) {
@@ -64,7 +64,7 @@ public:
 
     void ResetData() { yearList.clear(); }
 
-private:
+  private:
     static int32_t& Key(SaveYear& p_entry) { return p_entry.year; }
     static int32_t& Key(SaveMonth& p_entry) { return p_entry.month; }
     static int32_t& Key(SaveDay& p_entry) { return p_entry.day; }

@@ -18,12 +18,12 @@ int32_t ScoreDifficultyData::GetScore(int32_t p_CurrentTime) const {
 // every second for the first five minutes.
 ScoreSystemSO::ScoreSystemSO()
     : _difficultyConfigs{
-          {400, 1},  // easy
-          {600, 1},  // medium
-          {800, 2},  // hard
+          {400, 1},   // easy
+          {600, 1},   // medium
+          {800, 2},   // hard
           {1000, 2},  // expert
-          {800, 2},  // daily_challenge
-          {300, 1},  // simple
+          {800, 2},   // daily_challenge
+          {300, 1},   // simple
       } {}
 
 void ScoreSystemSO::ResetData() {
@@ -51,9 +51,8 @@ void ScoreSystemSO::SetCorrectNumberScore(int32_t p_x, int32_t p_y, E_SudokuDiff
     OnScoreChange.Raise(_previousScore, _currentScore);
     if (_miniPopupsTriggerSO) {
         // The pop-up shows the points of the last scored square when its turn in the queue comes.
-        _miniPopupsTriggerSO->SubscribeScorePopup(p_x, p_y, [this, position] {
-            OnShowScorePopup.Raise(position, _earnedScore);
-        });
+        _miniPopupsTriggerSO->SubscribeScorePopup(
+            p_x, p_y, [this, position] { OnShowScorePopup.Raise(position, _earnedScore); });
     }
 }
 

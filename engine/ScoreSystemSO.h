@@ -26,7 +26,7 @@ struct ScoreDifficultyData {
 };
 
 class ScoreSystemSO final : public platform::DataAsset {
-public:
+  public:
     static constexpr int32_t MAX_PENALTY_SECONDS = 300;
 
     ScoreSystemSO();
@@ -36,7 +36,9 @@ public:
         _miniPopupsTriggerSO = p_miniPopups;
     }
     // Entry k is the configuration of the difficulty numbered k (easy 0 ... simple 5).
-    void SetDifficultyConfigs(std::vector<ScoreDifficultyData> p_configs) { _difficultyConfigs = std::move(p_configs); }
+    void SetDifficultyConfigs(std::vector<ScoreDifficultyData> p_configs) {
+        _difficultyConfigs = std::move(p_configs);
+    }
 
     void ResetData();
     void InitScoreSystem(int32_t p_value);
@@ -62,10 +64,10 @@ public:
     // (square, points earned)
     platform::Event<platform::Vector2Int, int32_t> OnShowScorePopup;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     int32_t _currentScore = 0;
     int32_t _previousScore = 0;
     int32_t _earnedScore = 0;

@@ -9,15 +9,19 @@ void ScoreSystemSaveSO::SaveNormalScore(const ScoreSystemSO& p_scoreSystem) {
     SaveData();
 }
 
-void ScoreSystemSaveSO::SaveDailyChallengeScore(platform::DateTime p_date, const ScoreSystemSO& p_scoreSystem) {
-    _dailyChallengeSavedScore.SaveByDate(p_date,
-                                         GameScoreSavedData(p_scoreSystem.CurrentScore(), p_scoreSystem.UsedCells()));
+void ScoreSystemSaveSO::SaveDailyChallengeScore(platform::DateTime p_date,
+                                                const ScoreSystemSO& p_scoreSystem) {
+    _dailyChallengeSavedScore.SaveByDate(
+        p_date, GameScoreSavedData(p_scoreSystem.CurrentScore(), p_scoreSystem.UsedCells()));
     SaveData();
 }
 
-void ScoreSystemSaveSO::LoadNormalScore(ScoreSystemSO& p_scoreSystem) const { p_scoreSystem.InitSavedData(_savedScore); }
+void ScoreSystemSaveSO::LoadNormalScore(ScoreSystemSO& p_scoreSystem) const {
+    p_scoreSystem.InitSavedData(_savedScore);
+}
 
-void ScoreSystemSaveSO::LoadDailyChallengeScore(platform::DateTime p_date, ScoreSystemSO& p_scoreSystem) const {
+void ScoreSystemSaveSO::LoadDailyChallengeScore(platform::DateTime p_date,
+                                                ScoreSystemSO& p_scoreSystem) const {
     GameScoreSavedData day;
     if (_dailyChallengeSavedScore.TryLoadDateData(p_date, day)) {
         p_scoreSystem.InitSavedData(day);

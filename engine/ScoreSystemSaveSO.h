@@ -11,7 +11,7 @@ class ScoreSystemSO;
 using ScoreSavedByDate = SavedByDate<GameScoreSavedData>;
 
 class ScoreSystemSaveSO final : public SaveLoadObject {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(ScoreSystemSaveSO)
     void Fields(auto& v) {
         v("_savedScore", _savedScore);
@@ -29,7 +29,7 @@ public:
     const GameScoreSavedData& SavedScore() const { return _savedScore; }
     const ScoreSavedByDate& DailyChallengeSavedScore() const { return _dailyChallengeSavedScore; }
 
-private:
+  private:
     GameScoreSavedData _savedScore;
     ScoreSavedByDate _dailyChallengeSavedScore;
 };

@@ -8,7 +8,7 @@
 namespace gridlark {
 
 class StatisticsData {
-public:
+  public:
     E_SudokuType sudokuType = E_SudokuType::normal;
     E_SudokuDifficulty sudokuDifficulty = E_SudokuDifficulty::easy;
     int32_t lastScore = 0;  // experience of the last won game

@@ -1,4 +1,6 @@
 // The six ways a board is made, and the level checks that guard them.
+#include "engine/SudokuGameSO.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "engine/LevelsDatabaseSO.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuBoardShape.h"
-#include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserProgressSO.h"
@@ -52,7 +53,8 @@ void SudokuGameSO::CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLe
                                             std::string p_eventWeek) {
     Log::Infof("[SudokuGame] Create New Board  -  Type: Roadmap Event  -  Dif: {}",
                DifficultyName(p_level.difficulty));
-    std::shared_ptr<SudokuLevelData> level = _levelsDatabase->GetSudokuDataById(p_level.difficulty, p_level.sudokuId);
+    std::shared_ptr<SudokuLevelData> level =
+        _levelsDatabase->GetSudokuDataById(p_level.difficulty, p_level.sudokuId);
     if (!IsLevelPlayable(level.get(), p_level.difficulty)) return;
     StopBoardRoutines();
     ResetData();
@@ -188,7 +190,8 @@ void SudokuGameSO::PlayDailyChallenge() {
 
 bool SudokuGameSO::IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDifficulty p_difficulty) const {
     if (!p_level) {
-        Log::Errorf("[SudokuGame] No level of difficulty {}: no board is built", DifficultyName(p_difficulty));
+        Log::Errorf("[SudokuGame] No level of difficulty {}: no board is built",
+                    DifficultyName(p_difficulty));
         return false;
     }
     const SudokuBoardShape shape = SudokuBoardShape::ForDifficulty(p_difficulty);
@@ -210,9 +213,8 @@ bool SudokuGameSO::IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDiffi
 bool SudokuGameSO::HasSavedSquares(const std::vector<SquareRef>& p_saved, std::string_view p_what) const {
     const size_t expected = static_cast<size_t>(_boardGridSize.x * _boardGridSize.y);
     const bool complete = p_saved.size() == expected &&
-                          std::all_of(p_saved.begin(), p_saved.end(), [](const SquareRef& p_square) {
-                              return static_cast<bool>(p_square);
-                          });
+                          std::all_of(p_saved.begin(), p_saved.end(),
+                                      [](const SquareRef& p_square) { return static_cast<bool>(p_square); });
     if (!complete)
         Log::Errorf("[SudokuGame] The {} holds {} squares, not {}: no board is built", p_what, p_saved.size(),
                     expected);

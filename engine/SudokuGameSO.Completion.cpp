@@ -1,9 +1,10 @@
 // Which groups of the changed square are complete after a move, announced per group or as rings of
 // growing distance around the square; the same check counts the combo.
+#include "engine/SudokuGameSO.h"
+
 #include <algorithm>
 
 #include "engine/ComboCounterSO.h"
-#include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 
 namespace gridlark {
@@ -79,7 +80,8 @@ void SudokuGameSO::CheckRadialCompletition(int32_t p_x, int32_t p_y, int32_t p_n
     for (int32_t y = 0; y < _boardGridSize.y; ++y) {
         for (int32_t x = 0; x < _boardGridSize.x; ++x) {
             const SudokuSquareData& square = *boardData[x][y];
-            if (square.inputNumber == p_number && square.IsInputCorrect()) _numberCompletedPos.push_back({x, y});
+            if (square.inputNumber == p_number && square.IsInputCorrect())
+                _numberCompletedPos.push_back({x, y});
         }
     }
     _isNumberCompleted = static_cast<int32_t>(_numberCompletedPos.size()) >= MaxNumbersAmount();

@@ -1,4 +1,6 @@
 // The end of a game: lost by mistakes or solved and recorded everywhere it counts; and the experience rule.
+#include "engine/SudokuGameSO.h"
+
 #include <cmath>
 #include <limits>
 
@@ -7,7 +9,6 @@
 #include "engine/LevelFeedbackDataSO.h"
 #include "engine/SavedGameState.h"
 #include "engine/ScoreSystemSO.h"
-#include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuStreakCounterSO.h"
 #include "engine/UserInventorySO.h"
@@ -68,7 +69,8 @@ void SudokuGameSO::RecordSolvedGame() {
     UserInventorySO* inventory = DataManager::UserInventory();
     UserProgressSO* progress = DataManager::UserProgress();
     const bool replay = _isBoardAlreadyCompleted;
-    const int32_t experience = GameExperience() + _experienceSystem->GetTimeExperienceBonus(_gameDifficulty, _gameTime);
+    const int32_t experience =
+        GameExperience() + _experienceSystem->GetTimeExperienceBonus(_gameDifficulty, _gameTime);
 
     GameResultSO* result = DataManager::GameResultData();
     result->ResetData();
@@ -86,7 +88,8 @@ void SudokuGameSO::RecordSolvedGame() {
     if (_sudokuType == E_SudokuType::roadmap_event)
         result->roadmapLevel = DataManager::RoadmapLevels()->LastCompleteIndex() + 1;
 
-    if (_abTest->DailyStreakCounter() != AB_DailyStreakCounter::A_Control) _dailyStreakCounterSO->RegisterStreak();
+    if (_abTest->DailyStreakCounter() != AB_DailyStreakCounter::A_Control)
+        _dailyStreakCounterSO->RegisterStreak();
 
     if (!replay) {
         progress->AddNewScore(_sudokuType, _gameDifficulty, experience);
@@ -122,8 +125,11 @@ void SudokuGameSO::RecordSolvedGame() {
             DataManager::RoadmapLevels()->CompleteLevel();
             DataManager::RoadmapEvents()->CompleteLevel();
             break;
-        case E_SudokuType::win_streak_event: DataManager::WinStreakEvent()->LevelWon(); break;
-        default: break;
+        case E_SudokuType::win_streak_event:
+            DataManager::WinStreakEvent()->LevelWon();
+            break;
+        default:
+            break;
     }
     DataManager::Tutorial()->IfTutorialCanProgress();
     OnBoardCompleted();
@@ -148,10 +154,10 @@ int32_t SudokuGameSO::DailyStreakStatus() const {
 
 void SudokuGameSO::SendLevelComplete(int32_t p_experience) const {
     const bool chapterClaimed = DataManager::GameResultData()->hasCompletedChapterProgressGames;
-    const auto send = [&](E_SudokuType p_type, int32_t p_experienceSent, platform::DateTime p_date, int32_t p_streak,
-                          const std::string& p_week, bool p_claimed) {
-        LevelStatusAPI::LevelComplete(p_type, _gameDifficulty, _gameTime, p_experienceSent, _mistakesMade, p_date,
-                                      p_streak, p_week, p_claimed);
+    const auto send = [&](E_SudokuType p_type, int32_t p_experienceSent, platform::DateTime p_date,
+                          int32_t p_streak, const std::string& p_week, bool p_claimed) {
+        LevelStatusAPI::LevelComplete(p_type, _gameDifficulty, _gameTime, p_experienceSent, _mistakesMade,
+                                      p_date, p_streak, p_week, p_claimed);
     };
     const platform::DateTime noDate = platform::DateTime::MinValue();
     switch (_sudokuType) {
@@ -166,7 +172,8 @@ void SudokuGameSO::SendLevelComplete(int32_t p_experience) const {
         case E_SudokuType::roadmap_event:
             send(E_SudokuType::roadmap_event, p_experience, noDate, -1, _eventWeek, chapterClaimed);
             break;
-        case E_SudokuType::unknown: break;
+        case E_SudokuType::unknown:
+            break;
     }
 }
 
@@ -201,7 +208,9 @@ void SudokuGameSO::SaveCurrentGame() {
     _sudokuSaveSystemSO->SaveCurrentGame(game);
 }
 
-void SudokuGameSO::SaveGameAsCompleted() { _sudokuSaveSystemSO->SaveGameAsCompleted(_sudokuType, _challengeDate); }
+void SudokuGameSO::SaveGameAsCompleted() {
+    _sudokuSaveSystemSO->SaveGameAsCompleted(_sudokuType, _challengeDate);
+}
 
 void SudokuGameSO::FinishGameTimer() { StopBoardRoutines(); }
 

@@ -1,8 +1,9 @@
 // The player's move: selecting, entering numbers and notes, judging them, erasing, switching the mode.
+#include "engine/SudokuGameSO.h"
+
 #include "board/BoardMiniPopupsTriggerSO.h"
 #include "engine/ExperienceSystemSO.h"
 #include "engine/ScoreSystemSO.h"
-#include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
@@ -33,8 +34,8 @@ void SudokuGameSO::SetSelectedSquare(int32_t p_x, int32_t p_y) {
 void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
     SudokuSquareData* square = SelectedSquare();
     if (!square || p_number < 1 || p_number > MaxNumbersAmount()) {
-        Log::Warningf("[SudokuGame] Number {} at ({}, {}) does not fit the board: nothing is entered", p_number,
-                      _selectedSquarePos.x, _selectedSquarePos.y);
+        Log::Warningf("[SudokuGame] Number {} at ({}, {}) does not fit the board: nothing is entered",
+                      p_number, _selectedSquarePos.x, _selectedSquarePos.y);
         return;
     }
     const Position position = _selectedSquarePos;
@@ -57,10 +58,12 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
         square->noteNumbersList.clear();
         if (square->IsInputCorrect()) {
             RemoveNotes(position.x, position.y, p_number);
-            AddExperience(position.x, position.y, _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
+            AddExperience(position.x, position.y,
+                          _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
             _scoreSystem->SetCorrectNumberScore(position.x, position.y, _gameDifficulty, _gameTime);
             OnCorrectNumberSet(position, p_number);
-            if (_abTest->InterstitialsMidgame() != AB_InterstitialsMidgame::A_Control && NumberLeftAmount(p_number) == 0)
+            if (_abTest->InterstitialsMidgame() != AB_InterstitialsMidgame::A_Control &&
+                NumberLeftAmount(p_number) == 0)
                 OnSetLastAvailableNumber(p_number, CanShowAutoComplete());
         } else {
             if (HasVibrations()) platform::Device::Vibrate();
@@ -80,8 +83,8 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
 }
 
 void SudokuGameSO::ChangeInputMode() {
-    _numberInputMode = _numberInputMode == E_NumberInputMode::Number ? E_NumberInputMode::Note
-                                                                     : E_NumberInputMode::Number;
+    _numberInputMode =
+        _numberInputMode == E_NumberInputMode::Number ? E_NumberInputMode::Note : E_NumberInputMode::Number;
     OnInputModeChange(_numberInputMode);
 }
 
@@ -104,8 +107,8 @@ void SudokuGameSO::EraseSelectedSquareData() {
     if (!square->CanBeErasedNormal()) return;
     AddUndoAction(_undoSaveSquares);
     if (square->IsInputCorrect())
-        AddExperience(_selectedSquarePos.x, _selectedSquarePos.y, -_experienceSystem->GetCorrectCellExperience(_gameDifficulty),
-                      true);
+        AddExperience(_selectedSquarePos.x, _selectedSquarePos.y,
+                      -_experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
     square->inputNumber = 0;
     square->noteNumbersList.clear();
     OnShowAutoComplete(CanShowAutoComplete());
@@ -167,13 +170,20 @@ bool SudokuGameSO::CanShowAutoComplete() {
     _autoCompleteEmptyCells = BoardEmptyCells();
     const int32_t numbers = _autoCompleteNumbersLeft, squares = _autoCompleteEmptyCells;
     switch (_abTest->AutoCompleteTriggers()) {
-        case AB_AutoCompleteTriggers::B_Incomplete_2_Empty_9: return numbers < 3 || squares < 10;
-        case AB_AutoCompleteTriggers::C_Incomplete_2_Empty_12: return numbers < 3 || squares < 13;
-        case AB_AutoCompleteTriggers::D_Incomplete_3_Empty_9: return numbers < 4 || squares < 10;
-        case AB_AutoCompleteTriggers::E_Incomplete_3_Empty_12: return numbers < 4 || squares < 13;
-        case AB_AutoCompleteTriggers::F_Incomplete_4_Empty_9: return numbers < 5 || squares < 10;
-        case AB_AutoCompleteTriggers::G_Incomplete_4_Empty_12: return numbers < 5 || squares < 13;
-        default: return numbers < 4;
+        case AB_AutoCompleteTriggers::B_Incomplete_2_Empty_9:
+            return numbers < 3 || squares < 10;
+        case AB_AutoCompleteTriggers::C_Incomplete_2_Empty_12:
+            return numbers < 3 || squares < 13;
+        case AB_AutoCompleteTriggers::D_Incomplete_3_Empty_9:
+            return numbers < 4 || squares < 10;
+        case AB_AutoCompleteTriggers::E_Incomplete_3_Empty_12:
+            return numbers < 4 || squares < 13;
+        case AB_AutoCompleteTriggers::F_Incomplete_4_Empty_9:
+            return numbers < 5 || squares < 10;
+        case AB_AutoCompleteTriggers::G_Incomplete_4_Empty_12:
+            return numbers < 5 || squares < 13;
+        default:
+            return numbers < 4;
     }
 }
 

@@ -177,7 +177,8 @@ std::vector<SudokuGameSO::Position> SudokuGameSO::BoxPositions(int32_t p_x, int3
     _initialBoxYPos = GetBoxInitialPosY(p_y);
     std::vector<Position> positions;
     for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y) {
-        for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x) positions.push_back({x, y});
+        for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x)
+            positions.push_back({x, y});
     }
     return positions;
 }

@@ -92,7 +92,8 @@ public:
     // ---- Board operations (SudokuGameSO.Boards.cpp) ----
     void ResetData();
     void CreateNewSudokuBoard(E_SudokuDifficulty p_difficulty);
-    void CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLevelData& p_level, std::string p_eventWeek);
+    void CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLevelData& p_level,
+                                  std::string p_eventWeek);
     void CreateWinStreakSudokuBoard(int32_t p_level);
     void ContinueSavedSudokuBoard();
     void RestartSavedSudokuBoard();

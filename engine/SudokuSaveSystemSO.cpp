@@ -35,7 +35,8 @@ void SudokuSaveSystemSO::SaveCurrentGame(const SavedGameState& p_game) {
 
 void SudokuSaveSystemSO::SaveGameAsCompleted(E_SudokuType p_type, platform::DateTime p_challengeDate) {
     _sudokuSavedData->SetBoardAsCompleted();
-    if (p_type == E_SudokuType::daily_challenges) DataManager::DailyChallenge()->SaveDailyAsCompleted(p_challengeDate);
+    if (p_type == E_SudokuType::daily_challenges)
+        DataManager::DailyChallenge()->SaveDailyAsCompleted(p_challengeDate);
 }
 
 void SudokuSaveSystemSO::LoadNormalGame() {

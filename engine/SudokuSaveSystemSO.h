@@ -16,7 +16,7 @@ class SudokuSavedDataSO;
 class SudokuStreakCounterSO;
 
 class SudokuSaveSystemSO final : public platform::DataAsset {
-public:
+  public:
     // The stores the coordinator works with, as the scene sets them.
     void SetReferences(SudokuSavedDataSO* p_savedData, ScoreSystemSO* p_scoreSystem,
                        ComboCounterSO* p_comboCounter, SudokuStreakCounterSO* p_streakCounter) {
@@ -47,7 +47,7 @@ public:
     void LoadGroupData();
     void DeleteGroupData();
 
-private:
+  private:
     SudokuSavedDataSO* _sudokuSavedData = nullptr;
     ScoreSystemSO* _scoreSystem = nullptr;
     ComboCounterSO* _comboCounter = nullptr;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/DataManager.h"
-#include "foundation/DateTimeUtils.h"
 #include "engine/UserProgressSO.h"
 #include "events/DailyChallengeSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/DateTimeUtils.h"
 
 namespace gridlark {
 
@@ -62,7 +62,8 @@ void SudokuSavedDataSO::DeleteLostGameByMistakes(bool& o_WasDataDeleted) {
     if (!IsSavedGameInProgress() || mistakesDone <= 0) return;
     if (sudokuType != E_SudokuType::win_streak_event) {
         if (mistakesDone < 3 || areMistakesBlocked) return;
-        if (sudokuType == E_SudokuType::daily_challenges) DataManager::DailyChallenge()->RestartSavedChallenge();
+        if (sudokuType == E_SudokuType::daily_challenges)
+            DataManager::DailyChallenge()->RestartSavedChallenge();
         DataManager::UserProgress()->ResetWinStreak(sudokuType, sudokuDifficulty);
     }
     o_WasDataDeleted = true;
@@ -76,11 +77,10 @@ bool SudokuSavedDataSO::IsSavedGameInProgress() const {
 }
 
 bool SudokuSavedDataSO::HasSavedProgress() const {
-    return IsSavedGameInProgress() &&
-           std::any_of(savedLevelSquaresList.begin(), savedLevelSquaresList.end(),
-                       [](const std::shared_ptr<SudokuSquareData>& p_square) {
-                           return p_square && p_square->HasUserFilledNumber();
-                       });
+    return IsSavedGameInProgress() && std::any_of(savedLevelSquaresList.begin(), savedLevelSquaresList.end(),
+                                                  [](const std::shared_ptr<SudokuSquareData>& p_square) {
+                                                      return p_square && p_square->HasUserFilledNumber();
+                                                  });
 }
 
 platform::DateTime SudokuSavedDataSO::ChallengeDate() const {

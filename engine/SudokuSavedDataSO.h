@@ -13,7 +13,7 @@
 namespace gridlark {
 
 class SudokuSavedDataSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(SudokuSavedDataSO)
     void Fields(auto& v) {
         v("isBoardCompleted", isBoardCompleted);
@@ -71,10 +71,10 @@ public:
     std::vector<std::shared_ptr<SudokuSquareData>> savedLevelSquaresList;
     std::vector<std::shared_ptr<UndoActions>> savedUndoQueue;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     std::string _challengeDate;
 };
 

@@ -11,8 +11,8 @@ void SudokuStreakCounterSO::ResetData() {
 }
 
 bool SudokuStreakCounterSO::CanLoseStreak() const {
-    return _isStreakCounterActive && _streakAmount > 0 && _sudokuSavedData && _sudokuSavedData->HasSavedProgress() &&
-           _sudokuSavedData->IsNormalSudoku();
+    return _isStreakCounterActive && _streakAmount > 0 && _sudokuSavedData &&
+           _sudokuSavedData->HasSavedProgress() && _sudokuSavedData->IsNormalSudoku();
 }
 
 void SudokuStreakCounterSO::IncreaseStreak() {

@@ -14,7 +14,7 @@ namespace gridlark {
 class SudokuSavedDataSO;
 
 class SudokuStreakCounterSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(SudokuStreakCounterSO)
     void Fields(auto& v) {
         v("_streakAmount", _streakAmount);
@@ -34,7 +34,9 @@ public:
 
     void IncreaseStreak();
     void LoseStreak();
-    void AddContinueButtonBehaviour(std::function<void()> p_action) { _continueButtonBehaviour = std::move(p_action); }
+    void AddContinueButtonBehaviour(std::function<void()> p_action) {
+        _continueButtonBehaviour = std::move(p_action);
+    }
     void TriggerContinueButtonBehaviour();
     void SwitchSettingsValue();
     void Force_AB(AB_SudokuStreakCounter p_variant);
@@ -42,10 +44,10 @@ public:
     // (new streak)
     platform::Event<int32_t> OnStreakIncreased;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     int32_t _streakAmount = 0;
     bool _isStreakCounterActive = false;
     std::function<void()> _continueButtonBehaviour;

@@ -132,7 +132,8 @@ void UserInventorySO::RunDelayed(float p_delay, platform::Event<int32_t>& p_even
         return;
     }
     // The amount as it stands when the icons arrive; the store lives for the whole run.
-    platform::Scheduler::Current().CallDelayed(this, p_delay, [&p_event, &p_amount] { p_event.Raise(p_amount); });
+    platform::Scheduler::Current().CallDelayed(this, p_delay,
+                                               [&p_event, &p_amount] { p_event.Raise(p_amount); });
 }
 
 void UserInventorySO::RunDelayedCoinsUpdate(float p_delay) { RunDelayed(p_delay, OnCoinsModified, _coins); }

@@ -14,7 +14,7 @@
 namespace gridlark {
 
 class UserInventorySO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     static constexpr int32_t SECOND_CHANCE_COST = 100;
     static constexpr int32_t HINTS_COIN_COST = 100;
     static constexpr int32_t BOMBS_COIN_COST = 300;
@@ -72,10 +72,10 @@ public:
     void RunDelayedHintsUpdate(float p_delay);
     void RunDelayedBombsUpdate(float p_delay);
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Takes one booster or buys it; false when neither was possible.
     bool ConsumeBooster(int32_t& p_stock, int32_t p_price, E_ItemType p_type);
     void RunDelayed(float p_delay, platform::Event<int32_t>& p_event, const int32_t& p_amount);

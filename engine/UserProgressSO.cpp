@@ -51,17 +51,20 @@ int32_t IntOf(const platform::Json& p_object, const char* p_key) {
 }  // namespace
 
 UserProgressSO::UserProgressSO() {
-    for (const StatisticsData& entry : AuthoredEntries()) _statisticsDataList.push_back(std::make_shared<StatisticsData>(entry));
+    for (const StatisticsData& entry : AuthoredEntries())
+        _statisticsDataList.push_back(std::make_shared<StatisticsData>(entry));
 }
 
 int32_t UserProgressSO::GetStatisticsLocalIndex(E_SudokuType p_type, E_SudokuDifficulty p_difficulty) {
     auto matches = [&](const std::shared_ptr<StatisticsData>& p_entry) {
         if (!p_entry) return false;
-        return p_type == E_SudokuType::daily_challenges ? p_entry->sudokuType == E_SudokuType::daily_challenges
-                                                        : p_entry->sudokuDifficulty == p_difficulty;
+        return p_type == E_SudokuType::daily_challenges
+                   ? p_entry->sudokuType == E_SudokuType::daily_challenges
+                   : p_entry->sudokuDifficulty == p_difficulty;
     };
     auto it = std::find_if(_statisticsDataList.begin(), _statisticsDataList.end(), matches);
-    _statsIndex = it == _statisticsDataList.end() ? -1 : static_cast<int32_t>(it - _statisticsDataList.begin());
+    _statsIndex =
+        it == _statisticsDataList.end() ? -1 : static_cast<int32_t>(it - _statisticsDataList.begin());
     return _statsIndex;
 }
 
@@ -110,7 +113,8 @@ void UserProgressSO::AddNewTime(E_SudokuType p_type, E_SudokuDifficulty p_diffic
     });
 }
 
-void UserProgressSO::AddGameWon(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_earnedExperience) {
+void UserProgressSO::AddGameWon(E_SudokuType p_type, E_SudokuDifficulty p_difficulty,
+                                int32_t p_earnedExperience) {
     StatisticsData* entry = FindStatistics(p_type, p_difficulty);
     if (p_type != E_SudokuType::daily_challenges) {
         DataManager::DailyChallengeHabitBased()->RegisterNewDifficulty(p_difficulty);
@@ -179,11 +183,13 @@ void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statisti
     if (p_statistics.is_array()) {
         for (const platform::Json& element : p_statistics) {
             if (!element.is_object()) {
-                platform::Log::Warning("[UserProgress] A server statistics element that is no object is skipped");
+                platform::Log::Warning(
+                    "[UserProgress] A server statistics element that is no object is skipped");
                 continue;
             }
-            const auto type = element.value("type", std::string()) == "daily_challenges" ? E_SudokuType::daily_challenges
-                                                                                            : E_SudokuType::normal;
+            const auto type = element.value("type", std::string()) == "daily_challenges"
+                                  ? E_SudokuType::daily_challenges
+                                  : E_SudokuType::normal;
             const auto difficulty = static_cast<E_SudokuDifficulty>(IntOf(element, "difficulty") - 1);
             StatisticsData* entry = FindStatistics(type, difficulty);
             if (!entry) continue;
@@ -209,9 +215,11 @@ void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statisti
 
 void UserProgressSO::UpdateDataOnRecover(const platform::Json& p_rewardInfo) {
     const int32_t games = p_rewardInfo.is_object() ? IntOf(p_rewardInfo, "games") : 0;
-    const float experience = p_rewardInfo.is_object() ? static_cast<float>(IntOf(p_rewardInfo, "experience")) : 0;
+    const float experience =
+        p_rewardInfo.is_object() ? static_cast<float>(IntOf(p_rewardInfo, "experience")) : 0;
     completedSudokus = games;
-    for (int32_t i = 0; i < games; ++i) completedSudokusExperienceList.push_back(experience / static_cast<float>(games));
+    for (int32_t i = 0; i < games; ++i)
+        completedSudokusExperienceList.push_back(experience / static_cast<float>(games));
     SaveData();
 }
 
@@ -235,7 +243,8 @@ bool UserProgressSO::IsANewBestTime(E_SudokuType p_type, E_SudokuDifficulty p_di
 }
 
 int32_t UserProgressSO::TrophiesEarned() {
-    const StatisticsData* entry = FindStatistics(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge);
+    const StatisticsData* entry =
+        FindStatistics(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge);
     return entry ? entry->trophiesWon : 0;
 }
 
@@ -243,7 +252,9 @@ platform::DateTime UserProgressSO::DailyStreakDate() const {
     return DateTimeUtils::StringToDateOrMin(_dailyStreakDate, "UserProgressSO._dailyStreakDate");
 }
 
-void UserProgressSO::SetDailyStreakDate(platform::DateTime p_date) { _dailyStreakDate = DateTimeUtils::DateToString(p_date); }
+void UserProgressSO::SetDailyStreakDate(platform::DateTime p_date) {
+    _dailyStreakDate = DateTimeUtils::DateToString(p_date);
+}
 
 bool UserProgressSO::HasCompletedChapterProgressGames() const {
     // Past the target (a file written so) still pays the chapter, and a chapter needs one won game.
@@ -259,7 +270,8 @@ int32_t UserProgressSO::CompletedSudokusRewardValue() const {
     if (n == 0) return 0;
     float sum = 0;
     for (float experience : completedSudokusExperienceList) sum += std::trunc(experience);
-    const double reward = std::floor(double{ChapterProgressBaseReward()} + double{sum / static_cast<float>(n)});
+    const double reward =
+        std::floor(double{ChapterProgressBaseReward()} + double{sum / static_cast<float>(n)});
     return static_cast<int32_t>(std::clamp<double>(reward, 0, std::numeric_limits<int32_t>::max()));
 }
 
@@ -283,9 +295,6 @@ void UserProgressSO::ResetData() {
 
 bool UserProgressSO::RepairStatisticsList() {
     bool changed = false;
-    const size_t before = _statisticsDataList.size();
-    std::erase_if(_statisticsDataList, [](const std::shared_ptr<StatisticsData>& p_entry) { return !p_entry; });
-    changed = _statisticsDataList.size() != before;
     // A short list first gets the authored entries it lacks, so that the type repair below and every
     // lookup find their entries.
     if (_statisticsDataList.size() < AUTHORED_COUNT) {
@@ -295,17 +304,23 @@ bool UserProgressSO::RepairStatisticsList() {
             changed = true;
         }
     }
-    const bool hasSimple =
-        std::any_of(_statisticsDataList.begin(), _statisticsDataList.end(), [](const std::shared_ptr<StatisticsData>& p_entry) {
-            return p_entry->sudokuDifficulty == E_SudokuDifficulty::simple;
-        });
+    const bool hasSimple = std::any_of(_statisticsDataList.begin(), _statisticsDataList.end(),
+                                       [](const std::shared_ptr<StatisticsData>& p_entry) {
+                                           return p_entry->sudokuDifficulty == E_SudokuDifficulty::simple;
+                                       });
     if (!hasSimple) {
-        _statisticsDataList.push_back(std::make_shared<StatisticsData>(E_SudokuType::normal, E_SudokuDifficulty::simple));
+        _statisticsDataList.push_back(
+            std::make_shared<StatisticsData>(E_SudokuType::normal, E_SudokuDifficulty::simple));
         changed = true;
     }
+    // Lists of old versions have wrong types in the first five entries (easy to expert and the daily
+    // challenge): each gets the type of its difficulty, so no two lookups share an entry.
     if (_statisticsDataList.front()->sudokuType != E_SudokuType::normal) {
         for (size_t i = 0; i < AUTHORED_COUNT && i < _statisticsDataList.size(); ++i) {
-            _statisticsDataList[i]->sudokuType = i + 1 == AUTHORED_COUNT ? E_SudokuType::daily_challenges : E_SudokuType::normal;
+            StatisticsData& entry = *_statisticsDataList[i];
+            entry.sudokuType = entry.sudokuDifficulty == E_SudokuDifficulty::daily_challenge
+                                   ? E_SudokuType::daily_challenges
+                                   : E_SudokuType::normal;
         }
         changed = true;
     }

@@ -21,7 +21,7 @@
 namespace gridlark {
 
 class UserProgressSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     static constexpr float CHAPTER_PROGRESS_BASE_REWARD = 5.0f;  // coins per game of a chapter
     static constexpr int32_t CHAPTER_PROGRESS_TARGET = 5;
     static constexpr int32_t ROADMAP_START_YEAR = 2023;
@@ -66,7 +66,9 @@ public:
     // Questions.
     bool IsANewHighScore(E_SudokuType p_type, E_SudokuDifficulty p_difficulty);
     bool IsANewBestTime(E_SudokuType p_type, E_SudokuDifficulty p_difficulty);
-    const std::vector<std::shared_ptr<StatisticsData>>& StatisticsDataList() const { return _statisticsDataList; }
+    const std::vector<std::shared_ptr<StatisticsData>>& StatisticsDataList() const {
+        return _statisticsDataList;
+    }
     int32_t TotalCompletedGames() const { return _totalCompletedGames; }
     int32_t TrophiesEarned();
     bool HasAnyTrophy() { return TrophiesEarned() > 0; }
@@ -95,10 +97,10 @@ public:
     std::vector<RoadmapEventsYearData> roadmapEventsList;
     int32_t RoadmapStartYear = ROADMAP_START_YEAR;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Repairs a loaded list: the authored entries that are missing, the simple entry, and the types of
     // the first five entries. True when the list changed.
     bool RepairStatisticsList();

@@ -15,7 +15,7 @@
 namespace gridlark {
 
 class DailyChallengeData {
-public:
+  public:
     platform::DateTime ChallengeDate() const {
         return DateTimeUtils::StringToDateOrMin(_challengeDate, "DailyChallengeData._challengeDate");
     }
@@ -35,7 +35,7 @@ public:
     std::vector<std::shared_ptr<SudokuSquareData>> savedLevelSquaresList;  // empty for a day not yet played
     std::vector<std::shared_ptr<UndoActions>> savedUndoQueue;
 
-private:
+  private:
     std::string _challengeDate = DateTimeUtils::DateToString(platform::DateTime::MinValue());
 };
 

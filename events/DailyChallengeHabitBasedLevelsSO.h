@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class DailyChallengeHabitBasedLevelsSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(DailyChallengeHabitBasedLevelsSO)
     void Fields(auto&) {}
     void ResetData() override;
@@ -19,7 +19,7 @@ public:
     // Records the difficulty of a won game that was not a daily challenge.
     void RegisterNewDifficulty(E_SudokuDifficulty) {}
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

@@ -19,7 +19,7 @@
 namespace gridlark {
 
 class DailyChallengeSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(DailyChallengeSO)
     void Fields(auto&) {}
     void ResetData() override;
@@ -36,9 +36,9 @@ public:
     // Selects the saved game's challenge date and restarts that day.
     void RestartSavedChallenge() {}
     // Replaces the date's record with the running game's state; saves.
-    void SaveChallegeState(platform::DateTime p_ChallengeDate, bool p_isBoardCompleted, E_SudokuType p_SudokuType,
-                           E_SudokuDifficulty p_Difficulty, float p_GameExperience, int32_t p_MistakesDone,
-                           bool p_AreMistakesBlocked, int32_t p_GameTime,
+    void SaveChallegeState(platform::DateTime p_ChallengeDate, bool p_isBoardCompleted,
+                           E_SudokuType p_SudokuType, E_SudokuDifficulty p_Difficulty, float p_GameExperience,
+                           int32_t p_MistakesDone, bool p_AreMistakesBlocked, int32_t p_GameTime,
                            const std::string& p_PlayersCompletedPercentage, bool p_IsMagicNoteUsed,
                            bool p_IsMagicNoteActive, platform::Vector2Int p_LastSelectedPosition,
                            const SudokuLevelData& p_BaseLevelData,
@@ -47,10 +47,10 @@ public:
     // Marks the date's record completed and clears its progress; saves.
     void SaveDailyAsCompleted(platform::DateTime p_ChallengeDate) {}
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     platform::DateTime _selectedDate = platform::DateTime::MinValue();
     DailyChallengeData _selectedChallengeData;
 };

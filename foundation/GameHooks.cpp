@@ -7,6 +7,8 @@ void GameHooks::Clear() {
     UpdatePushToken = {};
     SetABTestValue = {};
     ForceABTestValue = {};
+    IsSocketConnected = {};
+    CanUpdateLanguageFile = {};
     IncreaseGameSession = {};
     UpdateBetweenSessionsTimer = {};
     SetLanguageFileUpdateDate = {};

@@ -19,7 +19,11 @@ struct GameHooks {
     static inline std::function<void(int32_t p_test, const std::string& p_group)>
         ForceABTestValue;  // at once
 
+    // Backend connection.
+    static inline std::function<bool()> IsSocketConnected;
+
     // Account store.
+    static inline std::function<bool()> CanUpdateLanguageFile;  // more than 23 whole hours since the last
     static inline std::function<void()> IncreaseGameSession;
     static inline std::function<void()> UpdateBetweenSessionsTimer;
     static inline std::function<void()> SetLanguageFileUpdateDate;

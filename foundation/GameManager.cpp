@@ -7,17 +7,14 @@
 #include "foundation/GameHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Screen.h"
 
 namespace gridlark {
 
-void GameManager::SetScreenSize(int p_width, int p_height) {
-    _screenWidth = p_width;
-    _screenHeight = p_height;
-}
-
 bool GameManager::IsTablet() {
-    if (_screenHeight <= 0) return false;
-    return static_cast<double>(_screenWidth) / _screenHeight >= 0.6;
+    const int width = platform::Screen::width(), height = platform::Screen::height();
+    if (height <= 0) return false;
+    return static_cast<double>(width) / height >= 0.6;
 }
 
 void GameManager::RestartGame() {

@@ -16,8 +16,6 @@ class GameManager final : public platform::Component {
 
     E_GameEnvironment gameEnvironmentType = E_GameEnvironment::Development;
 
-    // The screen the game is shown on, in pixels (the window or the phone's display).
-    static void SetScreenSize(int p_width, int p_height);
     // True when the screen's width divided by its height is at least 0.6.
     static bool IsTablet();
 
@@ -32,8 +30,6 @@ class GameManager final : public platform::Component {
     static void RaiseTimersUpdate();
 
     platform::RoutineHandle _tick;
-    static inline int _screenWidth = 1080;
-    static inline int _screenHeight = 1920;
 };
 
 }  // namespace gridlark

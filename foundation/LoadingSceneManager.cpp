@@ -5,6 +5,8 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
+#include "foundation/GameHooks.h"
+#include "foundation/GameManager.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/SceneManager.h"
 #include "services/UserDataSO.h"
@@ -29,6 +31,13 @@ void LoadingSceneManager::Start() {
 platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     co_await Wait::Frames(1);
     co_await Wait::Frames(1);
+    const bool development =
+        GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development;
+    if (GameHooks::Ask<bool>(GameHooks::IsSocketConnected, false) &&
+        (development || GameHooks::Ask<bool>(GameHooks::CanUpdateLanguageFile, false))) {
+        if (LocalizationManager* localization = LocalizationManager::Instance)
+            localization->UpdateMobileGameLanguageFile();
+    }
     co_await Wait::Frames(1);
     co_await Wait::Seconds(1);
     platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)));

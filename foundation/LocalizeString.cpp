@@ -1,14 +1,14 @@
 #include "foundation/LocalizeString.h"
 
 #include "foundation/LocalizationManager.h"
-#include "foundation/TextLabel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 
 namespace gridlark {
 
 void LocalizeString::Awake() {
-    _localizedTextComponent = GetComponent<TextLabel>();
+    _localizedTextComponent = GetComponent<platform::Text>();
     if (!_localizedTextComponent)
         platform::Log::Errorf("[LocalizeString] {} has no text label to translate", gameObject()->name());
     _languageUpdate = LocalizationManager::OnLanguageUpdate.Subscribe([this] { LanguageUpdateHandle(); });
@@ -21,9 +21,12 @@ void LocalizeString::Start() {
 
 void LocalizeString::FitSizeOnce() {
     if (!_localizedTextComponent) return;
-    _localizedTextComponent->SetAutoSize(true);
-    _localizedTextComponent->ForceMeshUpdate();
-    _localizedTextComponent->SetAutoSize(false);
+    platform::TextStyle style = _localizedTextComponent->style();
+    style.autoSize = true;
+    _localizedTextComponent->SetStyle(style);
+    style.fontSize = _localizedTextComponent->usedFontSize();
+    style.autoSize = false;
+    _localizedTextComponent->SetStyle(style);
 }
 
 void LocalizeString::LocalizeText() {
@@ -53,7 +56,7 @@ void LocalizeString::LanguageUpdateHandle() {
     if (useAutoSize) {
         FitSizeOnce();
     } else if (_localizedTextComponent) {
-        _localizedTextComponent->ForceMeshUpdate();
+        _localizedTextComponent->LayoutNow();
     }
     OnLanguageUpdate.Raise();
 }

@@ -7,9 +7,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
-namespace gridlark {
+namespace gridlark::platform {
+class Text;
+}
 
-class TextLabel;
+namespace gridlark {
 
 struct LocalizeStringReplacer {
     std::string from;
@@ -35,7 +37,7 @@ class LocalizeString : public platform::Component {
     // Fits the font size to the text once and keeps that size.
     void FitSizeOnce();
 
-    TextLabel* _localizedTextComponent = nullptr;
+    platform::Text* _localizedTextComponent = nullptr;
 
   private:
     platform::Subscription _languageUpdate;

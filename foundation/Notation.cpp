@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "foundation/LocalizationManager.h"
-#include "foundation/TextLabel.h"
 #include "platform/core/Scheduler.h"
+#include "platform/ui/Text.h"
 
 namespace gridlark {
 namespace {
@@ -57,12 +57,13 @@ std::map<int, std::unique_ptr<platform::RoutineHandle>>& Rolls() {
     return rolls;
 }
 
-platform::Routine C_Roll(TextLabel* p_label, int p_from, int p_to, int p_step,
+platform::Routine C_Roll(platform::Text* p_label, int p_from, int p_to, int p_step,
                          std::function<void()> p_refit) {
-    int shown = p_from;
+    int64_t shown = p_from;  // wide, so a step past the end of the int range cannot overflow
     while (true) {
-        shown = p_step > 0 ? std::min(shown + p_step, p_to) : std::max(shown + p_step, p_to);
-        p_label->SetText(Notation::SpacedNumber(shown));
+        shown =
+            p_step > 0 ? std::min<int64_t>(shown + p_step, p_to) : std::max<int64_t>(shown + p_step, p_to);
+        p_label->SetText(Notation::SpacedNumber(static_cast<int>(shown)));
         if (p_refit) p_refit();
         if (shown == p_to) co_return;
         co_await platform::Wait::Seconds(0.03);
@@ -161,7 +162,7 @@ std::string Notation::HoursLongDate(int h) {
     return fmt::format("{} {}", h / 24, L::GetKeyValue("days"));
 }
 
-void Notation::RollNumbers(int p_NewValue, int& p_CachedValue, TextLabel* p_label,
+void Notation::RollNumbers(int p_NewValue, int& p_CachedValue, platform::Text* p_label,
                            std::function<void()> p_refit) {
     const int start = p_CachedValue;
     p_CachedValue = p_NewValue;

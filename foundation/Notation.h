@@ -8,9 +8,11 @@
 
 #include "platform/ui/Vector2.h"
 
-namespace gridlark {
+namespace gridlark::platform {
+class Text;
+}
 
-class TextLabel;
+namespace gridlark {
 
 enum class E_ValueTrimType : int32_t { None = 0, Over1k = 1, Over10k = 2, Over100k = 3, Over1M = 4 };
 
@@ -31,7 +33,7 @@ class Notation {
     // Counts the label from the cached amount to the new one in at most 36 steps, one every 0.03 s;
     // the cached amount becomes the new one at once. A label rolls one count at a time: a new roll
     // stops the one running on it. p_refit runs after each shown step (a container that fits the text).
-    static void RollNumbers(int p_NewValue, int& p_CachedValue, TextLabel* p_label,
+    static void RollNumbers(int p_NewValue, int& p_CachedValue, platform::Text* p_label,
                             std::function<void()> p_refit = {});
     // Degrees counter-clockwise from the positive x axis, 0 up to under 360.
     static float DirectionAngle(platform::Vector2 p_direction);

@@ -2,7 +2,7 @@
 // Base of every full screen and pop-up: opened and closed through the screen stack by its name.
 #include <functional>
 
-#include "foundation/ScreenNames.h"
+#include "foundation/E_ScreenName.h"
 #include "platform/core/Component.h"
 
 namespace gridlark::platform {

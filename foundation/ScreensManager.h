@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "foundation/ScreenNames.h"
+#include "foundation/E_ScreenName.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

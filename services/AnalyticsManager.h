@@ -3,7 +3,7 @@
 namespace gridlark {
 
 class AnalyticsManager {
-public:
+  public:
     // The level-end event, named by the total of completed games.
     static void LogCompletedPuzzle() {}
     // The event "unlock_achievement", when the total of completed games has just become 5.

@@ -3,7 +3,7 @@
 namespace gridlark {
 
 class AttributionManager {
-public:
+  public:
     static void LogCompletedPuzzle() {}
     // The event "unlocked_achievement", when the total of completed games has just become 5.
     static void LogCompletedPuzzlesAchievement() {}

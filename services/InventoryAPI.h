@@ -5,7 +5,7 @@
 namespace gridlark {
 
 class InventoryAPI {
-public:
+  public:
     // "booster_use": the booster and whether it was bought with coins or taken from the stock.
     static void BoosterUse(E_ItemType, bool) {}
 };

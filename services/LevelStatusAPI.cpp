@@ -58,7 +58,8 @@ void LevelStatusAPI::LevelStart(E_SudokuType p_type, E_SudokuDifficulty p_diffic
 
 void LevelStatusAPI::LevelComplete(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_time,
                                    int32_t p_experience, int32_t p_mistakes, platform::DateTime p_date,
-                                   int32_t p_dayStreak, const std::string& p_eventWeek, bool p_rewardClaimed) {
+                                   int32_t p_dayStreak, const std::string& p_eventWeek,
+                                   bool p_rewardClaimed) {
     LogUnsent("level_complete", LevelCompleteContent(p_type, p_difficulty, p_time, p_experience, p_mistakes,
                                                      p_date, p_dayStreak, p_eventWeek, p_rewardClaimed));
 }

@@ -23,8 +23,8 @@ public:
                               int32_t p_dayStreak, const std::string& p_eventWeek, bool p_rewardClaimed);
 
     // The keys of the two requests, in the order they are sent.
-    static platform::Json LevelStartContent(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_levelId,
-                                            platform::DateTime p_date);
+    static platform::Json LevelStartContent(E_SudokuType p_type, E_SudokuDifficulty p_difficulty,
+                                            int32_t p_levelId, platform::DateTime p_date);
     static platform::Json LevelCompleteContent(E_SudokuType p_type, E_SudokuDifficulty p_difficulty,
                                                int32_t p_time, int32_t p_experience, int32_t p_mistakes,
                                                platform::DateTime p_date, int32_t p_dayStreak,

@@ -5,7 +5,7 @@
 namespace gridlark {
 
 class UserDataAPI {
-public:
+  public:
     // "statistics_reset" for the difficulty's entry.
     static void StatisticsReset(E_SudokuDifficulty) {}
 };

@@ -17,8 +17,8 @@ void UserProfileSO::ResetData() {
 }
 
 float UserProfileSO::PlayingSinceDays() const {
-    const platform::DateTime since = DateTimeUtils::TryStringToDate(_playingSinceDate)
-                                         .value_or(platform::DateTime::MinValue());
+    const platform::DateTime since =
+        DateTimeUtils::TryStringToDate(_playingSinceDate).value_or(platform::DateTime::MinValue());
     const double days = std::trunc((platform::Time::UtcNow() - since).TotalDays());
     return static_cast<float>(std::max(days, 1.0));
 }

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class UserProfileSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(UserProfileSO)
     void Fields(auto& v) {
         v("username", username);
@@ -32,10 +32,10 @@ public:
     int32_t avatarId = 0;
     int32_t avatarBackgroundId = 0;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     std::string _countryCode;
     std::string _gameLanguageIsoCode;
     std::string _playingSinceDate = DateTimeUtils::DateToString(platform::DateTime::MinValue());

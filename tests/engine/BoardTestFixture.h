@@ -1,10 +1,10 @@
 #pragma once
 // A running registry with the board engine, known levels, a screen stack and a recorder of the
 // engine's events, for the board tests.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,10 +34,12 @@ public:
             return s;
         };
         _subs += G::OnMistakeMade.Subscribe([this](int m) { Add(fmt::format("OnMistakeMade({})", m)); });
-        _subs += G::OnExperienceUpdated.Subscribe([this](int e) { Add(fmt::format("OnExperienceUpdated({})", e)); });
+        _subs += G::OnExperienceUpdated.Subscribe(
+            [this](int e) { Add(fmt::format("OnExperienceUpdated({})", e)); });
         _subs += G::OnInputModeChange.Subscribe(
             [this](E_NumberInputMode m) { Add(fmt::format("OnInputModeChange({})", static_cast<int>(m))); });
-        _subs += G::OnSelectedSquare.Subscribe([this, pos](G::Position p) { Add("OnSelectedSquare(" + pos(p) + ")"); });
+        _subs += G::OnSelectedSquare.Subscribe(
+            [this, pos](G::Position p) { Add("OnSelectedSquare(" + pos(p) + ")"); });
         _subs += G::OnSelectedSquareInput.Subscribe(
             [this](int n) { Add(fmt::format("OnSelectedSquareInput({})", n)); });
         _subs += G::OnNumberUpdated.Subscribe([this] { Add("OnNumberUpdated()"); });
@@ -48,23 +50,28 @@ public:
         _subs += G::OnWrongNoteMade.Subscribe(
             [this, pos](G::Position p, int n) { Add(fmt::format("OnWrongNoteMade({},{})", pos(p), n)); });
         _subs += G::OnBoardCompleted.Subscribe([this] { Add("OnBoardCompleted()"); });
-        _subs += G::OnRowCompleted.Subscribe([this, pos](G::Position p) { Add("OnRowCompleted(" + pos(p) + ")"); });
-        _subs +=
-            G::OnColumnCompleted.Subscribe([this, pos](G::Position p) { Add("OnColumnCompleted(" + pos(p) + ")"); });
-        _subs += G::OnBoxCompleted.Subscribe([this, pos](G::Position p) { Add("OnBoxCompleted(" + pos(p) + ")"); });
-        _subs += G::OnNumberCompleted.Subscribe([this, pos, list](const std::vector<G::Position>& l, G::Position p) {
-            Add("OnNumberCompleted(" + list(l) + "; " + pos(p) + ")");
-        });
+        _subs += G::OnRowCompleted.Subscribe(
+            [this, pos](G::Position p) { Add("OnRowCompleted(" + pos(p) + ")"); });
+        _subs += G::OnColumnCompleted.Subscribe(
+            [this, pos](G::Position p) { Add("OnColumnCompleted(" + pos(p) + ")"); });
+        _subs += G::OnBoxCompleted.Subscribe(
+            [this, pos](G::Position p) { Add("OnBoxCompleted(" + pos(p) + ")"); });
+        _subs += G::OnNumberCompleted.Subscribe(
+            [this, pos, list](const std::vector<G::Position>& l, G::Position p) {
+                Add("OnNumberCompleted(" + list(l) + "; " + pos(p) + ")");
+            });
         _subs += G::OnRadialCompletedNumber.Subscribe(
             [this, pos, list](const std::vector<G::Position>& l, G::Position p) {
                 Add("OnRadialCompletedNumber(" + list(l) + "; " + pos(p) + ")");
             });
-        _subs += G::OnRadialComplete.Subscribe([this, list](const std::vector<std::vector<G::Position>>& rings) {
-            std::string s;
-            for (auto& ring : rings) s += (s.empty() ? "" : " | ") + list(ring);
-            Add("OnRadialComplete(" + s + ")");
-        });
-        _subs += G::OnShowAutoComplete.Subscribe([this](bool b) { Add(fmt::format("OnShowAutoComplete({})", b)); });
+        _subs +=
+            G::OnRadialComplete.Subscribe([this, list](const std::vector<std::vector<G::Position>>& rings) {
+                std::string s;
+                for (auto& ring : rings) s += (s.empty() ? "" : " | ") + list(ring);
+                Add("OnRadialComplete(" + s + ")");
+            });
+        _subs += G::OnShowAutoComplete.Subscribe(
+            [this](bool b) { Add(fmt::format("OnShowAutoComplete({})", b)); });
     }
     const std::vector<std::string>& Lines() const { return _lines; }
     void Clear() { _lines.clear(); }
@@ -93,7 +100,8 @@ protected:
     }
 
     // Only the given levels, with ids 1, 2, ... in each list.
-    void UseLevels(E_SudokuDifficulty p_difficulty, std::vector<std::pair<std::string, std::string>> p_levels) {
+    void UseLevels(E_SudokuDifficulty p_difficulty,
+                   std::vector<std::pair<std::string, std::string>> p_levels) {
         levels->Clear();
         int32_t id = 1;
         for (auto& [unsolved, solved] : p_levels) levels->AddLevel(p_difficulty, id++, unsolved, solved);
@@ -104,7 +112,10 @@ protected:
     static void SetSettings(const std::string& p_json) {
         DataManager::Settings()->OverwriteFromJson(*platform::ParseJson(p_json));
     }
-    bool ScreenOpened(E_ScreenName p_screen) const { return _screens->IsScreenAtQueue(p_screen); }
+    bool ScreenOpened(E_ScreenName p_screen) const {
+        const auto& open = _screens->OpenScreens();
+        return std::find(open.begin(), open.end(), p_screen) != open.end();
+    }
 
     // Enters the correct number into every square that is not solved yet, except the last p_leave.
     void SolveAllBut(int p_leave) {
@@ -113,7 +124,8 @@ protected:
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x)
                 if (!game->SquareByPos(x, y)->IsInputCorrect()) open.push_back({x, y});
-        for (size_t i = 0; i + p_leave < open.size(); ++i) Enter(open[i].x, open[i].y, game->SquareByPos(open[i].x, open[i].y)->correctNumber);
+        for (size_t i = 0; i + p_leave < open.size(); ++i)
+            Enter(open[i].x, open[i].y, game->SquareByPos(open[i].x, open[i].y)->correctNumber);
     }
     void Enter(int p_x, int p_y, int p_number) {
         game->SetSelectedSquare(p_x, p_y);

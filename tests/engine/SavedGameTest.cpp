@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "StoresFixture.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuSaveSystemSO.h"
@@ -7,7 +8,6 @@
 #include "engine/SudokuStreakCounterSO.h"
 #include "engine/UserProgressSO.h"
 #include "foundation/DateTimeUtils.h"
-#include "StoresFixture.h"
 #include "support/TestLevels.h"
 
 namespace gridlark {
@@ -22,7 +22,7 @@ using testing::kSolution9;
 using testing::LogCapture;
 
 class SavedGameTest : public testing::StoresFixture {
-protected:
+  protected:
     static SavedGameState NormalGame(E_SudokuDifficulty p_difficulty, const std::string& p_unsolved,
                                      const std::string& p_solved) {
         SavedGameState game;
@@ -72,18 +72,18 @@ TEST_F(SavedGameTest, TheFileHoldsEveryKeyInOrderAndARestartReadsItBack) {
     const Json file = StoreJson("SudokuSavedDataSO");
     std::vector<std::string> keys;
     for (auto it = file.begin(); it != file.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"isBoardCompleted", "sudokuType", "sudokuDifficulty", "_challengeDate",
-                                              "gamePoints", "mistakesDone", "areMistakesBlocked", "gameTime",
-                                              "playersCompletedPercentage", "eventWeek", "isMagicNoteUsed",
-                                              "isMagicNoteActive", "lastSelectedPosition", "baseLevelData",
-                                              "savedLevelSquaresList", "savedUndoQueue"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "isBoardCompleted", "sudokuType", "sudokuDifficulty", "_challengeDate", "gamePoints",
+                        "mistakesDone", "areMistakesBlocked", "gameTime", "playersCompletedPercentage",
+                        "eventWeek", "isMagicNoteUsed", "isMagicNoteActive", "lastSelectedPosition",
+                        "baseLevelData", "savedLevelSquaresList", "savedUndoQueue"}));
     EXPECT_EQ(file["sudokuType"], 1);
     EXPECT_EQ(file["sudokuDifficulty"], 1);
     EXPECT_EQ(file["_challengeDate"], "0001-01-01 00:00:00");
     EXPECT_EQ(file["gamePoints"], 12.5);
     EXPECT_EQ(file["lastSelectedPosition"].dump(), R"({"x":4,"y":7})");
-    EXPECT_EQ(file["baseLevelData"].dump(),
-              R"({"difficulty":1,"levelIndex":321,"unsolvedData":")" + kPuzzle9 + R"(","solvedData":")" + kSolution9 + "\"}");
+    EXPECT_EQ(file["baseLevelData"].dump(), R"({"difficulty":1,"levelIndex":321,"unsolvedData":")" +
+                                                kPuzzle9 + R"(","solvedData":")" + kSolution9 + "\"}");
     ASSERT_EQ(file["savedLevelSquaresList"].size(), 81u);
     EXPECT_EQ(file["savedLevelSquaresList"][1].dump(),
               R"({"inputNumber":4,"inputNumberCounter":1,"correctNumber":8,"numberType":1,)"
@@ -103,7 +103,8 @@ TEST_F(SavedGameTest, TheFileHoldsEveryKeyInOrderAndARestartReadsItBack) {
     EXPECT_EQ(saved.baseLevelData.levelIndex, 321);
     ASSERT_EQ(saved.savedLevelSquaresList.size(), 81u);
     EXPECT_EQ(saved.savedLevelSquaresList[1]->noteNumbersList.at(0).noteValue, 7);
-    EXPECT_EQ(saved.savedUndoQueue.at(0)->squaresStateList.at(0).squarePosition, (platform::Vector2Int{1, 0}));
+    EXPECT_EQ(saved.savedUndoQueue.at(0)->squaresStateList.at(0).squarePosition,
+              (platform::Vector2Int{1, 0}));
     EXPECT_EQ(platform::DumpJson(saved.ToJson()), testing::ReadText(StoreFile("SudokuSavedDataSO")));
 }
 
@@ -181,7 +182,8 @@ TEST_F(SavedGameTest, AStartDeletesOnlyGamesLostByMistakes) {
         SetExperiments(2, 2, 2);
         DataManager::SudokuStreakCounter()->Force_AB(AB_SudokuStreakCounter::B_Active);
         DataManager::SudokuStreakCounter()->IncreaseStreak();
-        StatisticsData* hard = DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::hard);
+        StatisticsData* hard =
+            DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::hard);
         hard->currentWinStreak = 3;
         DataManager::UserProgress()->SaveData();
         SaveLostGame(c.type, c.mistakes, c.blocked);
@@ -189,8 +191,11 @@ TEST_F(SavedGameTest, AStartDeletesOnlyGamesLostByMistakes) {
         Start();  // the loading scene's check
         DataManager::SudokuSaveSystem()->DeleteSavedGame();
         EXPECT_EQ(Saved().IsSavedGameInProgress(), !c.deleted);
-        EXPECT_EQ(StoreJson("SudokuSavedDataSO")["sudokuDifficulty"] == 999, c.deleted) << "an empty game is written";
-        EXPECT_EQ(DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::hard)->currentWinStreak,
+        EXPECT_EQ(StoreJson("SudokuSavedDataSO")["sudokuDifficulty"] == 999, c.deleted)
+            << "an empty game is written";
+        EXPECT_EQ(DataManager::UserProgress()
+                      ->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::hard)
+                      ->currentWinStreak,
                   c.winStreakAfter);
         EXPECT_EQ(DataManager::SudokuStreakCounter()->StreakAmount(), c.deleted ? 0 : 1);
         EXPECT_EQ(StoreJson("SudokuStreakCounterSO")["_streakAmount"], c.deleted ? 0 : 1);
@@ -212,7 +217,8 @@ TEST_F(SavedGameTest, ScoreAndComboAreSavedOnlyWhereTheirExperimentsRun) {
         int32_t score, combo;
         bool scoreFile, comboFile;
     };
-    for (const Case& c : {Case{1, 1, false, false}, Case{2, 1, true, false}, Case{1, 2, false, true}, Case{3, 2, true, true}}) {
+    for (const Case& c : {Case{1, 1, false, false}, Case{2, 1, true, false}, Case{1, 2, false, true},
+                          Case{3, 2, true, true}}) {
         SCOPED_TRACE(fmt::format("score {} combo {}", c.score, c.combo));
         Start();
         DataManager::SudokuSaveSystem()->DeleteGroupData();
@@ -256,9 +262,10 @@ TEST_F(SavedGameTest, ADailyChallengeKeepsItsScoreAndComboUnderItsDate) {
     game.challengeDate = day;
     SaveSystem().SaveCurrentGame(game);
     const Json days = StoreJson("ScoreSystemSaveSO")["_dailyChallengeSavedScore"];
-    EXPECT_EQ(days.dump(), fmt::format(R"({{"yearList":[{{"year":2026,"monthsList":[{{"month":1,"daysList":[{{"day":10,)"
-                                       R"("dayData":{{"_score":{},"_usedCells":[{{"x":3,"y":3}}]}}}}]}}]}}]}})",
-                                       score.CurrentScore()));
+    EXPECT_EQ(days.dump(),
+              fmt::format(R"({{"yearList":[{{"year":2026,"monthsList":[{{"month":1,"daysList":[{{"day":10,)"
+                          R"("dayData":{{"_score":{},"_usedCells":[{{"x":3,"y":3}}]}}}}]}}]}}]}})",
+                          score.CurrentScore()));
     EXPECT_EQ(StoreJson("ScoreSystemSaveSO")["_savedScore"]["_score"], 0) << "the normal record is untouched";
 
     SaveSystem().RestartDailyChallengeSavedData(day);
@@ -278,7 +285,8 @@ TEST_F(SavedGameTest, DamagedFilesFallBackWithALogLine) {
     const Case cases[] = {
         {"not JSON", "{\"sudokuDifficulty\": 2, ", E_SudokuDifficulty::none, 0},
         {"partial", R"({"sudokuType":1,"sudokuDifficulty":2})", E_SudokuDifficulty::hard, 0},
-        {"wrong types", R"({"sudokuType":1,"sudokuDifficulty":2,"mistakesDone":"two","savedLevelSquaresList":{}})",
+        {"wrong types",
+         R"({"sudokuType":1,"sudokuDifficulty":2,"mistakesDone":"two","savedLevelSquaresList":{}})",
          E_SudokuDifficulty::hard, 0},
         {"bad date", R"({"sudokuType":2,"sudokuDifficulty":2,"_challengeDate":"yesterday","mistakesDone":1})",
          E_SudokuDifficulty::hard, 1},
@@ -292,8 +300,11 @@ TEST_F(SavedGameTest, DamagedFilesFallBackWithALogLine) {
         EXPECT_EQ(Saved().mistakesDone, c.mistakes);
         EXPECT_EQ(Saved().ChallengeDate(), DateTime::MinValue());
         EXPECT_TRUE(Saved().savedLevelSquaresList.empty());
-        EXPECT_EQ(Saved().lastSelectedPosition, (platform::Vector2Int{-1, -1})) << "keys the file lacks stay reset";
-        if (std::string(c.name) != "partial") EXPECT_GT(log.Lines().size(), 0u) << log.Joined();
+        EXPECT_EQ(Saved().lastSelectedPosition, (platform::Vector2Int{-1, -1}))
+            << "keys the file lacks stay reset";
+        if (std::string(c.name) != "partial") {
+            EXPECT_GT(log.Lines().size(), 0u) << log.Joined();
+        }
     }
 }
 

@@ -21,12 +21,13 @@ using platform::Vector2Int;
 
 TEST(ScoreDifficultyDataTest, PointsFallPerSecondForFiveMinutesOnly) {
     const ScoreDifficultyData config{500, 2};
-    const std::pair<int32_t, int32_t> cases[] = {{0, 500}, {-20, 500}, {1, 498}, {150, 200}, {300, -100}, {1000, -100}};
+    const std::pair<int32_t, int32_t> cases[] = {{0, 500},   {-20, 500},  {1, 498},
+                                                 {150, 200}, {300, -100}, {1000, -100}};
     for (auto [seconds, points] : cases) EXPECT_EQ(config.GetScore(seconds), points) << seconds << " s";
 }
 
 class ScoreAndComboTest : public testing::StoresFixture {
-protected:
+  protected:
     void SetUp() override {
         Start();
         SetExperiments(1, 2, 2);
@@ -82,13 +83,14 @@ TEST_F(ScoreAndComboTest, PopupsAreQueuedAndShowWhatStandsWhenTheirTurnComes) {
     combo->CheckComboCounter(1, 2, true, false, false, earned);
     combo->CheckComboCounter(3, 4, true, false, false, earned);
     EXPECT_TRUE(scorePopups.empty() && comboPopups.empty()) << "nothing shows before the queue runs";
-    EXPECT_FALSE(trigger->TriggerAt(1, 2)._comboTrigger) << "a combo of 1 shows nothing";
-
-    trigger->TriggerAt(1, 2)._scoreTrigger();
+    trigger->TriggerPopupsQueue(1, 2);
     EXPECT_EQ(scorePopups, (std::vector<std::pair<Vector2Int, int32_t>>{{{1, 2}, 70}}))
         << "the points of the last scored square at the moment it runs";
-    BoardMiniPopupTrigger& second = trigger->TriggerAt(3, 4);
-    second._comboTrigger(second._comboPosition, second._comboValue);
+    engine().RunFrames(60);
+    EXPECT_TRUE(comboPopups.empty()) << "a combo of 1 shows nothing";
+    trigger->TriggerPopupsQueue(3, 4);
+    EXPECT_TRUE(comboPopups.empty()) << "the combo label follows the score label";
+    engine().RunFrames(31);
     EXPECT_EQ(comboPopups, (std::vector<std::pair<Vector2Int, int32_t>>{{{3, 4}, 2}}));
 }
 
@@ -137,10 +139,12 @@ TEST_F(ScoreAndComboTest, TheComboCountsActionsInARowThatCompleteSomethingNew) {
 }
 
 TEST_F(ScoreAndComboTest, BoxNumbersFollowTheBoardsBoxes) {
-    const std::pair<Vector2Int, int32_t> classic[] = {{{0, 0}, 0}, {{8, 0}, 2}, {{3, 4}, 4}, {{2, 8}, 6}, {{8, 8}, 8}};
+    const std::pair<Vector2Int, int32_t> classic[] = {
+        {{0, 0}, 0}, {{8, 0}, 2}, {{3, 4}, 4}, {{2, 8}, 6}, {{8, 8}, 8}};
     for (auto [square, box] : classic) EXPECT_EQ(_combo->GetBoxIndex(square.x, square.y), box);
     _combo->SetBoardShape(SudokuBoardShape::Simple());
-    const std::pair<Vector2Int, int32_t> simple[] = {{{0, 0}, 0}, {{5, 1}, 1}, {{0, 2}, 2}, {{4, 3}, 3}, {{3, 5}, 5}};
+    const std::pair<Vector2Int, int32_t> simple[] = {
+        {{0, 0}, 0}, {{5, 1}, 1}, {{0, 2}, 2}, {{4, 3}, 3}, {{3, 5}, 5}};
     for (auto [square, box] : simple) EXPECT_EQ(_combo->GetBoxIndex(square.x, square.y), box);
     // The box of rows 0-1 and then the box of rows 2-3 in the same box column are two boxes.
     bool earned = false;
@@ -155,8 +159,8 @@ TEST_F(ScoreAndComboTest, DaysOfAMonthShareTheirYearAndMonthEntries) {
         DateTime date;
         int32_t score;
     };
-    for (Save s : {Save{DateTime(2026, 1, 4), 10}, Save{DateTime(2026, 1, 9), 20}, Save{DateTime(2026, 1, 4), 30},
-                   Save{DateTime(2025, 12, 31), 40}}) {
+    for (Save s : {Save{DateTime(2026, 1, 4), 10}, Save{DateTime(2026, 1, 9), 20},
+                   Save{DateTime(2026, 1, 4), 30}, Save{DateTime(2025, 12, 31), 40}}) {
         _score->InitScoreSystem(s.score);
         _score->SaveScoreDataByDate(s.date);
     }
@@ -167,12 +171,15 @@ TEST_F(ScoreAndComboTest, DaysOfAMonthShareTheirYearAndMonthEntries) {
     const platform::Json days = tree[0]["monthsList"][0]["daysList"];
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(days[0]["day"], 4);
-    EXPECT_EQ(days[0]["dayData"]["_score"], 30) << "the same day again keeps one entry with the latest values";
+    EXPECT_EQ(days[0]["dayData"]["_score"], 30)
+        << "the same day again keeps one entry with the latest values";
     EXPECT_EQ(days[1]["dayData"]["_score"], 20);
     EXPECT_EQ(tree[1]["year"], 2025);
 
-    const std::pair<DateTime, int32_t> loads[] = {
-        {DateTime(2026, 1, 9), 20}, {DateTime(2025, 12, 31), 40}, {DateTime(2026, 2, 9), 0}, {DateTime(2024, 1, 4), 0}};
+    const std::pair<DateTime, int32_t> loads[] = {{DateTime(2026, 1, 9), 20},
+                                                  {DateTime(2025, 12, 31), 40},
+                                                  {DateTime(2026, 2, 9), 0},
+                                                  {DateTime(2024, 1, 4), 0}};
     for (auto [date, score] : loads) {
         _score->InitScoreSystem(99);
         _score->LoadScoreDataByDate(date);
@@ -186,10 +193,11 @@ TEST_F(ScoreAndComboTest, SavedCombosSurviveARestart) {
     _combo->CheckComboCounter(1, 1, true, false, false, earned);
     _combo->SaveComboData();
     _combo->SaveComboDataByDate(DateTime(2026, 1, 15));
-    EXPECT_EQ(testing::ReadText(StoreFile("ComboCounterSaveSO")),
-              R"({"_savedCombo":{"_combo":2,"_comboRows":[0,1],"_comboCols":[0],"_comboBoxes":[0]},)"
-              R"("_dailyChallengeSavedScore":{"yearList":[{"year":2026,"monthsList":[{"month":1,"daysList":[{"day":15,)"
-              R"("dayData":{"_combo":2,"_comboRows":[0,1],"_comboCols":[0],"_comboBoxes":[0]}}]}]}]}})");
+    EXPECT_EQ(
+        testing::ReadText(StoreFile("ComboCounterSaveSO")),
+        R"({"_savedCombo":{"_combo":2,"_comboRows":[0,1],"_comboCols":[0],"_comboBoxes":[0]},)"
+        R"("_dailyChallengeSavedScore":{"yearList":[{"year":2026,"monthsList":[{"month":1,"daysList":[{"day":15,)"
+        R"("dayData":{"_combo":2,"_comboRows":[0,1],"_comboCols":[0],"_comboBoxes":[0]}}]}]}]}})");
 
     Start();
     ComboCounterSO& combo = *DataManager::SudokuSaveSystem()->ComboCounter();

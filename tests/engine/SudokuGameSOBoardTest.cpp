@@ -58,7 +58,9 @@ TEST_F(SudokuGameSOBoardTest, EachBoardOperationCountsSendsAndResetsAsItsRowSays
         {"new normal", [](SudokuGameSO& g) { g.CreateNewSudokuBoard(E_SudokuDifficulty::easy); }, true, true,
          R"({"type":"normal","difficulty":"1","level":"1"})", true},
         {"roadmap",
-         [&](SudokuGameSO& g) { g.CreateRoadmapSudokuBoard(E_SudokuType::roadmap_event, roadmap, "2026-51"); },
+         [&](SudokuGameSO& g) {
+             g.CreateRoadmapSudokuBoard(E_SudokuType::roadmap_event, roadmap, "2026-51");
+         },
          true, false, R"({"type":"roadmap_event","difficulty":"2","level":"5"})", true},
         {"win streak", [](SudokuGameSO& g) { g.CreateWinStreakSudokuBoard(2); }, true, false,
          R"({"type":"normal","difficulty":"2","level":"5"})", true},
@@ -140,7 +142,8 @@ TEST_F(SudokuGameSOBoardTest, CountingQueriesCountOnlySolvedSquares) {
     EXPECT_EQ(game->BoardNumbersLeft(), 9);
     const int fourLeft = game->NumberLeftAmount(4);
     Enter(0, 0, 7);  // wrong: the square's solution is 4
-    EXPECT_EQ(game->NumberLeftAmount(7), 9 - static_cast<int>(std::count(kPuzzle9.begin(), kPuzzle9.end(), '7')));
+    EXPECT_EQ(game->NumberLeftAmount(7),
+              9 - static_cast<int>(std::count(kPuzzle9.begin(), kPuzzle9.end(), '7')));
     EXPECT_EQ(game->BoardEmptyCells(), zeros);
     Enter(0, 0, 4);
     EXPECT_EQ(game->NumberLeftAmount(4), fourLeft - 1);
@@ -169,7 +172,8 @@ TEST_F(SudokuGameSOBoardTest, InputOutsideTheBoardIsLoggedAndChangesNothing) {
         {"number 7 on the 6x6 board", [&] { game->SetNumberToSquare(7); }},
         {"number -3", [&] { game->SetNumberToSquare(-3); }},
         {"difficulty none", [&] { game->CreateNewSudokuBoard(E_SudokuDifficulty::none); }},
-        {"difficulty daily_challenge", [&] { game->CreateNewSudokuBoard(E_SudokuDifficulty::daily_challenge); }},
+        {"difficulty daily_challenge",
+         [&] { game->CreateNewSudokuBoard(E_SudokuDifficulty::daily_challenge); }},
         {"difficulty 42", [&] { game->CreateNewSudokuBoard(static_cast<E_SudokuDifficulty>(42)); }},
         {"difficulty without levels", [&] { game->CreateNewSudokuBoard(E_SudokuDifficulty::expert); }},
     };
@@ -224,8 +228,9 @@ TEST_F(SudokuGameSOBoardTest, ContinuingRestoresTheSavedGameAndRestartingStartsI
 
     game->CreateNewSudokuBoard(E_SudokuDifficulty::simple);
     game->ContinueSavedSudokuBoard();
-    EXPECT_TRUE(log.Contains("[SudokuGame] Continue Saved Board  -  Type: normal  --  Dif: easy  --  Ch_Date: "
-                             "0001-01-01 00:00:00"));
+    EXPECT_TRUE(
+        log.Contains("[SudokuGame] Continue Saved Board  -  Type: normal  --  Dif: easy  --  Ch_Date: "
+                     "0001-01-01 00:00:00"));
     EXPECT_EQ(game->GameDifficulty(), E_SudokuDifficulty::easy);
     EXPECT_EQ(game->MistakesMade(), 3);
     EXPECT_TRUE(game->AreMistakesBlocked());

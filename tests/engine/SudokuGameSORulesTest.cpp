@@ -11,6 +11,8 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
+#include "events/DailyChallengeData.h"
+#include "events/DailyChallengeSO.h"
 #include "tests/engine/BoardTestFixture.h"
 
 namespace gridlark {
@@ -36,8 +38,8 @@ protected:
     }
     int Solution(int p_x, int p_y) const { return kSolution9[p_x + 9 * p_y] - '0'; }
     std::string CellExperience() const {
-        return std::to_string(static_cast<int>(
-            game->ExperienceSystem()->GetCorrectCellExperience(E_SudokuDifficulty::easy)));
+        return std::to_string(
+            static_cast<int>(game->ExperienceSystem()->GetCorrectCellExperience(E_SudokuDifficulty::easy)));
     }
 };
 
@@ -163,8 +165,8 @@ TEST_F(SudokuGameSORulesTest, ErasingTakesBackExactlyTheExperienceOfACorrectNumb
     EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
     EXPECT_FLOAT_EQ(game->UndoQueueList().back()->experience, -afterEntry);
     EXPECT_EQ(game->SquareByPos(0, 0)->inputNumber, 0);
-    EXPECT_EQ(events.Lines(), (Lines{"OnExperienceUpdated(0)", "OnShowAutoComplete(false)", "OnNumberUpdated()",
-                                     "OnSelectedSquare(0,0)"}));
+    EXPECT_EQ(events.Lines(), (Lines{"OnExperienceUpdated(0)", "OnShowAutoComplete(false)",
+                                     "OnNumberUpdated()", "OnSelectedSquare(0,0)"}));
     // Nothing to erase: an empty square, a given square.
     for (auto [x, y] : {std::pair{0, 0}, {2, 0}}) {
         const size_t steps = game->UndoQueueList().size();
@@ -180,6 +182,8 @@ TEST_F(SudokuGameSORulesTest, ErasingTakesBackExactlyTheExperienceOfACorrectNumb
     EXPECT_EQ(game->SquareByPos(1, 0)->inputNumber, 0);
     EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
     EXPECT_EQ(game->MistakesMade(), 1);
+    game->AddExperience(1, 0, -5.0f, false);  // experience never goes below zero
+    EXPECT_FLOAT_EQ(game->GameExperience_Save(), 0);
 }
 
 TEST_F(SudokuGameSORulesTest, ThirdMistakeEndsTheGameOnlyUnderTheLimit) {
@@ -241,6 +245,22 @@ TEST_F(SudokuGameSORulesTest, CellVariantsAnnounceEachCompletedGroupWithTheEntry
     EXPECT_EQ(events.Count("OnRowCompleted(0,0)"), 1u);
 }
 
+TEST_F(SudokuGameSORulesTest, TheSimpleBoardsBoxesAreThreeWideAndTwoHigh) {
+    SetVariants(R"({"_lineBoxFillAnims":4})");
+    UseLevels(E_SudokuDifficulty::simple, {{testing::kPuzzle6, testing::kSolution6}});
+    game->CreateNewSudokuBoard(E_SudokuDifficulty::simple);
+    auto solution6 = [](int p_x, int p_y) { return testing::kSolution6[p_x + 6 * p_y] - '0'; };
+    // The open squares are (0, 0), (1, 1), ... (5, 5).
+    EngineEventRecorder events;
+    Enter(0, 0, solution6(0, 0));  // its box (columns 0 to 2, rows 0 and 1) still lacks (1, 1)
+    EXPECT_EQ(events.Count("OnRowCompleted(0,0)"), 1u);
+    EXPECT_EQ(events.Count("OnColumnCompleted(0,0)"), 1u);
+    EXPECT_EQ(events.Count("OnBoxCompleted"), 0u);
+    Enter(3, 3, solution6(3, 3));  // its box is rows 2 and 3 only: (4, 4) lies outside it
+    EXPECT_EQ(events.Count("OnBoxCompleted(3,3)"), 1u);
+    EXPECT_FALSE(game->CanShowAutoComplete());  // never offered on the simple board
+}
+
 TEST_F(SudokuGameSORulesTest, RadialVariantsRingTheCompletedSquaresByDistance) {
     // (4, 0) completes row 0, its box and its number (2, the last one open); (4, 5) keeps column 4 open.
     // The rings hold the squares of those groups by steps from (4, 0), in the order the walk meets them.
@@ -279,7 +299,8 @@ TEST_F(SudokuGameSORulesTest, ARowAloneGivesRingsOfOneThenTwoSquares) {
 
 TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     SetVariants(R"({"_scoreSystem":2,"_comboCounter":2,"_lineBoxFillAnims":2})");
-    DataManager::LevelsDatabase()->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
+    // The registry filled the level store from the packaged file.
+    ASSERT_GT(DataManager::LevelsDatabase()->LevelsCount(E_SudokuDifficulty::medium), 0u);
     game->CreateNewSudokuBoard(E_SudokuDifficulty::medium);
     ASSERT_EQ(game->GameDifficulty(), E_SudokuDifficulty::medium);
     const int coins = DataManager::UserInventory()->Coins();
@@ -293,8 +314,8 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_TRUE(game->IsBoardAlreadyCompleted());
 
     const GameResultSO* result = DataManager::GameResultData();
-    const int earned = game->GameExperience() +
-                       game->ExperienceSystem()->GetTimeExperienceBonus(E_SudokuDifficulty::medium, game->GameTime());
+    const int earned = game->GameExperience() + game->ExperienceSystem()->GetTimeExperienceBonus(
+                                                    E_SudokuDifficulty::medium, game->GameTime());
     EXPECT_EQ(result->earnedExperience, earned);
     EXPECT_GT(result->earnedExperience, 0);
     EXPECT_EQ(result->sudokuType, E_SudokuType::normal);
@@ -304,8 +325,8 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_GT(result->levelScore, 0);
     EXPECT_EQ(result->gamesCompleted, 0);
     EXPECT_EQ(DataManager::UserInventory()->Experience(), experienceBefore + earned);
-    const StatisticsData* medium = DataManager::UserProgress()->FindStatistics(E_SudokuType::normal,
-                                                                                 E_SudokuDifficulty::medium);
+    const StatisticsData* medium =
+        DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::medium);
     EXPECT_EQ(medium->gamesWon, 1);
     EXPECT_EQ(medium->gamesStarted, 1);
     EXPECT_EQ(medium->winsWithoutMistakes, 1);
@@ -313,6 +334,122 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_TRUE(log.Contains(fmt::format(
         R"(level_complete not queued: {{"type":"normal","difficulty":"2","time":"0","experience":"{}","mistakes":"0"}})",
         earned)))
+        << log.Joined();
+}
+
+}  // namespace
+}  // namespace gridlark
+
+namespace gridlark {
+namespace {
+
+class SudokuGameSODailyTest : public testing::BoardTest {
+protected:
+    SudokuGameSODailyTest() {
+        clock().SetUtcNow(platform::DateTime(2026, 12, 25, 12, 0, 0));
+        day().SetChallengeDate(platform::DateTime(2026, 12, 25));
+        day().difficulty = E_SudokuDifficulty::hard;
+        day().baseLevelData.levelIndex = 77;
+        day().baseLevelData.unsolvedData = testing::kPuzzle9;
+        day().baseLevelData.solvedData = testing::kSolution9;
+    }
+    static DailyChallengeData& day() { return DataManager::DailyChallenge()->GetSelectedChallengeData(); }
+    int Started() {
+        return DataManager::UserProgress()
+            ->FindStatistics(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge)
+            ->gamesStarted;
+    }
+};
+
+TEST_F(SudokuGameSODailyTest, AFirstPlayIsAnnouncedAndCountedAndItsSolutionExtendsTheDayStreak) {
+    game->PlayDailyChallenge();
+    EXPECT_TRUE(
+        log.Contains("[SudokuGame] Play Daily Challenge  -  Type: daily_challenges  --  Ch_Date: "
+                     "2026-12-25 00:00:00"));
+    EXPECT_TRUE(game->IsNewBoard());
+    EXPECT_EQ(game->SudokuType(), E_SudokuType::daily_challenges);
+    EXPECT_EQ(game->GameDifficulty(), E_SudokuDifficulty::hard);
+    EXPECT_EQ(Started(), 1);
+    EXPECT_TRUE(log.Contains(
+        R"(level_start not queued: {"type":"daily_challenge","difficulty":"3","level":"77","date":"2026-12-25"})"))
+        << log.Joined();
+
+    testing::EngineEventRecorder events;
+    SolveAllBut(0);
+    EXPECT_EQ(events.Count("OnBoardCompleted"), 1u);
+    const GameResultSO* result = DataManager::GameResultData();
+    EXPECT_EQ(result->challengeDate, platform::DateTime(2026, 12, 25));
+    EXPECT_FALSE(result->isDayAlreadyCompleted);
+    // The first daily challenge ever: the streak date becomes yesterday, then today's day is added.
+    EXPECT_TRUE(log.Contains(R"("date":"2026-12-25","day_streak":"1"})")) << log.Joined();
+    EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Date(), platform::DateTime(2026, 12, 25));
+}
+
+TEST_F(SudokuGameSODailyTest, TheDayStreakCountsOnlyTheDayAfterTheLastCountedDay) {
+    // Now is 2026-12-25 12:00.
+    struct Row {
+        int streakDay;     // December, the last counted day
+        int challengeDay;  // December
+        int status;
+        int streakDayAfter;
+    } rows[] = {{24, 25, 1, 25}, {22, 25, 0, 22}, {25, 24, -1, 25}, {24, 24, -1, 24}, {23, 24, 0, 23}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("streak {} challenge {}", row.streakDay, row.challengeDay));
+        DataManager::UserProgress()->SetDailyStreakDate(platform::DateTime(2026, 12, row.streakDay, 9, 0, 0));
+        day().SetChallengeDate(platform::DateTime(2026, 12, row.challengeDay));
+        day().isChallengeCompleted = false;
+        game->PlayDailyChallenge();
+        log.Clear();
+        SolveAllBut(0);
+        EXPECT_TRUE(log.Contains(fmt::format(R"("day_streak":"{}")", row.status))) << log.Joined();
+        EXPECT_EQ(DataManager::UserProgress()->DailyStreakDate().Day(), row.streakDayAfter);
+    }
+}
+
+TEST_F(SudokuGameSODailyTest, AResumedDayKeepsItsStateAndSendsNothing) {
+    game->PlayDailyChallenge();
+    Enter(0, 0, 4);
+    day().savedLevelSquaresList = game->CurrentSolutionSquaresList();
+    day().mistakesDone = 2;
+    day().areMistakesBlocked = true;
+    day().gamePoints = 7.5f;
+    day().gameTime = 95;
+    day().lastSelectedPosition = {3, 1};
+    day().savedUndoQueue = game->UndoQueueList();
+    log.Clear();
+
+    game->PlayDailyChallenge();
+    EXPECT_TRUE(game->IsNewBoard());
+    EXPECT_EQ(Started(), 1);
+    EXPECT_FALSE(log.Contains("level_start not queued"));
+    EXPECT_EQ(game->MistakesMade(), 2);
+    EXPECT_TRUE(game->AreMistakesBlocked());
+    EXPECT_EQ(game->GameExperience(), 7);
+    EXPECT_EQ(game->GameTime(), 95);
+    EXPECT_EQ(game->SelectedSquarePos(), (SudokuGameSO::Position{3, 1}));
+    EXPECT_EQ(game->SquareByPos(0, 0)->inputNumber, 4);
+    EXPECT_EQ(game->UndoQueueList().size(), 1u);
+
+    day().savedLevelSquaresList.pop_back();  // a record that does not cover the board
+    game->PlayDailyChallenge();
+    EXPECT_TRUE(log.Contains("The daily challenge holds 80 squares, not 81: no board is built"));
+    EXPECT_EQ(game->SquareByPos(0, 0), nullptr);
+}
+
+TEST_F(SudokuGameSODailyTest, AReplayedDayEarnsNothingButCountsAPerfectWin) {
+    day().isChallengeCompleted = true;
+    game->PlayDailyChallenge();
+    const int experience = DataManager::UserInventory()->Experience();
+    SolveAllBut(0);
+    EXPECT_EQ(game->GameExperience(), 0);
+    EXPECT_EQ(DataManager::UserInventory()->Experience(), experience);
+    EXPECT_EQ(DataManager::GameResultData()->earnedExperience, 0);
+    EXPECT_TRUE(DataManager::GameResultData()->isDayAlreadyCompleted);
+    EXPECT_EQ(DataManager::UserProgress()
+                  ->FindStatistics(E_SudokuType::daily_challenges, E_SudokuDifficulty::daily_challenge)
+                  ->winsWithoutMistakes,
+              1);
+    EXPECT_TRUE(log.Contains(R"("experience":"0","mistakes":"0","date":"2026-12-25","day_streak":"-1"})"))
         << log.Joined();
 }
 

@@ -14,7 +14,7 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 // Every announcement of the five amounts, in order, as "coins 1500".
 class UserInventoryTest : public testing::StoresFixture {
-protected:
+  protected:
     void SetUp() override {
         Start();
         inventory = DataManager::UserInventory();
@@ -25,8 +25,9 @@ protected:
         Listen(UserInventorySO::OnMagicNotesModified, "magic notes");
     }
     void Listen(platform::Event<int32_t>& p_event, std::string p_name) {
-        _subscriptions.push_back(p_event.Subscribe(
-            [this, p_name](int32_t p_amount) { announced.push_back(p_name + " " + std::to_string(p_amount)); }));
+        _subscriptions.push_back(p_event.Subscribe([this, p_name](int32_t p_amount) {
+            announced.push_back(p_name + " " + std::to_string(p_amount));
+        }));
     }
     platform::Json File() const { return StoreJson("UserInventorySO"); }
     // Runs frames until the seconds have passed.
@@ -35,7 +36,7 @@ protected:
     UserInventorySO* inventory = nullptr;
     std::vector<std::string> announced;
 
-private:
+  private:
     std::vector<platform::Subscription> _subscriptions;
 };
 
@@ -56,19 +57,50 @@ TEST_F(UserInventoryTest, AmountsStayBetweenZeroAndTheLargestValueAndEveryChange
         std::vector<std::string> announced;
     };
     const Case cases[] = {
-        {"coins below zero", [](UserInventorySO& i) { i.SetCoinsValue(30); i.ModifyCoinsValue(-50, true); }, "_coins", 0,
+        {"coins below zero",
+         [](UserInventorySO& i) {
+             i.SetCoinsValue(30);
+             i.ModifyCoinsValue(-50, true);
+         },
+         "_coins",
+         0,
          {"coins 30", "coins 0"}},
         {"set negative", [](UserInventorySO& i) { i.SetHintsValue(-4); }, "_hints", 0, {"hints 0"}},
-        {"coins saturate", [](UserInventorySO& i) { i.SetCoinsValue(kMax - 10); i.ModifyCoinsValue(50, true); }, "_coins", kMax,
+        {"coins saturate",
+         [](UserInventorySO& i) {
+             i.SetCoinsValue(kMax - 10);
+             i.ModifyCoinsValue(50, true);
+         },
+         "_coins",
+         kMax,
          {"coins 2147483637", "coins 2147483647"}},
-        {"experience saturates", [](UserInventorySO& i) { i.SetExperienceValue(kMax); i.ModifyExperienceValue(kMax); },
-         "_experience", kMax, {"experience 2147483647", "experience 2147483647"}},
-        {"experience never negative", [](UserInventorySO& i) { i.ModifyExperienceValue(std::numeric_limits<int32_t>::min()); },
-         "_experience", 0, {"experience 0"}},
+        {"experience saturates",
+         [](UserInventorySO& i) {
+             i.SetExperienceValue(kMax);
+             i.ModifyExperienceValue(kMax);
+         },
+         "_experience",
+         kMax,
+         {"experience 2147483647", "experience 2147483647"}},
+        {"experience never negative",
+         [](UserInventorySO& i) { i.ModifyExperienceValue(std::numeric_limits<int32_t>::min()); },
+         "_experience",
+         0,
+         {"experience 0"}},
         {"bombs quietly", [](UserInventorySO& i) { i.ModifyBombsValue(-7, false); }, "_bombs", 0, {}},
         {"hints quietly", [](UserInventorySO& i) { i.ModifyHintsValue(kMax, false); }, "_hints", kMax, {}},
-        {"magic notes", [](UserInventorySO& i) { i.ModifyMagicNotesValue(-2); }, "_magicNotes", 3, {"magic notes 3"}},
-        {"second chance with 60 coins", [](UserInventorySO& i) { i.SetCoinsValue(60); i.ConsumeSecondChance(); }, "_coins", 0,
+        {"magic notes",
+         [](UserInventorySO& i) { i.ModifyMagicNotesValue(-2); },
+         "_magicNotes",
+         3,
+         {"magic notes 3"}},
+        {"second chance with 60 coins",
+         [](UserInventorySO& i) {
+             i.SetCoinsValue(60);
+             i.ConsumeSecondChance();
+         },
+         "_coins",
+         0,
          {"coins 60", "coins 0"}},
     };
     for (const Case& c : cases) {

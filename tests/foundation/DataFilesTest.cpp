@@ -26,7 +26,7 @@ using testing::WriteText;
 using Encrypt = DataManager::E_EncryptType;
 
 class DataFilesTest : public testing::TempDataDir {
-protected:
+  protected:
     ~DataFilesTest() override { platform::AtomicFile::SetBeforeRenameHook(nullptr); }
 
     // A start of the game: new stores, a new registry, one frame for its start.
@@ -220,7 +220,7 @@ TEST_F(DataFilesTest, ACrashBetweenWriteAndRenameKeepsTheLastSavedStore) {
 }
 
 class CounterSaveSO final : public SaveLoadObject {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(CounterSaveSO)
     void Fields(auto& v) { v("_count", _count); }
     void ResetData() override { _count = 10; }

@@ -1,11 +1,10 @@
-#include "foundation/DateTimeUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <locale>
 #include <stdexcept>
 
+#include "foundation/DateTimeUtils.h"
 #include "foundation/SimpleDate.h"
 #include "platform/storage/JsonFields.h"
 #include "support/TempDataDir.h"
@@ -25,7 +24,7 @@ struct GermanNumbers : std::numpunct<char> {
 
 // The device's locale for one test: de_DE when installed, else a locale with a decimal comma.
 class UnderAGermanLocale : public ::testing::Test {
-protected:
+  protected:
     UnderAGermanLocale() : _old(std::locale::global(std::locale(std::locale::classic(), new GermanNumbers))) {
         std::setlocale(LC_ALL, "de_DE.UTF-8");
     }
@@ -34,7 +33,7 @@ protected:
         std::locale::global(_old);
     }
 
-private:
+  private:
     std::locale _old;
 };
 

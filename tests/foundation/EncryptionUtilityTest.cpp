@@ -1,11 +1,10 @@
-#include "foundation/EncryptionUtility.h"
-
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "foundation/EncryptionUtility.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark {

@@ -101,7 +101,7 @@ constexpr const char* kUserData =
     R"("hasBeenConnectedToApple":true})";
 
 class EraseRoutinesTest : public testing::TempDataDir {
-protected:
+  protected:
     EraseRoutinesTest() {
         for (const Row& row : Rows()) WriteText(Path(row.file), row.json);
         WriteText(Path("UserDataSO"), kUserData);

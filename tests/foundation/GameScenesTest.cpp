@@ -10,12 +10,15 @@
 #include "foundation/EventExecutor.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameScenes.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Screen.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {
@@ -133,10 +136,10 @@ TEST_F(GameScenesTest, TabletIsAnAspectOfAtLeastSixTenths) {
     };
     for (const Case c : {Case{1080, 1920, false}, Case{1536, 2048, true}, Case{600, 1000, true},
                          Case{599, 1000, false}, Case{100, 0, false}}) {
-        GameManager::SetScreenSize(c.w, c.h);
+        platform::Screen::SetSize(c.w, c.h);
         EXPECT_EQ(GameManager::IsTablet(), c.tablet) << c.w << "x" << c.h;
     }
-    GameManager::SetScreenSize(1080, 1920);
+    platform::Screen::SetSize(540, 960);
 }
 
 TEST_F(GameScenesTest, APauseStoresItsTimeAndTellsFirst) {
@@ -263,6 +266,40 @@ TEST_F(GameScenesTest, PushMessagesAreEnabledAtTheDashboardWhenWanted) {
     DashboardSceneManager::Instance->StartSceneAction();
     EXPECT_EQ(enabled, 1);
 }
+
+struct RefreshCase {
+    E_GameEnvironment environment;
+    bool connected, due;
+    size_t requests;
+};
+
+class LanguageRefreshTest : public GameScenesTest, public ::testing::WithParamInterface<RefreshCase> {
+  protected:
+    LanguageRefreshTest() {
+        RegisterGameScenes(engine().scenes(), GetParam().environment,
+                           GameSceneOptions{"https://translations.test/"});
+        GameHooks::IsSocketConnected = [] { return GetParam().connected; };
+        GameHooks::CanUpdateLanguageFile = [] { return GetParam().due; };
+        platform::Device::SetLocaleOverride("en", "US");
+    }
+    ~LanguageRefreshTest() override { platform::Device::SetLocaleOverride("", ""); }
+};
+
+TEST_P(LanguageRefreshTest, TheLoadingSceneRefreshesTheLanguageWhenConnectedAndDue) {
+    std::vector<std::string> urls;
+    engine().scenes().LoadScene("Scene_Init");
+    LocalizationManager::Instance->SetFetch(
+        [&](std::string p_url, platform::HttpClient::Completion) { urls.push_back(std::move(p_url)); });
+    ASSERT_TRUE(RunUntilScene("Scene_Dashboard"));
+    EXPECT_EQ(urls.size(), GetParam().requests);
+    if (!urls.empty()) EXPECT_EQ(urls[0], "https://translations.test/json/gridlark/en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LanguageRefreshTest,
+                         ::testing::Values(RefreshCase{E_GameEnvironment::Development, true, false, 1},
+                                           RefreshCase{E_GameEnvironment::Production, true, false, 0},
+                                           RefreshCase{E_GameEnvironment::Production, true, true, 1},
+                                           RefreshCase{E_GameEnvironment::Development, false, true, 0}));
 
 class EventExecutorTest : public testing::FoundationFixture {
   protected:

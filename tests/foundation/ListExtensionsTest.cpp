@@ -1,5 +1,3 @@
-#include "foundation/ListExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <numeric>
 
 #include "foundation/EnumExtensionMethods.h"
+#include "foundation/ListExtensions.h"
 #include "foundation/MultiKeyDictionary.h"
 #include "foundation/SerializableList.h"
 #include "platform/storage/JsonFields.h"

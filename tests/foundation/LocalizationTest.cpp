@@ -7,9 +7,9 @@
 
 #include "foundation/LocalizationManager.h"
 #include "foundation/LocalizeString.h"
-#include "foundation/TextLabel.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Text.h"
 #include "services/UserProfileSO.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -262,14 +262,14 @@ class LocalizeStringTest : public LocalizationTest {
     LocalizeString* Label(const std::string& p_key, std::vector<LocalizeStringReplacer> p_replacers = {}) {
         auto* object = platform::GameObject::Create("Label");
         platform::SceneManager::WakeBatch batch;
-        object->AddComponent<TextLabel>()->SetText("from the scene");
+        object->AddComponent<platform::Text>()->SetText("from the scene");
         auto* localize = object->AddComponent<LocalizeString>();
         localize->localizationKey = p_key;
         localize->replacerList = std::move(p_replacers);
         return localize;
     }
     const std::string& TextOf(LocalizeString* p_localize) {
-        return p_localize->GetComponent<TextLabel>()->text();
+        return p_localize->GetComponent<platform::Text>()->text();
     }
 };
 
@@ -304,7 +304,10 @@ TEST_F(LocalizeStringTest, AutoSizingIsFittedOnceAndSwitchedOff) {
     label->useAutoSize = true;
     engine().Frame();
     EXPECT_EQ(TextOf(label), "Title");
-    EXPECT_FALSE(label->GetComponent<TextLabel>()->autoSize());
+    const platform::TextStyle& style = label->GetComponent<platform::Text>()->style();
+    EXPECT_FALSE(style.autoSize);
+    EXPECT_GE(style.fontSize, style.autoSizeMin);
+    EXPECT_LE(style.fontSize, style.autoSizeMax);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
-#include "foundation/TextLabel.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {
@@ -116,7 +116,7 @@ TEST_F(NotationTest, DirectionAngles) {
 
 class RollNumbersTest : public NotationTest {
   protected:
-    RollNumbersTest() { label = platform::GameObject::Create("Coins")->AddComponent<TextLabel>(); }
+    RollNumbersTest() { label = platform::GameObject::Create("Coins")->AddComponent<platform::Text>(); }
     // Every text the label shows, frame by frame, until it stops changing for a while.
     std::vector<std::string> Shown(int p_frames = 150) {
         std::vector<std::string> shown{label->text()};
@@ -133,7 +133,7 @@ class RollNumbersTest : public NotationTest {
         out.push_back(Notation::SpacedNumber(p_to));
         return out;
     }
-    TextLabel* label = nullptr;
+    platform::Text* label = nullptr;
 };
 
 TEST_F(RollNumbersTest, RollsUpAndDownInAtMostThirtySixSteps) {
@@ -148,6 +148,11 @@ TEST_F(RollNumbersTest, RollsUpAndDownInAtMostThirtySixSteps) {
     Notation::RollNumbers(0, cached, label);
     EXPECT_EQ(Shown(), Steps(100, 0, -3));
 
+    Notation::RollNumbers(INT_MAX, cached, label);
+    EXPECT_EQ(Shown().back(), Notation::SpacedNumber(INT_MAX));
+    Notation::RollNumbers(INT_MIN, cached, label);
+    EXPECT_EQ(Shown().back(), Notation::SpacedNumber(INT_MIN));
+    cached = 0;
     Notation::RollNumbers(1000000, cached, label);
     const std::vector<std::string> big = Shown();
     EXPECT_EQ(big.size(), 36u);

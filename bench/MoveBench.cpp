@@ -1,0 +1,94 @@
+// One move on a 9x9 board in the production environment: the engine call with every event raised (no
+// views attached), and the encrypted saves of the stores the move changes. A move in the middle of a
+// game changes no persistent store; the move that solves the board writes the game's records.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/LevelsDatabaseSO.h"
+#include "engine/ScoreSystemSO.h"
+#include "engine/SudokuGameSO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/DataRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using namespace gridlark;
+
+// A 9x9 puzzle and its solution.
+const std::string kPuzzle =
+    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string kSolution =
+    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+
+struct Fixture {
+    std::filesystem::path folder;
+    platform::Engine engine;
+    SudokuGameSO* game = nullptr;
+
+    Fixture() : folder(std::filesystem::temp_directory_path() / "gridlark-bench-move") {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        setenv("GRIDLARK_DATA_DIR", folder.c_str(), 1);
+        platform::Log::SetConsoleEnabled(false);
+        BuildDataRegistry(E_GameEnvironment::Production);
+        engine.Frame();  // the registry starts: encrypted files from here on
+        // Every feature of a move switched on: score, combo, experience pop-ups, number completion.
+        DataManager::ABTest()->OverwriteFromJson(*platform::ParseJson(
+            R"({"_lineBoxFillAnims":2,"_scoreSystem":2,"_comboCounter":2,"_experienceMiniPopup":2,)"
+            R"("_interstitialsMidgame":2,"_dailyStreakCounter":2,"_autoCompleteTriggers":2})"));
+        game = DataManager::GameData();
+    }
+    ~Fixture() { std::filesystem::remove_all(folder); }
+
+    void UseLevel(const std::string& p_puzzle) {
+        LevelsDatabaseSO* levels = DataManager::LevelsDatabase();
+        levels->Clear();
+        levels->AddLevel(E_SudokuDifficulty::easy, 1, p_puzzle, kSolution);
+        game->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+// A correct number in the middle of a game; the square is emptied again outside the timing.
+void BM_CorrectMove(benchmark::State& state) {
+    Fixture& f = Shared();
+    f.UseLevel(kPuzzle);
+    f.game->SetSelectedSquare(0, 0);
+    for (auto _ : state) {
+        f.game->SetNumberToSquare(4);
+        state.PauseTiming();
+        f.game->SquareByPos(0, 0)->inputNumber = 0;
+        f.game->RemoveLastUndoAction();
+        f.game->ScoreSystem()->InitScoreSystem(0);  // the square scores again
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CorrectMove)->Unit(benchmark::kMicrosecond);
+
+// The last correct number: the game is recorded and every changed store is saved, encrypted.
+void BM_SolvingMove(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::string lastOpen = kSolution;
+    lastOpen[40] = '0';  // (4, 4)
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.UseLevel(lastOpen);
+        f.game->SetSelectedSquare(4, 4);
+        state.ResumeTiming();
+        f.game->SetNumberToSquare(kSolution[40] - '0');
+    }
+    if (!f.game->IsBoardAlreadyCompleted()) state.SkipWithError("the board was not solved");
+}
+BENCHMARK(BM_SolvingMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

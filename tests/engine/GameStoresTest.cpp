@@ -1,0 +1,108 @@
+// The stores as the board engine drives them through a whole game: score and combo over moves, the
+// saved game across a restart, and what a solved board records.
+#include <gtest/gtest.h>
+
+#include "BoardTestFixture.h"
+#include "engine/ComboCounterSO.h"
+#include "engine/ExperienceSystemSO.h"
+#include "engine/ScoreSystemSO.h"
+#include "engine/SudokuSaveSystemSO.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "engine/SudokuStreakCounterSO.h"
+#include "engine/UserInventorySO.h"
+#include "engine/UserProgressSO.h"
+
+namespace gridlark {
+namespace {
+
+using testing::kPuzzle9;
+using testing::kSolution9;
+
+class GameStoresTest : public testing::BoardTest {
+  protected:
+    GameStoresTest() {
+        UseLevels(E_SudokuDifficulty::easy, {{kPuzzle9, kSolution9}});
+        SetVariants(R"({"_sudokuStreakCounter":2,"_scoreSystem":2,"_comboCounter":2})");
+        DataManager::SudokuStreakCounter()->Force_AB(AB_SudokuStreakCounter::B_Active);
+        game->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
+    }
+    static ScoreSystemSO& Score() { return *DataManager::SudokuSaveSystem()->ScoreSystem(); }
+    static ComboCounterSO& Combo() { return *DataManager::SudokuSaveSystem()->ComboCounter(); }
+    int Correct(int p_x, int p_y) const { return kSolution9[static_cast<size_t>(p_y * 9 + p_x)] - '0'; }
+};
+
+TEST_F(GameStoresTest, ScoreOverMovesCountsEachSquareOnce) {
+    const int32_t perSquare = 400;  // easy at second 0
+    struct Move {
+        const char* what;
+        int x, y;
+        bool correct, erase;
+        int32_t score;
+    };
+    const Move moves[] = {
+        {"wrong entry", 0, 0, false, false, 0},
+        {"correct after it", 0, 0, true, false, perSquare},
+        {"erased", 0, 0, false, true, perSquare},
+        {"entered again", 0, 0, true, false, perSquare},
+        {"a second square", 1, 0, true, false, 2 * perSquare},
+    };
+    for (const Move& m : moves) {
+        if (m.erase) {
+            game->SetSelectedSquare(m.x, m.y);
+            game->EraseSelectedSquareData();
+        } else {
+            Enter(m.x, m.y, m.correct ? Correct(m.x, m.y) : Wrong(m.x, m.y));
+        }
+        EXPECT_EQ(Score().CurrentScore(), m.score) << m.what;
+    }
+}
+
+TEST_F(GameStoresTest, ASavedGameContinuesAfterARestartWithItsScoreAndCombo) {
+    Enter(0, 0, Correct(0, 0));
+    Enter(1, 0, Wrong(1, 0));
+    game->SetSelectedSquare(4, 4);
+    game->SaveCurrentGame();
+    const int32_t score = Score().CurrentScore();
+    const platform::Json file =
+        platform::ParseJson(testing::ReadText(StoreFolder() / "SudokuSavedDataSO.zqgl.dev")).value();
+    ASSERT_EQ(file["savedLevelSquaresList"].size(), 81u);
+    EXPECT_EQ(file["savedLevelSquaresList"][0]["inputNumber"], Correct(0, 0));
+    EXPECT_EQ(file["savedLevelSquaresList"][1]["inputNumber"], Wrong(1, 0)) << "column 1 of row 0 second";
+    EXPECT_EQ(file["mistakesDone"], 1);
+    EXPECT_EQ(file["lastSelectedPosition"].dump(), R"({"x":4,"y":4})");
+
+    BuildDataRegistry(E_GameEnvironment::Development);  // the next app start
+    engine().Frame();
+    SudokuGameSO& next = *DataManager::GameData();
+    ASSERT_TRUE(DataManager::SudokuSavedData()->IsSavedGameInProgress());
+    next.ContinueSavedSudokuBoard();
+    EXPECT_EQ(next.SquareByPos(0, 0)->inputNumber, Correct(0, 0));
+    EXPECT_EQ(next.SquareByPos(1, 0)->inputNumber, Wrong(1, 0));
+    EXPECT_EQ(next.MistakesMade(), 1);
+    EXPECT_EQ(DataManager::SudokuSaveSystem()->ScoreSystem()->CurrentScore(), score);
+    EXPECT_EQ(DataManager::SudokuSaveSystem()->ScoreSystem()->UsedCells().size(), 1u);
+}
+
+TEST_F(GameStoresTest, ASolvedBoardIsRecordedInEveryStore) {
+    const int32_t experienceBefore = DataManager::UserInventory()->Experience();
+    SolveAllBut(0);
+    const int32_t earned = game->GameExperience() +
+                           game->ExperienceSystem()->pointsDifficultyList[0].GetTimeBonus(game->GameTime());
+    EXPECT_EQ(DataManager::UserInventory()->Experience(), experienceBefore + earned);
+    UserProgressSO& progress = *DataManager::UserProgress();
+    const StatisticsData* easy = progress.FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::easy);
+    EXPECT_EQ(easy->gamesStarted, 1);
+    EXPECT_EQ(easy->gamesWon, 1);
+    EXPECT_EQ(easy->winsWithoutMistakes, 1);
+    EXPECT_EQ(easy->lastScore, earned);
+    EXPECT_EQ(progress.completedSudokus, 1);
+    EXPECT_FALSE(DataManager::SudokuSavedData()->IsSavedGameInProgress())
+        << "a solved game cannot be continued";
+    EXPECT_EQ(DataManager::SudokuStreakCounter()->StreakAmount(), 1);
+    EXPECT_EQ(Score().UsedCells().size(),
+              static_cast<size_t>(std::count(kPuzzle9.begin(), kPuzzle9.end(), '0')));
+    EXPECT_GT(Combo().ComboRows().size(), 0u);
+}
+
+}  // namespace
+}  // namespace gridlark
