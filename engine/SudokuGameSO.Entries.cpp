@@ -76,10 +76,12 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
 
     OnNumberUpdated();
     OnSelectedSquare(_selectedSquarePos);
+    ChooseNextLightningNumber(p_number);
     if (CanShowAutoComplete()) OnShowAutoComplete(true);
     CheckRowColBoxCompletition(position.x, position.y, p_number);
     _miniPopupsTriggerSO->TriggerPopupsQueue(position.x, position.y);
     CheckGameStatus();
+    SelectNextLightningSquare(p_number);
 }
 
 void SudokuGameSO::ChangeInputMode() {

@@ -157,6 +157,10 @@ void SudokuGameSO::RemoveLastUndoAction() {
 }
 
 void SudokuGameSO::AddEarnedExperienceToLastUndoAction(float p_amount) {
+    if (_routineUndoStep) {  // a bomb or automatic completion gives back all it earned
+        _routineUndoStep->experience += p_amount;
+        return;
+    }
     if (!_undoQueueList.empty()) _undoQueueList.back()->experience = p_amount;
 }
 

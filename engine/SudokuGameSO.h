@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "engine/E_NumberInputMode.h"
+#include "engine/E_SecondChanceType.h"
 #include "engine/E_SudokuDifficulty.h"
 #include "engine/E_SudokuType.h"
+#include "engine/RoutineInputBlock.h"
 #include "engine/SudokuLevelData.h"
 #include "engine/SudokuSquareData.h"
 #include "engine/UndoActions.h"
+#include "foundation/AudioManager.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -185,22 +188,6 @@ public:
     // Stops the timer for good, with every other routine of the board.
     void FinishGameTimer();
 
-    // ---- Boosters, undo, lightning mode and the game timer (temporary stand-ins) ----
-    void StartGameTimer();
-    void PauseGameTimer();
-    void ResumeGameTimer();
-    bool IsGamePaused() const { return _isGamePaused; }
-    void SetHintNumber();
-    void UseBomb();
-    void UseMegaBomb();
-    void SetMagicNotes();
-    void SwitchMagicNotes();
-    bool IsUndoListEmpty() const { return _undoQueueList.empty(); }
-    void UndoBoardAction();
-    void SelectLightningNumber(int32_t p_number, Position p_position);
-    void SwitchLightningMode();
-    void UseAutoComplete();
-
 protected:
     void OnEnable() override { ResetData(); }
 
@@ -276,7 +263,6 @@ private:
     std::vector<Position> _undoSaveSquares;
     bool _isMagicNoteUsed = false;
     bool _isMagicNoteActive = false;
-    bool _isGamePaused = false;
     int32_t _dailyStreakStatus = -1;
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
     DailyStreakCounterSO* _dailyStreakCounterSO = nullptr;
@@ -284,6 +270,110 @@ private:
     SudokuSaveSystemSO* _sudokuSaveSystemSO = nullptr;
     LevelsDatabaseSO* _levelsDatabase = nullptr;
     ABTestSO* _abTest = nullptr;
+
+    // ---- Boosters: hint, magic notes, bomb, mega bomb (SudokuGameSO.Boosters.cpp) ----
+public:
+    // Pays a hint and fills the selected square with its correct number.
+    void SetHintNumber();
+    // Pays magic notes and notes every candidate in every empty square.
+    void SetMagicNotes();
+    void SwitchMagicNotes();
+    // Hides the magic notes; they stay in the squares.
+    void TurnOffMagicNotes();
+    // Start the bomb routine; ignored while a bomb or mega bomb is still alive (running or paused).
+    void UseBomb();
+    void UseMegaBomb();
+    // The fixed fill of one square by a booster or automatic completion: its correct number, no notes,
+    // and a fixed square from then on.
+    void SetNumberToSquare(Position p_position);
+
+private:
+    // What differs between the squares of a bomb, a mega bomb and automatic completion.
+    enum class E_RoutineScoring { Never, WhenBoostersScore, Always };
+    struct RoutineFillStyle {
+        bool isAutoComplete;  // announces OnAutoCompleteSquare instead of OnBombUsed
+        E_AudioClipType sound;
+        E_RoutineScoring scoring;
+        bool announcesOffer;  // OnShowAutoComplete(true) when the offer holds
+        bool playsMiniPopups;
+        double waitAfterSquare;
+    };
+    platform::Routine C_UseBomb();
+    platform::Routine C_UseMegaBomb();
+    // Records one undo step for the squares, blocks input and fills them one by one with a wait after each;
+    // input is let go after the last wait, or whenever the routine ends before.
+    platform::Routine C_FillSquaresOneByOne(std::vector<Position> p_squares, const RoutineFillStyle* p_style,
+                                            std::shared_ptr<RoutineInputBlock> p_block);
+    void FillRoutineSquare(Position p_position, const RoutineFillStyle& p_style, const UndoRef& p_step);
+    // Every square whose number is not its correct one: rows from the first or from the last, each row
+    // from column 0.
+    std::vector<Position> UnsolvedSquares(bool p_fromLastRow) const;
+    // Records one undo step for the squares and hands it back.
+    UndoRef RecordRoutineUndoStep(const std::vector<Position>& p_squares);
+    // A board has been built (the engine is empty after app start); logs the refused action otherwise.
+    bool HasBoard(std::string_view p_action) const;
+
+    std::vector<Position> _bombSquaresFullList;
+    std::vector<Position> _bombSelectedSquaresList;
+    std::shared_ptr<RoutineInputBlock> _bombInputBlock;
+    int32_t _magicNoteNumber = 0;
+    bool _canSaveMagicNoteNumber = false;
+    int32_t _cachedInt = 0;
+
+    // ---- Automatic completion (SudokuGameSO.AutoComplete.cpp) ----
+public:
+    // Stops a bomb (its squares stay filled) and fills every unsolved square from the last row up.
+    void UseAutoComplete();
+
+private:
+    platform::Routine C_UseAutoComplete();
+
+    std::vector<Position> _autoCompleteSquaresList;
+    std::shared_ptr<RoutineInputBlock> _autoCompleteInputBlock;
+
+    // ---- Undo (SudokuGameSO.Undo.cpp) ----
+public:
+    // Takes back the newest step: its squares return to their snapshots and its experience goes back.
+    void UndoBoardAction();
+    bool IsUndoListEmpty() const { return _undoQueueList.empty(); }
+
+private:
+    UndoRef _cachedUndoAction;
+    // The step of the bomb or automatic completion square being filled: every amount earned by the
+    // routine adds up in it, so that undoing the routine takes back all it earned.
+    UndoRef _routineUndoStep;
+
+    // ---- Lightning input mode (SudokuGameSO.Lightning.cpp) ----
+public:
+    void SwitchLightningMode();
+    void TurnOffLightningMode();
+    // Picks the number (0 when it is complete); an x below 0 asks for a square holding it.
+    void SelectLightningNumber(int32_t p_number, Position p_position);
+    void SelectLightningNumberBehaviour(Position p_position);
+    // The two steps of an entry that move the lightning number on once its number is complete: choosing
+    // the next number (before the offer and the completion checks) and selecting a square that holds it
+    // (after the game-status rule).
+    void ChooseNextLightningNumber(int32_t p_number);
+    void SelectNextLightningSquare(int32_t p_number);
+
+private:
+    bool HasCompletedLightningNumber(int32_t p_number) {
+        return _isLightningModeActive && NumberLeftAmount(p_number) == 0;
+    }
+
+    Position _cachedVector2 = kNoPosition;
+
+    // ---- Game timer, pause and second chance (SudokuGameSO.Timer.cpp) ----
+public:
+    void StartGameTimer();
+    // Pause and resume the timer together with a running bomb, which gives input back while paused.
+    void PauseGameTimer();
+    void ResumeGameTimer();
+    bool IsGamePaused() const { return _gameTimeHandler.IsPaused(); }
+    void UseSecondChance(E_SecondChanceType p_currency);
+
+private:
+    platform::Routine C_GameTimer();
 };
 
 }  // namespace gridlark

@@ -35,6 +35,11 @@ public:
 
     // Removes the note of the number (manual or magic) if there is one, otherwise appends a manual note.
     void MakeNote(int32_t p_number, bool& o_added);
+    // Appends a magic note of the number unless the square has a note of it, manual or magic.
+    void MakeMagicNote(int32_t p_number) {
+        if (ExistNote(p_number)) return;
+        noteNumbersList.emplace_back().AddMagicNote(p_number);
+    }
     // Removes the first note of the number, if any.
     void RemoveNote(int32_t p_number);
     // Places a number the player entered.

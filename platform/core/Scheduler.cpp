@@ -27,6 +27,12 @@ Scheduler& Scheduler::Current() { return Engine::Current().scheduler(); }
 double Scheduler::Now(bool realtime) const { return realtime ? _clock.unscaledTime() : _clock.time(); }
 
 std::weak_ptr<SchedulerTask> Scheduler::Start(const Object* p_owner, Routine routine, OwnerBinding binding) {
+    std::shared_ptr<SchedulerTask> task = Prepare(p_owner, std::move(routine), binding);
+    if (task) Run(*task);
+    return task;
+}
+
+std::shared_ptr<SchedulerTask> Scheduler::Prepare(const Object* p_owner, Routine routine, OwnerBinding binding) {
     if (!routine) return {};
     auto task = std::make_shared<SchedulerTask>();
     task->_scheduler = this;
@@ -42,7 +48,6 @@ std::weak_ptr<SchedulerTask> Scheduler::Start(const Object* p_owner, Routine rou
     task->_root = handle;
     task->_leaf = handle;
     _tasks.push_back(task);
-    Run(*task);
     return task;
 }
 
@@ -250,8 +255,14 @@ void Scheduler::Compact() {
 bool RoutineHandle::Start(const Object* p_owner, Routine routine, StartMode mode, OwnerBinding binding) {
     if (mode == StartMode::Ignore && IsRunning()) return false;
     Kill();
-    _task = Scheduler::Current().Start(p_owner, std::move(routine), binding);
-    return !_task.expired();
+    // The handle holds its routine before the first step runs: that step may already ask whether the
+    // routine runs, or kill it.
+    Scheduler& scheduler = Scheduler::Current();
+    std::shared_ptr<SchedulerTask> task = scheduler.Prepare(p_owner, std::move(routine), binding);
+    if (!task) return false;
+    _task = task;
+    scheduler.Run(*task);
+    return true;
 }
 
 void RoutineHandle::Kill() {

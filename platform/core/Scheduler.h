@@ -90,7 +90,10 @@ public:
 private:
     friend struct WaitRequest;
     friend class Routine;
+    friend class RoutineHandle;
 
+    // Registers the routine without running it, so that a handle knows its routine before the first step.
+    std::shared_ptr<SchedulerTask> Prepare(const Object* p_owner, Routine routine, OwnerBinding binding);
     void Run(SchedulerTask& task);
     void FreeFrames(SchedulerTask& task);
     bool IsDue(const SchedulerTask& task) const;

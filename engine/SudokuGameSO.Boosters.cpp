@@ -1,0 +1,218 @@
+// The boosters: the hint, magic notes, the bomb and the mega bomb; and the fixed fill and square-by-square
+// routine they share with automatic completion.
+#include "engine/SudokuGameSO.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/ExperienceSystemSO.h"
+#include "engine/ScoreSystemSO.h"
+#include "engine/UserInventorySO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DataManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace gridlark {
+
+using platform::Log;
+using platform::Routine;
+using platform::StartMode;
+using platform::Wait;
+
+namespace {
+
+constexpr double kBombPace = 0.65;
+constexpr double kMegaBombPace = 0.05;
+
+void PlaySound(E_AudioClipType p_clip) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(p_clip);
+}
+
+}  // namespace
+
+void SudokuGameSO::SetNumberToSquare(Position p_position) {
+    SudokuSquareData* square = SquareByPos(p_position.x, p_position.y);
+    if (!square) {
+        Log::Warningf("[SudokuGame] Square ({}, {}) is outside the board: nothing is filled", p_position.x,
+                      p_position.y);
+        return;
+    }
+    square->inputNumber = square->correctNumber;
+    square->noteNumbersList.clear();
+    square->numberType = E_SquareNumberType::Prefilled;
+    RemoveNotes(p_position.x, p_position.y, square->correctNumber);
+}
+
+void SudokuGameSO::SetHintNumber() {
+    const SudokuSquareData* square = SelectedSquare();
+    if (!square) {
+        Log::Warning("[SudokuGame] No square is selected: no hint is used");
+        return;
+    }
+    const Position position = _selectedSquarePos;
+    DataManager::UserInventory()->ConsumeHint();
+    _undoSaveSquares.assign(1, position);
+    AddUndoAction(_undoSaveSquares);
+    SetNumberToSquare(position);
+    AddExperience(position.x, position.y, _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
+    if (_abTest->ScoreSystem() == AB_ScoreSystem::C_ActivePlusBoosters)
+        _scoreSystem->SetCorrectNumberScore(position.x, position.y, _gameDifficulty, _gameTime);
+    CheckRowColBoxCompletition(position.x, position.y, square->correctNumber);
+    OnNumberUpdated();
+    OnSelectedSquare(_selectedSquarePos);
+    OnUsedHint(position);
+    if (CanShowAutoComplete()) OnShowAutoComplete(true);
+    _miniPopupsTriggerSO->TriggerPopupsQueue(position.x, position.y);
+    CheckGameStatus();
+}
+
+void SudokuGameSO::SetMagicNotes() {
+    if (!HasBoard("no magic notes are used")) return;
+    _isMagicNoteUsed = true;
+    _isMagicNoteActive = true;
+    DataManager::UserInventory()->ConsumeMagicNotes();
+    for (int32_t x = 0; x < _boardGridSize.x; ++x) {
+        for (int32_t y = 0; y < _boardGridSize.y; ++y) {
+            SudokuSquareData& square = *boardData[x][y];
+            if (!square.IsEmpty()) continue;
+            const std::vector<Position> box = BoxPositions(x, y);
+            for (_magicNoteNumber = 1; _magicNoteNumber <= MaxNumbersAmount(); ++_magicNoteNumber) {
+                // A wrong entry of the number in a group rules it out as much as a right one.
+                auto holds = [&](Position p_position) {
+                    return boardData[p_position.x][p_position.y]->inputNumber == _magicNoteNumber;
+                };
+                const std::vector<Position> column = ColumnPositions(x), row = RowPositions(y);
+                _canSaveMagicNoteNumber = std::none_of(column.begin(), column.end(), holds) &&
+                                          std::none_of(row.begin(), row.end(), holds) &&
+                                          std::none_of(box.begin(), box.end(), holds);
+                if (_canSaveMagicNoteNumber) square.MakeMagicNote(_magicNoteNumber);
+            }
+        }
+    }
+    OnShowMagicNotes(true);
+}
+
+void SudokuGameSO::SwitchMagicNotes() {
+    _isMagicNoteActive = !_isMagicNoteActive;
+    OnShowMagicNotes(_isMagicNoteActive);
+}
+
+void SudokuGameSO::TurnOffMagicNotes() {
+    _isMagicNoteActive = false;
+    OnShowMagicNotes(false);
+}
+
+void SudokuGameSO::UseBomb() {
+    if (!HasBoard("no bomb is used")) return;
+    _bombUsedHandle.Start(this, C_UseBomb(), StartMode::Ignore);
+}
+
+void SudokuGameSO::UseMegaBomb() {
+    if (!HasBoard("no mega bomb is used")) return;
+    _bombUsedHandle.Start(this, C_UseMegaBomb(), StartMode::Ignore);
+}
+
+Routine SudokuGameSO::C_UseBomb() {
+    static constexpr RoutineFillStyle kBomb{.isAutoComplete = false,
+                                            .sound = E_AudioClipType::sfx_action_bomb_button,
+                                            .scoring = E_RoutineScoring::WhenBoostersScore,
+                                            .announcesOffer = true,
+                                            .playsMiniPopups = true,
+                                            .waitAfterSquare = kBombPace};
+    _bombInputBlock = std::make_shared<RoutineInputBlock>();  // before anything a pause could meet
+    DataManager::UserInventory()->ConsumeBomb();
+    _bombSquaresFullList = UnsolvedSquares(false);
+    _bombSelectedSquaresList.clear();
+    if (_bombSquaresFullList.size() <= static_cast<size_t>(BOMB_USED_SQUARES)) {
+        _bombSelectedSquaresList = _bombSquaresFullList;
+    } else {
+        for (int32_t draw = 0; draw < BOMB_USED_SQUARES; ++draw) {
+            _cachedInt = platform::Random::Range(0, static_cast<int>(_bombSquaresFullList.size()));
+            _bombSelectedSquaresList.push_back(_bombSquaresFullList[_cachedInt]);
+            _bombSquaresFullList.erase(_bombSquaresFullList.begin() + _cachedInt);
+        }
+    }
+    co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kBomb, _bombInputBlock);
+    CheckGameStatus();
+}
+
+Routine SudokuGameSO::C_UseMegaBomb() {
+    static constexpr RoutineFillStyle kMegaBomb{.isAutoComplete = false,
+                                                .sound = E_AudioClipType::sfx_action_bomb_button,
+                                                .scoring = E_RoutineScoring::Never,
+                                                .announcesOffer = true,
+                                                .playsMiniPopups = false,
+                                                .waitAfterSquare = kMegaBombPace};
+    _bombInputBlock = std::make_shared<RoutineInputBlock>();  // before anything a pause could meet
+    _bombSquaresFullList = UnsolvedSquares(false);
+    _bombSelectedSquaresList = _bombSquaresFullList;
+    co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kMegaBomb, _bombInputBlock);
+    CheckGameStatus();
+}
+
+Routine SudokuGameSO::C_FillSquaresOneByOne(std::vector<Position> p_squares, const RoutineFillStyle* p_style,
+                                            std::shared_ptr<RoutineInputBlock> p_block) {
+    const UndoRef step = RecordRoutineUndoStep(p_squares);
+    const RoutineInputBlock::Scope scope(p_block);
+    p_block->Hold();
+    for (Position position : p_squares) {
+        FillRoutineSquare(position, *p_style, step);
+        co_await Wait::Seconds(p_style->waitAfterSquare);
+    }
+    p_block->Release();
+}
+
+void SudokuGameSO::FillRoutineSquare(Position p_position, const RoutineFillStyle& p_style,
+                                     const UndoRef& p_step) {
+    const SudokuSquareData* square = SquareByPos(p_position.x, p_position.y);
+    if (!square) return;
+    // Everything this square earns, the combo bonus included, adds up in the routine's own step (automatic
+    // completion started by this square's offer records into its own step and hands this one back).
+    UndoRef outerStep = std::exchange(_routineUndoStep, p_step);
+    SetNumberToSquare(p_position);
+    if (p_style.isAutoComplete) {
+        OnAutoCompleteSquare(p_position);
+    } else {
+        OnBombUsed(p_position);
+    }
+    PlaySound(p_style.sound);
+    AddExperience(p_position.x, p_position.y, _experienceSystem->GetCorrectCellExperience(_gameDifficulty),
+                  true);
+    const bool scores = p_style.scoring == E_RoutineScoring::Always ||
+                        (p_style.scoring == E_RoutineScoring::WhenBoostersScore &&
+                         _abTest->ScoreSystem() == AB_ScoreSystem::C_ActivePlusBoosters);
+    if (scores) _scoreSystem->SetCorrectNumberScore(p_position.x, p_position.y, _gameDifficulty, _gameTime);
+    CheckRowColBoxCompletition(p_position.x, p_position.y, square->correctNumber);
+    if (p_style.announcesOffer && CanShowAutoComplete()) OnShowAutoComplete(true);
+    if (p_style.playsMiniPopups) _miniPopupsTriggerSO->TriggerPopupsQueue(p_position.x, p_position.y);
+    _routineUndoStep = std::move(outerStep);
+}
+
+std::vector<SudokuGameSO::Position> SudokuGameSO::UnsolvedSquares(bool p_fromLastRow) const {
+    std::vector<Position> squares;
+    for (int32_t row = 0; row < _boardGridSize.y; ++row) {
+        const int32_t y = p_fromLastRow ? _boardGridSize.y - 1 - row : row;
+        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
+            const SudokuSquareData* square = boardData[x][y].get();
+            if (square && !square->IsInputCorrect()) squares.push_back({x, y});
+        }
+    }
+    return squares;
+}
+
+SudokuGameSO::UndoRef SudokuGameSO::RecordRoutineUndoStep(const std::vector<Position>& p_squares) {
+    _undoSaveSquares = p_squares;
+    AddUndoAction(_undoSaveSquares);
+    return _undoQueueList.back();
+}
+
+bool SudokuGameSO::HasBoard(std::string_view p_action) const {
+    if (boardData[0][0]) return true;
+    Log::Warningf("[SudokuGame] No board is built: {}", p_action);
+    return false;
+}
+
+}  // namespace gridlark
