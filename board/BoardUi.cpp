@@ -1,6 +1,10 @@
 #include "board/BoardUi.h"
 
+#include "foundation/DataManager.h"
+#include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRegistry.h"
@@ -31,6 +35,21 @@ void Bind(platform::Component* p_graphic, E_SkinGroup p_group) {
 }  // namespace
 
 SkinModifier* SkinOf(platform::Component* p_graphic) { return p_graphic->GetComponent<SkinModifier>(); }
+
+platform::Color SkinColor(E_SkinGroup p_group) {
+    return DataManager::Instance ? DataManager::GameSkin()->GetSkinColor(p_group) : platform::Color::White();
+}
+
+platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::string& p_name,
+                                 platform::GameObject*& o_content) {
+    platform::GameObject* root = platform::ui::CreateStretched(p_parent, p_name);
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->SetOverrideSorting(true);
+    root->AddComponent<platform::GraphicRaycaster>();
+    root->AddComponent<platform::CanvasGroup>();
+    o_content = platform::ui::CreateStretched(root, "Content");
+    return root;
+}
 
 platform::Image* SkinImage(platform::GameObject* p_parent, const std::string& p_name, E_SkinGroup p_group,
                            float p_radius) {

@@ -6,6 +6,7 @@
 #include "foundation/E_SkinGroup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/ui/Color.h"
 
 namespace gridlark::platform {
 class Button;
@@ -49,6 +50,12 @@ platform::Image* Icon(platform::GameObject* p_parent, const std::string& p_name,
 platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_key,
                              E_SkinGroup p_face, E_SkinGroup p_label, float p_radius, float p_fontSize);
 SkinModifier* SkinOf(platform::Component* p_graphic);
+// The colour of a skin group in the skin in force (for colours fixed at build time, such as shadows).
+platform::Color SkinColor(E_SkinGroup p_group);
+// A screen's root: its own canvas (sorted by the screen stack), raycaster and canvas group, with the
+// content object (the screen's `screenObject`) under it.
+platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::string& p_name,
+                                 platform::GameObject*& o_content);
 
 }  // namespace boardui
 }  // namespace gridlark

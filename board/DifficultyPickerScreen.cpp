@@ -21,15 +21,16 @@ DifficultyPickerScreen* BuildDifficultyPickerScreen(platform::GameObject* p_pare
     using namespace platform;
     using G = E_SkinGroup;
     SceneManager::WakeBatch batch;
-    GameObject* root = ui::CreateStretched(p_parent, "NewGameMenu");
-    root->AddComponent<CanvasGroup>();
+    GameObject* content = nullptr;
+    GameObject* root = boardui::ScreenRoot(p_parent, "NewGameMenu", content);
     auto* buttons = root->AddComponent<NewGameButtonsManager>();
     Image* dim = boardui::SkinImage(root, "Underlay", G::underlay);
     dim->rectTransform().Stretch();
     dim->SetRaycastTarget(true);
-    Image* sheet = boardui::SkinImage(root, "Sheet", G::dialog_background_primary, 60);
+    dim->gameObject()->SetSiblingIndex(0);
+    Image* sheet = boardui::SkinImage(content, "Sheet", G::dialog_background_primary, 60);
     ui::Place(sheet->gameObject(), {0.5f, 0}, {0, -60}, {1080, 1080});
-    sheet->SetShadow(GameSkinsSO::Lookup(G::board_border_primary_darker).WithAlpha(0.35f), {0, 10}, 60);
+    sheet->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.35f), {0, 10}, 60);
     Text* title = boardui::KeyText(sheet->gameObject(), "Title", "new_game", 60, G::text_primary, true);
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -80}, {900, 90});
 
@@ -70,6 +71,8 @@ DifficultyPickerScreen* BuildDifficultyPickerScreen(platform::GameObject* p_pare
     wiring->clicks.push_back(cancel->onClick.Subscribe([buttons] { buttons->ButtonCancel(); }));
 
     auto* screen = root->AddComponent<DifficultyPickerScreen>();
+    screen->screenObject = content;
+    screen->darkUnderlay = dim->gameObject();
     screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::NewGameWithProgress;
     screen->_newGameButtons = buttons;

@@ -54,7 +54,7 @@ void OnClick(Button* p_button, std::function<void()> p_action) {
     keep->list.push_back(p_button->onClick.Subscribe(std::move(p_action)));
 }
 
-Color ShadowOf(G p_group, float p_alpha) { return GameSkinsSO::Lookup(p_group).WithAlpha(p_alpha); }
+Color ShadowOf(G p_group, float p_alpha) { return boardui::SkinColor(p_group).WithAlpha(p_alpha); }
 
 // ---- Cells ----
 
@@ -172,9 +172,9 @@ SudokuNumberController* BuildNumberButton(GameObject* p_pad, int p_number, float
     checkIcon->rectTransform().SetAnchoredPosition({0, 0});
     number->_checkmarkGroup = check;
     number->_checkmarkImage = checkIcon;
-    number->_checkmarkDarkGreyColor = GameSkinsSO::Lookup(G::grayscale_dark);
-    number->_checkmarkLightGreyColor = GameSkinsSO::Lookup(G::grayscale);
-    number->_checkmarkBlueColor = GameSkinsSO::Lookup(G::primary);
+    number->_checkmarkDarkGreyColor = boardui::SkinColor(G::grayscale_dark);
+    number->_checkmarkLightGreyColor = boardui::SkinColor(G::grayscale);
+    number->_checkmarkBlueColor = boardui::SkinColor(G::primary);
     auto* button = root->AddComponent<Button>();
     button->SetTargetGraphic(face);
     OnClick(button, [number] { number->ButtonTouchedNumber(); });
@@ -464,14 +464,15 @@ GameObject* ScaledGroup(GameObject* p_parent, const char* p_name, float p_top, f
 GameScreenController* BuildGameScreen(GameObject* p_parent) {
     // Every component wakes once the whole screen is built and its fields are set.
     SceneManager::WakeBatch batch;
-    GameObject* root = ui::CreateStretched(p_parent, "GameScreen");
-    root->AddComponent<CanvasGroup>();
-    Image* background = SkinImage(root, "Background", G::background_primary);
+    GameObject* content = nullptr;
+    GameObject* root = boardui::ScreenRoot(p_parent, "GameScreen", content);
+    Image* background = SkinImage(content, "Background", G::background_primary);
     background->rectTransform().Stretch();
     background->SetRaycastTarget(true);  // the dashboard beneath takes no taps during a game
-    GameObject* area = ui::CreateStretched(root, "SafeArea");
+    GameObject* area = ui::CreateStretched(content, "SafeArea");
 
     auto* screen = root->AddComponent<GameScreenController>();
+    screen->screenObject = content;
     // An overlay, so the main UI keeps its game mode (top bar with back button) during play.
     screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::Game;

@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Tweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -113,6 +114,8 @@ void GameScreenController::ShowScreen(bool p_Open) {
         return;
     }
     SetCanBackButtonCloseScreen(false);
+    // Drawn right under the main UI's top bar, which keeps its back button over the game.
+    if (_screenCanvas) _screenCanvas->SetSortingOrder(ScreensManager::kScreenSortingBase);
     const bool adsRemoved = DataManager::ShopData()->_areAdsRemoved;
     _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
     ApplyGameplayScale();
@@ -153,8 +156,8 @@ void GameScreenController::PlayEntrance() {
     auto& tweens = platform::Tweens::Current();
     tweens.Kill(SHOW_HIDE_TWEEN_ID);
     ActivateScreen(true);
-    canvasGroup()->SetAlpha(0);
-    platform::tween::Fade(canvasGroup(), 1, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
+    _canvasGroup->SetAlpha(0);
+    platform::tween::Fade(_canvasGroup, 1, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
     boardCanvasGroup->SetAlpha(0);
     boardRectTransform->SetLocalScale({0.5f, 0.5f});
     boardRectTransform->SetAnchoredPosition({0, 0});
@@ -168,7 +171,7 @@ void GameScreenController::PlayExit() {
     tweens.Kill(SHOW_HIDE_TWEEN_ID);
     platform::tween::MoveY(*boardRectTransform, -1000, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
     platform::tween::Fade(boardCanvasGroup, 0, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
-    platform::tween::Fade(canvasGroup(), 0, 0.4)
+    platform::tween::Fade(_canvasGroup, 0, 0.4)
         .SetEase(Ease::OutQuad)
         .SetId(SHOW_HIDE_TWEEN_ID)
         .OnComplete([this] { ActivateScreen(false); });
@@ -361,7 +364,8 @@ void GameScreenController::PauseGameHandle(bool p_pause) {
 
 void GameScreenController::SoftCloseAutoSaveHandle() {
     ScreensManager* screens = ScreensManager::Instance;
-    const bool gameOverOpen = screens && screens->gameOverScreen && screens->gameOverScreen->IsScreenOpen();
+    const ScreenBase* gameOver = screens ? screens->GetScreen(E_ScreenName::GameOver) : nullptr;
+    const bool gameOverOpen = gameOver && gameOver->IsScreenOpen();
     if (!IsScreenOpen() || gameOverOpen || Game()->IsBoardSolved()) return;
     Game()->SaveCurrentGame();
     Game()->PauseGameTimer();

@@ -1,5 +1,5 @@
 #pragma once
-// The named colours of the skins; every themed colour of a view is one of these groups.
+// The themed colours that views name instead of a literal colour; resolved against the skin in force.
 #include <cstdint>
 
 namespace gridlark {

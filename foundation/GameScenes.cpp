@@ -47,10 +47,9 @@ void RegisterGameScenes(platform::SceneManager& p_scenes, E_GameEnvironment p_en
     p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)), [] {
         GameObject* root = GameObject::Create("Dashboard");
         platform::SceneManager::WakeBatch batch;
-        auto* screens = root->AddComponent<ScreensManager>();
         auto* groups = root->AddComponent<MainUIGroupsManager>();
         root->AddComponent<DashboardSceneManager>();
-        BuildMainUI(screens, groups);
+        BuildMainUI(groups);
     });
 }
 

@@ -3,115 +3,167 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
+#include "platform/core/Log.h"
+#include "platform/render/SkinTable.h"
 #include "platform/storage/Paths.h"
 
 namespace gridlark {
-namespace {
 
-using G = E_SkinGroup;
+using platform::Color;
 
-// The colour field that a group reads by default.
-const char* FieldOf(G p_group) {
-    switch (p_group) {
-        case G::primary: return "primaryColor";
-        case G::secondary: return "secondaryColor";
-        case G::grayscale: return "grayscale";
-        case G::grayscale_dark: return "grayscaleDark";
-        case G::grayscale_light: return "grayscaleLight";
-        case G::line_separator: return "lineSeparator";
-        case G::success: return "success";
-        case G::error: return "error";
-        case G::text_primary: return "textPrimary";
-        case G::text_primary_light: return "textPrimaryLight";
-        case G::text_primary_dark: return "textPrimaryDark";
-        case G::text_secondary: return "textSecondary";
-        case G::text_shop_offer: return "textShopOffer";
-        case G::text_highlight: return "textHighlight";
-        case G::background_primary: return "backgroundPrimary";
-        case G::background_secondary: return "backgroundSecondary";
-        case G::input_background: return "inputBackground";
-        case G::input_placeholder: return "inputPlaceholder";
-        case G::input_text: return "inputText";
-        case G::tab_selected: return "tabSelected";
-        case G::tab_unselected: return "tabUnselected";
-        case G::tab_awards_shelf: return "tabAwardsShelf";
-        case G::underlay: return "underlay";
-        case G::dialog_background_primary: return "dialogBackgroundPrimary";
-        case G::dialog_background_secondary: return "dialogBackgroundSecondary";
-        case G::dialog_background_tertiary: return "dialogBackgroundTertiary";
-        case G::dialog_message_text: return "dialogMessageText";
-        case G::board_background: return "boardBackground";
-        case G::board_border_primary: return "boardBorderPrimary";
-        case G::board_border_secondary: return "boardBorderSecondary";
-        case G::board_border_primary_darker: return "boardBorderPrimaryDarker";
-        case G::board_primary: return "boardPrimary";
-        case G::board_primary_light: return "boardPrimaryLight";
-        case G::board_primary_dark: return "boardPrimaryDark";
-        case G::board_primary_wrong: return "boardPrimaryWrong";
-        case G::board_primary_highlight: return "boardPrimaryHighlight";
-        case G::board_bomb_primary: return "boardBombPrimary";
-        case G::board_bomb_secondary: return "boardBombSecondary";
-        case G::board_text: return "boardText";
-        case G::board_text_correct: return "boardTextCorrect";
-        case G::board_text_error: return "boardTextError";
-        case G::board_text_note: return "boardTextNote";
-        case G::board_text_note_highlight: return "boardTextNoteHighlight";
-        case G::board_text_duplicates: return "boardTextDuplicates";
-        case G::board_action_button: return "boardActionButton";
-        case G::board_action_number: return "boardActionNumber";
-        case G::result_screen_sunray: return "resultScreenSunray";
-        case G::result_new_game_button: return "resultScreenNewGameButton";
-        case G::result_new_game_text: return "resultScreenNewGameTex";
-        case G::daily_challenge_progress_bar: return "dailyChallengeProgressBar";
-        case G::daily_challenge_progress_fill: return "dailyChallengeProgressFill";
-        case G::daily_challenge_progress_selected: return "dailyChallengeProgressSelected";
-        case G::daily_challenge_day_selected: return "dailyChallengeDaySelected";
-        case G::roadmap_dashboard_name_band: return "roadmapDashboardNameBand";
-        case G::roadmap_dashboard_name_text: return "roadmapDashboardNameText";
-        case G::win_streak_event_background: return "winStreakEventBackground";
-        case G::win_streak_event_gift_glow: return "winStreakEventGiftGlow";
-    }
-    return nullptr;
+std::span<const SkinField, kSkinColorCount> SkinFields() {
+    using G = E_SkinGroup;
+    static constexpr std::array<SkinField, kSkinColorCount> kFields{{
+        {"primaryColor", G::primary},
+        {"secondaryColor", G::secondary},
+        {"grayscale", G::grayscale},
+        {"grayscaleDark", G::grayscale_dark},
+        {"grayscaleLight", G::grayscale_light},
+        {"lineSeparator", G::line_separator},
+        {"success", G::success},
+        {"error", G::error},
+        {"textPrimary", G::text_primary},
+        {"textPrimaryLight", G::text_primary_light},
+        {"textPrimaryDark", G::text_primary_dark},
+        {"textSecondary", G::text_secondary},
+        {"textShopOffer", G::text_shop_offer},
+        {"textHighlight", G::text_highlight},
+        {"backgroundPrimary", G::background_primary},
+        {"backgroundSecondary", G::background_secondary},
+        {"inputBackground", G::input_background},
+        {"inputPlaceholder", G::input_placeholder},
+        {"inputText", G::input_text},
+        {"tabSelected", G::tab_selected},
+        {"tabUnselected", G::tab_unselected},
+        {"tabAwardsShelf", G::tab_awards_shelf},
+        {"underlay", G::underlay},
+        {"dialogBackgroundPrimary", G::dialog_background_primary},
+        {"dialogBackgroundSecondary", G::dialog_background_secondary},
+        {"dialogBackgroundTertiary", G::dialog_background_tertiary},
+        {"dialogMessageText", G::dialog_message_text},
+        {"boardBackground", G::board_background},
+        {"boardBorderPrimary", G::board_border_primary},
+        {"boardBorderPrimaryDarker", G::board_border_primary_darker},
+        {"boardBorderSecondary", G::board_border_secondary},
+        {"boardBorderSecondaryBrighter", G::board_border_secondary},
+        {"boardPrimary", G::board_primary},
+        {"boardPrimaryContrast", G::board_primary},
+        {"boardPrimaryLight", G::board_primary_light},
+        {"boardPrimaryDark", G::board_primary_dark},
+        {"boardPrimaryWrong", G::board_primary_wrong},
+        {"boardPrimaryHighlight", G::board_primary_highlight},
+        {"boardBombPrimary", G::board_bomb_primary},
+        {"boardBombSecondary", G::board_bomb_secondary},
+        {"boardText", G::board_text},
+        {"boardTextContrast", G::board_text},
+        {"boardTextCorrect", G::board_text_correct},
+        {"boardTextCorrectBrighter", G::board_text_correct},
+        {"boardTextError", G::board_text_error},
+        {"boardTextNote", G::board_text_note},
+        {"boardTextNoteHighlight", G::board_text_note_highlight},
+        {"boardTextDuplicates", G::board_text_duplicates},
+        {"boardActionButton", G::board_action_button},
+        {"boardActionButtonBrighter", G::board_action_button},
+        {"boardActionNumber", G::board_action_number},
+        {"boardActionNumberBrighter", G::board_action_number},
+        {"resultScreenSunray", G::result_screen_sunray},
+        {"resultScreenNewGameButton", G::result_new_game_button},
+        {"resultScreenNewGameTex", G::result_new_game_text},
+        {"dailyChallengeProgressBar", G::daily_challenge_progress_bar},
+        {"dailyChallengeProgressFill", G::daily_challenge_progress_fill},
+        {"dailyChallengeProgressSelected", G::daily_challenge_progress_selected},
+        {"dailyChallengeDaySelected", G::daily_challenge_day_selected},
+        {"roadmapDashboardNameBand", G::roadmap_dashboard_name_band},
+        {"roadmapDashboardNameText", G::roadmap_dashboard_name_text},
+        {"winStreakEventBackground", G::win_streak_event_background},
+        {"winStreakEventGiftGlow", G::win_streak_event_gift_glow},
+    }};
+    return kFields;
 }
 
-// The six board colours the dark-mode experiment swaps.
-const char* VariantFieldOf(G p_group, int32_t p_variant) {
-    const bool gridlines = p_variant == 3 || p_variant == 5 || p_variant == 7 || p_variant == 8;
-    const bool contrast = p_variant == 4 || p_variant == 6 || p_variant == 7 || p_variant == 8;
-    const bool blues = p_variant == 2 || p_variant == 5 || p_variant == 6 || p_variant == 8;
-    if (gridlines && p_group == G::board_border_secondary) return "boardBorderSecondaryBrighter";
-    if (contrast && p_group == G::board_primary) return "boardPrimaryContrast";
-    if (contrast && p_group == G::board_text) return "boardTextContrast";
-    if (blues && p_group == G::board_text_correct) return "boardTextCorrectBrighter";
-    if (blues && p_group == G::board_action_button) return "boardActionButtonBrighter";
-    if (blues && p_group == G::board_action_number) return "boardActionNumberBrighter";
-    return FieldOf(p_group);
+namespace {
+
+using V = AB_DarkModeChanges;
+
+bool IsGridlines(V v) {
+    return v == V::C_Gridlines || v == V::E_Blues_Gridlines || v == V::G_Gridlines_Contrast ||
+           v == V::H_Blues_Gridlines_Contrast;
+}
+bool IsContrast(V v) {
+    return v == V::D_Contrast || v == V::F_Blues_Contrast || v == V::G_Gridlines_Contrast ||
+           v == V::H_Blues_Gridlines_Contrast;
+}
+bool IsBlues(V v) {
+    return v == V::B_Blues || v == V::E_Blues_Gridlines || v == V::F_Blues_Contrast ||
+           v == V::H_Blues_Gridlines_Contrast;
+}
+
+// Whether the variant reads a group's second field instead of its default.
+bool UsesSwap(E_SkinGroup p_group, V p_variant) {
+    switch (p_group) {
+        case E_SkinGroup::board_border_secondary:
+            return IsGridlines(p_variant);
+        case E_SkinGroup::board_primary:
+        case E_SkinGroup::board_text:
+            return IsContrast(p_variant);
+        case E_SkinGroup::board_text_correct:
+        case E_SkinGroup::board_action_button:
+        case E_SkinGroup::board_action_number:
+            return IsBlues(p_variant);
+        default:
+            return false;
+    }
+}
+
+// The field a group reads, or -1 for a value that is no group.
+int FieldIndex(E_SkinGroup p_group, V p_variant) {
+    const auto fields = SkinFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].group != p_group) continue;
+        return static_cast<int>(UsesSwap(p_group, p_variant) ? i + 1 : i);
+    }
+    return -1;
 }
 
 }  // namespace
 
-const platform::SkinTable& GameSkinsSO::Table() const {
-    if (!_loaded) {
-        _table = platform::SkinTable::Load(platform::Paths::AssetsFolder() / "skins.json");
-        _loaded = true;
+void GameSkinsSO::OnEnable() { LoadSkins(platform::Paths::AssetsFolder() / "skins.json"); }
+
+void GameSkinsSO::LoadSkins(const std::filesystem::path& p_file) {
+    const platform::SkinTable table = platform::SkinTable::Load(p_file);
+    skinsDataList.clear();
+    for (size_t skin = 0; skin < table.SkinCount(); ++skin) {
+        SkinData data;
+        data.skinType = skin == 1 ? E_SkinType::Dark : E_SkinType::Bright;
+        int missing = 0;
+        for (size_t i = 0; i < kSkinColorCount; ++i) {
+            const auto color = table.Find(skin, SkinFields()[i].name);
+            data.colors[i] = color.value_or(Color::White());
+            missing += color ? 0 : 1;
+        }
+        if (missing > 0) {
+            platform::Log::Warningf("[GameSkins] Skin {} lacks {} colours; they show white",
+                                    table.SkinName(skin), missing);
+        }
+        skinsDataList.push_back(data);
     }
-    return _table;
 }
 
-platform::Color GameSkinsSO::GetSkinColor(E_SkinGroup p_group) const {
-    const bool registry = DataManager::Instance != nullptr;
-    const size_t skin = registry && DataManager::Settings()->GameSkin() == E_SkinType::Dark ? 1 : 0;
-    const int32_t variant = registry ? static_cast<int32_t>(DataManager::ABTest()->DarkModeChanges()) : 0;
-    const char* field = VariantFieldOf(p_group, variant);
-    return field ? Table().Get(skin, field) : platform::Color::White();
+Color GameSkinsSO::GetSkinColor(E_SkinGroup p_group, E_SkinType p_skin, AB_DarkModeChanges p_variant) const {
+    const auto skin = static_cast<size_t>(p_skin);
+    const int field = FieldIndex(p_group, p_variant);
+    if (field < 0 || skin >= skinsDataList.size()) return Color::White();
+    return skinsDataList[skin].colors[static_cast<size_t>(field)];
 }
 
-platform::Color GameSkinsSO::Lookup(E_SkinGroup p_group) {
-    if (DataManager::Instance && DataManager::GameSkin()) return DataManager::GameSkin()->GetSkinColor(p_group);
-    static const platform::SkinTable table =
-        platform::SkinTable::Load(platform::Paths::AssetsFolder() / "skins.json");
-    const char* field = FieldOf(p_group);
-    return field ? table.Get(0, field) : platform::Color::White();
+Color GameSkinsSO::GetSkinColor(E_SkinGroup p_group) const {
+    E_SkinType skin = E_SkinType::Bright;
+    AB_DarkModeChanges variant = AB_DarkModeChanges::None;
+    if (DataManager::Instance) {
+        if (const SettingsSO* settings = DataManager::Settings()) skin = settings->GameSkin();
+        if (const ABTestSO* abTest = DataManager::ABTest()) variant = abTest->DarkModeChanges();
+    }
+    return GetSkinColor(p_group, skin, variant);
 }
 
 }  // namespace gridlark

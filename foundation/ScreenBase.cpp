@@ -1,16 +1,21 @@
 #include "foundation/ScreenBase.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Ease.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
 
 namespace gridlark {
 
+using namespace platform;
+
 void ScreenBase::Awake() {
-    _canvas = GetComponent<platform::Canvas>();
-    _canvasGroup = GetComponent<platform::CanvasGroup>();
+    _screenCanvas = GetComponent<Canvas>();
+    _screenRaycaster = GetComponent<GraphicRaycaster>();
+    _canvasGroup = GetComponent<CanvasGroup>();
+    darkUnderlayImage = darkUnderlay ? darkUnderlay->GetComponent<Image>() : nullptr;
     ActivateScreen(false);
     _canBackButtonCloseScreen = true;
 }
@@ -20,25 +25,32 @@ void ScreenBase::ShowScreen(bool p_Open) {
 }
 
 void ScreenBase::AnimateScreen(bool p_Open) {
-    if (!_canvasGroup) return ActivateScreen(p_Open);
+    _animation.Kill();
+    if (!_canvasGroup) {
+        ActivateScreen(p_Open);
+        return;
+    }
     if (p_Open) {
-        ActivateScreen(true);
         _canvasGroup->SetAlpha(0);
-        platform::tween::Fade(_canvasGroup, 1, 0.2).SetEase(platform::Ease::OutQuad);
+        // ActivateScreen sets the alpha to 1; the fade has read its start (0) by then and goes on from it.
+        _animation = tween::Fade(_canvasGroup, 1, 0.2).SetEase(Ease::OutQuad).OnStart([this] {
+            ActivateScreen(true);
+        });
     } else {
-        platform::tween::Fade(_canvasGroup, 0, 0.2).SetEase(platform::Ease::OutQuad).OnComplete([this] {
+        _animation = tween::Fade(_canvasGroup, 0, 0.2).SetEase(Ease::OutQuad).OnComplete([this] {
             ActivateScreen(false);
         });
     }
 }
 
 void ScreenBase::ActivateScreen(bool p_State) {
-    if (underlayObject) underlayObject->SetActive(p_State);
-    gameObject()->SetActive(p_State);
-    if (_canvas) _canvas->SetEnabled(p_State);
+    if (darkUnderlay) darkUnderlay->SetActive(p_State);
+    if (screenObject) screenObject->SetActive(p_State);
+    if (_screenCanvas) _screenCanvas->SetEnabled(p_State);
+    if (_screenRaycaster) _screenRaycaster->SetEnabled(p_State);
     if (_canvasGroup) {
         _canvasGroup->SetBlocksRaycasts(p_State);
-        _canvasGroup->SetAlpha(p_State ? 1 : 0);
+        _canvasGroup->SetAlpha(p_State ? 1.0f : 0.0f);
     }
     _isScreenOpen = p_State;
 }

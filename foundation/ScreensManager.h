@@ -1,57 +1,80 @@
 #pragma once
-// The screen stack: every screen registered under its name, one stack of the open screens (the last
-// the top), the group mode of the main UI around them, and the back key acting on the top screen.
+// The screen stack: every screen is known under its E_ScreenName (built from the ScreenCatalog),
+// opened on top of one stack and closed from the top. Opening a full screen hides the screen directly
+// beneath it and sets the main UI's mode to Other; an overlay leaves both alone. Closing shows the
+// screen beneath again as it was left and sets the mode the new top needs. The game-load overlay is
+// shown outside the stack.
+#include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "foundation/E_ScreenName.h"
+#include "foundation/ScreenBase.h"
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
 
 namespace gridlark {
 
-class ScreenBase;
-class GameScreenController;
+class LoadOverlayScreenController;
+enum class E_UIGroupMode : int32_t;
 
 class ScreensManager final : public platform::Component {
-public:
-    // The manager of the running scene; null before it is created and after it is destroyed.
+  public:
     static inline ScreensManager* Instance = nullptr;
+    // Where "ScreenOpen" and the opened screen's name go (the crash reporter sets it).
+    static inline std::function<void(std::string_view p_key, std::string_view p_value)> SetCustomKey;
 
-    GameScreenController* gameScreen = nullptr;
-    ScreenBase* gameOverScreen = nullptr;
-
-    void RegisterScreen(E_ScreenName p_name, ScreenBase* p_screen);
-    ScreenBase* GetScreen(E_ScreenName p_name) const;
-
-    void ShowScreen(E_ScreenName p_screenName);
-    void CloseCurrentScreen();
-    void CloseAllScreens();
-    void CloseQueuedScreens(int p_screensAmount);
-    void ActivateGameLoadOverlay(bool p_state);
-
-    bool IsPlayerAtScreen(E_ScreenName p_ScreenName) const;
-    bool IsScreenAtQueue(E_ScreenName p_ScreenName) const;
-    bool AreAllScreensClosed() const { return _stack.empty(); }
-    ScreenBase* CurrentScreen() const { return _currentScreen; }
-    // The names of the open screens, bottom first.
-    const std::vector<E_ScreenName>& OpenScreens() const { return _stack; }
-    bool IsGameLoadOverlayShown() const { return _overlayShown; }
+    // Set with the scene: the parent of the screens (this object when null) and the loading overlay
+    // (built under the parent when null).
+    platform::GameObject* screensRoot = nullptr;
+    LoadOverlayScreenController* GameLoadOverlay = nullptr;
 
     void Awake() override;
     void OnDestroy() override;
 
-private:
-    void BackKeyHandle();
-    E_ScreenName NameOf(const ScreenBase* p_screen) const;
+    void ShowScreen(E_ScreenName p_ScreenName);
+    void CloseCurrentScreen();
+    void CloseAllScreens();
+    void CloseQueuedScreens(int p_screensAmount);
+    void HideQueuedScreens();
 
+    bool IsPlayerAtScreen(E_ScreenName p_name) const;
+    bool IsScreenAtQueue(E_ScreenName p_name) const;
+    bool AreAllScreensClosed() const { return _queuedScreensList.empty(); }
+    // The screen most recently opened or shown again; still the last one closed once the stack is empty.
+    ScreenBase* CurrentScreen() const { return _currentScreen; }
+    const std::vector<ScreenBase*>& QueuedScreens() const { return _queuedScreensList; }
+    // The cached names of the stacked screens, bottom first.
+    std::vector<E_ScreenName> OpenScreens() const;
+
+    void ActivateGameLoadOverlay(bool p_State);
+    bool IsGameLoadOverlayShown() const;
+
+    // The screen registered under a name, built on first use; null for a name without a screen.
+    ScreenBase* GetScreen(E_ScreenName p_name);
+    template <class T>
+    T* GetScreen(E_ScreenName p_name) {
+        return dynamic_cast<T*>(GetScreen(p_name));
+    }
+    // A screen built elsewhere, registered under a name (replaces the catalog's entry for this manager).
+    void RegisterScreen(E_ScreenName p_name, ScreenBase* p_screen);
+
+    // Draw order: a screen pushed on the stack draws above the screens below it.
+    static constexpr int kScreenSortingBase = 100;
+
+  private:
+    ScreenBase* Build(E_ScreenName p_name);
+    platform::GameObject* Root();
+    void SetGroupMode(E_UIGroupMode p_mode);
+    void RaiseToTop(ScreenBase& p_screen);
+
+    std::vector<ScreenBase*> _queuedScreensList;
     std::map<E_ScreenName, ScreenBase*> _screensDictionary;
-    std::vector<E_ScreenName> _stack;
-    std::vector<ScreenBase*> _queuedScreensList;  // null for a name without a registered screen
     ScreenBase* _currentScreen = nullptr;
-    bool _overlayShown = false;
-    double _backBlockedUntil = 0;
-    platform::Subscription _backKey;
 };
+
+// The screen layer of the interface under the master canvas: a "Screens" object holding the manager and
+// every screen, and the back-key manager.
+ScreensManager* BuildScreenLayer(platform::GameObject* p_masterCanvas);
 
 }  // namespace gridlark

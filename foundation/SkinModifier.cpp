@@ -2,34 +2,43 @@
 
 #include <fmt/format.h>
 
+#include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/SettingsSO.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Tweens.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 
 namespace gridlark {
 
+using namespace platform;
+
+namespace {
+
+Color SkinColor(E_SkinGroup p_group) {
+    const GameSkinsSO* skins = DataManager::Instance ? DataManager::GameSkin() : nullptr;
+    return skins ? skins->GetSkinColor(p_group) : Color::White();
+}
+
+}  // namespace
+
 void SkinModifier::Awake() {
-    Bind();
+    _skinImage = GetComponent<Image>();
+    _skinText = GetComponent<Text>();
+    _camera = GetComponent<Camera>();
+    _tweenId = fmt::format("SkinModifierFade_{}", GetInstanceID());
     _skinChanged = SettingsSO::OnSkinChanged.Subscribe([this] { UpdateColor(); });
 }
 
-// Views may recolour an element before its object first wakes (it was built hidden).
-void SkinModifier::Bind() {
-    if (!_tweenId.empty()) return;
-    _graphic = GetComponent<platform::Graphic>();
-    _tweenId = fmt::format("SkinModifierFade_{}", GetInstanceID());
-}
-
-void SkinModifier::KillFade() {
-    Bind();
-    platform::Tweens::Current().Kill(_tweenId);
-}
-
 void SkinModifier::UpdateColor() {
-    KillFade();
-    if (_graphic) _graphic->SetColor(GameSkinsSO::Lookup(skinGroup));
+    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
+    const Color color = SkinColor(skinGroup);
+    if (_skinImage) _skinImage->SetColor(color);
+    if (_skinText) _skinText->SetColor(color);
+    if (_camera) _camera->SetBackgroundColor(color);
 }
 
 void SkinModifier::ChangeColor(E_SkinGroup p_group) {
@@ -38,15 +47,18 @@ void SkinModifier::ChangeColor(E_SkinGroup p_group) {
 }
 
 void SkinModifier::ForceChangeColor(E_SkinGroup p_group) {
-    KillFade();
-    if (_graphic) _graphic->SetColor(GameSkinsSO::Lookup(p_group));
+    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
+    const Color color = SkinColor(p_group);
+    if (_skinImage) _skinImage->SetColor(color);
+    if (_skinText) _skinText->SetColor(color);
 }
 
 void SkinModifier::FadeColor(E_SkinGroup p_toColor, float p_fadeTime) {
     skinGroup = p_toColor;
-    KillFade();
-    if (!_graphic) return;
-    platform::tween::Color(_graphic, GameSkinsSO::Lookup(p_toColor), p_fadeTime).SetId(_tweenId);
+    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
+    const Color color = SkinColor(p_toColor);
+    if (_skinImage) tween::Color(_skinImage, color, p_fadeTime).SetId(_tweenId);
+    if (_skinText) tween::Color(_skinText, color, p_fadeTime).SetId(_tweenId);
 }
 
 }  // namespace gridlark

@@ -1,13 +1,9 @@
 #include "menus/MainUIBuilder.h"
 
-#include "board/BackPauseGameScreen.h"
+#include "board/BoardScreens.h"
 #include "board/BoardUi.h"
 #include "board/ContinueGameButtonElement.h"
-#include "board/DifficultyPickerScreen.h"
-#include "board/GameScreenBuilder.h"
-#include "board/GameScreenController.h"
 #include "board/NewGameButtonsManager.h"
-#include "foundation/GameSkinsSO.h"
 #include "foundation/ScreensManager.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
@@ -40,7 +36,7 @@ void OnClick(Button* p_button, std::function<void()> p_action) {
 Button* IconButton(GameObject* p_parent, const char* p_name, const char* p_glyph, Vector2 p_anchor, Vector2 p_position) {
     Image* face = boardui::SkinCircle(p_parent, p_name, G::dialog_background_primary);
     face->SetRaycastTarget(true);
-    face->SetShadow(GameSkinsSO::Lookup(G::board_border_primary_darker).WithAlpha(0.25f), {0, -5}, 20);
+    face->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f), {0, -5}, 20);
     ui::Place(face->gameObject(), p_anchor, p_position, {110, 110});
     boardui::Icon(face->gameObject(), "Icon", p_glyph, 64, G::text_primary);
     auto* button = face->gameObject()->AddComponent<Button>();
@@ -57,7 +53,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     // The hero: a small board emblem, the name and the experience.
     Image* emblem = boardui::SkinImage(content, "Emblem", G::primary, 70);
     ui::Place(emblem->gameObject(), {0.5f, 1}, {0, -330}, {300, 300});
-    emblem->SetShadow(GameSkinsSO::Lookup(G::primary).WithAlpha(0.35f), {0, -16}, 60);
+    emblem->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -16}, 60);
     for (int i = 0; i < 9; ++i) {
         Image* tile = boardui::SkinImage(emblem->gameObject(), "Tile", i == 4 ? G::text_secondary : G::board_primary_dark, 16);
         ui::Place(tile->gameObject(), {0.5f, 0.5f}, {-84.0f + 84.0f * static_cast<float>(i % 3), 84.0f - 84.0f * static_cast<float>(i / 3)},
@@ -67,7 +63,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -730}, {900, 140});
     Image* pill = boardui::SkinImage(content, "Experience", G::dialog_background_primary, 40);
     ui::Place(pill->gameObject(), {0.5f, 1}, {0, -890}, {300, 84});
-    pill->SetShadow(GameSkinsSO::Lookup(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
+    pill->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
     Image* star = boardui::Icon(pill->gameObject(), "Star", "star", 50, G::text_shop_offer);
     ui::Place(star->gameObject(), {0, 0.5f}, {50, 0}, {50, 50});
     center->_experienceLabel = boardui::SkinText(pill->gameObject(), "Value", "0", 40, G::text_primary, true);
@@ -78,7 +74,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     Button* continueButton =
         boardui::SkinButton(buttons, "ContinueButton", "", G::dialog_background_primary, G::primary, 60, 46);
     ui::Place(continueButton->gameObject(), {0.5f, 0.5f}, {0, 120}, {860, 200});
-    continueButton->GetComponent<Image>()->SetShadow(GameSkinsSO::Lookup(G::board_border_primary_darker).WithAlpha(0.25f),
+    continueButton->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f),
                                                      {0, -8}, 30);
     Text* continueTitle = boardui::KeyText(continueButton->gameObject(), "Title", "continue_game", 52, G::primary, true);
     ui::Place(continueTitle->gameObject(), {0.5f, 0.5f}, {0, 32}, {800, 70});
@@ -96,7 +92,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 
     Button* newGame = boardui::SkinButton(buttons, "NewGameButton", "new_game", G::primary, G::text_secondary, 60, 56);
     ui::Place(newGame->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 180});
-    newGame->GetComponent<Image>()->SetShadow(GameSkinsSO::Lookup(G::primary).WithAlpha(0.35f), {0, -10}, 36);
+    newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
     center->_newGameButtonRectTransform = &newGame->rectTransform();
     OnClick(newGame, [center] { center->NewGameButton(); });
     return center;
@@ -105,6 +101,11 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
     GameObject* bar = ui::CreateObject(p_parent, "TopBar");
     ui::Place(bar, {0.5f, 1}, {0, 0}, {1080, 170});
+    // Above the game screen, below every screen opened over it.
+    auto* canvas = bar->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(ScreensManager::kScreenSortingBase + 1);
+    bar->AddComponent<GraphicRaycaster>();
     auto* top = bar->AddComponent<MainUITopGroupManager>();
     top->_TopGroupObject = bar;
     Button* back = IconButton(bar, "Back", "arrow_back", {0, 0.5f}, {95, -5});
@@ -119,7 +120,7 @@ MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
 
     Image* coins = boardui::SkinImage(bar, "Coins", G::dialog_background_primary, 40);
     ui::Place(coins->gameObject(), {1, 0.5f}, {-190, -5}, {300, 84});
-    coins->SetShadow(GameSkinsSO::Lookup(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
+    coins->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
     Image* coin = boardui::Icon(coins->gameObject(), "Coin", "monetization_on", 58, G::text_shop_offer);
     ui::Place(coin->gameObject(), {0, 0.5f}, {50, 0}, {58, 58});
     top->_coinsValueLabel = boardui::SkinText(coins->gameObject(), "Value", "0", 40, G::text_primary, true);
@@ -130,22 +131,16 @@ MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
 
 }  // namespace
 
-void BuildMainUI(ScreensManager* p_screens, MainUIGroupsManager* p_groups) {
-    ScreensManager* screens = p_screens;
-    MainUIGroupsManager* groups = p_groups;
+void BuildMainUI(MainUIGroupsManager* p_groups) {
+    RegisterBoardScreens();
     SceneManager::WakeBatch batch;
     Canvas* canvas = ui::CreateRootCanvas("MainCanvas");
     GameObject* root = canvas->gameObject();
     boardui::SkinImage(root, "Background", G::background_primary)->rectTransform().Stretch();
     MainUICenterGroupManager* center = BuildCenter(root);
-
-    GameScreenController* game = BuildGameScreen(root);
-    screens->RegisterScreen(E_ScreenName::Game, game);
-    screens->gameScreen = game;
+    BuildScreenLayer(root);
     MainUITopGroupManager* top = BuildTopBar(root);
-    screens->RegisterScreen(E_ScreenName::NewGameWithProgress, BuildDifficultyPickerScreen(root));
-    screens->RegisterScreen(E_ScreenName::BackPauseGame, BuildBackPauseGameScreen(root));
-
+    MainUIGroupsManager* groups = p_groups;
     groups->_topGroupManager = top;
     groups->_centerGroupManager = center;
     top->ChangeGroupMode(E_UIGroupMode::Dashboard);

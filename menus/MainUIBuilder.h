@@ -1,12 +1,11 @@
 #pragma once
 // Builds the dashboard scene's interface in code: the main canvas with the dashboard centre, the top
-// bar, and the screens the dashboard opens (new-game menu, game screen, pause), registered with the
-// screen stack. The scene's managers (screen stack, main UI groups) must exist first.
+// bar, and the screen layer with the stack, whose catalog holds the board's screens (new-game menu,
+// game screen, pause).
 namespace gridlark {
 
 class MainUIGroupsManager;
-class ScreensManager;
 
-void BuildMainUI(ScreensManager* p_screens, MainUIGroupsManager* p_groups);
+void BuildMainUI(MainUIGroupsManager* p_groups);
 
 }  // namespace gridlark

@@ -42,7 +42,8 @@ TweenHandle Fade(Graphic* graphic, float alpha, double duration) {
 TweenHandle Scale(RectTransform& rect, Vector2 scale, double duration) {
     RectTransform* r = &rect;
     return Engine()
-        .To<Vector2>([r] { return r->localScale(); }, [r](Vector2 s) { r->SetLocalScale(s); }, scale, duration)
+        .To<Vector2>([r] { return r->localScale(); }, [r](Vector2 s) { r->SetLocalScale(s); }, scale,
+                     duration)
         .SetTarget(TargetOf(rect));
 }
 
@@ -58,7 +59,10 @@ TweenHandle MoveX(RectTransform& rect, float x, double duration) {
     RectTransform* r = &rect;
     return Engine()
         .To<float>([r] { return r->anchoredPosition().x; },
-                   [r](float v) { r->SetAnchoredPosition({v, r->anchoredPosition().y}); }, x, duration)
+                   [r](float v) {
+                       r->SetAnchoredPosition({v, r->anchoredPosition().y});
+                   },
+                   x, duration)
         .SetTarget(TargetOf(rect));
 }
 
@@ -66,14 +70,18 @@ TweenHandle MoveY(RectTransform& rect, float y, double duration) {
     RectTransform* r = &rect;
     return Engine()
         .To<float>([r] { return r->anchoredPosition().y; },
-                   [r](float v) { r->SetAnchoredPosition({r->anchoredPosition().x, v}); }, y, duration)
+                   [r](float v) {
+                       r->SetAnchoredPosition({r->anchoredPosition().x, v});
+                   },
+                   y, duration)
         .SetTarget(TargetOf(rect));
 }
 
 TweenHandle Size(RectTransform& rect, Vector2 sizeDelta, double duration) {
     RectTransform* r = &rect;
     return Engine()
-        .To<Vector2>([r] { return r->sizeDelta(); }, [r](Vector2 s) { r->SetSizeDelta(s); }, sizeDelta, duration)
+        .To<Vector2>([r] { return r->sizeDelta(); }, [r](Vector2 s) { r->SetSizeDelta(s); }, sizeDelta,
+                     duration)
         .SetTarget(TargetOf(rect));
 }
 
@@ -109,12 +117,15 @@ TweenHandle ScrollHorizontal(ScrollRect* scroll, float normalizedPosition, doubl
 
 TweenHandle MinSize(LayoutElement* element, Vector2 minSize, double duration) {
     return Engine()
-        .To<Vector2>([element] { return Vector2{element->minWidth(), element->minHeight()}; },
-                     [element](Vector2 s) {
-                         element->SetMinWidth(s.x);
-                         element->SetMinHeight(s.y);
-                     },
-                     minSize, duration)
+        .To<Vector2>(
+            [element] {
+                return Vector2{element->minWidth(), element->minHeight()};
+            },
+            [element](Vector2 s) {
+                element->SetMinWidth(s.x);
+                element->SetMinHeight(s.y);
+            },
+            minSize, duration)
         .SetTarget(element);
 }
 
@@ -126,7 +137,8 @@ TweenHandle PunchScale(RectTransform& rect, Vector2 punch, double duration, int 
         .SetTarget(TargetOf(rect));
 }
 
-TweenHandle PunchRotation(RectTransform& rect, float degrees, double duration, int vibrato, float elasticity) {
+TweenHandle PunchRotation(RectTransform& rect, float degrees, double duration, int vibrato,
+                          float elasticity) {
     RectTransform* r = &rect;
     return Engine()
         .Punch<float>([r] { return r->rotation(); }, [r](float d) { r->SetRotation(d); }, degrees, duration,

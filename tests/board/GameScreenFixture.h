@@ -44,7 +44,7 @@ protected:
 
     TestApp& app() { return *_app; }
     SudokuGameSO* game() { return DataManager::GameData(); }
-    GameScreenController* screen() { return ScreensManager::Instance->gameScreen; }
+    GameScreenController* screen() { return ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game); }
     const std::string& Scene() { return _app->engine().scenes().ActiveSceneName(); }
 
     // From the first scene to a started dashboard.
@@ -63,7 +63,7 @@ protected:
     void StartNewGame(const std::string& p_difficulty = "easy") {
         ASSERT_TRUE(_app->Click(Find("MainCanvas/DashboardCenter/MainButtons/NewGameButton")));
         _app->Advance(0.3);
-        ASSERT_TRUE(_app->Click(Find("MainCanvas/NewGameMenu/Sheet/" + p_difficulty)));
+        ASSERT_TRUE(_app->Click(Find("MainCanvas/Screens/NewGameMenu/Content/Sheet/" + p_difficulty)));
         WaitForBoard();
     }
     void WaitForBoard() {
@@ -75,12 +75,12 @@ protected:
     SudokuSquareData* Data(int p_x, int p_y) { return game()->SquareByPos(p_x, p_y); }
     void TapCell(int p_x, int p_y) { ASSERT_TRUE(_app->Click(Cell(p_x, p_y)->gameObject())); }
     void TapNumber(int p_number) {
-        platform::GameObject* button = Find("MainCanvas/GameScreen/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number));
+        platform::GameObject* button = Find("MainCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number));
         ASSERT_TRUE(_app->Click(button)) << p_number << " at " << _app->ScreenCenterOf(button).x << ","
                                         << _app->ScreenCenterOf(button).y;
     }
     void TapAction(const std::string& p_name) {
-        ASSERT_TRUE(_app->Click(Find("MainCanvas/GameScreen/SafeArea/ActionButtons/ActionBar/" + p_name)));
+        ASSERT_TRUE(_app->Click(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
     }
     // The first empty user cell, row by row.
     platform::Vector2Int FirstEmptyCell() {

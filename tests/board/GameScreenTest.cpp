@@ -46,11 +46,11 @@ protected:
     }
     SudokuActionButtonsManager* Bar() { return screen()->actionButtonsManager; }
     SudokuNumberController* Pad(int p_number) {
-        return Find("MainCanvas/GameScreen/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number))
+        return Find("MainCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number))
             ->GetComponent<SudokuNumberController>();
     }
     platform::Text* InfoText(const std::string& p_path) {
-        return Find("MainCanvas/GameScreen/SafeArea/InfoBar/" + p_path)->GetComponent<platform::Text>();
+        return Find("MainCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)->GetComponent<platform::Text>();
     }
 };
 
@@ -144,7 +144,7 @@ TEST_F(GameScreenTest, UndoTakesBackAnEntryAndSaysSoWhenThereIsNothing) {
     StartApp();
     StartNewGame();
     TapAction("Undo");
-    platform::GameObject* fadeUp = Find("MainCanvas/GameScreen/SafeArea/ActionButtons/FadeUpText");
+    platform::GameObject* fadeUp = Find("MainCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/FadeUpText");
     EXPECT_TRUE(fadeUp->activeSelf());
     EXPECT_EQ(fadeUp->GetComponent<platform::Text>()->text(), "Nothing to undo");
 
@@ -245,7 +245,7 @@ TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
 
     // Switching the timer off hides it; a language update leaves a paused clock paused.
     DataManager::Settings()->SwitchUseTimer();
-    EXPECT_FALSE(Find("MainCanvas/GameScreen/SafeArea/InfoBar/Timer")->activeSelf());
+    EXPECT_FALSE(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/Timer")->activeSelf());
     game()->PauseGameTimer();
     LocalizationManager::OnLanguageUpdate();
     const int paused = game()->GameTime();
@@ -265,7 +265,7 @@ TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
     app().Advance(3.0);
     EXPECT_EQ(game()->GameTime(), paused);
 
-    ASSERT_TRUE(app().Click(Find("MainCanvas/BackPauseGameScreen/Card/Continue")));
+    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/BackPauseGameScreen/Content/Card/Continue")));
     EXPECT_FALSE(game()->IsGamePaused());
     EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
     app().Advance(2.0);
@@ -299,7 +299,7 @@ TEST_F(GameScreenTest, BackKeyWaitsForTheStartOfTheBoardThenSavesAndLeaves) {
     StartApp();
     ASSERT_TRUE(app().Click(Find("MainCanvas/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.3);
-    ASSERT_TRUE(app().Click(Find("MainCanvas/NewGameMenu/Sheet/easy")));
+    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
     app().PressBack();
     app().RunFrames(1);
     EXPECT_TRUE(screen()->IsScreenOpen()) << "no back key during the entrance and the reveal";
@@ -321,11 +321,11 @@ TEST_F(GameScreenTest, ASolvedBoardShowsTheSolvedCardAndIgnoresTheBackKey) {
     }
     EXPECT_TRUE(game()->IsBoardSolved());
     app().Advance(1.5);
-    EXPECT_TRUE(Find("MainCanvas/GameScreen/SafeArea/BoardGroup/Board/Solved")->activeSelf());
+    EXPECT_TRUE(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved")->activeSelf());
     app().PressBack();
     app().Advance(0.5);
     EXPECT_TRUE(screen()->IsScreenOpen()) << "a solved board is not saved again by the back key";
-    ASSERT_TRUE(app().Click(Find("MainCanvas/GameScreen/SafeArea/BoardGroup/Board/Solved/Card/Home")));
+    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
     app().Advance(0.5);
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "board/BoardUi.h"
 #include "board/GameScreenFixture.h"
 #include "foundation/SettingsSO.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -59,7 +60,7 @@ TEST_F(GameScreenshotTest, AGameInProgressInBothSkins) {
     app().engine().MarkDirty();
     ASSERT_TRUE(app().Screenshot(Output("game-dark.png").string()));
     EXPECT_EQ(Cell(selected.x, selected.y)->_backgroundSkinModifier->GetComponent<platform::Image>()->color(),
-              GameSkinsSO::Lookup(E_SkinGroup::board_primary_dark));
+              boardui::SkinColor(E_SkinGroup::board_primary_dark));
 }
 
 TEST_F(GameScreenshotTest, TheDashboard) {

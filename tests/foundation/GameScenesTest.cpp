@@ -11,6 +11,8 @@
 #include "foundation/GameManager.h"
 #include "foundation/GameScenes.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
@@ -31,6 +33,13 @@ class GameScenesTest : public testing::FoundationFixture {
   protected:
     GameScenesTest() {
         RegisterGameScenes(engine().scenes(), E_GameEnvironment::Development);
+        // The dashboard's entry pop-ups come with their subsystems; plain screens stand in for them.
+        for (E_ScreenName name :
+             {E_ScreenName::DailyStreakCounterRecover, E_ScreenName::Popup_InviteFriendsClaimReward}) {
+            ScreenCatalog::Register(name, [name](platform::GameObject* p_parent) {
+                return BuildPlainScreen(p_parent, name, E_ScreenType::Overlay);
+            });
+        }
         GameHooks::IncreaseGameSession = [this] { trail.push_back("game session counted"); };
         GameHooks::SetABTestValue = [this](int32_t, const std::string&) {
             if (trail.empty() || trail.back() != "experiments reported")
@@ -59,6 +68,8 @@ class GameScenesTest : public testing::FoundationFixture {
         engine().SetApplicationPaused(false);
         engine().Frame();  // the resume waits one frame
     }
+
+    ~GameScenesTest() override { ScreenCatalog::Clear(); }
 
     std::vector<std::string> trail;
     int entryActions = 0;

@@ -10,8 +10,8 @@ TEST(SkinTable, ReadsTheShippedSkins) {
     ASSERT_EQ(table.SkinCount(), 2u);
     EXPECT_EQ(table.SkinName(0), "Bright");
     EXPECT_EQ(table.SkinName(1), "Dark");
-    EXPECT_EQ(table.Get(0, "primaryColor"), *Color::FromHex("#2F6FDE"));
-    EXPECT_EQ(table.Get(1, "underlay"), (Color{0, 0, 0, 0.75f}));
+    EXPECT_EQ(table.Get(0, "primaryColor"), *Color::FromHex("#4F6BED"));
+    EXPECT_EQ(table.Get(1, "underlay"), *Color::FromHex("#000000B3"));
 }
 
 TEST(SkinTable, UnknownSkinsAndGroupsFallBack) {

@@ -43,22 +43,43 @@ TEST_F(UiTweensTest, EveryTargetReachesItsEndValue) {
     };
     const Color blue = Color::Rgba8(79, 107, 237);
     const std::vector<Case> cases = {
-        {"group alpha", [&] { return tween::Fade(group, 0.25f, 0.3); }, [&] { return group->alpha() == 0.25f; }},
-        {"image colour", [&] { return tween::Color(image, blue, 0.3); }, [&] { return image->color() == blue; }},
+        {"group alpha", [&] { return tween::Fade(group, 0.25f, 0.3); },
+         [&] { return group->alpha() == 0.25f; }},
+        {"image colour", [&] { return tween::Color(image, blue, 0.3); },
+         [&] { return image->color() == blue; }},
         {"text alpha", [&] { return tween::Fade(text, 0.5f, 0.3); }, [&] { return text->color().a == 0.5f; }},
         {"text colour", [&] { return tween::Color(text, blue, 0.3); }, [&] { return text->color() == blue; }},
         {"scale", [&] { return tween::Scale(rect, 1.5f, 0.3); },
-         [&] { return rect.localScale() == Vector2{1.5f, 1.5f}; }},
-        {"position", [&] { return tween::Move(rect, {30, -40}, 0.3); },
-         [&] { return rect.anchoredPosition() == Vector2{30, -40}; }},
+         [&] {
+             return rect.localScale() == Vector2{1.5f, 1.5f};
+         }},
+        {"position",
+         [&] {
+             return tween::Move(rect, {30, -40}, 0.3);
+         },
+         [&] {
+             return rect.anchoredPosition() == Vector2{30, -40};
+         }},
         {"position x", [&] { return tween::MoveX(rect, 90, 0.3); },
-         [&] { return rect.anchoredPosition() == Vector2{90, -40}; }},
+         [&] {
+             return rect.anchoredPosition() == Vector2{90, -40};
+         }},
         {"position y", [&] { return tween::MoveY(rect, 12, 0.3); },
-         [&] { return rect.anchoredPosition() == Vector2{90, 12}; }},
-        {"size", [&] { return tween::Size(rect, {300, 120}, 0.3); },
-         [&] { return rect.sizeDelta() == Vector2{300, 120}; }},
+         [&] {
+             return rect.anchoredPosition() == Vector2{90, 12};
+         }},
+        {"size",
+         [&] {
+             return tween::Size(rect, {300, 120}, 0.3);
+         },
+         [&] {
+             return rect.sizeDelta() == Vector2{300, 120};
+         }},
         {"rotation", [&] { return tween::Rotate(rect, 90, 0.3); }, [&] { return rect.rotation() == 90; }},
-        {"min size", [&] { return tween::MinSize(element, {80, 44}, 0.3); },
+        {"min size",
+         [&] {
+             return tween::MinSize(element, {80, 44}, 0.3);
+         },
          [&] { return element->minWidth() == 80 && element->minHeight() == 44; }},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,117 @@
+#include "foundation/MasterCanvasManager.h"
+
+#include "foundation/FadeUpTextManager.h"
+#include "foundation/FlyingItemsManager.h"
+#include "foundation/SkinModifier.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace gridlark {
+
+using namespace platform;
+
+void MasterCanvasManager::Awake() { Instance = this; }
+
+void MasterCanvasManager::OnDestroy() {
+    _blockByTimeHandle.Kill();
+    if (Instance == this) Instance = nullptr;
+}
+
+void MasterCanvasManager::SetRaycasts(bool p_on) {
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(p_on);
+}
+
+bool MasterCanvasManager::IsInteractionBlocked() const {
+    return canvasGroup && !canvasGroup->blocksRaycasts();
+}
+
+void MasterCanvasManager::BlockInteraction(bool p_state) {
+    _explicitBlock = p_state;
+    SetRaycasts(!p_state);
+}
+
+void MasterCanvasManager::BlockInteractionByTime(float p_time) {
+    _blockByTimeHandle.Start(this, C_BlockByTime(p_time), StartMode::Replace);
+}
+
+Routine MasterCanvasManager::C_BlockByTime(float p_time) {
+    SetRaycasts(false);
+    co_await Wait::Seconds(p_time);
+    // A flow that blocked input while the time ran unblocks it itself.
+    if (!_explicitBlock) SetRaycasts(true);
+}
+
+void MasterCanvasManager::ShowFlyingItems(E_ItemType p_rewardType, int p_amount, RectTransform* p_start,
+                                          RectTransform* p_target, float p_delay) {
+    if (flyingItemsManager)
+        flyingItemsManager->ShowFlyingItems(p_rewardType, p_amount, p_start, p_target, p_delay);
+}
+
+namespace {
+
+// A layer drawn above every screen (flying icons, notices).
+GameObject* TopLayer(GameObject* p_parent, const std::string& p_name, int p_order) {
+    GameObject* layer = ui::CreateStretched(p_parent, p_name);
+    auto* canvas = layer->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("UI");
+    canvas->SetSortingOrder(p_order);
+    return layer;
+}
+
+RectTransform* Anchor(GameObject* p_parent, const std::string& p_name, Vector2 p_anchor, Vector2 p_position) {
+    GameObject* anchor = ui::CreateObject(p_parent, p_name);
+    ui::Place(anchor, p_anchor, p_position, {96, 96});
+    return &anchor->rectTransform();
+}
+
+FadeUpTextManager* BuildFadeUpText(GameObject* p_parent) {
+    GameObject* layer = TopLayer(p_parent, "FadeUpText", 910);
+    auto* manager = layer->AddComponent<FadeUpTextManager>();
+    Image* pill = ui::CreateImage(layer, "Notice", Color::White());
+    pill->SetRoundedBox(40);
+    pill->SetRaycastTarget(false);
+    pill->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::dialog_background_tertiary;
+    ui::Place(pill->gameObject(), {0.5f, 0.5f}, {0, 0}, {760, 96});
+    Text* label = ui::CreateText(pill->gameObject(), "Label", "", 40, Color::White());
+    label->rectTransform().Stretch();
+    label->SetRaycastTarget(false);
+    label->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::dialog_message_text;
+    manager->_textGroup = pill->gameObject();
+    manager->_textLabel = label;
+    manager->_textRectTransform = &pill->rectTransform();
+    manager->_textCanvasGroup = pill->gameObject()->AddComponent<CanvasGroup>();
+    manager->_textCanvasGroup->SetBlocksRaycasts(false);
+    pill->gameObject()->SetActive(false);
+    return manager;
+}
+
+}  // namespace
+
+MasterCanvasManager* BuildMasterCanvas() {
+    Canvas* canvas = ui::CreateRootCanvas("MasterCanvas");
+    GameObject* root = canvas->gameObject();
+    auto* manager = root->AddComponent<MasterCanvasManager>();
+    manager->canvas = canvas;
+    manager->canvasRectTransform = &root->rectTransform();
+    manager->canvasGroup = root->AddComponent<CanvasGroup>();
+    manager->screenCenterRectTransform = Anchor(root, "ScreenCenter", {0.5f, 0.5f}, {0, 0});
+    manager->coinsIconRectTransform = Anchor(root, "CoinsIcon", {1, 1}, {-120, -110});
+    manager->profileIconRectTransform = Anchor(root, "ProfileIcon", {0, 1}, {110, -110});
+
+    GameObject* flying = TopLayer(root, "FlyingItems", 900);
+    manager->flyingItemsManager = flying->AddComponent<FlyingItemsManager>();
+    SpriteRegistry& sprites = SpriteRegistry::Shared();
+    manager->flyingItemsManager->itemsSpriteList = {sprites.Icon("monetization_on"),
+                                                    sprites.Icon("lightbulb"), sprites.Icon("whatshot")};
+    manager->_fadeUpText = BuildFadeUpText(root);
+    return manager;
+}
+
+}  // namespace gridlark
