@@ -53,7 +53,7 @@ BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
     card->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.4f), {0, -14}, 56);
     Image* badge = boardui::SkinCircle(card->gameObject(), "Badge", G::primary);
     ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {150, 150});
-    boardui::Icon(badge->gameObject(), "Icon", "pause", 100, G::text_secondary);
+    boardui::Icon(badge->gameObject(), "Icon", "pause", 100, G::dialog_background_primary);
     Text* title = boardui::KeyText(card->gameObject(), "Title", "game_paused", 60, G::text_primary, true);
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -250}, {800, 80});
     auto* screen = root->AddComponent<BackPauseGameScreen>();
@@ -61,7 +61,7 @@ BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
     screen->darkUnderlay = dim->gameObject();
     screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::BackPauseGame;
-    Button* resume = boardui::SkinButton(card->gameObject(), "Continue", "continue", G::primary, G::text_secondary, 50, 46);
+    Button* resume = boardui::SkinButton(card->gameObject(), "Continue", "continue", G::primary, G::dialog_background_primary, 50, 46);
     ui::Place(resume->gameObject(), {0.5f, 0}, {0, 200}, {600, 120});
     Button* home = boardui::SkinButton(card->gameObject(), "Home", "", G::background_secondary, G::text_primary, 50, 46);
     ui::Place(home->gameObject(), {0.5f, 0}, {0, 60}, {600, 120});

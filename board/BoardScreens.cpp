@@ -37,7 +37,7 @@ ScreenBase* BuildNoVideoPopup(GameObject* p_parent) {
     boardui::Icon(badge->gameObject(), "Icon", "videocam_off", 90, G::grayscale_dark);
     Text* message = boardui::KeyText(card->gameObject(), "Message", "no_video_available", 44, G::dialog_message_text);
     ui::Place(message->gameObject(), {0.5f, 1}, {0, -240}, {780, 80});
-    Button* ok = boardui::SkinButton(card->gameObject(), "Ok", "ok", G::primary, G::text_secondary, 50, 46);
+    Button* ok = boardui::SkinButton(card->gameObject(), "Ok", "ok", G::primary, G::dialog_background_primary, 50, 46);
     ui::Place(ok->gameObject(), {0.5f, 0}, {0, 50}, {480, 120});
     auto* screen = root->AddComponent<ScreenBase>();
     screen->screenObject = content;

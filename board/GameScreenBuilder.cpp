@@ -223,7 +223,7 @@ ActionButton BuildActionButton(GameObject* p_bar, const char* p_name, const char
 GameObject* CountBadge(GameObject* p_circle, Text*& o_label) {
     Image* badge = SkinCircle(p_circle, "Amount", G::primary);
     ui::Place(badge->gameObject(), {1, 1}, {-4, -4}, {52, 52});
-    o_label = SkinText(badge->gameObject(), "Value", "", 30, G::text_secondary, true);
+    o_label = SkinText(badge->gameObject(), "Value", "", 30, G::dialog_background_primary, true);
     o_label->rectTransform().Stretch();
     return badge->gameObject();
 }
@@ -242,14 +242,14 @@ GameObject* CoinBadge(GameObject* p_circle, int p_price) {
 GameObject* AdBadge(GameObject* p_circle) {
     Image* badge = SkinCircle(p_circle, "Ad", G::success);
     ui::Place(badge->gameObject(), {1, 1}, {-4, -4}, {52, 52});
-    Icon(badge->gameObject(), "Play", "play_arrow", 38, G::text_secondary);
+    Icon(badge->gameObject(), "Play", "play_arrow", 38, G::dialog_background_primary);
     return badge->gameObject();
 }
 
 GameObject* Mark(GameObject* p_circle, const char* p_name, const char* p_text, G p_face) {
     Image* pill = SkinImage(p_circle, p_name, p_face, 20);
     ui::Place(pill->gameObject(), {1, 1}, {14, 0}, {78, 40});
-    Text* label = SkinText(pill->gameObject(), "Label", p_text, 24, G::text_secondary, true);
+    Text* label = SkinText(pill->gameObject(), "Label", p_text, 24, G::dialog_background_primary, true);
     label->rectTransform().Stretch();
     return pill->gameObject();
 }
@@ -300,7 +300,7 @@ SudokuActionButtonsManager* BuildActionBar(GameObject* p_group, GameScreenContro
     Image* loader = SkinImage(p_group, "AdLoader", G::underlay, 40);
     loader->SetRaycastTarget(true);
     loader->rectTransform().Stretch();
-    Icon(loader->gameObject(), "Wait", "hourglass_top", 90, G::text_secondary);
+    Icon(loader->gameObject(), "Wait", "hourglass_top", 90, G::dialog_background_primary);
     manager->_loaderAdGroup = loader->gameObject();
 
     Text* fadeUp = KeyText(p_group, "FadeUpText", "no_undo_moves", 40, G::text_primary, true);
@@ -340,7 +340,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     Image* tooltip = SkinImage(experience, "BonusTooltip", G::success, 24);
     ui::Place(tooltip->gameObject(), {0.5f, 0.5f}, {0, -70}, {240, 50});
     info->_bonusExperienceTooltip = &tooltip->rectTransform();
-    info->_bonusExperienceLabel = SkinText(tooltip->gameObject(), "Value", "", 28, G::text_secondary, true);
+    info->_bonusExperienceLabel = SkinText(tooltip->gameObject(), "Value", "", 28, G::dialog_background_primary, true);
     info->_bonusExperienceLabel->rectTransform().Stretch();
 
     GameObject* mistakes = InfoBox(bar, "Mistakes", 150);
@@ -363,7 +363,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     looks->_mistakesHeartsCounter->_groupPivot = &counterPivot->rectTransform();
     looks->_mistakesHeartsCounter->_gameData = game;
     Icon(counterPivot, "Heart", "favorite", 60, G::error);
-    looks->_mistakesHeartsCounter->_mistakesLabel = SkinText(counterPivot, "Label", "", 28, G::text_secondary, true);
+    looks->_mistakesHeartsCounter->_mistakesLabel = SkinText(counterPivot, "Label", "", 28, G::dialog_background_primary, true);
     looks->_mistakesHeartsCounter->_mistakesLabel->rectTransform().Stretch();
     GameObject* three = ui::CreateStretched(mistakes, "ThreeHearts");
     looks->_threeHeartsGroup = three;
@@ -424,7 +424,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     playCircle->SetRaycastTarget(true);
     ui::Place(playCircle->gameObject(), {0.5f, 0.5f}, {0, 0}, {260, 260});
     playCircle->SetShadow(ShadowOf(G::primary, 0.4f), {0, -10}, 40);
-    Icon(playCircle->gameObject(), "Icon", "play_arrow", 180, G::text_secondary);
+    Icon(playCircle->gameObject(), "Icon", "play_arrow", 180, G::dialog_background_primary);
     auto* playButton = playCircle->gameObject()->AddComponent<Button>();
     playButton->SetTargetGraphic(playCircle);
     OnClick(playButton, [info] { info->PlayPauseButton(); });
@@ -443,10 +443,10 @@ GameObject* BuildSolvedGroup(GameObject* p_board, GameScreenController* p_screen
     card->SetShadow(ShadowOf(G::board_border_primary_darker, 0.4f), {0, -12}, 48);
     Image* medal = SkinCircle(card->gameObject(), "Medal", G::success);
     ui::Place(medal->gameObject(), {0.5f, 1}, {0, -40}, {150, 150});
-    Icon(medal->gameObject(), "Icon", "emoji_events", 100, G::text_secondary);
+    Icon(medal->gameObject(), "Icon", "emoji_events", 100, G::dialog_background_primary);
     Text* title = KeyText(card->gameObject(), "Title", "board_solved", 64, G::text_primary, true);
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -250}, {800, 90});
-    Button* home = boardui::SkinButton(card->gameObject(), "Home", "main", G::primary, G::text_secondary, 50, 46);
+    Button* home = boardui::SkinButton(card->gameObject(), "Home", "main", G::primary, G::dialog_background_primary, 50, 46);
     ui::Place(home->gameObject(), {0.5f, 0}, {0, 50}, {520, 120});
     OnClick(home, [p_screen] { p_screen->SolvedHomeButton(); });
     group->SetActive(false);

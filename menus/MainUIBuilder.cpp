@@ -55,7 +55,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     ui::Place(emblem->gameObject(), {0.5f, 1}, {0, -330}, {300, 300});
     emblem->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -16}, 60);
     for (int i = 0; i < 9; ++i) {
-        Image* tile = boardui::SkinImage(emblem->gameObject(), "Tile", i == 4 ? G::text_secondary : G::board_primary_dark, 16);
+        Image* tile = boardui::SkinImage(emblem->gameObject(), "Tile", i == 4 ? G::dialog_background_primary : G::board_primary_dark, 16);
         ui::Place(tile->gameObject(), {0.5f, 0.5f}, {-84.0f + 84.0f * static_cast<float>(i % 3), 84.0f - 84.0f * static_cast<float>(i / 3)},
                   {72, 72});
     }
@@ -90,7 +90,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     center->_continueGameButton = caption;
     OnClick(continueButton, [center] { center->ContinueButton(); });
 
-    Button* newGame = boardui::SkinButton(buttons, "NewGameButton", "new_game", G::primary, G::text_secondary, 60, 56);
+    Button* newGame = boardui::SkinButton(buttons, "NewGameButton", "new_game", G::primary, G::dialog_background_primary, 60, 56);
     ui::Place(newGame->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 180});
     newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
     center->_newGameButtonRectTransform = &newGame->rectTransform();

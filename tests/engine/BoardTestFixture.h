@@ -13,6 +13,8 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
+#include "foundation/ScreenBase.h"
+#include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/GameObject.h"
@@ -93,6 +95,14 @@ protected:
         platform::Random::Seed(7);
         BuildDataRegistry(E_GameEnvironment::Development);
         engine().Frame();
+        // The screens the engine opens, as bare screens: the tests look at the stack only.
+        for (E_ScreenName name : {E_ScreenName::GameOver, E_ScreenName::WinStreakContinue}) {
+            ScreenCatalog::Register(name, [name](platform::GameObject* p_parent) {
+                auto* screen = platform::GameObject::Create("Screen", p_parent)->AddComponent<ScreenBase>();
+                screen->cachedScreenName = name;
+                return screen;
+            });
+        }
         auto* screens = platform::GameObject::Create("ScreensManager");
         _screens = screens->AddComponent<ScreensManager>();
         game = DataManager::GameData();
