@@ -320,7 +320,7 @@ GameObject* InfoBox(GameObject* p_bar, const char* p_name, float p_x) {
 
 SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) {
     GameObject* bar = ui::CreateObject(p_parent, "InfoBar");
-    ui::Place(bar, {0.5f, 1}, {0, -215}, {1040, 90});
+    ui::Place(bar, {0.5f, 1}, {0, -210}, {1040, 80});
     auto* info = bar->AddComponent<SudokuBoardInfoManager>();
 
     GameObject* difficulty = InfoBox(bar, "Difficulty", -360);
@@ -397,8 +397,9 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     playPauseButton->SetTargetGraphic(playPause);
     OnClick(playPauseButton, [info] { info->PlayPauseButton(); });
 
-    GameObject* score = InfoBox(bar, "Score", -400);
-    score->rectTransform().SetAnchoredPosition({-400, -62});
+    GameObject* score = InfoBox(bar, "Score", -360);
+    score->rectTransform().SetAnchoredPosition({-360, -56});
+    score->rectTransform().SetSizeDelta({280, 40});
     auto* scoreBox = score->AddComponent<BoardInfoScore>();
     scoreBox->_groupObject = score;
     scoreBox->_scoreSystem = game->ScoreSystem();
@@ -406,8 +407,9 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     scoreBox->_scoreValueText->rectTransform().Stretch();
     scoreBox->_scoreValueText->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
     info->_scoreManager = scoreBox;
-    GameObject* streak = InfoBox(bar, "Streak", 400);
-    streak->rectTransform().SetAnchoredPosition({400, -62});
+    GameObject* streak = InfoBox(bar, "Streak", 360);
+    streak->rectTransform().SetAnchoredPosition({360, -56});
+    streak->rectTransform().SetSizeDelta({280, 40});
     auto* streakBox = streak->AddComponent<BoardInfoSudokuStreak>();
     streakBox->_groupObject = streak;
     streakBox->_sudokuStreak = DataManager::SudokuStreakCounter();
@@ -479,7 +481,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->_screenRectTransform = &area->rectTransform();
     screen->_gameplayDesignWidth = kDesign;
 
-    GameObject* boardGroup = ScaledGroup(area, "BoardGroup", -280, kDesign);
+    GameObject* boardGroup = ScaledGroup(area, "BoardGroup", -310, kDesign);
     screen->_boardGroupRectTransform = &boardGroup->rectTransform();
     GameObject* board = ui::CreateStretched(boardGroup, "Board");
     board->rectTransform().SetPivot({0.5f, 0.5f});
@@ -492,13 +494,13 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->boardInfoManager = BuildInfoBar(area, board);
     screen->_solvedGroup = BuildSolvedGroup(board, screen);
 
-    GameObject* actions = ScaledGroup(area, "ActionButtons", -1300, 190);
+    GameObject* actions = ScaledGroup(area, "ActionButtons", -1335, 190);
     screen->_actionButtonsGroupRectTransform = &actions->rectTransform();
     screen->actionButtonsManager = BuildActionBar(actions, screen);
     auto* actionGroup = actions->AddComponent<CanvasGroup>();
     screen->boardCanvasGroupList.push_back(actionGroup);
 
-    GameObject* numbers = ScaledGroup(area, "Numbers", -1480, 170);
+    GameObject* numbers = ScaledGroup(area, "Numbers", -1515, 170);
     screen->_numbersGroupRectTransform = &numbers->rectTransform();
     screen->boardCanvasGroupList.push_back(numbers->AddComponent<CanvasGroup>());
     screen->_commonNumberGroup = BuildNumberPad(numbers, "Pad9", 9, screen->_commonNumbersManager);
