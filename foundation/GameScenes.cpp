@@ -10,6 +10,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SoftCloseManager.h"
+#include "menus/MainUIBuilder.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -46,9 +47,9 @@ void RegisterGameScenes(platform::SceneManager& p_scenes, E_GameEnvironment p_en
     p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)), [] {
         GameObject* root = GameObject::Create("Dashboard");
         platform::SceneManager::WakeBatch batch;
-        root->AddComponent<ScreensManager>();
-        root->AddComponent<MainUIGroupsManager>();
+        auto* groups = root->AddComponent<MainUIGroupsManager>();
         root->AddComponent<DashboardSceneManager>();
+        BuildMainUI(groups);
     });
 }
 

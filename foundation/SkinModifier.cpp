@@ -34,7 +34,7 @@ void SkinModifier::Awake() {
 }
 
 void SkinModifier::UpdateColor() {
-    Tweens::Current().Kill(_tweenId);
+    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
     const Color color = SkinColor(skinGroup);
     if (_skinImage) _skinImage->SetColor(color);
     if (_skinText) _skinText->SetColor(color);
@@ -47,7 +47,7 @@ void SkinModifier::ChangeColor(E_SkinGroup p_group) {
 }
 
 void SkinModifier::ForceChangeColor(E_SkinGroup p_group) {
-    Tweens::Current().Kill(_tweenId);
+    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
     const Color color = SkinColor(p_group);
     if (_skinImage) _skinImage->SetColor(color);
     if (_skinText) _skinText->SetColor(color);
@@ -55,7 +55,7 @@ void SkinModifier::ForceChangeColor(E_SkinGroup p_group) {
 
 void SkinModifier::FadeColor(E_SkinGroup p_toColor, float p_fadeTime) {
     skinGroup = p_toColor;
-    Tweens::Current().Kill(_tweenId);
+    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
     const Color color = SkinColor(p_toColor);
     if (_skinImage) tween::Color(_skinImage, color, p_fadeTime).SetId(_tweenId);
     if (_skinText) tween::Color(_skinText, color, p_fadeTime).SetId(_tweenId);

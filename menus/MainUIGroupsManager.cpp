@@ -1,13 +1,22 @@
 #include "menus/MainUIGroupsManager.h"
 
 #include "foundation/ScreensManager.h"
+#include "menus/MainUICenterGroupManager.h"
+#include "menus/MainUITopGroupManager.h"
 
 namespace gridlark {
 
 void MainUIGroupsManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
     _mode = p_groupMode;
     if (p_groupMode == E_UIGroupMode::Dashboard) _selectedMenuItem = E_MainMenu::Main;
+    if (_topGroupManager) _topGroupManager->ChangeGroupMode(p_groupMode);
+    ActivateDashboard(p_groupMode == E_UIGroupMode::Dashboard);
+    if (p_groupMode == E_UIGroupMode::Dashboard && _centerGroupManager) _centerGroupManager->UpdateDashboardData();
     OnGroupModeChanged.Raise(p_groupMode);
+}
+
+void MainUIGroupsManager::ActivateDashboard(bool p_state) {
+    if (_centerGroupManager) _centerGroupManager->ActivateGroup(p_state);
 }
 
 void MainUIGroupsManager::UpdateMenuItemFromClosingScreens() {

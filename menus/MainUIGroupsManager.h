@@ -19,9 +19,18 @@ enum class E_MainMenu : int32_t {
     Statistics = 5
 };
 
+class MainUITopGroupManager;
+class MainUICenterGroupManager;
+
 class MainUIGroupsManager final : public platform::Component {
   public:
     static inline MainUIGroupsManager* Instance = nullptr;
+
+    // Set with the scene; a scene without the main UI leaves them empty.
+    MainUITopGroupManager* _topGroupManager = nullptr;
+    MainUICenterGroupManager* _centerGroupManager = nullptr;
+    // Shows or hides the dashboard centre only.
+    void ActivateDashboard(bool p_state);
     // The new mode, for the views of the main UI.
     static inline platform::Event<E_UIGroupMode> OnGroupModeChanged;
 

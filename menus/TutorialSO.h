@@ -21,6 +21,12 @@ public:
     bool LightningModeTutoShown() const { return _lightningModeTutoShown; }
     // A won game may move the tutorial on; the steps arrive with the tutorial.
     void IfTutorialCanProgress() {}
+    // The introductions the game screen and the action bar ask about; none shows until the tutorial arrives.
+    bool CanShowRemoveAds() const { return false; }
+    bool CanShowBombIntroduction() const { return false; }
+    void BombsIntroduced() {}
+    void CheckTutorialAvailable() {}
+    void CompleteLightningModeTuto() { _lightningModeTutoShown = true; }
 
     int32_t currentTutorialStep = 0;
 

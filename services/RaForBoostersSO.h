@@ -14,6 +14,9 @@ public:
     GRIDLARK_SERIALIZABLE(RaForBoostersSO)
     void Fields(auto&) {}
     void ResetData() override;
+    // A booster earned by a rewarded advertisement: credited to the inventory.
+    void ProcessHintByAd(int32_t p_amount);
+    void ProcessBombByAd(int32_t p_amount);
 
     static constexpr int32_t NoBooster = 999;
     int32_t BoosterToBuy() const { return _boosterToBuyGroupC; }

@@ -34,6 +34,10 @@ public:
     bool IsPlayerRegistered() const { return !userAuthToken.empty(); }
     int32_t CurrentSession() const { return _currentSession; }
     void SetCurrentSession(int32_t p_count) { _currentSession = p_count; }
+    // 48 whole hours or more lay between the previous and the current app start; cleared by its first use.
+    bool HasPassed48hFromLastSession() const { return _hasPassed48hFromLastSession; }
+    void Set48hSessionTrigger(bool p_state) { _hasPassed48hFromLastSession = p_state; }
+    void Reset48hSessionTrigger() { _hasPassed48hFromLastSession = false; }
     // Forgets the server account and the linked sign-in accounts, then saves.
     void DeleteAuthData();
 
@@ -55,6 +59,9 @@ protected:
 
 private:
     int32_t _currentSession = 0;
+
+private:
+    bool _hasPassed48hFromLastSession = false;
 };
 
 }  // namespace gridlark

@@ -1,0 +1,110 @@
+// The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
+// 0.1 ms), frames during a row cascade, and the cold start from the first scene to an interactive
+// dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/SudokuGameSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/GameScenes.h"
+#include "foundation/ScreensManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Event.h"
+#include "platform/core/Log.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+using namespace gridlark;
+using namespace gridlark::platform;
+
+// A fresh data folder for the whole program, removed at exit.
+struct DataFolder {
+    std::filesystem::path path;
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-bench-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+        setenv("GRIDLARK_DATA_DIR", path.c_str(), 1);
+        Log::SetConsoleEnabled(false);
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+const DataFolder g_folder;
+
+// The app from its first scene to the started dashboard.
+struct App {
+    Engine engine{std::make_unique<ManualClock>()};
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiSystem> ui;
+    explicit App(bool p_draw, E_GameEnvironment p_environment = E_GameEnvironment::Development) {
+        if (p_draw) {
+            renderer = std::make_unique<OffscreenRenderer>(1080, 1920);
+        } else {
+            renderer = std::make_unique<NullRenderer>(1080, 1920);
+        }
+        ui = std::make_unique<UiSystem>(engine, renderer.get());
+        RegisterGameScenes(engine.scenes(), p_environment);
+        engine.scenes().LoadScene("Scene_Init");
+        for (int i = 0; i < 600 && engine.scenes().ActiveSceneName() != "Scene_Dashboard"; ++i) engine.Frame();
+        engine.RunFrames(2);
+    }
+    ~App() {
+        ui.reset();
+        EventBase::ResetAll();
+    }
+    void StartGame() {
+        DataManager::GameData()->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
+        ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
+        engine.RunFrames(180);  // entrance, reveal, the start of the board
+    }
+};
+
+void BM_GameScreenIdleFrame(benchmark::State& state) {
+    App app(true);
+    app.StartGame();
+    DataManager::GameData()->PauseGameTimer();  // nothing changes: not even the clock's text
+    app.engine.RunFrames(30);
+    for (auto _ : state) app.engine.Frame();
+}
+BENCHMARK(BM_GameScreenIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GameScreenIdleFrameWithTheClock(benchmark::State& state) {
+    App app(true);
+    app.StartGame();
+    for (auto _ : state) app.engine.Frame();
+}
+BENCHMARK(BM_GameScreenIdleFrameWithTheClock)->Unit(benchmark::kMicrosecond);
+
+// One frame per iteration while a row cascade runs; a new cascade starts every 48 frames (0.8 s).
+void BM_GameScreenRowCascadeFrame(benchmark::State& state) {
+    App app(true);
+    app.StartGame();
+    int frame = 0, row = 0;
+    for (auto _ : state) {
+        if (frame++ % 48 == 0) SudokuGameSO::OnRowCompleted({0, row++ % 9});
+        app.engine.Frame();
+    }
+}
+BENCHMARK(BM_GameScreenRowCascadeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ColdStartToDashboardEncrypted(benchmark::State& state) {
+    { App first(false, E_GameEnvironment::Production); }  // writes every store's encrypted file once
+    for (auto _ : state) {
+        App app(false, E_GameEnvironment::Production);
+        benchmark::DoNotOptimize(ScreensManager::Instance);
+    }
+}
+BENCHMARK(BM_ColdStartToDashboardEncrypted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

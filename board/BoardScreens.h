@@ -1,0 +1,7 @@
+#pragma once
+// Registers the builders of the board's screens (game, new-game menu, pause) with the screen catalog.
+namespace gridlark {
+
+void RegisterBoardScreens();
+
+}  // namespace gridlark

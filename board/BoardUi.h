@@ -1,0 +1,61 @@
+#pragma once
+// Small builders for the board and menu screens: images and texts whose colours follow a skin group,
+// icon glyphs, and labels that show a localization key in the current language.
+#include <string>
+
+#include "foundation/E_SkinGroup.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/ui/Color.h"
+
+namespace gridlark::platform {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace gridlark::platform
+
+namespace gridlark {
+
+class SkinModifier;
+
+// Keeps a text label showing its key's text in the current language.
+class LocalizedLabel final : public platform::Component {
+public:
+    std::string key;
+    platform::Text* label = nullptr;
+    void Awake() override;
+    void Start() override { Refresh(); }
+    void Refresh();
+
+private:
+    platform::Subscription _language;
+};
+
+namespace boardui {
+
+// A skinned image (a rounded box when the radius is above 0).
+platform::Image* SkinImage(platform::GameObject* p_parent, const std::string& p_name, E_SkinGroup p_group,
+                           float p_radius = 0);
+platform::Image* SkinCircle(platform::GameObject* p_parent, const std::string& p_name, E_SkinGroup p_group);
+platform::Text* SkinText(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_text,
+                         float p_size, E_SkinGroup p_group, bool p_bold = false);
+// A text showing a localization key.
+platform::Text* KeyText(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_key,
+                        float p_size, E_SkinGroup p_group, bool p_bold = false);
+// A Material Icons glyph ("icon/<name>") tinted by a skin group.
+platform::Image* Icon(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_glyph,
+                      float p_size, E_SkinGroup p_group);
+// A rounded button with a skinned face; the label (when given) is a localization key.
+platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_key,
+                             E_SkinGroup p_face, E_SkinGroup p_label, float p_radius, float p_fontSize);
+SkinModifier* SkinOf(platform::Component* p_graphic);
+// The colour of a skin group in the skin in force (for colours fixed at build time, such as shadows).
+platform::Color SkinColor(E_SkinGroup p_group);
+// A screen's root: its own canvas (sorted by the screen stack), raycaster and canvas group, with the
+// content object (the screen's `screenObject`) under it.
+platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::string& p_name,
+                                 platform::GameObject*& o_content);
+
+}  // namespace boardui
+}  // namespace gridlark

@@ -1,0 +1,60 @@
+#include "board/ContinueGameButtonElement.h"
+
+#include "engine/E_SudokuDifficulty.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "events/RoadmapLevelsSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/Notation.h"
+#include "foundation/SettingsSO.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace gridlark {
+namespace {
+
+std::string Replace(std::string p_text, std::string_view p_key, std::string_view p_value) {
+    if (const size_t at = p_text.find(p_key); at != std::string::npos) p_text.replace(at, p_key.size(), p_value);
+    return p_text;
+}
+
+}  // namespace
+
+void ContinueGameButtonElement::UpdateButtonData() {
+    const SudokuSavedDataSO* saved = DataManager::SudokuSavedData();
+    const bool timer = DataManager::Settings()->UseTimer();
+    const std::string time = Notation::DigitalClock(saved->gameTime);
+    std::string caption;
+    switch (saved->sudokuType) {
+        case E_SudokuType::daily_challenges: {
+            const platform::DateTime date = saved->ChallengeDate();
+            caption = LocalizationManager::GetKeyValue(timer ? "time_month_day_value" : "month_day_value");
+            caption = Replace(caption, "{time}", time);
+            caption = Replace(caption, "{month}", LocalizationManager::GetMonthName(date.Month(), true));
+            caption = Replace(caption, "{day}", std::to_string(date.Day()));
+            break;
+        }
+        case E_SudokuType::roadmap_event:
+        case E_SudokuType::win_streak_event: {
+            const int32_t level = DataManager::RoadmapLevels()->LastCompleteIndex() + 1;
+            caption = LocalizationManager::GetKeyValue(timer ? "time_level_value" : "level_number");
+            caption = Replace(Replace(caption, "{time}", time), "{level_number}", std::to_string(level));
+            break;
+        }
+        default: {
+            const std::string difficulty = LocalizationManager::GetKeyValue(DifficultyName(saved->sudokuDifficulty));
+            caption = timer ? Replace(Replace(LocalizationManager::GetKeyValue("time_difficulty"), "{time}", time),
+                                      "{difficulty}", difficulty)
+                            : difficulty;
+            break;
+        }
+    }
+    _infoText->SetText(caption);
+    if (_timerIconObject) _timerIconObject->SetActive(timer);
+    if (_dailyChallengeIconObject)
+        _dailyChallengeIconObject->SetActive(saved->sudokuType == E_SudokuType::daily_challenges);
+    _infoText->SetMargins(timer ? 60.0f : 0.0f, 0, saved->sudokuType == E_SudokuType::daily_challenges ? 60.0f : 0.0f,
+                          0);
+}
+
+}  // namespace gridlark

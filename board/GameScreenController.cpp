@@ -1,0 +1,400 @@
+#include "board/GameScreenController.h"
+
+#include <algorithm>
+
+#include "board/SudokuActionButtonsManager.h"
+#include "board/SudokuBoardInfoManager.h"
+#include "board/SudokuNumbersManager.h"
+#include "board/SudokuSquareController.h"
+#include "engine/SudokuGameSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/ScreensManager.h"
+#include "foundation/SettingsSO.h"
+#include "foundation/SoftCloseManager.h"
+#include "menus/MainUIGroupsManager.h"
+#include "menus/TutorialSO.h"
+#include "platform/core/Ease.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
+#include "services/AdsManager.h"
+#include "services/ShopDataSO.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Ease;
+using platform::Wait;
+using S = E_SquareStatus;
+
+SudokuGameSO* Game() { return DataManager::GameData(); }
+
+void ChangeMode(E_UIGroupMode p_mode) {
+    if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->ChangeGroupMode(p_mode);
+}
+
+}  // namespace
+
+void GameScreenController::Awake() {
+    ScreenBase::Awake();
+    ComputeBaseScale();
+    SubscribeEngineEvents();
+    OnBackButtonClose = [this] { AndroidBackButtonHandle(); };
+}
+
+void GameScreenController::OnDestroy() { _subscriptions.clear(); }
+
+void GameScreenController::SubscribeEngineEvents() {
+    using G = SudokuGameSO;
+    auto& s = _subscriptions;
+    s.push_back(SoftCloseManager::OnBeforeSoftClose.Subscribe([this] { SoftCloseAutoSaveHandle(); }));
+    s.push_back(G::OnSelectedSquare.Subscribe([this](Position p) { SelectedSquareHandle(p); }));
+    s.push_back(G::OnNumberUpdated.Subscribe([this] { ForEachSquare([](auto* c) { c->UpdateSquareValues(); }); }));
+    s.push_back(G::OnUsedHint.Subscribe([this](Position p) {
+        if (SudokuSquareController* cell = SquareAt(p)) cell->UpdateSquareValues();
+    }));
+    s.push_back(G::OnShowMagicNotes.Subscribe([this](bool p_show) {
+        if (!ScreensManager::Instance || !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game)) return;
+        ForEachSquare([p_show](auto* c) { c->ShowMagicNote(p_show); });
+    }));
+    s.push_back(G::OnGamePause.Subscribe([this](bool p_pause) { PauseGameHandle(p_pause); }));
+    s.push_back(G::OnBombUsed.Subscribe([this](Position p) {
+        if (SudokuSquareController* cell = SquareAt(p)) {
+            cell->InitBombSquareData(p);
+            cell->AnimateSquare(E_SquareAnim::BombSquare);
+        }
+    }));
+    s.push_back(G::OnAutoCompleteSquare.Subscribe([this](Position p) {
+        if (SudokuSquareController* cell = SquareAt(p)) {
+            cell->UpdateSquareValues();
+            cell->AnimateSquare(E_SquareAnim::AutoComplete);
+        }
+    }));
+    s.push_back(G::OnBoardCompleted.Subscribe([this] { BoardCompletedHandle(); }));
+    s.push_back(G::OnRowCompleted.Subscribe([this](Position p) { StartCascade(RowCells(p.y)); }));
+    s.push_back(G::OnColumnCompleted.Subscribe([this](Position p) { StartCascade(ColumnCells(p.x)); }));
+    s.push_back(G::OnBoxCompleted.Subscribe([this](Position p) { StartCascade(BoxCells(p)); }));
+    s.push_back(G::OnNumberCompleted.Subscribe(
+        [this](const std::vector<Position>& p_cells, Position) { StartCascade(p_cells); }));
+    s.push_back(G::OnRadialCompletedNumber.Subscribe([this](const std::vector<Position>& p_cells, Position) {
+        for (Position p : p_cells)
+            if (SudokuSquareController* cell = SquareAt(p)) cell->ChangeSquareStatus(S::Reset);
+    }));
+    s.push_back(G::OnWrongNoteMade.Subscribe([this](Position p, int32_t n) { OnNoteMade(p, n); }));
+}
+
+void GameScreenController::ComputeBaseScale() {
+    // The play area is drawn at a fixed design width and scaled to the screen's width. Computed at
+    // wake: the screen opens (and scales) in the frame it is first activated, before it starts.
+    const float width = GameManager::IsTablet() ? 900.0f : 1020.0f;
+    _baseScaleFactor = width / _gameplayDesignWidth;
+}
+
+void GameScreenController::ForEachSquare(const std::function<void(SudokuSquareController*)>& p_action) const {
+    for (const auto& column : _squaresGrid)
+        for (SudokuSquareController* cell : column) p_action(cell);
+}
+
+SudokuSquareController* GameScreenController::SquareAt(Position p_position) const {
+    if (p_position.x < 0 || p_position.y < 0 || p_position.x >= static_cast<int32_t>(_squaresGrid.size())) return nullptr;
+    const auto& column = _squaresGrid[static_cast<size_t>(p_position.x)];
+    return p_position.y < static_cast<int32_t>(column.size()) ? column[static_cast<size_t>(p_position.y)] : nullptr;
+}
+
+void GameScreenController::ShowScreen(bool p_Open) {
+    if (!p_Open) {
+        PlayExit();
+        AdsManager::ShowBanner(false);
+        return;
+    }
+    SetCanBackButtonCloseScreen(false);
+    // Drawn right under the main UI's top bar, which keeps its back button over the game.
+    if (_screenCanvas) _screenCanvas->SetSortingOrder(ScreensManager::kScreenSortingBase);
+    const bool adsRemoved = DataManager::ShopData()->_areAdsRemoved;
+    _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
+    ApplyGameplayScale();
+    ChangeMode(E_UIGroupMode::Game);
+    if (_solvedGroup) _solvedGroup->SetActive(false);
+    PlayEntrance();
+    InitBoard();
+    _startOfBoardHandle.Start(this, C_StartOfBoard(), platform::StartMode::Replace, platform::OwnerBinding::UntilFreed);
+}
+
+void GameScreenController::ActivateScreen(bool p_State) {
+    ScreenBase::ActivateScreen(p_State);
+    if (!p_State) return;
+    if (_lightningModeObject) _lightningModeObject->SetActive(DataManager::Settings()->LightningMode());
+    if (actionButtonsManager) actionButtonsManager->CheckMagicNoteStatus();
+    platform::Scheduler::Current().CallDelayed(this, 2.0 * platform::Time::deltaTime(), [] {
+        ScreensManager* screens = ScreensManager::Instance;
+        if (screens && screens->IsPlayerAtScreen(E_ScreenName::Game)) AdsManager::ShowBanner(true);
+    });
+}
+
+void GameScreenController::ApplyGameplayScale() {
+    _keypadScaleFactor = 1;
+    const float keypad = _baseScaleFactor * _keypadScaleFactor;
+    _boardGroupRectTransform->SetLocalScale({_baseScaleFactor, _baseScaleFactor});
+    _actionButtonsGroupRectTransform->SetLocalScale({keypad, keypad});
+    _numbersGroupRectTransform->SetLocalScale({keypad, keypad});
+    _alignerHandle.Start(this, C_EnableAlignerForFrames(1));
+}
+
+platform::Routine GameScreenController::C_EnableAlignerForFrames(int p_frames) {
+    if (_gameplayVerticalAligner) _gameplayVerticalAligner->SetEnabled(true);
+    co_await Wait::Frames(p_frames);
+    if (_gameplayVerticalAligner) _gameplayVerticalAligner->SetEnabled(false);
+}
+
+void GameScreenController::PlayEntrance() {
+    auto& tweens = platform::Tweens::Current();
+    tweens.Kill(SHOW_HIDE_TWEEN_ID);
+    ActivateScreen(true);
+    _canvasGroup->SetAlpha(0);
+    platform::tween::Fade(_canvasGroup, 1, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
+    boardCanvasGroup->SetAlpha(0);
+    boardRectTransform->SetLocalScale({0.5f, 0.5f});
+    boardRectTransform->SetAnchoredPosition({0, 0});
+    platform::tween::Fade(boardCanvasGroup, 1, 0.3).SetEase(Ease::OutQuad).SetDelay(0.2).SetId(SHOW_HIDE_TWEEN_ID);
+    platform::tween::Scale(*boardRectTransform, 1, 0.3).SetEase(Ease::OutBack).SetDelay(0.2).SetId(SHOW_HIDE_TWEEN_ID);
+    _alignerHandle.Start(this, C_EnableAlignerForFrames(2));
+}
+
+void GameScreenController::PlayExit() {
+    auto& tweens = platform::Tweens::Current();
+    tweens.Kill(SHOW_HIDE_TWEEN_ID);
+    platform::tween::MoveY(*boardRectTransform, -1000, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
+    platform::tween::Fade(boardCanvasGroup, 0, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
+    platform::tween::Fade(_canvasGroup, 0, 0.4)
+        .SetEase(Ease::OutQuad)
+        .SetId(SHOW_HIDE_TWEEN_ID)
+        .OnComplete([this] { ActivateScreen(false); });
+}
+
+void GameScreenController::InitBoard() {
+    SudokuGameSO* game = Game();
+    _commonBoardGroup->SetActive(false);
+    _simpleBoardGroup->SetActive(false);
+    _commonNumberGroup->SetActive(false);
+    _simpleNumberGroup->SetActive(false);
+    _sudokuDifficulty = game->GameDifficulty();
+    const bool simple = _sudokuDifficulty == E_SudokuDifficulty::simple;
+    (simple ? _simpleBoardGroup : _commonBoardGroup)->SetActive(true);
+    _boardGridSize = simple ? Position{6, 6} : Position{9, 9};
+    _boxGridSize = simple ? Position{3, 2} : Position{3, 3};
+    const std::vector<SudokuSquareController*>& cells = simple ? _simpleSquares : _commonSquares;
+    const auto n = static_cast<size_t>(_boardGridSize.x);
+    _squaresGrid.assign(n, std::vector<SudokuSquareController*>(n, nullptr));
+    _squaresListIndex = 0;
+    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
+        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
+            SudokuSquareController* cell = cells[static_cast<size_t>(_squaresListIndex++)];
+            _squaresGrid[static_cast<size_t>(x)][static_cast<size_t>(y)] = cell;
+            cell->InitSquareData({x, y});
+        }
+    }
+    _commonNumberGroup->SetActive(!simple);
+    _simpleNumberGroup->SetActive(simple);
+    boardInfoManager->InitData();
+    _commonNumbersManager->InitButtons();
+    (simple ? _simpleNumbersManager : _commonNumbersManager)->UpdateNumberButtons();
+    actionButtonsManager->InitActionButtons();
+}
+
+platform::Routine GameScreenController::C_StartOfBoard() {
+    co_await Wait::Seconds(0.5);
+    co_await C_LevelReveal();
+    SudokuGameSO* game = Game();
+    if (game->IsAnySquareSelected()) SelectedSquareHandle(game->SelectedSquarePos());
+    if (IsScreenOpen()) DataManager::Tutorial()->CheckTutorialAvailable();
+    co_await Wait::Seconds(0.5);
+    SetCanBackButtonCloseScreen(true);
+}
+
+platform::Routine GameScreenController::C_LevelReveal() {
+    // Row by row from the top, each cell's number fading in; only the cells of the board in play.
+    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
+        for (int32_t x = 0; x < _boardGridSize.x; ++x)
+            if (SudokuSquareController* cell = SquareAt({x, y})) cell->AnimateSquare(E_SquareAnim::FadeIn);
+        co_await Wait::Seconds(SQUARE_ANIM_THRESHOLD);
+    }
+    co_await Wait::Seconds(0.3);
+    ForEachSquare([](SudokuSquareController* c) { c->AnimateSquare(E_SquareAnim::ForceInit); });
+}
+
+void GameScreenController::RemoveAdsIntroduced() {
+    // The start message arrives with the pre-game message; nothing else waits for it.
+}
+
+void GameScreenController::GetSquareMiniPopupPosition(Position p_SquarePos, platform::Vector2,
+                                                      platform::Vector2& o_MiniPopupPosition) const {
+    const SudokuSquareController* cell = SquareAt(p_SquarePos);
+    if (!cell) return;
+    const platform::Vector2 at = cell->SquareTransform()->anchoredPosition();
+    o_MiniPopupPosition = {at.x, at.y + MINI_POPUP_VERTICAL_OFFSET};
+}
+
+int32_t GameScreenController::GetBoxInitialPosX(int32_t p_value) const {
+    if (p_value >= 0 && p_value <= 2) return 0;
+    if (p_value >= 3 && p_value <= 5) return 3;
+    if (p_value >= 6 && p_value <= 8) return 6;
+    return 0;
+}
+
+int32_t GameScreenController::GetBoxInitialPosY(int32_t p_value) const {
+    if (_sudokuDifficulty == E_SudokuDifficulty::simple) {
+        if (p_value >= 0 && p_value <= 1) return 0;
+        if (p_value >= 2 && p_value <= 3) return 2;
+        if (p_value >= 4 && p_value <= 5) return 4;
+        return 0;
+    }
+    return GetBoxInitialPosX(p_value);
+}
+
+void GameScreenController::SelectedSquareHandle(Position p_SquarePosition) {
+    if (_squaresGrid.empty()) return;
+    const int32_t n = _boardGridSize.x;
+    ForEachSquare([](SudokuSquareController* c) { c->ChangeSquareStatus(S::NotSelected); });
+    const int32_t sx = p_SquarePosition.x, sy = p_SquarePosition.y;
+    if (sx < 0 || sy < 0 || sx >= n || sy >= _boardGridSize.y) return;
+    SudokuGameSO* game = Game();
+    SettingsSO* settings = DataManager::Settings();
+    _initialBoxXPos = GetBoxInitialPosX(sx);
+    _initialBoxYPos = GetBoxInitialPosY(sy);
+    if (settings->HighlightAreas()) {
+        for (int32_t x = 0; x < n; ++x) SquareAt({x, sy})->ChangeSquareStatus(S::GridNeighborsRelated);
+        for (int32_t y = 0; y < _boardGridSize.y; ++y) SquareAt({sx, y})->ChangeSquareStatus(S::GridNeighborsRelated);
+        for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y)
+            for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x)
+                SquareAt({x, y})->ChangeSquareStatus(S::GridNeighborsRelated);
+    }
+    if (settings->HighlightIdenticalNumbers()) {
+        const int32_t value = game->SquareByPos(sx, sy)->inputNumber;
+        for (int32_t y = 0; y < _boardGridSize.y; ++y) {
+            for (int32_t x = 0; x < n; ++x) {
+                SudokuSquareController* cell = SquareAt({x, y});
+                cell->ResetSelectedNoteNumbers();
+                if (value == 0) continue;
+                const SudokuSquareData* data = game->SquareByPos(x, y);
+                if (data->inputNumber == value)
+                    cell->ChangeSquareStatus(y == sy || x == sx ? S::WrongNumberDuplicates : S::NumberDuplicates);
+                if (data->ExistNote(value)) cell->HighlightSelectedNoteNumber(value);
+            }
+        }
+        if (value != 0) {
+            for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y)
+                for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x)
+                    if (game->SquareByPos(x, y)->inputNumber == value)
+                        SquareAt({x, y})->ChangeSquareStatus(S::WrongNumberDuplicates);
+        }
+    }
+    SquareAt({sx, sy})->ChangeSquareStatus(S::Selected);
+}
+
+void GameScreenController::OnNoteMade(Position p_NoteCell, int32_t p_NoteNumber) {
+    if (_squaresGrid.empty()) return;
+    SudokuGameSO* game = Game();
+    for (int32_t y = 0; y < _boardGridSize.y; ++y)
+        for (int32_t x = 0; x < _boardGridSize.x; ++x)
+            if ((y == p_NoteCell.y || x == p_NoteCell.x) && game->SquareByPos(x, y)->inputNumber == p_NoteNumber)
+                SquareAt({x, y})->Anim_WrongNoteNumber();
+    _initialBoxXPos = GetBoxInitialPosX(p_NoteCell.x);
+    _initialBoxYPos = GetBoxInitialPosY(p_NoteCell.y);
+    for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y)
+        for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x)
+            if (const SudokuSquareData* data = game->SquareByPos(x, y); data && data->inputNumber == p_NoteNumber)
+                SquareAt({x, y})->Anim_WrongNoteNumber();
+}
+
+void GameScreenController::ResetBoardSquareStatus() {
+    ForEachSquare([](SudokuSquareController* c) { c->ChangeSquareStatus(S::Reset); });
+}
+
+std::vector<GameScreenController::Position> GameScreenController::RowCells(int32_t p_y) const {
+    std::vector<Position> cells;
+    for (int32_t x = 0; x < _boardGridSize.x; ++x) cells.push_back({x, p_y});
+    return cells;
+}
+
+std::vector<GameScreenController::Position> GameScreenController::ColumnCells(int32_t p_x) const {
+    std::vector<Position> cells;
+    for (int32_t y = 0; y < _boardGridSize.y; ++y) cells.push_back({p_x, y});
+    return cells;
+}
+
+std::vector<GameScreenController::Position> GameScreenController::BoxCells(Position p_cell) {
+    _initialBoxXPos = GetBoxInitialPosX(p_cell.x);
+    _initialBoxYPos = GetBoxInitialPosY(p_cell.y);
+    std::vector<Position> cells;
+    for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y)
+        for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x) cells.push_back({x, y});
+    return cells;
+}
+
+void GameScreenController::StartCascade(std::vector<Position> p_cells) {
+    platform::Scheduler::Current().Start(this, C_Cascade(std::move(p_cells)));
+}
+
+platform::Routine GameScreenController::C_Cascade(std::vector<Position> p_cells) {
+    for (Position p : p_cells) {
+        if (SudokuSquareController* cell = SquareAt(p)) cell->AnimateSquare(E_SquareAnim::Completed);
+        co_await Wait::Seconds(SQUARE_ANIM_THRESHOLD);
+    }
+}
+
+void GameScreenController::PauseGameHandle(bool p_pause) {
+    for (platform::CanvasGroup* group : boardCanvasGroupList) {
+        group->SetInteractable(!p_pause);
+        group->SetBlocksRaycasts(!p_pause);
+    }
+    if (_squaresGrid.empty()) return;
+    ForEachSquare([p_pause](SudokuSquareController* c) {
+        c->ActivateSquareGroup(!p_pause);
+        c->ChangeSquareStatus(S::NotSelected);
+    });
+    SudokuGameSO* game = Game();
+    if (!p_pause && game->IsAnySquareSelected()) SelectedSquareHandle(game->SelectedSquarePos());
+}
+
+void GameScreenController::SoftCloseAutoSaveHandle() {
+    ScreensManager* screens = ScreensManager::Instance;
+    const ScreenBase* gameOver = screens ? screens->GetScreen(E_ScreenName::GameOver) : nullptr;
+    const bool gameOverOpen = gameOver && gameOver->IsScreenOpen();
+    if (!IsScreenOpen() || gameOverOpen || Game()->IsBoardSolved()) return;
+    Game()->SaveCurrentGame();
+    Game()->PauseGameTimer();
+}
+
+void GameScreenController::AndroidBackButtonHandle() {
+    // A solved board is already recorded: leaving it is the end-of-game screens' business.
+    if (Game()->IsBoardSolved()) return;
+    if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
+    Game()->SaveCurrentGame();
+    Game()->FinishGameTimer();
+    ChangeMode(E_UIGroupMode::Dashboard);
+}
+
+void GameScreenController::BoardCompletedHandle() {
+    SetCanBackButtonCloseScreen(false);
+    if (!_solvedGroup) return;
+    platform::Scheduler::Current().CallDelayed(this, BASE_BOARD_FINISH_TIME * 0.4, [this] {
+        _solvedGroup->SetActive(true);
+        if (auto* group = _solvedGroup->GetComponent<platform::CanvasGroup>()) {
+            group->SetAlpha(0);
+            platform::tween::Fade(group, 1, 0.3).SetEase(Ease::OutQuad);
+        }
+    });
+}
+
+void GameScreenController::SolvedHomeButton() {
+    if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
+    ChangeMode(E_UIGroupMode::Dashboard);
+}
+
+}  // namespace gridlark

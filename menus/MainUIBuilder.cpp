@@ -1,0 +1,149 @@
+#include "menus/MainUIBuilder.h"
+
+#include "board/BoardScreens.h"
+#include "board/BoardUi.h"
+#include "board/ContinueGameButtonElement.h"
+#include "board/NewGameButtonsManager.h"
+#include "foundation/ScreensManager.h"
+#include "menus/MainUICenterGroupManager.h"
+#include "menus/MainUIGroupsManager.h"
+#include "menus/MainUITopGroupManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace gridlark {
+namespace {
+
+using namespace platform;
+using G = E_SkinGroup;
+
+struct Clicks final : Component {
+    std::vector<Subscription> list;
+};
+
+void OnClick(Button* p_button, std::function<void()> p_action) {
+    auto* clicks = p_button->gameObject()->GetComponent<Clicks>();
+    if (!clicks) clicks = p_button->gameObject()->AddComponent<Clicks>();
+    clicks->list.push_back(p_button->onClick.Subscribe(std::move(p_action)));
+}
+
+Button* IconButton(GameObject* p_parent, const char* p_name, const char* p_glyph, Vector2 p_anchor, Vector2 p_position) {
+    Image* face = boardui::SkinCircle(p_parent, p_name, G::dialog_background_primary);
+    face->SetRaycastTarget(true);
+    face->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f), {0, -5}, 20);
+    ui::Place(face->gameObject(), p_anchor, p_position, {110, 110});
+    boardui::Icon(face->gameObject(), "Icon", p_glyph, 64, G::text_primary);
+    auto* button = face->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    return button;
+}
+
+MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
+    GameObject* content = ui::CreateStretched(p_parent, "DashboardCenter");
+    auto* center = content->AddComponent<MainUICenterGroupManager>();
+    center->_contentObject = content;
+    center->_newGameButtons = content->AddComponent<NewGameButtonsManager>();
+
+    // The hero: a small board emblem, the name and the experience.
+    Image* emblem = boardui::SkinImage(content, "Emblem", G::primary, 70);
+    ui::Place(emblem->gameObject(), {0.5f, 1}, {0, -330}, {300, 300});
+    emblem->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -16}, 60);
+    for (int i = 0; i < 9; ++i) {
+        Image* tile = boardui::SkinImage(emblem->gameObject(), "Tile", i == 4 ? G::dialog_background_primary : G::board_primary_dark, 16);
+        ui::Place(tile->gameObject(), {0.5f, 0.5f}, {-84.0f + 84.0f * static_cast<float>(i % 3), 84.0f - 84.0f * static_cast<float>(i / 3)},
+                  {72, 72});
+    }
+    Text* title = boardui::SkinText(content, "Title", "Gridlark", 110, G::text_primary, true);
+    ui::Place(title->gameObject(), {0.5f, 1}, {0, -730}, {900, 140});
+    Image* pill = boardui::SkinImage(content, "Experience", G::dialog_background_primary, 40);
+    ui::Place(pill->gameObject(), {0.5f, 1}, {0, -890}, {300, 84});
+    pill->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
+    Image* star = boardui::Icon(pill->gameObject(), "Star", "star", 50, G::text_shop_offer);
+    ui::Place(star->gameObject(), {0, 0.5f}, {50, 0}, {50, 50});
+    center->_experienceLabel = boardui::SkinText(pill->gameObject(), "Value", "0", 40, G::text_primary, true);
+    ui::SetRect(center->_experienceLabel->gameObject(), {0, 0}, {1, 1}, {80, 0}, {-20, 0});
+
+    GameObject* buttons = ui::CreateObject(content, "MainButtons");
+    ui::Place(buttons, {0.5f, 0}, {0, 420}, {860, 480});
+    Button* continueButton =
+        boardui::SkinButton(buttons, "ContinueButton", "", G::dialog_background_primary, G::primary, 60, 46);
+    ui::Place(continueButton->gameObject(), {0.5f, 0.5f}, {0, 120}, {860, 200});
+    continueButton->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f),
+                                                     {0, -8}, 30);
+    Text* continueTitle = boardui::KeyText(continueButton->gameObject(), "Title", "continue_game", 52, G::primary, true);
+    ui::Place(continueTitle->gameObject(), {0.5f, 0.5f}, {0, 32}, {800, 70});
+    auto* caption = continueButton->gameObject()->AddComponent<ContinueGameButtonElement>();
+    caption->_infoText = boardui::SkinText(continueButton->gameObject(), "Caption", "", 36, G::grayscale_dark, false);
+    ui::Place(caption->_infoText->gameObject(), {0.5f, 0.5f}, {0, -38}, {800, 56});
+    caption->_timerIconObject = boardui::Icon(continueButton->gameObject(), "Clock", "schedule", 44, G::grayscale_dark)->gameObject();
+    caption->_timerIconObject->rectTransform().SetAnchoredPosition({-330, -38});
+    caption->_dailyChallengeIconObject =
+        boardui::Icon(continueButton->gameObject(), "Calendar", "event", 44, G::grayscale_dark)->gameObject();
+    caption->_dailyChallengeIconObject->rectTransform().SetAnchoredPosition({330, -38});
+    center->_continueGameButtonObject = continueButton->gameObject();
+    center->_continueGameButton = caption;
+    OnClick(continueButton, [center] { center->ContinueButton(); });
+
+    Button* newGame = boardui::SkinButton(buttons, "NewGameButton", "new_game", G::primary, G::dialog_background_primary, 60, 56);
+    ui::Place(newGame->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 180});
+    newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
+    center->_newGameButtonRectTransform = &newGame->rectTransform();
+    OnClick(newGame, [center] { center->NewGameButton(); });
+    return center;
+}
+
+MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
+    GameObject* bar = ui::CreateObject(p_parent, "TopBar");
+    ui::Place(bar, {0.5f, 1}, {0, 0}, {1080, 170});
+    // Above the game screen, below every screen opened over it.
+    auto* canvas = bar->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(ScreensManager::kScreenSortingBase + 1);
+    bar->AddComponent<GraphicRaycaster>();
+    auto* top = bar->AddComponent<MainUITopGroupManager>();
+    top->_TopGroupObject = bar;
+    Button* back = IconButton(bar, "Back", "arrow_back", {0, 0.5f}, {95, -5});
+    top->_backButtonObject = back->gameObject();
+    OnClick(back, [top] { top->BackToDashboardButton(); });
+    Text* logo = boardui::SkinText(bar, "Logo", "Gridlark", 60, G::text_primary, true);
+    ui::Place(logo->gameObject(), {0.5f, 0.5f}, {0, -5}, {600, 100});
+    top->_logoGroup = logo->gameObject();
+    Button* pause = IconButton(bar, "Pause", "pause", {1, 0.5f}, {-95, -5});
+    top->_pauseButtonObject = pause->gameObject();
+    OnClick(pause, [top] { top->PauseButton(); });
+
+    Image* coins = boardui::SkinImage(bar, "Coins", G::dialog_background_primary, 40);
+    ui::Place(coins->gameObject(), {1, 0.5f}, {-190, -5}, {300, 84});
+    coins->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
+    Image* coin = boardui::Icon(coins->gameObject(), "Coin", "monetization_on", 58, G::text_shop_offer);
+    ui::Place(coin->gameObject(), {0, 0.5f}, {50, 0}, {58, 58});
+    top->_coinsValueLabel = boardui::SkinText(coins->gameObject(), "Value", "0", 40, G::text_primary, true);
+    ui::SetRect(top->_coinsValueLabel->gameObject(), {0, 0}, {1, 1}, {90, 0}, {-20, 0});
+    top->_coinsGroup = coins->gameObject();
+    return top;
+}
+
+}  // namespace
+
+void BuildMainUI(MainUIGroupsManager* p_groups) {
+    RegisterBoardScreens();
+    SceneManager::WakeBatch batch;
+    Canvas* canvas = ui::CreateRootCanvas("MainCanvas");
+    GameObject* root = canvas->gameObject();
+    boardui::SkinImage(root, "Background", G::background_primary)->rectTransform().Stretch();
+    MainUICenterGroupManager* center = BuildCenter(root);
+    BuildScreenLayer(root);
+    MainUITopGroupManager* top = BuildTopBar(root);
+    MainUIGroupsManager* groups = p_groups;
+    groups->_topGroupManager = top;
+    groups->_centerGroupManager = center;
+    top->ChangeGroupMode(E_UIGroupMode::Dashboard);
+}
+
+}  // namespace gridlark

@@ -1,0 +1,43 @@
+#include "menus/MainUICenterGroupManager.h"
+
+#include "board/ContinueGameButtonElement.h"
+#include "board/NewGameButtonsManager.h"
+#include "engine/NewGameSO.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "engine/UserInventorySO.h"
+#include "foundation/DataManager.h"
+#include "foundation/Notation.h"
+#include "foundation/ScreensManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace gridlark {
+
+void MainUICenterGroupManager::Awake() {
+    _experience = UserInventorySO::OnExperienceModified.Subscribe(
+        [this](int32_t p_experience) { _experienceLabel->SetText(Notation::SpacedNumber(p_experience)); });
+}
+
+void MainUICenterGroupManager::UpdateDashboardData() {
+    UpdateButtonsState();
+    _experienceLabel->SetText(Notation::SpacedNumber(DataManager::UserInventory()->Experience()));
+}
+
+void MainUICenterGroupManager::ActivateGroup(bool p_state) { _contentObject->SetActive(p_state); }
+
+void MainUICenterGroupManager::UpdateButtonsState() {
+    const bool saved = DataManager::SudokuSavedData()->IsSavedGameInProgress();
+    _newGameButtonRectTransform->SetAnchoredPosition({0, saved ? -120.0f : 0.0f});
+    _continueGameButtonObject->SetActive(saved);
+    if (saved) _continueGameButton->UpdateButtonData();
+}
+
+void MainUICenterGroupManager::NewGameButton() {
+    DataManager::NewGameSO()->SetNewGamePositionType(E_NewGamePositionType::dashboard, _newGameButtonRectTransform);
+    ScreensManager::Instance->ShowScreen(E_ScreenName::NewGameWithProgress);
+}
+
+void MainUICenterGroupManager::ContinueButton() { _newGameButtons->ButtonContinueGame(); }
+
+}  // namespace gridlark

@@ -1,0 +1,41 @@
+#pragma once
+// The middle of the dashboard: the new-game button, the continue button of a saved game and the
+// player's experience.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+namespace gridlark::platform {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace gridlark::platform
+
+namespace gridlark {
+
+class ContinueGameButtonElement;
+class NewGameButtonsManager;
+
+class MainUICenterGroupManager final : public platform::Component {
+public:
+    // Set in the scene.
+    platform::GameObject* _contentObject = nullptr;
+    platform::Text* _experienceLabel = nullptr;
+    platform::GameObject* _continueGameButtonObject = nullptr;
+    ContinueGameButtonElement* _continueGameButton = nullptr;
+    platform::RectTransform* _newGameButtonRectTransform = nullptr;
+    NewGameButtonsManager* _newGameButtons = nullptr;
+
+    void Awake() override;
+    void Start() override { UpdateDashboardData(); }
+
+    void UpdateDashboardData();
+    void ActivateGroup(bool p_state);
+    void UpdateButtonsState();
+    void NewGameButton();
+    void ContinueButton();
+
+private:
+    platform::Subscription _experience;
+};
+
+}  // namespace gridlark

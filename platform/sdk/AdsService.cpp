@@ -1,0 +1,153 @@
+#include "platform/sdk/AdsService.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Paths.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace gridlark::platform {
+
+// The full-screen placeholder: a dark card, a countdown, then a close button.
+class AdPlaceholder final : public Component {
+public:
+    AdKind kind = AdKind::Interstitial;
+    float secondsLeft = 5;
+    Text* countdown = nullptr;
+    GameObject* closeButton = nullptr;
+    Subscription closeClick;
+
+    void Update() override {
+        if (secondsLeft <= 0) return;
+        secondsLeft -= Time::unscaledDeltaTime();
+        if (secondsLeft > 0) {
+            countdown->SetText(fmt::format("{}", static_cast<int>(secondsLeft) + 1));
+            return;
+        }
+        countdown->SetText("");
+        closeButton->SetActive(true);
+    }
+    void Close() {
+        const bool rewarded = kind == AdKind::Rewarded && secondsLeft <= 0 && AdsService::Shared().outcomes.rewardEarned;
+        AdsService::Shared().Closed(rewarded);
+    }
+};
+
+namespace {
+
+GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
+    Canvas* canvas = ui::CreateRootCanvas("AdPlaceholder", 30000);
+    GameObject* root = canvas->gameObject();
+    DontDestroyOnLoad(root);
+    Image* dim = ui::CreateImage(root, "Backdrop", Color::Rgba8(12, 14, 20, 245));
+    dim->rectTransform().Stretch();
+    Text* title = ui::CreateText(root, "Title", p_kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 64,
+                                 Color::White());
+    title->SetBold(true);
+    ui::Place(title->gameObject(), {0.5f, 0.5f}, {0, 120}, {900, 100});
+    Text* note = ui::CreateText(root, "Note", "A placeholder for the ad network", 40, Color::Rgba8(170, 178, 192));
+    ui::Place(note->gameObject(), {0.5f, 0.5f}, {0, 20}, {900, 70});
+    Text* countdown = ui::CreateText(root, "Countdown", "", 56, Color::White());
+    ui::Place(countdown->gameObject(), {1, 1}, {-90, -90}, {120, 120});
+    Button* close = ui::CreateButton(root, "Close", "Close", Color::White(), Color::Rgba8(20, 24, 32), 40);
+    ui::Place(close->gameObject(), {0.5f, 0.5f}, {0, -180}, {420, 120});
+    close->gameObject()->SetActive(p_seconds <= 0);
+    auto* placeholder = root->AddComponent<AdPlaceholder>();
+    placeholder->kind = p_kind;
+    placeholder->secondsLeft = p_seconds;
+    placeholder->countdown = countdown;
+    placeholder->closeButton = close->gameObject();
+    placeholder->closeClick = close->onClick.Subscribe([placeholder] { placeholder->Close(); });
+    return root;
+}
+
+const char* KindName(AdKind p_kind) { return p_kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
+
+}  // namespace
+
+AdsService& AdsService::Shared() {
+    static AdsService service;
+    return service;
+}
+
+void AdsService::LoadOutcomes(const std::filesystem::path& p_settingsFile) {
+    std::ifstream in(p_settingsFile);
+    if (!in) return;
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (!settings.is_object() || !settings.contains("ads") || !settings["ads"].is_object()) {
+        if (settings.is_discarded()) Log::Warningf("[Ads] {} is not JSON; the ad outcomes stay", p_settingsFile.string());
+        return;
+    }
+    const nlohmann::json& ads = settings["ads"];
+    const auto flag = [&](const char* p_key, bool& o_value) {
+        if (ads.contains(p_key) && ads[p_key].is_boolean()) o_value = ads[p_key].get<bool>();
+    };
+    flag("initialised", outcomes.initialised);
+    flag("interstitialReady", outcomes.interstitialReady);
+    flag("rewardedReady", outcomes.rewardedReady);
+    flag("rewardEarned", outcomes.rewardEarned);
+    flag("showFails", outcomes.showFails);
+    if (ads.contains("countdownSeconds") && ads["countdownSeconds"].is_number())
+        outcomes.countdownSeconds = ads["countdownSeconds"].get<float>();
+}
+
+bool AdsService::IsReady(AdKind p_kind) const {
+    if (!outcomes.initialised) return false;
+    return p_kind == AdKind::Rewarded ? outcomes.rewardedReady : outcomes.interstitialReady;
+}
+
+double AdsService::ExpectedRevenue(AdKind p_kind) const {
+    return p_kind == AdKind::Rewarded ? outcomes.rewardedRevenue : outcomes.interstitialRevenue;
+}
+
+void AdsService::Request(AdKind p_kind) { Record("request", KindName(p_kind)); }
+
+bool AdsService::Show(AdKind p_kind, std::function<void(bool)> p_onClosed) {
+    Record("show", KindName(p_kind));
+    if (_showing || outcomes.showFails || !IsReady(p_kind)) {
+        Record("show_failed", KindName(p_kind));
+        return false;
+    }
+    _onClosed = std::move(p_onClosed);
+    _showing = BuildPlaceholder(p_kind, outcomes.countdownSeconds);
+    return true;
+}
+
+void AdsService::Closed(bool p_rewarded) {
+    Record(p_rewarded ? "closed_rewarded" : "closed");
+    if (_showing) Destroy(_showing);
+    _showing = nullptr;
+    auto onClosed = std::move(_onClosed);
+    _onClosed = nullptr;
+    if (onClosed) onClosed(p_rewarded);
+}
+
+void AdsService::ShowBanner(bool p_show) {
+    if (_banner == p_show) return;
+    _banner = p_show;
+    Record(p_show ? "banner_show" : "banner_hide");
+}
+
+void AdsService::Record(std::string_view p_call, std::string_view p_detail) {
+    const std::filesystem::path folder = Paths::PersistentDataFolder() / "Data";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream out(folder / "sdk-log.jsonl", std::ios::app);
+    if (!out) return;
+    nlohmann::json line{{"service", "ads"}, {"call", p_call}};
+    if (!p_detail.empty()) line["detail"] = p_detail;
+    out << line.dump() << '\n';
+}
+
+}  // namespace gridlark::platform

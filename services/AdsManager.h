@@ -1,0 +1,25 @@
+#pragma once
+// The game's door to advertisements, as far as the board screens use it: interstitials with a close
+// action, rewarded ads with close and reward actions, the availability that ad buttons poll, and the
+// banner. When nothing can be shown the close action runs at once, inside the call; the reward action
+// runs after the close action and only when the reward was earned.
+#include <functional>
+
+namespace gridlark {
+
+class AdsManager {
+public:
+    using Action = std::function<void()>;
+
+    static void ShowInterstitialAd(Action p_closeAction);
+    static void ShowRewardedAd(Action p_closeAction, Action p_rewardAction);
+    static bool IsRewardedAdAvailable();
+    static void RequestRewardedAd();
+    static void ShowBanner(bool p_show);
+    static bool IsAdShowing();
+
+    // The share of interstitial draws that show (a uniform draw in [0, 100] at most this).
+    static constexpr float INTERSTITIAL_SHOW_CHANCE = 80;
+};
+
+}  // namespace gridlark

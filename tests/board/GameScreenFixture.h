@@ -1,0 +1,105 @@
+#pragma once
+// The whole game in a headless app: the three scenes from the first one to the dashboard, with its
+// main UI, in a temporary data folder; helpers to start a game and to reach its views.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/GameScreenController.h"
+#include "board/SudokuSquareController.h"
+#include "engine/SudokuGameSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/GameScenes.h"
+#include "foundation/GameSkinsSO.h"
+#include "foundation/GameHooks.h"
+#include "foundation/ScreensManager.h"
+#include "foundation/SkinModifier.h"
+#include "platform/core/GameObject.h"
+#include "platform/sdk/AdsService.h"
+#include "support/TempDataDir.h"
+#include "support/TestApp.h"
+
+namespace gridlark::testing {
+
+class GameScreenFixture : public TempDataDir {
+protected:
+    explicit GameScreenFixture(bool p_offscreen = false) : _offscreen(p_offscreen) {
+        platform::AdsService::Shared().outcomes = {};
+        platform::AdsService::Shared().outcomes.countdownSeconds = 1;
+        CreateApp();
+    }
+    ~GameScreenFixture() override {
+        _app.reset();
+        GameHooks::Clear();
+    }
+
+    // A new app process on the same data folder: nothing is kept but the files.
+    void RestartApp() {
+        _app.reset();
+        platform::EventBase::ResetAll();
+        CreateApp();
+        StartApp();
+    }
+
+    TestApp& app() { return *_app; }
+    SudokuGameSO* game() { return DataManager::GameData(); }
+    GameScreenController* screen() { return ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game); }
+    const std::string& Scene() { return _app->engine().scenes().ActiveSceneName(); }
+
+    // From the first scene to a started dashboard.
+    void StartApp() {
+        _app->engine().scenes().LoadScene("Scene_Init");
+        for (int i = 0; i < 600 && Scene() != "Scene_Dashboard"; ++i) _app->RunFrames(1);
+        ASSERT_EQ(Scene(), "Scene_Dashboard");
+        _app->RunFrames(2);
+    }
+    platform::GameObject* Find(const std::string& p_path) {
+        platform::GameObject* found = _app->engine().scenes().Find(p_path);
+        EXPECT_NE(found, nullptr) << p_path;
+        return found;
+    }
+    // Taps through the dashboard's new-game button and a difficulty; waits for the board to be playable.
+    void StartNewGame(const std::string& p_difficulty = "easy") {
+        ASSERT_TRUE(_app->Click(Find("MainCanvas/DashboardCenter/MainButtons/NewGameButton")));
+        _app->Advance(0.3);
+        ASSERT_TRUE(_app->Click(Find("MainCanvas/Screens/NewGameMenu/Content/Sheet/" + p_difficulty)));
+        WaitForBoard();
+    }
+    void WaitForBoard() {
+        ASSERT_TRUE(screen()->IsScreenOpen());
+        for (int i = 0; i < 600 && !screen()->CanBackButtonCloseScreen(); ++i) _app->RunFrames(1);
+        ASSERT_TRUE(screen()->CanBackButtonCloseScreen()) << "the start of the board ends";
+    }
+    SudokuSquareController* Cell(int p_x, int p_y) { return screen()->SquareAt({p_x, p_y}); }
+    SudokuSquareData* Data(int p_x, int p_y) { return game()->SquareByPos(p_x, p_y); }
+    void TapCell(int p_x, int p_y) { ASSERT_TRUE(_app->Click(Cell(p_x, p_y)->gameObject())); }
+    void TapNumber(int p_number) {
+        platform::GameObject* button = Find("MainCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number));
+        ASSERT_TRUE(_app->Click(button)) << p_number << " at " << _app->ScreenCenterOf(button).x << ","
+                                        << _app->ScreenCenterOf(button).y;
+    }
+    void TapAction(const std::string& p_name) {
+        ASSERT_TRUE(_app->Click(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
+    }
+    // The first empty user cell, row by row.
+    platform::Vector2Int FirstEmptyCell() {
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (Data(x, y)->IsEmpty()) return {x, y};
+        return {-1, -1};
+    }
+    int WrongNumberFor(int p_x, int p_y) { return Data(p_x, p_y)->correctNumber % 9 + 1; }
+    E_SkinGroup BackgroundOf(int p_x, int p_y) { return Cell(p_x, p_y)->_backgroundSkinModifier->skinGroup; }
+
+private:
+    void CreateApp() {
+        _app = std::make_unique<TestApp>(TestApp::Options{_offscreen, 1080, 1920});
+        RegisterGameScenes(_app->engine().scenes(), E_GameEnvironment::Development);
+    }
+
+    bool _offscreen;
+    std::unique_ptr<TestApp> _app;
+};
+
+}  // namespace gridlark::testing

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include "board/BackPauseGameScreen.h"
+#include "board/GameScreenFixture.h"
+#include "board/SudokuActionButtonsManager.h"
+#include "board/SudokuNumberController.h"
+#include "board/SudokuSquareNoteController.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "engine/UserInventorySO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/Notation.h"
+#include "foundation/SettingsSO.h"
+#include "menus/MainUIGroupsManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Vector2Int;
+using S = E_SquareStatus;
+
+class GameScreenTest : public testing::GameScreenFixture {
+protected:
+    // The status every cell should have for a selected cell, by the highlighting rules.
+    S ExpectedStatus(Vector2Int p_selected, int p_x, int p_y) {
+        const bool sameBox = p_x / 3 == p_selected.x / 3 && p_y / 3 == p_selected.y / 3;
+        const bool line = p_x == p_selected.x || p_y == p_selected.y;
+        const int value = Data(p_selected.x, p_selected.y)->inputNumber;
+        if (p_x == p_selected.x && p_y == p_selected.y) return S::Selected;
+        if (value != 0 && Data(p_x, p_y)->inputNumber == value) return line || sameBox ? S::WrongNumberDuplicates : S::NumberDuplicates;
+        if (line || sameBox) return S::GridNeighborsRelated;
+        return S::NotSelected;
+    }
+    void ExpectStatusesFor(Vector2Int p_selected) {
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                EXPECT_EQ(Cell(x, y)->SquareStatus(), ExpectedStatus(p_selected, x, y)) << x << "," << y;
+    }
+    Vector2Int FirstGiven() {
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (!Data(x, y)->IsUserFillType()) return {x, y};
+        return {-1, -1};
+    }
+    SudokuActionButtonsManager* Bar() { return screen()->actionButtonsManager; }
+    SudokuNumberController* Pad(int p_number) {
+        return Find("MainCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number))
+            ->GetComponent<SudokuNumberController>();
+    }
+    platform::Text* InfoText(const std::string& p_path) {
+        return Find("MainCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)->GetComponent<platform::Text>();
+    }
+};
+
+TEST_F(GameScreenTest, NewGameFromTheDashboardOpensAPlayableBoard) {
+    StartApp();
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
+    StartNewGame("easy");
+    EXPECT_EQ(game()->GameDifficulty(), E_SudokuDifficulty::easy);
+    EXPECT_EQ(screen()->BoardGridSize(), (Vector2Int{9, 9}));
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Game);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const int given = Data(x, y)->inputNumber;
+            EXPECT_EQ(Cell(x, y)->_valueLabel->text(), given ? std::to_string(given) : "");
+            EXPECT_FLOAT_EQ(Cell(x, y)->_valueCanvasGroup->alpha(), 1) << "the reveal shows every number";
+        }
+}
+
+TEST_F(GameScreenTest, TappingCellsHighlightsRowColumnBoxAndEqualNumbers) {
+    StartApp();
+    StartNewGame();
+    const Vector2Int given = FirstGiven();
+    TapCell(given.x, given.y);
+    EXPECT_EQ(game()->SelectedSquarePos(), given);
+    ExpectStatusesFor(given);
+    EXPECT_EQ(BackgroundOf(given.x, given.y), E_SkinGroup::board_primary_dark);
+
+    // A wrong entry equal to a number in its row shows both as wrong duplicates, in the error colour.
+    const Vector2Int empty = FirstEmptyCell();
+    int clash = 0;
+    for (int x = 0; x < 9 && !clash; ++x)
+        if (Data(x, empty.y)->inputNumber != 0) clash = Data(x, empty.y)->inputNumber;
+    ASSERT_NE(clash, 0);
+    TapCell(empty.x, empty.y);
+    TapNumber(clash);
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, clash);
+    EXPECT_EQ(Cell(empty.x, empty.y)->_valueSkinModifier->skinGroup, E_SkinGroup::board_text_error);
+    ExpectStatusesFor(empty);
+    EXPECT_EQ(game()->MistakesMade(), 1);
+
+    // An empty cell highlights its areas and no numbers.
+    Vector2Int other = {-1, -1};
+    for (int y = 8; y >= 0 && other.x < 0; --y)
+        for (int x = 8; x >= 0 && other.x < 0; --x)
+            if (Data(x, y)->IsEmpty()) other = {x, y};
+    TapCell(other.x, other.y);
+    ExpectStatusesFor(other);
+}
+
+TEST_F(GameScreenTest, CorrectEntriesShowInTheCorrectColourAndCountDown) {
+    StartApp();
+    StartNewGame();
+    const Vector2Int empty = FirstEmptyCell();
+    const int number = Data(empty.x, empty.y)->correctNumber;
+    const int left = game()->NumberLeftAmount(number);
+    TapCell(empty.x, empty.y);
+    TapNumber(number);
+    EXPECT_EQ(Cell(empty.x, empty.y)->_valueLabel->text(), std::to_string(number));
+    EXPECT_EQ(Cell(empty.x, empty.y)->_valueSkinModifier->skinGroup, E_SkinGroup::board_text_correct);
+    EXPECT_EQ(Pad(number)->_counterLabelList[0]->text(), std::to_string(left - 1));
+    // A cell holding its correct number takes no other number.
+    TapNumber(number % 9 + 1);
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, number);
+}
+
+TEST_F(GameScreenTest, NotesModeTogglesNotesAndThePad) {
+    StartApp();
+    StartNewGame();
+    const Vector2Int empty = FirstEmptyCell();
+    TapCell(empty.x, empty.y);
+    TapAction("Notes");
+    EXPECT_EQ(game()->NumberInputMode(), E_NumberInputMode::Note);
+    EXPECT_TRUE(Bar()->notesOnObject->activeSelf());
+    EXPECT_FALSE(Bar()->notesOffObject->activeSelf());
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(Pad(n)->ButtonStatus(), E_NumberButtonStatus::NoteActive);
+
+    const int note = Data(empty.x, empty.y)->correctNumber;
+    TapNumber(note);
+    EXPECT_TRUE(Data(empty.x, empty.y)->ExistNote(note));
+    EXPECT_TRUE(Cell(empty.x, empty.y)->_noteNumbersList[note - 1]->IsShown());
+    EXPECT_EQ(Cell(empty.x, empty.y)->_valueLabel->text(), "");
+    TapNumber(note);
+    EXPECT_FALSE(Cell(empty.x, empty.y)->_noteNumbersList[note - 1]->IsShown()) << "a second tap takes it back";
+
+    TapAction("Notes");
+    EXPECT_EQ(game()->NumberInputMode(), E_NumberInputMode::Number);
+    EXPECT_EQ(Pad(1)->ButtonStatus(), E_NumberButtonStatus::Active);
+}
+
+TEST_F(GameScreenTest, UndoTakesBackAnEntryAndSaysSoWhenThereIsNothing) {
+    StartApp();
+    StartNewGame();
+    TapAction("Undo");
+    platform::GameObject* fadeUp = Find("MainCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/FadeUpText");
+    EXPECT_TRUE(fadeUp->activeSelf());
+    EXPECT_EQ(fadeUp->GetComponent<platform::Text>()->text(), "Nothing to undo");
+
+    const Vector2Int empty = FirstEmptyCell();
+    TapCell(empty.x, empty.y);
+    TapNumber(WrongNumberFor(empty.x, empty.y));
+    TapAction("Undo");
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, 0);
+    EXPECT_EQ(Cell(empty.x, empty.y)->_valueLabel->text(), "");
+}
+
+TEST_F(GameScreenTest, HintWithCoinsBuysOneAndWithoutCoinsPlaysARewardedAd) {
+    StartApp();
+    UserInventorySO* inventory = DataManager::UserInventory();
+    inventory->SetHintsValue(0);
+    inventory->SetCoinsValue(100);
+    StartNewGame();
+    EXPECT_TRUE(Bar()->hintsCoinsObject->activeSelf());
+    EXPECT_FALSE(Bar()->hintsAdsObject->activeSelf());
+    Vector2Int empty = FirstEmptyCell();
+    TapCell(empty.x, empty.y);
+    TapAction("Hint");
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, Data(empty.x, empty.y)->correctNumber);
+    EXPECT_EQ(inventory->Coins(), 0);
+    EXPECT_TRUE(Bar()->hintsAdsObject->activeSelf()) << "no coins left: the ad badge";
+
+    empty = FirstEmptyCell();
+    TapCell(empty.x, empty.y);
+    TapAction("Hint");
+    ASSERT_TRUE(platform::AdsService::Shared().IsShowing());
+    EXPECT_TRUE(Bar()->_loaderAdGroup->activeSelf());
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, 0);
+    app().Advance(1.2);  // the placeholder's countdown
+    ASSERT_TRUE(app().Click(platform::AdsService::Shared().ShowingObject()->Find("Close")));
+    EXPECT_FALSE(screen()->CanBackButtonCloseScreen()) << "the back key waits for the reward";
+    app().Advance(0.6);
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, Data(empty.x, empty.y)->correctNumber);
+    EXPECT_FALSE(Bar()->_loaderAdGroup->activeSelf());
+    EXPECT_TRUE(screen()->CanBackButtonCloseScreen());
+}
+
+TEST_F(GameScreenTest, ARewardedAdThatFailsHidesTheWaitAndOffersNoVideoLater) {
+    StartApp();
+    DataManager::UserInventory()->SetHintsValue(0);
+    DataManager::UserInventory()->SetCoinsValue(0);
+    StartNewGame();
+    platform::AdsService::Shared().outcomes.rewardedReady = false;
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    const Vector2Int empty = FirstEmptyCell();
+    TapCell(empty.x, empty.y);
+    TapAction("Hint");
+    EXPECT_TRUE(Bar()->_loaderAdGroup->activeSelf());
+    EXPECT_TRUE(Bar()->IsCheckingRewardedAd());
+    app().Advance(10.1);
+    EXPECT_FALSE(Bar()->_loaderAdGroup->activeSelf());
+    EXPECT_TRUE(ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Popup_NoVideoAvailable));
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, 0) << "no reward, no hint";
+}
+
+TEST_F(GameScreenTest, LightningTouchPicksANumberFromACellAndEntersItInOthers) {
+    StartApp();
+    StartNewGame();
+    game()->SwitchLightningMode();
+    const Vector2Int given = FirstGiven();
+    const int number = Data(given.x, given.y)->inputNumber;
+    TapCell(given.x, given.y);
+    EXPECT_EQ(game()->LightningNumber(), number);
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_FLOAT_EQ(Pad(n)->_mainCanvasGroup->alpha(), n == number ? 1.0f : 0.3f) << n;
+
+    Vector2Int target = {-1, -1};
+    for (int y = 0; y < 9 && target.x < 0; ++y)
+        for (int x = 0; x < 9 && target.x < 0; ++x)
+            if (Data(x, y)->IsEmpty()) target = {x, y};
+    TapCell(target.x, target.y);
+    EXPECT_EQ(Data(target.x, target.y)->inputNumber, number) << "the lightning number goes into the touched cell";
+
+    // A pad press only picks the lightning number.
+    const int other = number % 9 + 1;
+    TapNumber(other);
+    EXPECT_EQ(game()->LightningNumber() == 0 || game()->LightningNumber() == other, true);
+}
+
+TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
+    StartApp();
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::ChangeMistakesToHearts), "A");
+    StartNewGame("hard");
+    EXPECT_EQ(InfoText("Difficulty/Label")->text(), "Hard");
+    EXPECT_EQ(InfoText("Mistakes/Control/Label")->text(), "Mistakes 0/3");
+    const int before = game()->GameTime();
+    app().Advance(5.0);
+    EXPECT_EQ(game()->GameTime(), before + 5);
+    EXPECT_EQ(InfoText("Timer/Text/Value")->text(), Notation::DigitalClock(before + 5));
+    const Vector2Int empty = FirstEmptyCell();
+    TapCell(empty.x, empty.y);
+    TapNumber(WrongNumberFor(empty.x, empty.y));
+    EXPECT_EQ(InfoText("Mistakes/Control/Label")->text(), "Mistakes 1/3");
+
+    // Switching the timer off hides it; a language update leaves a paused clock paused.
+    DataManager::Settings()->SwitchUseTimer();
+    EXPECT_FALSE(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/Timer")->activeSelf());
+    game()->PauseGameTimer();
+    LocalizationManager::OnLanguageUpdate();
+    const int paused = game()->GameTime();
+    app().Advance(2.0);
+    EXPECT_EQ(game()->GameTime(), paused);
+}
+
+TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
+    StartApp();
+    StartNewGame();
+    ASSERT_TRUE(app().Click(Find("MainCanvas/TopBar/Pause")));
+    ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::BackPauseGame));
+    EXPECT_TRUE(game()->IsGamePaused());
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) EXPECT_FALSE(Cell(x, y)->_squareObject->activeSelf());
+    const int paused = game()->GameTime();
+    app().Advance(3.0);
+    EXPECT_EQ(game()->GameTime(), paused);
+
+    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/BackPauseGameScreen/Content/Card/Continue")));
+    EXPECT_FALSE(game()->IsGamePaused());
+    EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
+    app().Advance(2.0);
+    EXPECT_EQ(game()->GameTime(), paused + 2);
+}
+
+TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
+    StartApp();
+    StartNewGame("medium");
+    const Vector2Int empty = FirstEmptyCell();
+    const int number = Data(empty.x, empty.y)->correctNumber;
+    TapCell(empty.x, empty.y);
+    TapNumber(number);
+    ASSERT_TRUE(app().Click(Find("MainCanvas/TopBar/Back")));
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
+    app().Advance(0.5);
+    EXPECT_FALSE(screen()->IsScreenOpen());
+
+    RestartApp();
+    platform::GameObject* continueButton = Find("MainCanvas/DashboardCenter/MainButtons/ContinueButton");
+    ASSERT_TRUE(continueButton->activeInHierarchy());
+    EXPECT_NE(continueButton->Find("Caption")->GetComponent<platform::Text>()->text().find("Medium"), std::string::npos);
+    ASSERT_TRUE(app().Click(continueButton));
+    WaitForBoard();
+    EXPECT_EQ(game()->GameDifficulty(), E_SudokuDifficulty::medium);
+    EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, number);
+    EXPECT_EQ(Cell(empty.x, empty.y)->_valueLabel->text(), std::to_string(number));
+}
+
+TEST_F(GameScreenTest, BackKeyWaitsForTheStartOfTheBoardThenSavesAndLeaves) {
+    StartApp();
+    ASSERT_TRUE(app().Click(Find("MainCanvas/DashboardCenter/MainButtons/NewGameButton")));
+    app().Advance(0.3);
+    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
+    app().PressBack();
+    app().RunFrames(1);
+    EXPECT_TRUE(screen()->IsScreenOpen()) << "no back key during the entrance and the reveal";
+    WaitForBoard();
+    app().Advance(0.6);
+    app().PressBack();
+    app().Advance(0.5);
+    EXPECT_FALSE(screen()->IsScreenOpen());
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
+    EXPECT_TRUE(DataManager::SudokuSavedData()->IsSavedGameInProgress());
+}
+
+TEST_F(GameScreenTest, ASolvedBoardShowsTheSolvedCardAndIgnoresTheBackKey) {
+    StartApp();
+    StartNewGame();
+    for (Vector2Int cell = FirstEmptyCell(); cell.x >= 0; cell = FirstEmptyCell()) {
+        TapCell(cell.x, cell.y);
+        TapNumber(Data(cell.x, cell.y)->correctNumber);
+    }
+    EXPECT_TRUE(game()->IsBoardSolved());
+    app().Advance(1.5);
+    EXPECT_TRUE(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved")->activeSelf());
+    app().PressBack();
+    app().Advance(0.5);
+    EXPECT_TRUE(screen()->IsScreenOpen()) << "a solved board is not saved again by the back key";
+    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
+    app().Advance(0.5);
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
+}
+
+}  // namespace
+}  // namespace gridlark
