@@ -139,7 +139,10 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
 
-    Engine engine;
+    // A run with a frame budget steps frames of a fixed length, so that its frames mean the same game
+    // time on any machine; an open-ended run follows the real clock.
+    Engine engine(options.frames || options.screenshot ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>())
+                                                        : std::make_unique<SystemClock>());
     RegisterScenes(engine.scenes());
     if (!engine.scenes().HasScene(options.scene)) {
         Log::Errorf("[App] Unknown scene {}", options.scene);

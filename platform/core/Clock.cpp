@@ -44,6 +44,14 @@ TimeSpan SystemClock::LocalOffset() const {
     return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
+double FixedStepClock::ElapsedSinceLastFrame() {
+    if (_firstFrame) {
+        _firstFrame = false;
+        return 0.0;
+    }
+    return _frameSeconds;
+}
+
 ManualClock::ManualClock(DateTime utcStart) : _utc(DateTime::SpecifyKind(utcStart, DateTimeKind::Utc)) {
     SetMaximumDeltaTime(1e9f);  // a test that asks for long frames gets them
 }

@@ -56,6 +56,23 @@ private:
     int64_t _lastSteadyNs;
 };
 
+// The system's wall time with frames of a fixed length: a run of N frames (a script, a screenshot)
+// covers N frames of game time however fast the machine draws them.
+class FixedStepClock final : public Clock {
+public:
+    explicit FixedStepClock(double frameSeconds = 1.0 / 60.0) : _frameSeconds(frameSeconds) {}
+    DateTime UtcNow() const override { return _system.UtcNow(); }
+    TimeSpan LocalOffset() const override { return _system.LocalOffset(); }
+
+protected:
+    double ElapsedSinceLastFrame() override;
+
+private:
+    SystemClock _system;
+    double _frameSeconds;
+    bool _firstFrame = true;
+};
+
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(DateTime utcStart = DateTime(2026, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc));
