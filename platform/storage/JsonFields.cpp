@@ -1,5 +1,7 @@
 #include "platform/storage/JsonFields.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace gridlark::platform {
@@ -8,6 +10,32 @@ namespace json_detail {
 void LogWrongType(std::string_view p_path, const Json& p_value) {
     Log::Warningf("[Json] {} has the wrong type ({}); keeping the current value", p_path,
                   p_value.type_name());
+}
+
+void AppendString(std::string& o_text, std::string_view p_text) {
+    // Printable ASCII other than '"' and '\\' stands as it is; any other text (escapes, UTF-8, bytes that
+    // are not UTF-8) goes through the library's own writer, so that both writers give the same bytes.
+    const bool plain = std::all_of(p_text.begin(), p_text.end(), [](char p_char) {
+        const auto byte = static_cast<unsigned char>(p_char);
+        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+    });
+    if (!plain) {
+        o_text += DumpJson(Json(p_text));
+        return;
+    }
+    o_text += '"';
+    o_text += p_text;
+    o_text += '"';
+}
+
+void AppendDouble(std::string& o_text, double p_value) {
+    if (!std::isfinite(p_value)) {
+        o_text += "null";
+        return;
+    }
+    // The library's own shortest-digits routine, the one its dump uses.
+    char digits[64];
+    o_text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof(digits), p_value));
 }
 
 double ShortestFloat(float p_value) {
@@ -19,6 +47,14 @@ double ShortestFloat(float p_value) {
 }
 
 }  // namespace json_detail
+
+std::string JsonPath::Text() const {
+    if (_parent == nullptr) return std::string(_name);
+    std::string text = _parent->Text();
+    if (!text.empty()) text += '.';
+    text += _name;
+    return text;
+}
 
 std::string DumpJson(const Json& p_json) {
     return p_json.dump(-1, ' ', false, Json::error_handler_t::replace);
