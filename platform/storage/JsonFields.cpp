@@ -1,6 +1,7 @@
 #include "platform/storage/JsonFields.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/Log.h"
 
@@ -15,17 +16,23 @@ void LogWrongType(std::string_view p_path, const Json& p_value) {
 void AppendString(std::string& o_text, std::string_view p_text) {
     // Printable ASCII other than '"' and '\\' stands as it is; any other text (escapes, UTF-8, bytes that
     // are not UTF-8) goes through the library's own writer, so that both writers give the same bytes.
-    const bool plain = std::all_of(p_text.begin(), p_text.end(), [](char p_char) {
-        const auto byte = static_cast<unsigned char>(p_char);
-        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-    });
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
+    const bool plain = std::all_of(p_text.begin(), p_text.end(),
+                                   [](char p_char) { return kPlain[static_cast<unsigned char>(p_char)]; });
     if (!plain) {
         o_text += DumpJson(Json(p_text));
         return;
     }
-    o_text += '"';
-    o_text += p_text;
-    o_text += '"';
+    const size_t at = o_text.size();
+    o_text.resize(at + p_text.size() + 2);
+    char* out = o_text.data() + at;
+    out[0] = '"';
+    std::copy(p_text.begin(), p_text.end(), out + 1);
+    out[p_text.size() + 1] = '"';
 }
 
 void AppendDouble(std::string& o_text, double p_value) {
