@@ -8,6 +8,8 @@
 // their shortest round-trip form, nested records as objects, vectors as arrays, maps as objects.
 // Reading overwrites only the keys present, ignores unknown keys and keeps the current value (with a
 // log line) when a value has the wrong type. Nothing here throws on bad input.
+// Store files are written straight into text (AppendJsonText, WriteJsonText); the JSON tree of the same
+// fields (WriteFields, ToJson) gives exactly that text, byte for byte.
 #include <charconv>
 #include <cmath>
 #include <concepts>
