@@ -183,7 +183,10 @@ std::filesystem::path DataManager::StoreFilePath(std::string_view p_fileName) {
 }
 
 void DataManager::SaveToFile(const IDataContainer& p_store, bool) {
-    SaveJsonTextToFile(p_store, platform::DumpJson(p_store.ToJson()));
+    // Kept between saves: a long store's text is written into memory it already has.
+    thread_local std::string text;
+    p_store.WriteJsonText(text);
+    SaveJsonTextToFile(p_store, text);
 }
 
 void DataManager::SaveJsonTextToFile(const IDataContainer& p_store, std::string_view p_json) {

@@ -1,5 +1,8 @@
 #include "platform/storage/JsonFields.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/core/Log.h"
 
 namespace gridlark::platform {
@@ -8,6 +11,38 @@ namespace json_detail {
 void LogWrongType(std::string_view p_path, const Json& p_value) {
     Log::Warningf("[Json] {} has the wrong type ({}); keeping the current value", p_path,
                   p_value.type_name());
+}
+
+void AppendString(std::string& o_text, std::string_view p_text) {
+    // Printable ASCII other than '"' and '\\' stands as it is; any other text (escapes, UTF-8, bytes that
+    // are not UTF-8) goes through the library's own writer, so that both writers give the same bytes.
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
+    const bool plain = std::all_of(p_text.begin(), p_text.end(),
+                                   [](char p_char) { return kPlain[static_cast<unsigned char>(p_char)]; });
+    if (!plain) {
+        o_text += DumpJson(Json(p_text));
+        return;
+    }
+    const size_t at = o_text.size();
+    o_text.resize(at + p_text.size() + 2);
+    char* out = o_text.data() + at;
+    out[0] = '"';
+    std::copy(p_text.begin(), p_text.end(), out + 1);
+    out[p_text.size() + 1] = '"';
+}
+
+void AppendDouble(std::string& o_text, double p_value) {
+    if (!std::isfinite(p_value)) {
+        o_text += "null";
+        return;
+    }
+    // The library's own shortest-digits routine, the one its dump uses.
+    char digits[64];
+    o_text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof(digits), p_value));
 }
 
 double ShortestFloat(float p_value) {
@@ -19,6 +54,14 @@ double ShortestFloat(float p_value) {
 }
 
 }  // namespace json_detail
+
+std::string JsonPath::Text() const {
+    if (_parent == nullptr) return std::string(_name);
+    std::string text = _parent->Text();
+    if (!text.empty()) text += '.';
+    text += _name;
+    return text;
+}
 
 std::string DumpJson(const Json& p_json) {
     return p_json.dump(-1, ' ', false, Json::error_handler_t::replace);

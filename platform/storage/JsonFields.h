@@ -8,8 +8,8 @@
 // their shortest round-trip form, nested records as objects, vectors as arrays, maps as objects.
 // Reading overwrites only the keys present, ignores unknown keys and keeps the current value (with a
 // log line) when a value has the wrong type. Nothing here throws on bad input.
-#include <nlohmann/json.hpp>
-
+// Store files are written straight into text (AppendJsonText, WriteJsonText); the JSON tree of the same
+// fields (WriteFields, ToJson) gives exactly that text, byte for byte.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ using Json = nlohmann::ordered_json;
 
 class JsonWriter;
 class JsonReader;
+
+// The compact text of a JSON value; invalid UTF-8 in texts is replaced, never thrown.
+std::string DumpJson(const Json& p_json);
 
 // A record lists its fields in a member Fields(v), or, for a type that cannot have one, in a free
 // function JsonFields(record, v) found next to the type.
@@ -69,6 +73,18 @@ template <class K, class V, class C, class A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+// Appends p_text as a quoted JSON string, escaped exactly as DumpJson escapes it (invalid UTF-8 replaced).
+void AppendString(std::string& o_text, std::string_view p_text);
+// Appends a finite double as DumpJson writes it ("0.1", "-2.0", "1e-07"), anything else as null.
+void AppendDouble(std::string& o_text, double p_value);
+
+template <class N>
+void AppendInteger(std::string& o_text, N p_value) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof(digits), p_value);
+    o_text.append(digits, end);
+}
 
 // Logs that a value kept its current content because the file held another type.
 void LogWrongType(std::string_view p_path, const Json& p_value);
@@ -128,40 +144,84 @@ bool IntegerFrom(const Json& p_json, N& o_value) {
 
 }  // namespace json_detail
 
+// The dotted name of a value in log lines ("SettingsSO._sound"), put together only when a line needs it:
+// a long list of records is read without building a name for each of its fields.
+class JsonPath {
+  public:
+    explicit JsonPath(std::string_view p_name) : _name(p_name) {}
+    JsonPath(const JsonPath& p_parent, std::string_view p_name) : _parent(&p_parent), _name(p_name) {}
+    std::string Text() const;
+
+  private:
+    const JsonPath* _parent = nullptr;
+    std::string_view _name;
+};
+
 template <class T>
 Json ToJsonValue(const T& p_value);
+// Appends the compact JSON text of p_value: the same text as DumpJson(ToJsonValue(p_value)), written
+// without building the tree first.
+template <class T>
+void AppendJsonText(std::string& o_text, const T& p_value);
 // Reads p_json into o_value; false (o_value untouched) when p_json holds another type. p_path names
 // the value in log lines ("SettingsSO._sound").
 template <class T>
-bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path);
+bool FromJsonValue(const Json& p_json, T& o_value, const JsonPath& p_path);
+template <class T>
+bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
+    return FromJsonValue(p_json, o_value, JsonPath(p_path));
+}
 
 class JsonWriter {
-public:
+  public:
     template <class T>
     void operator()(const char* p_key, const T& p_value) {
         _json[p_key] = ToJsonValue(p_value);
     }
     Json Take() { return std::move(_json); }
 
-private:
+  private:
     Json _json = Json::object();
 };
 
+// Writes a record's fields straight into text; AppendJsonText puts the braces around them.
+class JsonTextWriter {
+  public:
+    explicit JsonTextWriter(std::string& o_text) : _text(o_text) {}
+
+    template <class T>
+    void operator()(const char* p_key, const T& p_value) {
+        if (_hasField) _text += ',';
+        _hasField = true;
+        json_detail::AppendString(_text, p_key);
+        _text += ':';
+        AppendJsonText(_text, p_value);
+    }
+
+  private:
+    std::string& _text;
+    bool _hasField = false;
+};
+
 class JsonReader {
-public:
-    JsonReader(const Json& p_object, std::string_view p_path) : _object(p_object), _path(p_path) {}
+  public:
+    JsonReader(const Json& p_object, const JsonPath& p_path)
+        : _object(p_object), _path(p_path), _next(p_object.begin()) {}
 
     template <class T>
     void operator()(const char* p_key, T& o_value) {
-        auto it = _object.find(p_key);
+        // A file written by this game holds the keys in field order: the next key is tried first.
+        auto it = _next != _object.end() && _next.key() == p_key ? _next : _object.find(p_key);
         if (it == _object.end()) return;
-        const std::string path = _path.empty() ? std::string(p_key) : _path + "." + p_key;
-        if (!FromJsonValue(*it, o_value, path)) json_detail::LogWrongType(path, *it);
+        _next = std::next(it);
+        const JsonPath path(_path, p_key);
+        if (!FromJsonValue(*it, o_value, path)) json_detail::LogWrongType(path.Text(), *it);
     }
 
-private:
+  private:
     const Json& _object;
-    std::string _path;
+    const JsonPath& _path;
+    Json::const_iterator _next;
 };
 
 template <JsonRecord T>
@@ -173,11 +233,15 @@ Json WriteFields(const T& p_record) {
 
 // Overwrites the fields named in p_object; false when p_object is not a JSON object.
 template <JsonRecord T>
-bool ReadFields(T& o_record, const Json& p_object, std::string_view p_path) {
+bool ReadFields(T& o_record, const Json& p_object, const JsonPath& p_path) {
     if (!p_object.is_object()) return false;
     JsonReader reader(p_object, p_path);
     VisitFields(o_record, reader);
     return true;
+}
+template <JsonRecord T>
+bool ReadFields(T& o_record, const Json& p_object, std::string_view p_path) {
+    return ReadFields(o_record, p_object, JsonPath(p_path));
 }
 
 template <class T>
@@ -215,8 +279,62 @@ Json ToJsonValue(const T& p_value) {
     }
 }
 
+// The branches follow ToJsonValue one for one, so that both give the same text.
 template <class T>
-bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
+void AppendJsonText(std::string& o_text, const T& p_value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        o_text += p_value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        json_detail::AppendInteger(o_text, static_cast<std::underlying_type_t<T>>(p_value));
+    } else if constexpr (std::is_integral_v<T>) {
+        json_detail::AppendInteger(o_text, p_value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (std::isfinite(p_value)) {
+            json_detail::AppendDouble(o_text, json_detail::ShortestFloat(p_value));
+        } else {
+            o_text += "null";
+        }
+    } else if constexpr (std::is_same_v<T, double>) {
+        json_detail::AppendDouble(o_text, p_value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        json_detail::AppendString(o_text, p_value);
+    } else if constexpr (json_detail::IsSharedPtr<T>::value) {
+        if (p_value) {
+            AppendJsonText(o_text, *p_value);
+        } else {
+            o_text += "null";
+        }
+    } else if constexpr (json_detail::IsVector<T>::value) {
+        o_text += '[';
+        for (size_t i = 0; i < p_value.size(); ++i) {
+            if (i > 0) o_text += ',';
+            AppendJsonText(o_text, p_value[i]);
+        }
+        o_text += ']';
+    } else if constexpr (json_detail::IsMap<T>::value) {
+        o_text += '{';
+        bool first = true;
+        for (const auto& [key, item] : p_value) {
+            if (!first) o_text += ',';
+            first = false;
+            json_detail::AppendString(o_text, json_detail::KeyText(key));
+            o_text += ':';
+            AppendJsonText(o_text, item);
+        }
+        o_text += '}';
+    } else if constexpr (std::is_same_v<T, Json>) {
+        o_text += DumpJson(p_value);
+    } else {
+        static_assert(JsonRecord<T>, "a serialized field needs a supported type or a Fields function");
+        o_text += '{';
+        JsonTextWriter writer(o_text);
+        VisitFields(const_cast<T&>(p_value), writer);  // the fields are only read through a writer
+        o_text += '}';
+    }
+}
+
+template <class T>
+bool FromJsonValue(const Json& p_json, T& o_value, const JsonPath& p_path) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!p_json.is_boolean()) return false;
         o_value = p_json.get<bool>();
@@ -260,7 +378,7 @@ bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
         for (auto it = p_json.begin(); it != p_json.end(); ++it) {
             typename T::key_type key{};
             typename T::mapped_type item{};
-            const std::string path = std::string(p_path) + "." + it.key();
+            const JsonPath path(p_path, it.key());
             if (!json_detail::KeyFromText(it.key(), key) || !FromJsonValue(it.value(), item, path))
                 return false;
             items.emplace(std::move(key), std::move(item));
@@ -288,18 +406,18 @@ inline void JsonFields(Color& p_value, auto& v) {
     v("a", p_value.a);
 }
 
-// The compact text of a JSON value; invalid UTF-8 in texts is replaced, never thrown.
-std::string DumpJson(const Json& p_json);
 // The JSON value of a text, or nothing when the text is not JSON (never throws).
 std::optional<Json> ParseJson(std::string_view p_text);
 
 // Something the serializer can write and overwrite through a pointer to its base: the data stores.
 class JsonSerializable {
-public:
+  public:
     virtual ~JsonSerializable() = default;
     // The short name of the type, used in file names and log lines.
     virtual std::string_view TypeName() const = 0;
     virtual Json ToJson() const = 0;
+    // Replaces o_text with DumpJson(ToJson()), written straight from the fields (what the files hold).
+    virtual void WriteJsonText(std::string& o_text) const = 0;
     // Overwrites the fields named in the object; false when p_object is not a JSON object.
     virtual bool OverwriteFromJson(const Json& p_object) = 0;
 };
@@ -310,6 +428,10 @@ public:
 #define GRIDLARK_SERIALIZABLE(TypeName_)                                                                    \
     std::string_view TypeName() const override { return #TypeName_; }                                       \
     ::gridlark::platform::Json ToJson() const override { return ::gridlark::platform::WriteFields(*this); } \
+    void WriteJsonText(std::string& o_text) const override {                                                \
+        o_text.clear();                                                                                     \
+        ::gridlark::platform::AppendJsonText(o_text, *this);                                                \
+    }                                                                                                       \
     bool OverwriteFromJson(const ::gridlark::platform::Json& p_object) override {                           \
         return ::gridlark::platform::ReadFields(*this, p_object, #TypeName_);                               \
     }

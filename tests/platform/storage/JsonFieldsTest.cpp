@@ -1,12 +1,14 @@
-#include "platform/storage/JsonFields.h"
-
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <locale>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/storage/JsonFields.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark::platform {
@@ -159,6 +161,92 @@ TEST(JsonFieldsTest, EngineValueTypesAreRecords) {
     ASSERT_TRUE(ReadFields(back, *ParseJson(text), "Placed"));
     EXPECT_EQ(back._position, (Vector2{1.5f, -2}));
     EXPECT_EQ(back._tint, Placed{}._tint);
+}
+
+// Records of every kind of field, with values that test the text forms at their edges.
+struct Edges {
+    std::string text;
+    float single = 0;
+    double twice = 0;
+    std::vector<std::shared_ptr<Inner>> shared = {std::make_shared<Inner>(), nullptr};
+    std::map<std::string, std::vector<float>> byName;
+    std::unordered_map<E_Kind, Inner> byKind = {{E_Kind::Big, Inner{}}};
+    std::vector<Record> records = {Record{}};
+    std::vector<bool> flags = {true, false};
+    int64_t lowest = std::numeric_limits<int64_t>::min();
+    uint64_t highest = std::numeric_limits<uint64_t>::max();
+    Placed placed;
+    Json raw = Json::parse(R"({"z":[1,"\u00e9",null],"a":{}})");
+    std::vector<Inner> none;
+
+    void Fields(auto& v) {
+        v(text.empty() ? "text" : "t\"e\nxt", text);  // a key with escapes when the text is set
+        v("single", single);
+        v("twice", twice);
+        v("shared", shared);
+        v("byName", byName);
+        v("byKind", byKind);
+        v("records", records);
+        v("flags", flags);
+        v("lowest", lowest);
+        v("highest", highest);
+        v("placed", placed);
+        v("raw", raw);
+        v("none", none);
+    }
+};
+
+struct Empty {
+    void Fields(auto&) {}
+};
+
+TEST(JsonFieldsTest, TheDirectWriterGivesTheTreeWritersText) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::string> texts = {
+        "",
+        "plain ASCII ~ 0123",
+        "quotes \" and \\ backslash / slash",
+        std::string("controls \x01\b\f\n\r\t\x1f\x7f and ") + '\0' + " nul",
+        "non-ASCII \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xe2\x80\xa8",
+        "invalid \xff\xfe, \xc3 cut, \xed\xa0\x80 surrogate, \xe2\x82 end \xf0\x9f",
+        "\xc0\xaf overlong",
+    };
+    const std::vector<std::pair<float, double>> numbers = {
+        {0.1f, 0.1},
+        {1e-7f, 1e-7},
+        {-0.0f, -0.0},
+        {1.0f, 1e21},
+        {-2.0f, 123456789.0},
+        {3.4028235e38f, 5e-324},
+        {16777217.0f, 1.7976931348623157e308},
+        {inf, nan},
+        {-inf, -inf},
+        {1.0f / 3.0f, 1.0 / 3.0},
+        {123456.79f, 1e15},
+        {0.3f, 1e16},
+    };
+    for (const std::string& text : texts) {
+        for (const auto& [single, twice] : numbers) {
+            Edges e;
+            e.text = text;
+            e.single = single;
+            e.twice = twice;
+            e.byName = {{text, {single, 2.5f}}, {"b", {}}};
+            e.records[0]._name = text;
+            e.records[0]._ratio = single;
+            e.records[0]._precise = twice;
+            e.placed._position = {single, -single};
+            std::string direct = "left over";
+            AppendJsonText(direct, e);
+            EXPECT_EQ(direct, "left over" + DumpJson(WriteFields(e)))
+                << text << " " << single << " " << twice;
+        }
+    }
+    std::string empty;
+    AppendJsonText(empty, Empty{});
+    EXPECT_EQ(empty, DumpJson(WriteFields(Empty{})));
+    EXPECT_EQ(empty, "{}");
 }
 
 struct CommaDecimal : std::numpunct<char> {
