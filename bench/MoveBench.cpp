@@ -92,3 +92,25 @@ void BM_SolvingMove(benchmark::State& state) {
 BENCHMARK(BM_SolvingMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A whole game from an empty board: 81 correct moves, the last one solving it; time per move.
+void BM_WholeGameOf81Moves(benchmark::State& state) {
+    Fixture& f = Shared();
+    const std::string empty(81, '0');
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.UseLevel(empty);
+        state.ResumeTiming();
+        for (int k = 0; k < 81; ++k) {
+            f.game->SetSelectedSquare(k % 9, k / 9);
+            f.game->SetNumberToSquare(kSolution[k] - '0');
+        }
+    }
+    if (!f.game->IsBoardAlreadyCompleted()) state.SkipWithError("the board was not solved");
+    state.SetItemsProcessed(state.iterations() * 81);
+}
+BENCHMARK(BM_WholeGameOf81Moves)->Unit(benchmark::kMillisecond);
+
+}  // namespace
