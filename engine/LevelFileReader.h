@@ -1,5 +1,5 @@
 #pragma once
-// Reads level files: UTF-8 JSON with an array "sudokus" of {"unsolved": ..., "solved": ...} objects, one
+// Reads level files: UTF8 JSON with an array "sudokus" of {"unsolved": ..., "solved": ...} objects, one
 // difficulty per file, array order being level order. Accepts the form the level-file generator writes
 // (a leading byte-order mark, the key sudokus without quotation marks, a comma after the last object) as
 // well as strict JSON. Never throws: a text that is no level file gives nothing, and an element that is

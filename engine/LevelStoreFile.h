@@ -1,5 +1,5 @@
 #pragma once
-// The packaged level store: one UTF-8 text file the game reads once at start. The first line is
+// The packaged level store: one UTF8 text file the game reads once at start. The first line is
 // "gridlark-levels 1"; every other line is one level, four fields split by single spaces:
 //     <difficulty name> <id> <puzzle string> <solution string>
 // e.g. "easy 17 0030... 4839...". Lines keep list order; a leading byte-order mark, blank lines and

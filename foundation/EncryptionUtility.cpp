@@ -21,7 +21,7 @@ using Key = std::array<uint8_t, Crypto::AesKeySize>;
 
 std::string_view BuiltInPassword() { return GRIDLARK_DATA_PASSWORD; }
 
-// The password as ASCII: every character outside ASCII becomes '?' (one per UTF-16 unit).
+// The password as ASCII: every character outside ASCII becomes '?' (one per UTF16 unit).
 Bytes AsciiBytes(std::string_view p_text) {
     Bytes out;
     out.reserve(p_text.size());
@@ -30,7 +30,7 @@ Bytes AsciiBytes(std::string_view p_text) {
             out.push_back(c);
         } else if ((c & 0xC0) != 0x80) {  // the lead byte of a multi-byte character
             out.push_back('?');
-            if ((c & 0xF8) == 0xF0) out.push_back('?');  // beyond the basic plane: two UTF-16 units
+            if ((c & 0xF8) == 0xF0) out.push_back('?');  // beyond the basic plane: two UTF16 units
         }
     }
     return out;

@@ -32,11 +32,11 @@ public:
     // DecryptString with the fallback, parsed: the JSON of the file's text, parsed once; nothing when
     // the text that opened is no JSON. Raises as DecryptString does.
     static std::optional<platform::Json> DecryptJson(std::string_view p_encryptedText);
-    // The decrypted UTF-8 text without trailing NUL characters.
+    // The decrypted UTF8 text without trailing NUL characters.
     static std::string DecryptString(std::string_view p_encryptedText, std::string_view p_password);
     static platform::Bytes EncryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password);
     static platform::Bytes DecryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password);
-    // The Base64 text of the raw text's UTF-8 bytes.
+    // The Base64 text of the raw text's UTF8 bytes.
     static void EncodeBase64(std::string_view p_rawText, std::string& o_encodedText);
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// Length of the well-formed UTF-8 sequence at p_text[p_at], or 0 when it is not one.
+// Length of the well-formed UTF8 sequence at p_text[p_at], or 0 when it is not one.
 size_t SequenceLength(std::string_view p_text, size_t p_at) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(p_text[p_at + i]); };
     const auto continuation = [&](size_t i) { return p_at + i < p_text.size() && (byte(i) & 0xC0) == 0x80; };

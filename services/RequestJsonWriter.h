@@ -19,7 +19,7 @@ using WssContent = std::vector<std::pair<std::string, WssValue>>;
 class RequestJsonWriter {
 public:
     static std::string Write(const WssContent& p_content);
-    // Appends the text as a JSON string. Bytes that are not UTF-8 become U+FFFD, so the text on the wire
+    // Appends the text as a JSON string. Bytes that are not UTF8 become U+FFFD, so the text on the wire
     // is always valid.
     static void AppendString(std::string& o_out, std::string_view p_text);
 };

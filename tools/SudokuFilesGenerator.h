@@ -3,7 +3,7 @@
 // {"blocks": [{"num": given or 0, "andNum": solution digit}, ...]}, one block per square in the order of
 // the level strings. The file is exactly
 //     {sudokus:[{"unsolved":"<puzzle>","solved":"<solution>"},...]}
-// (the key without quotation marks, a comma after every object), written as UTF-8 with a byte-order mark.
+// (the key without quotation marks, a comma after every object), written as UTF8 with a byte-order mark.
 #include <optional>
 #include <string>
 #include <vector>

@@ -67,7 +67,7 @@ std::string ReadOrCreateId(const std::filesystem::path& p_path) {
     return id;
 }
 
-// "de_AT.UTF-8" -> language "de", region "AT".
+// "de_AT.utf8" -> language "de", region "AT".
 void SplitLocale(std::string_view p_locale, std::string& o_language, std::string& o_region) {
     p_locale = p_locale.substr(0, p_locale.find_first_of(".@"));
     const size_t cut = p_locale.find_first_of("_-");

@@ -10,7 +10,7 @@ class TextEngine;
 
 struct EmojiSprite {
     std::string_view name;
-    std::string_view glyphs;  // UTF-8
+    std::string_view glyphs;  // UTF8
 };
 
 // The sprite set: streaks, rewards, reactions.

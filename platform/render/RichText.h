@@ -20,7 +20,7 @@ struct TextNamedStyle {
 
 // An inline sprite: the glyphs it is drawn with (an emoji, an icon code point) and how it is tinted.
 struct TextSprite {
-    std::string glyphs;          // UTF-8
+    std::string glyphs;          // UTF8
     std::optional<Color> color;  // unset: drawn in the surrounding text's colour (emoji keep their own)
     float scale = 1;             // relative to the surrounding text's size
 };

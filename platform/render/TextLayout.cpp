@@ -58,7 +58,7 @@ UBreakIterator* OpenIterator(UBreakIteratorType type) {
     return it;
 }
 
-// Calls f(position) for every boundary the iterator finds in a UTF-8 text.
+// Calls f(position) for every boundary the iterator finds in a UTF8 text.
 template <class F>
 void ForEachBoundary(UBreakIterator* it, std::string_view text, F&& f) {
     if (!it) return;

@@ -14,8 +14,8 @@ void LogWrongType(std::string_view p_path, const Json& p_value) {
 }
 
 void AppendString(std::string& o_text, std::string_view p_text) {
-    // Printable ASCII other than '"' and '\\' stands as it is; any other text (escapes, UTF-8, bytes that
-    // are not UTF-8) goes through the library's own writer, so that both writers give the same bytes.
+    // Printable ASCII other than '"' and '\\' stands as it is; any other text (escapes, UTF8, bytes that
+    // are not UTF8) goes through the library's own writer, so that both writers give the same bytes.
     static constexpr std::array<bool, 256> kPlain = [] {
         std::array<bool, 256> plain{};
         for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';

@@ -35,7 +35,7 @@ using Json = nlohmann::ordered_json;
 class JsonWriter;
 class JsonReader;
 
-// The compact text of a JSON value; invalid UTF-8 in texts is replaced, never thrown.
+// The compact text of a JSON value; invalid UTF8 in texts is replaced, never thrown.
 std::string DumpJson(const Json& p_json);
 
 // A record lists its fields in a member Fields(v), or, for a type that cannot have one, in a free
@@ -74,7 +74,7 @@ struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
-// Appends p_text as a quoted JSON string, escaped exactly as DumpJson escapes it (invalid UTF-8 replaced).
+// Appends p_text as a quoted JSON string, escaped exactly as DumpJson escapes it (invalid UTF8 replaced).
 void AppendString(std::string& o_text, std::string_view p_text);
 // Appends a finite double as DumpJson writes it ("0.1", "-2.0", "1e-07"), anything else as null.
 void AppendDouble(std::string& o_text, double p_value);

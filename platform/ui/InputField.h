@@ -67,7 +67,7 @@ private:
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
-// Appends typed UTF-8 to a text, keeping at most `limit` code points (0: no limit).
+// Appends typed UTF8 to a text, keeping at most `limit` code points (0: no limit).
 void AppendLimited(std::string& io_text, std::string_view utf8, int limit);
 // Removes the last code point.
 void RemoveLastCodePoint(std::string& io_text);

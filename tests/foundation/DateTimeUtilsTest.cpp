@@ -26,7 +26,7 @@ struct GermanNumbers : std::numpunct<char> {
 class UnderAGermanLocale : public ::testing::Test {
   protected:
     UnderAGermanLocale() : _old(std::locale::global(std::locale(std::locale::classic(), new GermanNumbers))) {
-        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        std::setlocale(LC_ALL, "de_DE.utf8");
     }
     ~UnderAGermanLocale() override {
         std::setlocale(LC_ALL, "C");

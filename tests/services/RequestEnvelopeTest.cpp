@@ -67,13 +67,13 @@ TEST_F(RequestEnvelopeTest, TextsAreWrittenByteForByteAndSignedOverThoseBytes) {
         {"separators of lines and the next-line control", E_WssEndPoint::club_chat,
          WssContent{{"text", std::string("x\xC2\x85y\xE2\x80\xA8z\xE2\x80\xA9")}},
          R"({"request":"club_chat","text":"x\u0085y\u2028z\u2029",)" + tail},
-        {"other text unescaped in UTF-8", E_WssEndPoint::club_chat,
+        {"other text unescaped in UTF8", E_WssEndPoint::club_chat,
          WssContent{{"text", std::string("Zoë 日本語 \xF0\x9F\x98\x80 \xC2\xA0")}},
          R"({"request":"club_chat","text":"Zoë 日本語 )"
          "\xF0\x9F\x98\x80 \xC2\xA0"
          R"(",)" +
              tail},
-        {"bytes that are not UTF-8 become U+FFFD", E_WssEndPoint::club_chat,
+        {"bytes that are not UTF8 become U+FFFD", E_WssEndPoint::club_chat,
          WssContent{{"text", std::string("a\xFF"
                                          "b\xC3"
                                          "c\xED\xA0\x80")}},

@@ -257,7 +257,7 @@ struct CommaDecimal : std::numpunct<char> {
 
 TEST(JsonFieldsTest, TextIsTheSameUnderALocaleWithADecimalComma) {
     const std::locale old = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-    const bool deInstalled = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    const bool deInstalled = std::setlocale(LC_ALL, "de_DE.utf8") != nullptr;
     Record r;
     r._precise = 1234.5;
     const std::string text = DumpJson(WriteFields(r));
