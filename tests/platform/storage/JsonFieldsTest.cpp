@@ -139,7 +139,7 @@ TEST(JsonFieldsTest, HostileTextsNeverThrow) {
         });
     }
     Record r;
-    r._name = "bad \xff utf-8";
+    r._name = "bad \xff utf8";
     EXPECT_NO_THROW(DumpJson(WriteFields(r)));
 }
 
