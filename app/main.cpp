@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/DemoScene.h"
+#include "foundation/AndroidBackButtonManager.h"
 #include "foundation/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -110,6 +111,7 @@ public:
         SDL_Quit();
     }
     Renderer* renderer() { return _renderer.get(); }
+    void Minimize() { SDL_MinimizeWindow(_window); }
     void PumpEvents(Engine& engine, EventSystem& events) {
         events.SetPointerScale(_renderer->pixelScale());
         SDL_Event e;
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
     } else {
         window.emplace();
         if (!window->Open(options)) return 1;
+        // On the desktop, sending the app to the background is minimising its window.
+        gridlark::AndroidBackButtonManager::MoveTaskToBack = [&] { window->Minimize(); };
     }
     UiSystem ui(engine, window ? window->renderer() : offscreen.get());
     if (window) ui.SetEventPump([&] { window->PumpEvents(engine, ui.events()); });

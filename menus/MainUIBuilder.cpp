@@ -5,6 +5,7 @@
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/ExitGamePopupController.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
 #include "menus/MainUITopGroupManager.h"
@@ -133,6 +134,7 @@ MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
 
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
+    RegisterExitGamePopup();
     SceneManager::WakeBatch batch;
     Canvas* canvas = ui::CreateRootCanvas("MainCanvas");
     GameObject* root = canvas->gameObject();
