@@ -3,54 +3,24 @@
 // game changes no persistent store; the move that solves the board writes the game's records.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "engine/LevelsDatabaseSO.h"
+#include "bench/ProductionBoard.h"
 #include "engine/ScoreSystemSO.h"
-#include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
-#include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 namespace {
 
 using namespace gridlark;
+using bench::kPuzzle;
+using bench::kSolution;
 
-// A 9x9 puzzle and its solution.
-const std::string kPuzzle =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
-const std::string kSolution =
-    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
-
-struct Fixture {
-    std::filesystem::path folder;
-    platform::Engine engine;
-    SudokuGameSO* game = nullptr;
-
-    Fixture() : folder(std::filesystem::temp_directory_path() / "gridlark-bench-move") {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        setenv("GRIDLARK_DATA_DIR", folder.c_str(), 1);
-        platform::Log::SetConsoleEnabled(false);
-        BuildDataRegistry(E_GameEnvironment::Production);
-        engine.Frame();  // the registry starts: encrypted files from here on
+struct Fixture : bench::ProductionBoard {
+    Fixture() : ProductionBoard("gridlark-bench-move") {
         // Every feature of a move switched on: score, combo, experience pop-ups, number completion.
         DataManager::ABTest()->OverwriteFromJson(*platform::ParseJson(
             R"({"_lineBoxFillAnims":2,"_scoreSystem":2,"_comboCounter":2,"_experienceMiniPopup":2,)"
             R"("_interstitialsMidgame":2,"_dailyStreakCounter":2,"_autoCompleteTriggers":2})"));
-        game = DataManager::GameData();
-    }
-    ~Fixture() { std::filesystem::remove_all(folder); }
-
-    void UseLevel(const std::string& p_puzzle) {
-        LevelsDatabaseSO* levels = DataManager::LevelsDatabase();
-        levels->Clear();
-        levels->AddLevel(E_SudokuDifficulty::easy, 1, p_puzzle, kSolution);
-        game->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
     }
 };
 

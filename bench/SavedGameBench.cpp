@@ -2,43 +2,18 @@
 // every empty square and a long undo queue, saved and read back.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "engine/LevelsDatabaseSO.h"
-#include "engine/SudokuGameSO.h"
+#include "bench/ProductionBoard.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 namespace {
 
 using namespace gridlark;
+using bench::kPuzzle;
+using bench::kSolution;
 
-const std::string kPuzzle =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
-const std::string kSolution =
-    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
-
-struct Fixture {
-    std::filesystem::path folder;
-    platform::Engine engine;
-
-    Fixture() : folder(std::filesystem::temp_directory_path() / "gridlark-bench-saved-game") {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        setenv("GRIDLARK_DATA_DIR", folder.c_str(), 1);
-        platform::Log::SetConsoleEnabled(false);
-        BuildDataRegistry(E_GameEnvironment::Production);
-        engine.Frame();
-        LevelsDatabaseSO* levels = DataManager::LevelsDatabase();
-        levels->Clear();
-        levels->AddLevel(E_SudokuDifficulty::easy, 1, kPuzzle, kSolution);
-        SudokuGameSO* game = DataManager::GameData();
-        game->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
+struct Fixture : bench::ProductionBoard {
+    Fixture() : ProductionBoard("gridlark-bench-saved-game") {
+        UseLevel(kPuzzle);
         // Three notes in every empty square (each one an undo step), then half the squares filled.
         game->ChangeInputMode();
         for (int y = 0; y < 9; ++y) {
@@ -56,7 +31,6 @@ struct Fixture {
         }
         game->SaveCurrentGame();
     }
-    ~Fixture() { std::filesystem::remove_all(folder); }
 };
 
 Fixture& Shared() {

@@ -24,14 +24,8 @@ using G = E_SkinGroup;
 // A plain message pop-up: no rewarded video can be shown now; its button closes it.
 ScreenBase* BuildNoVideoPopup(GameObject* p_parent) {
     SceneManager::WakeBatch batch;
-    GameObject* content = nullptr;
-    GameObject* root = boardui::ScreenRoot(p_parent, "NoVideoPopup", content);
-    Image* dim = boardui::SkinImage(root, "Underlay", G::underlay);
-    dim->rectTransform().Stretch();
-    dim->SetRaycastTarget(true);
-    dim->gameObject()->SetSiblingIndex(0);
-    Image* card = boardui::SkinImage(content, "Card", G::dialog_background_primary, 56);
-    ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 520});
+    const boardui::PopupFrame frame = boardui::MessagePopup(p_parent, "NoVideoPopup", {860, 520});
+    Image* card = frame.card;
     Image* badge = boardui::SkinCircle(card->gameObject(), "Badge", G::grayscale_light);
     ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {140, 140});
     boardui::Icon(badge->gameObject(), "Icon", "videocam_off", 90, G::grayscale_dark);
@@ -39,14 +33,14 @@ ScreenBase* BuildNoVideoPopup(GameObject* p_parent) {
     ui::Place(message->gameObject(), {0.5f, 1}, {0, -240}, {780, 80});
     Button* ok = boardui::SkinButton(card->gameObject(), "Ok", "ok", G::primary, G::dialog_background_primary, 50, 46);
     ui::Place(ok->gameObject(), {0.5f, 0}, {0, 50}, {480, 120});
-    auto* screen = root->AddComponent<ScreenBase>();
-    screen->screenObject = content;
-    screen->darkUnderlay = dim->gameObject();
+    auto* screen = frame.root->AddComponent<ScreenBase>();
+    screen->screenObject = frame.content;
+    screen->darkUnderlay = frame.underlay->gameObject();
     screen->cachedScreenName = E_ScreenName::Popup_NoVideoAvailable;
     struct Wiring final : Component {
         Subscription ok;
     };
-    root->AddComponent<Wiring>()->ok = ok->onClick.Subscribe([] { ScreensManager::Instance->CloseCurrentScreen(); });
+    frame.root->AddComponent<Wiring>()->ok = ok->onClick.Subscribe([] { ScreensManager::Instance->CloseCurrentScreen(); });
     return screen;
 }
 

@@ -51,6 +51,18 @@ platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::stri
     return root;
 }
 
+PopupFrame MessagePopup(platform::GameObject* p_parent, const std::string& p_name, platform::Vector2 p_cardSize) {
+    PopupFrame frame;
+    frame.root = ScreenRoot(p_parent, p_name, frame.content);
+    frame.underlay = SkinImage(frame.root, "Underlay", E_SkinGroup::underlay);
+    frame.underlay->rectTransform().Stretch();
+    frame.underlay->SetRaycastTarget(true);
+    frame.underlay->gameObject()->SetSiblingIndex(0);
+    frame.card = SkinImage(frame.content, "Card", E_SkinGroup::dialog_background_primary, 56);
+    platform::ui::Place(frame.card->gameObject(), {0.5f, 0.5f}, {0, 0}, p_cardSize);
+    return frame;
+}
+
 platform::Image* SkinImage(platform::GameObject* p_parent, const std::string& p_name, E_SkinGroup p_group,
                            float p_radius) {
     platform::Image* image = platform::ui::CreateImage(p_parent, p_name, platform::Color::White());

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Vector2.h"
 
 namespace gridlark::platform {
 class Button;
@@ -56,6 +57,16 @@ platform::Color SkinColor(E_SkinGroup p_group);
 // content object (the screen's `screenObject`) under it.
 platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::string& p_name,
                                  platform::GameObject*& o_content);
+
+// A pop-up's frame: the screen root, a dimming underlay that takes taps, and a rounded card of the given
+// size in the middle of the content.
+struct PopupFrame {
+    platform::GameObject* root = nullptr;
+    platform::GameObject* content = nullptr;
+    platform::Image* underlay = nullptr;
+    platform::Image* card = nullptr;
+};
+PopupFrame MessagePopup(platform::GameObject* p_parent, const std::string& p_name, platform::Vector2 p_cardSize);
 
 }  // namespace boardui
 }  // namespace gridlark

@@ -27,7 +27,7 @@ std::string_view AudioClipName(E_AudioClipType p_type) {
         "sfx_game_won",
         "sfx_game_lost",
         "sfx_coin_hit_ui",
-        "sfx_special_dialog_open",
+        "sfx_offer_dialog_open",
         "sfx_medal_won_flying",
         "sfx_medal_won_tinkle",
         "sfx_reward",

@@ -33,7 +33,8 @@ enum class E_AudioClipType : int32_t {
     sfx_firecracker = 17,
     sfx_scribble = 18,
 };
-// The value name, which is also the clip's file name in assets/audio ("sfx_reward"); empty for others.
+// The packaged clip's name, its file name in assets/audio ("sfx_reward"): the value name, except that
+// the offer dialog's clip is "sfx_offer_dialog_open"; empty for others.
 std::string_view AudioClipName(E_AudioClipType p_type);
 
 enum class E_MusicClipType : int32_t { none = 0 };

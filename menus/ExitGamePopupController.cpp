@@ -20,14 +20,8 @@ using G = E_SkinGroup;
 
 ScreenBase* BuildExitGamePopup(GameObject* p_parent) {
     SceneManager::WakeBatch batch;
-    GameObject* content = nullptr;
-    GameObject* root = boardui::ScreenRoot(p_parent, "ExitGamePopup", content);
-    Image* dim = boardui::SkinImage(root, "Underlay", G::underlay);
-    dim->rectTransform().Stretch();
-    dim->SetRaycastTarget(true);
-    dim->gameObject()->SetSiblingIndex(0);
-    Image* card = boardui::SkinImage(content, "Card", G::dialog_background_primary, 56);
-    ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 460});
+    const boardui::PopupFrame frame = boardui::MessagePopup(p_parent, "ExitGamePopup", {860, 460});
+    Image* card = frame.card;
     Text* message = boardui::KeyText(card->gameObject(), "Message", "exit_game_question", 48, G::dialog_message_text);
     ui::Place(message->gameObject(), {0.5f, 1}, {0, -90}, {780, 140});
     Button* no = boardui::SkinButton(card->gameObject(), "No", "no", G::grayscale_light, G::text_primary, 50, 46);
@@ -35,15 +29,15 @@ ScreenBase* BuildExitGamePopup(GameObject* p_parent) {
     Button* yes = boardui::SkinButton(card->gameObject(), "Yes", "yes", G::primary, G::dialog_background_primary, 50, 46);
     ui::Place(yes->gameObject(), {0.5f, 0}, {200, 60}, {340, 120});
 
-    auto* screen = root->AddComponent<ExitGamePopupController>();
-    screen->screenObject = content;
-    screen->darkUnderlay = dim->gameObject();
+    auto* screen = frame.root->AddComponent<ExitGamePopupController>();
+    screen->screenObject = frame.content;
+    screen->darkUnderlay = frame.underlay->gameObject();
     screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::Popup_ExitGame;
     struct Wiring final : Component {
         Subscriptions buttons;
     };
-    auto* wiring = root->AddComponent<Wiring>();
+    auto* wiring = frame.root->AddComponent<Wiring>();
     wiring->buttons += yes->onClick.Subscribe([screen] { screen->ButtonYes(); });
     wiring->buttons += no->onClick.Subscribe([screen] { screen->ButtonNo(); });
     return screen;

@@ -144,7 +144,7 @@ std::vector<Effect> Effects() {
              MixInto(b, Bell(Midi(88), 0.3f, 1), 0.06f);
              return b;
          }},
-        {"sfx_special_dialog_open", 0.6f,
+        {"sfx_offer_dialog_open", 0.6f,
          [] {
              Buffer b = Whoosh(0.3f, 800, 5000, 0.6f);
              MixInto(b, Arpeggio({79, 84}, 0.08f, 0.5f, 1), 0.18f);
