@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/StoreWork.h"
 #include "foundation/DataManager.h"
 #include "foundation/EncryptionUtility.h"
 #include "foundation/IDataContainer.h"
@@ -88,22 +89,10 @@ void BM_LoadEncrypted2KB(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEncrypted2KB)->Unit(benchmark::kMicrosecond);
 
-// The parts of a save and a load that are the game's own work, without the file system.
-void BM_SerializeAndEncrypt2KB(benchmark::State& state) {
-    Fixture& f = Shared();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(EncryptionUtility::EncryptString(platform::DumpJson(f.store->ToJson())));
-    }
-}
+void BM_SerializeAndEncrypt2KB(benchmark::State& state) { bench::SerializeAndEncrypt(state, *Shared().store); }
 BENCHMARK(BM_SerializeAndEncrypt2KB)->Unit(benchmark::kMicrosecond);
 
-void BM_DecryptAndDeserialize2KB(benchmark::State& state) {
-    Fixture& f = Shared();
-    const std::string text = EncryptionUtility::EncryptString(platform::DumpJson(f.store->ToJson()));
-    for (auto _ : state) {
-        f.store->OverwriteFromJson(*EncryptionUtility::DecryptJson(text));
-    }
-}
+void BM_DecryptAndDeserialize2KB(benchmark::State& state) { bench::DecryptAndDeserialize(state, *Shared().store); }
 BENCHMARK(BM_DecryptAndDeserialize2KB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

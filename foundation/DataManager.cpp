@@ -213,22 +213,25 @@ bool DataManager::LoadFromFile(IDataContainer& p_store, std::string_view p_fileN
                     path.filename().string());
         return false;
     }
-    std::optional<platform::Json> json;
+    // Kept for the run: its parser keeps the room of the largest file read, so a load touches no fresh
+    // memory.
+    thread_local platform::JsonDocument document;
+    std::optional<platform::JsonDocValue> root;
     if (EncryptType == E_EncryptType::Encrypt) {
         try {
-            json = EncryptionUtility::DecryptJson(*text);
+            root = EncryptionUtility::DecryptDocument(*text, document);
         } catch (const std::exception& e) {
             MoveAside(path, e.what());
             return false;
         }
     } else {
-        json = platform::ParseJson(*text);
+        root = document.Parse(*text);
     }
-    if (!json || !json->is_object()) {
+    if (!root || !root->IsObject()) {
         MoveAside(path, "not a JSON object");
         return false;
     }
-    p_store.OverwriteFromJson(*json);
+    p_store.OverwriteFromDocument(*root);
     return true;
 }
 

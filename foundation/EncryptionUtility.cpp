@@ -72,6 +72,17 @@ void EncryptInto(std::string_view p_plainText, std::string_view p_password, std:
                                      o_encryptedText);
 }
 
+// The IV, then the cipher text, opened into o_plain (bytes or a text).
+template <class Plain>
+void DecryptData(std::span<const uint8_t> p_data, std::string_view p_password, Plain& o_plain) {
+    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: DataEncrypted null");
+    if (p_data.size() < Crypto::AesBlockSize)
+        throw std::out_of_range("EncryptionUtility: the data is shorter than its IV");
+    if (!Crypto::Aes256CbcDecryptInto(p_data.subspan(Crypto::AesBlockSize), DerivedKey(p_password),
+                                      p_data.first(Crypto::AesBlockSize), o_plain))
+        throw std::runtime_error("EncryptionUtility: the data does not decrypt with this password");
+}
+
 }  // namespace
 
 void EncryptionUtility::EncryptStringInto(std::string_view p_plainText, std::string& o_encryptedText) {
@@ -93,18 +104,19 @@ std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText) {
     return DecryptString(p_encryptedText, platform::Device::UniqueIdentifier());
 }
 
-std::optional<platform::Json> EncryptionUtility::DecryptJson(std::string_view p_encryptedText) {
+std::optional<platform::JsonDocValue> EncryptionUtility::DecryptDocument(std::string_view p_encryptedText,
+                                                                         platform::JsonDocument& p_document) {
     if (auto plain = TryGamePassword(p_encryptedText)) {
-        if (auto json = platform::ParseJson(*plain)) return json;
+        if (auto root = p_document.Parse(*plain)) return root;
     }
-    return platform::ParseJson(DecryptString(p_encryptedText, platform::Device::UniqueIdentifier()));
+    return p_document.Parse(DecryptString(p_encryptedText, platform::Device::UniqueIdentifier()));
 }
 
 std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText, std::string_view p_password) {
     const std::optional<Bytes> data = Crypto::Base64Decode(p_encryptedText);
     if (!data) throw std::invalid_argument("EncryptionUtility: the text is not Base64");
-    const Bytes plain = DecryptByteArray(*data, p_password);
-    std::string text(plain.begin(), plain.end());
+    std::string text;
+    DecryptData(*data, p_password, text);
     while (!text.empty() && text.back() == '\0') text.pop_back();
     return text;
 }
@@ -121,13 +133,9 @@ Bytes EncryptionUtility::EncryptByteArray(std::span<const uint8_t> p_data, std::
 }
 
 Bytes EncryptionUtility::DecryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password) {
-    if (p_data.empty()) throw std::invalid_argument("EncryptionUtility: DataEncrypted null");
-    if (p_data.size() < Crypto::AesBlockSize)
-        throw std::out_of_range("EncryptionUtility: the data is shorter than its IV");
-    std::optional<Bytes> plain = Crypto::Aes256CbcDecrypt(
-        p_data.subspan(Crypto::AesBlockSize), DerivedKey(p_password), p_data.first(Crypto::AesBlockSize));
-    if (!plain) throw std::runtime_error("EncryptionUtility: the data does not decrypt with this password");
-    return std::move(*plain);
+    Bytes plain;
+    DecryptData(p_data, p_password, plain);
+    return plain;
 }
 
 void EncryptionUtility::EncodeBase64(std::string_view p_rawText, std::string& o_encodedText) {

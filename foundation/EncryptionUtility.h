@@ -29,9 +29,10 @@ public:
     // With the game's own password; when that fails, or gives a text that is no valid JSON, once
     // more with the device's unique identifier as the password. An error of that try is passed on.
     static std::string DecryptString(std::string_view p_encryptedText);
-    // DecryptString with the fallback, parsed: the JSON of the file's text, parsed once; nothing when
-    // the text that opened is no JSON. Raises as DecryptString does.
-    static std::optional<platform::Json> DecryptJson(std::string_view p_encryptedText);
+    // DecryptString with the fallback, parsed into p_document: the root of the file's JSON, parsed
+    // once; nothing when the text that opened is no JSON. Raises as DecryptString does.
+    static std::optional<platform::JsonDocValue> DecryptDocument(std::string_view p_encryptedText,
+                                                                 platform::JsonDocument& p_document);
     // The decrypted UTF8 text without trailing NUL characters.
     static std::string DecryptString(std::string_view p_encryptedText, std::string_view p_password);
     static platform::Bytes EncryptByteArray(std::span<const uint8_t> p_data, std::string_view p_password);

@@ -36,8 +36,46 @@ void CheckKeyAndIv(std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv
     }
 }
 
-bool IsBase64Char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// What a character of a Base64 text is, as bits: one table look-up a character, so that the check of a
+// data file of megabytes costs about as much as copying it.
+enum Base64Class : uint8_t { kDigit = 0, kSpace = 1, kPad = 2, kForeign = 4 };
+constexpr std::array<uint8_t, 256> kBase64Classes = [] {
+    std::array<uint8_t, 256> classes{};
+    classes.fill(kForeign);
+    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kDigit;
+    for (int c = 'a'; c <= 'z'; ++c) classes[c] = kDigit;
+    for (int c = '0'; c <= '9'; ++c) classes[c] = kDigit;
+    classes['+'] = classes['/'] = kDigit;
+    classes[' '] = classes['\t'] = classes['\r'] = classes['\n'] = kSpace;
+    classes['='] = kPad;
+    return classes;
+}();
+
+uint8_t Base64Classes(std::string_view p_text) {
+    uint8_t seen = 0;
+    for (unsigned char c : p_text) seen |= kBase64Classes[c];
+    return seen;
+}
+
+// The plain bytes of p_cipher into o_out (a byte vector or a text); false when the cipher text is not
+// whole blocks or its padding is wrong.
+template <class Out>
+bool DecryptInto(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv,
+                 Out& o_out) {
+    CheckKeyAndIv(p_key, p_iv);
+    if (p_cipher.empty() || p_cipher.size() % Crypto::AesBlockSize != 0) return false;
+    CipherContext ctx = NewCipher();
+    o_out.resize(p_cipher.size() + Crypto::AesBlockSize);
+    auto* out = reinterpret_cast<unsigned char*>(o_out.data());
+    int length = 0, finalLength = 0;
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), out, &length, p_cipher.data(), static_cast<int>(p_cipher.size())) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1) {
+        o_out.clear();
+        return false;
+    }
+    o_out.resize(static_cast<size_t>(length + finalLength));
+    return true;
 }
 
 // Standard alphabet with padding; o_text holds 4 * ceil(n / 3) characters and one more place, which
@@ -139,19 +177,19 @@ void Crypto::Aes256CbcEncryptToBase64(std::span<const uint8_t> p_plain, std::spa
 
 std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
                                               std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv) {
-    CheckKeyAndIv(p_key, p_iv);
-    if (p_cipher.empty() || p_cipher.size() % AesBlockSize != 0) return std::nullopt;
-    CipherContext ctx = NewCipher();
-    Bytes out(p_cipher.size() + AesBlockSize);
-    int length = 0, finalLength = 0;
-    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, p_key.data(), p_iv.data()) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), out.data(), &length, p_cipher.data(),
-                          static_cast<int>(p_cipher.size())) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), out.data() + length, &finalLength) != 1) {
-        return std::nullopt;
-    }
-    out.resize(static_cast<size_t>(length + finalLength));
+    Bytes out;
+    if (!DecryptInto(p_cipher, p_key, p_iv, out)) return std::nullopt;
     return out;
+}
+
+bool Crypto::Aes256CbcDecryptInto(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key,
+                                  std::span<const uint8_t> p_iv, Bytes& o_plain) {
+    return DecryptInto(p_cipher, p_key, p_iv, o_plain);
+}
+
+bool Crypto::Aes256CbcDecryptInto(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key,
+                                  std::span<const uint8_t> p_iv, std::string& o_text) {
+    return DecryptInto(p_cipher, p_key, p_iv, o_text);
 }
 
 std::string Crypto::Base64Encode(std::span<const uint8_t> p_data) {
@@ -167,19 +205,19 @@ void Crypto::Base64Encode(std::span<const uint8_t> p_data, std::string& o_text) 
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const uint8_t seen = Base64Classes(p_text);
+    if (seen & kForeign) return std::nullopt;
     std::string spaced;  // only filled when the text has line breaks or spaces to skip
-    if (std::any_of(p_text.begin(), p_text.end(), isSpace)) {
+    if (seen & kSpace) {
         std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(spaced),
-                     [&](char c) { return !isSpace(c); });
+                     [](char c) { return kBase64Classes[static_cast<unsigned char>(c)] != kSpace; });
     }
-    const std::string_view clean = spaced.empty() ? p_text : std::string_view(spaced);
+    const std::string_view clean = (seen & kSpace) ? std::string_view(spaced) : p_text;
     if (clean.size() % 4 != 0) return std::nullopt;
-    size_t padding = 0;
-    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
-    for (size_t i = 0; i + padding < clean.size(); ++i) {
-        if (!IsBase64Char(clean[i])) return std::nullopt;
-    }
+    // Padding stands only at the end, at most two characters of it.
+    const size_t padding = (seen & kPad) ? clean.size() - clean.find('=') : 0;
+    if (padding > 2 || clean.find_first_not_of('=', clean.size() - padding) != std::string_view::npos)
+        return std::nullopt;
     Bytes out(clean.size() / 4 * 3);
     const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
                                   static_cast<int>(clean.size()));

@@ -42,6 +42,11 @@ public:
     static std::optional<Bytes> Aes256CbcDecrypt(std::span<const uint8_t> p_cipher,
                                                  std::span<const uint8_t> p_key,
                                                  std::span<const uint8_t> p_iv);
+    // The same into bytes or a text (the data files' JSON) without another copy; false as above.
+    static bool Aes256CbcDecryptInto(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key,
+                                     std::span<const uint8_t> p_iv, Bytes& o_plain);
+    static bool Aes256CbcDecryptInto(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key,
+                                     std::span<const uint8_t> p_iv, std::string& o_text);
 
     // Standard alphabet with padding, on one line.
     static std::string Base64Encode(std::span<const uint8_t> p_data);

@@ -1,12 +1,11 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -51,7 +50,7 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
         Log::Errorf("[AtomicFile] Cannot create {}: {}", temp.string(), std::strerror(errno));
         return false;
     }
-    const bool written = WriteAll(fd, p_contents) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, p_contents);
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -72,15 +71,26 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& p_path) {
-    std::ifstream in(p_path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Log::Errorf("[AtomicFile] Cannot read {}", p_path.string());
-        return std::nullopt;
+    const int fd = ::open(p_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
+    // Read to the end rather than to the size seen: a file may grow or shrink meanwhile.
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Errorf("[AtomicFile] Cannot read {}: {}", p_path.string(), std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<size_t>(n));
     }
-    return std::move(text).str();
+    ::close(fd);
+    return text;
 }
 
 }  // namespace gridlark::platform

@@ -1,8 +1,11 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes. A write goes to a temporary file in the same
-// folder, is flushed to the disk and then renamed over the old file, so a crash at any moment leaves
-// either the old file or the new one, never a torn one. Files are readable by their owner only: data
-// files hold account tokens.
+// folder and is then renamed over the old file, so a crash at any moment leaves either the old file or
+// the new one, never a torn one. Files are readable by their owner only: data files hold account tokens.
+//
+// A write does not wait for the disk (no fsync): the game saves a store after every change, and the
+// wait would be most of each save. A power cut is covered by the file system instead: ext4 writes the
+// data of a file that replaces another by a rename before it commits the rename.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,7 +23,7 @@ public:
     // The temporary file a write of p_path uses.
     static std::filesystem::path TempPathFor(const std::filesystem::path& p_path);
 
-    // Runs after the temporary file is complete and on the disk, just before the rename; returning
+    // Runs after the temporary file is complete, just before the rename; returning
     // false stops the write there, as a crash at that moment would (tests).
     using BeforeRenameHook = std::function<bool(const std::filesystem::path& p_temp)>;
     static void SetBeforeRenameHook(BeforeRenameHook p_hook);

@@ -8,9 +8,8 @@
 namespace gridlark::platform {
 namespace json_detail {
 
-void LogWrongType(std::string_view p_path, const Json& p_value) {
-    Log::Warningf("[Json] {} has the wrong type ({}); keeping the current value", p_path,
-                  p_value.type_name());
+void LogWrongType(std::string_view p_path, std::string_view p_typeName) {
+    Log::Warningf("[Json] {} has the wrong type ({}); keeping the current value", p_path, p_typeName);
 }
 
 void AppendString(std::string& o_text, std::string_view p_text) {

@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/storage/JsonDocument.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Vector2.h"
 
@@ -33,7 +34,79 @@ namespace gridlark::platform {
 using Json = nlohmann::ordered_json;
 
 class JsonWriter;
-class JsonReader;
+
+// A read-only look at one value of the JSON tree; JsonDocValue (JsonDocument.h) has the same members,
+// so that the reader below reads a tree and a parsed file alike.
+class JsonTreeCursor;
+class JsonTreeValue {
+  public:
+    explicit JsonTreeValue(const Json& p_json) : _json(&p_json) {}
+
+    bool GetBool(bool& o_value) const {
+        if (!_json->is_boolean()) return false;
+        o_value = _json->get<bool>();
+        return true;
+    }
+    bool GetUnsigned(uint64_t& o_value) const {
+        if (!_json->is_number_unsigned()) return false;
+        o_value = _json->get<uint64_t>();
+        return true;
+    }
+    bool GetSigned(int64_t& o_value) const {
+        if (!_json->is_number_integer()) return false;
+        if (_json->is_number_unsigned() && _json->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+            return false;
+        o_value = _json->get<int64_t>();
+        return true;
+    }
+    bool GetNumber(double& o_value) const {
+        if (!_json->is_number()) return false;
+        o_value = _json->get<double>();
+        return true;
+    }
+    bool GetString(std::string_view& o_value) const {
+        if (!_json->is_string()) return false;
+        o_value = _json->get_ref<const std::string&>();
+        return true;
+    }
+    bool IsArray() const { return _json->is_array(); }
+    bool IsObject() const { return _json->is_object(); }
+    size_t Size() const { return _json->is_array() || _json->is_object() ? _json->size() : 0; }
+    inline JsonTreeCursor Children() const;
+    inline JsonTreeCursor Find(std::string_view p_key) const;
+    const Json& ToTree() const { return *_json; }
+    std::string_view TypeName() const { return _json->type_name(); }
+
+  private:
+    const Json* _json;
+};
+
+class JsonTreeCursor {
+  public:
+    JsonTreeCursor(Json::const_iterator p_at, Json::const_iterator p_end, bool p_isObject)
+        : _at(p_at), _end(p_end), _isObject(p_isObject) {}
+    bool AtEnd() const { return _at == _end; }
+    std::string_view Key() const { return _isObject ? std::string_view(_at.key()) : std::string_view(); }
+    JsonTreeValue Value() const { return JsonTreeValue(*_at); }
+    void Advance() { ++_at; }
+
+  private:
+    Json::const_iterator _at, _end;
+    bool _isObject;
+};
+
+JsonTreeCursor JsonTreeValue::Children() const {
+    if (!_json->is_array() && !_json->is_object()) return JsonTreeCursor(_json->end(), _json->end(), false);
+    return JsonTreeCursor(_json->begin(), _json->end(), _json->is_object());
+}
+JsonTreeCursor JsonTreeValue::Find(std::string_view p_key) const {
+    if (!_json->is_object()) return Children();
+    return JsonTreeCursor(_json->find(p_key), _json->end(), true);
+}
+
+// What the reader reads: the tree, or a parsed file.
+template <class V>
+concept JsonValueView = std::same_as<V, JsonTreeValue> || std::same_as<V, JsonDocValue>;
 
 // The compact text of a JSON value; invalid UTF8 in texts is replaced, never thrown.
 std::string DumpJson(const Json& p_json);
@@ -87,7 +160,7 @@ void AppendInteger(std::string& o_text, N p_value) {
 }
 
 // Logs that a value kept its current content because the file held another type.
-void LogWrongType(std::string_view p_path, const Json& p_value);
+void LogWrongType(std::string_view p_path, std::string_view p_typeName);
 // A float as the double that prints as its shortest round-trip text (0.1f is written 0.1).
 double ShortestFloat(float p_value);
 
@@ -106,9 +179,9 @@ std::string KeyText(const K& p_key) {
 }
 
 template <class K>
-bool KeyFromText(const std::string& p_text, K& o_key) {
+bool KeyFromText(std::string_view p_text, K& o_key) {
     if constexpr (std::is_same_v<K, std::string>) {
-        o_key = p_text;
+        o_key = std::string(p_text);
         return true;
     } else {
         using N = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>,
@@ -121,16 +194,14 @@ bool KeyFromText(const std::string& p_text, K& o_key) {
     }
 }
 
-template <class N>
-bool IntegerFrom(const Json& p_json, N& o_value) {
-    if (p_json.is_number_unsigned()) {
-        const uint64_t v = p_json.get<uint64_t>();
+template <class N, class V>
+bool IntegerFrom(const V& p_value, N& o_value) {
+    if (uint64_t v = 0; p_value.GetUnsigned(v)) {
         if (v > static_cast<uint64_t>(std::numeric_limits<N>::max())) return false;
         o_value = static_cast<N>(v);
         return true;
     }
-    if (p_json.is_number_integer()) {
-        const int64_t v = p_json.get<int64_t>();
+    if (int64_t v = 0; p_value.GetSigned(v)) {
         if constexpr (std::is_unsigned_v<N>) {
             if (v < 0 || static_cast<uint64_t>(v) > std::numeric_limits<N>::max()) return false;
         } else {
@@ -165,11 +236,15 @@ template <class T>
 void AppendJsonText(std::string& o_text, const T& p_value);
 // Reads p_json into o_value; false (o_value untouched) when p_json holds another type. p_path names
 // the value in log lines ("SettingsSO._sound").
+template <class T, JsonValueView V>
+bool FromJsonValue(const V& p_value, T& o_value, const JsonPath& p_path);
 template <class T>
-bool FromJsonValue(const Json& p_json, T& o_value, const JsonPath& p_path);
+bool FromJsonValue(const Json& p_json, T& o_value, const JsonPath& p_path) {
+    return FromJsonValue(JsonTreeValue(p_json), o_value, p_path);
+}
 template <class T>
 bool FromJsonValue(const Json& p_json, T& o_value, std::string_view p_path) {
-    return FromJsonValue(p_json, o_value, JsonPath(p_path));
+    return FromJsonValue(JsonTreeValue(p_json), o_value, JsonPath(p_path));
 }
 
 class JsonWriter {
@@ -203,25 +278,28 @@ class JsonTextWriter {
     bool _hasField = false;
 };
 
+template <JsonValueView V>
 class JsonReader {
   public:
-    JsonReader(const Json& p_object, const JsonPath& p_path)
-        : _object(p_object), _path(p_path), _next(p_object.begin()) {}
+    JsonReader(const V& p_object, const JsonPath& p_path)
+        : _object(p_object), _path(p_path), _next(p_object.Children()) {}
 
     template <class T>
     void operator()(const char* p_key, T& o_value) {
         // A file written by this game holds the keys in field order: the next key is tried first.
-        auto it = _next != _object.end() && _next.key() == p_key ? _next : _object.find(p_key);
-        if (it == _object.end()) return;
-        _next = std::next(it);
+        auto at = !_next.AtEnd() && _next.Key() == p_key ? _next : _object.Find(p_key);
+        if (at.AtEnd()) return;
+        const auto value = at.Value();
+        at.Advance();
+        _next = at;
         const JsonPath path(_path, p_key);
-        if (!FromJsonValue(*it, o_value, path)) json_detail::LogWrongType(path.Text(), *it);
+        if (!FromJsonValue(value, o_value, path)) json_detail::LogWrongType(path.Text(), value.TypeName());
     }
 
   private:
-    const Json& _object;
+    const V& _object;
     const JsonPath& _path;
-    Json::const_iterator _next;
+    decltype(std::declval<const V&>().Children()) _next;
 };
 
 template <JsonRecord T>
@@ -232,16 +310,20 @@ Json WriteFields(const T& p_record) {
 }
 
 // Overwrites the fields named in p_object; false when p_object is not a JSON object.
-template <JsonRecord T>
-bool ReadFields(T& o_record, const Json& p_object, const JsonPath& p_path) {
-    if (!p_object.is_object()) return false;
-    JsonReader reader(p_object, p_path);
+template <JsonRecord T, JsonValueView V>
+bool ReadFields(T& o_record, const V& p_object, const JsonPath& p_path) {
+    if (!p_object.IsObject()) return false;
+    JsonReader<V> reader(p_object, p_path);
     VisitFields(o_record, reader);
     return true;
 }
 template <JsonRecord T>
+bool ReadFields(T& o_record, const Json& p_object, const JsonPath& p_path) {
+    return ReadFields(o_record, JsonTreeValue(p_object), p_path);
+}
+template <JsonRecord T>
 bool ReadFields(T& o_record, const Json& p_object, std::string_view p_path) {
-    return ReadFields(o_record, p_object, JsonPath(p_path));
+    return ReadFields(o_record, JsonTreeValue(p_object), JsonPath(p_path));
 }
 
 template <class T>
@@ -333,64 +415,63 @@ void AppendJsonText(std::string& o_text, const T& p_value) {
     }
 }
 
-template <class T>
-bool FromJsonValue(const Json& p_json, T& o_value, const JsonPath& p_path) {
+template <class T, JsonValueView V>
+bool FromJsonValue(const V& p_value, T& o_value, const JsonPath& p_path) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!p_json.is_boolean()) return false;
-        o_value = p_json.get<bool>();
-        return true;
+        return p_value.GetBool(o_value);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> n{};
-        if (!json_detail::IntegerFrom(p_json, n)) return false;
+        if (!json_detail::IntegerFrom(p_value, n)) return false;
         o_value = static_cast<T>(n);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        return json_detail::IntegerFrom(p_json, o_value);
+        return json_detail::IntegerFrom(p_value, o_value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!p_json.is_number()) return false;
-        o_value = static_cast<T>(p_json.get<double>());
+        double number = 0;
+        if (!p_value.GetNumber(number)) return false;
+        o_value = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!p_json.is_string()) return false;
-        o_value = p_json.get<std::string>();
+        std::string_view text;
+        if (!p_value.GetString(text)) return false;
+        o_value = text;
         return true;
     } else if constexpr (json_detail::IsSharedPtr<T>::value) {
         // Read into a fresh record, so that a record shared with another owner is never changed.
         auto record = std::make_shared<typename T::element_type>();
-        if (!FromJsonValue(p_json, *record, p_path)) return false;
+        if (!FromJsonValue(p_value, *record, p_path)) return false;
         o_value = std::move(record);
         return true;
     } else if constexpr (json_detail::IsVector<T>::value) {
         // A list is replaced as a whole, or kept as a whole when one of its items has the wrong type.
-        if (!p_json.is_array()) return false;
+        if (!p_value.IsArray()) return false;
         T items;
-        items.reserve(p_json.size());
-        for (size_t i = 0; i < p_json.size(); ++i) {
+        items.reserve(p_value.Size());
+        for (auto at = p_value.Children(); !at.AtEnd(); at.Advance()) {
             typename T::value_type item{};
-            if (!FromJsonValue(p_json[i], item, p_path)) return false;
+            if (!FromJsonValue(at.Value(), item, p_path)) return false;
             items.push_back(std::move(item));
         }
         o_value = std::move(items);
         return true;
     } else if constexpr (json_detail::IsMap<T>::value) {
-        if (!p_json.is_object()) return false;
+        if (!p_value.IsObject()) return false;
         T items;
-        for (auto it = p_json.begin(); it != p_json.end(); ++it) {
+        for (auto at = p_value.Children(); !at.AtEnd(); at.Advance()) {
             typename T::key_type key{};
             typename T::mapped_type item{};
-            const JsonPath path(p_path, it.key());
-            if (!json_detail::KeyFromText(it.key(), key) || !FromJsonValue(it.value(), item, path))
-                return false;
+            const JsonPath path(p_path, at.Key());
+            if (!json_detail::KeyFromText(at.Key(), key) || !FromJsonValue(at.Value(), item, path)) return false;
             items.emplace(std::move(key), std::move(item));
         }
         o_value = std::move(items);
         return true;
     } else if constexpr (std::is_same_v<T, Json>) {
-        o_value = p_json;
+        o_value = p_value.ToTree();
         return true;
     } else {
         static_assert(JsonRecord<T>, "a serialized field needs a supported type or a Fields function");
-        return ReadFields(o_value, p_json, p_path);
+        return ReadFields(o_value, p_value, p_path);
     }
 }
 
@@ -420,6 +501,8 @@ class JsonSerializable {
     virtual void WriteJsonText(std::string& o_text) const = 0;
     // Overwrites the fields named in the object; false when p_object is not a JSON object.
     virtual bool OverwriteFromJson(const Json& p_object) = 0;
+    // The same, from a parsed data file.
+    virtual bool OverwriteFromDocument(const JsonDocValue& p_object) = 0;
 };
 
 }  // namespace gridlark::platform
@@ -434,4 +517,7 @@ class JsonSerializable {
     }                                                                                                       \
     bool OverwriteFromJson(const ::gridlark::platform::Json& p_object) override {                           \
         return ::gridlark::platform::ReadFields(*this, p_object, #TypeName_);                               \
+    }                                                                                                       \
+    bool OverwriteFromDocument(const ::gridlark::platform::JsonDocValue& p_object) override {               \
+        return ::gridlark::platform::ReadFields(*this, p_object, ::gridlark::platform::JsonPath(#TypeName_)); \
     }

@@ -65,17 +65,40 @@ constexpr const char* kRecordText =
     R"("_numbers":[1,2],"_byName":{"a":1,"b":2},"_byId":{"10":"ten"},)"
     R"("_ticks":638000000000000000,"_small":200})";
 
+// The two readers: the JSON tree (server replies, settings) and the parsed document (data files).
+enum class E_Reader { Tree, Document };
+
+class JsonReadTest : public ::testing::TestWithParam<E_Reader> {
+  protected:
+    // Parses p_text and reads it into o_record; false when the text is no JSON or no object.
+    template <class T>
+    bool Read(T& o_record, std::string_view p_text, std::string_view p_path = "R") {
+        if (GetParam() == E_Reader::Tree) {
+            auto json = ParseJson(p_text);
+            return json && ReadFields(o_record, *json, p_path);
+        }
+        auto root = _document.Parse(p_text);
+        return root && ReadFields(o_record, *root, JsonPath(p_path));
+    }
+
+  private:
+    JsonDocument _document;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothReaders, JsonReadTest, ::testing::Values(E_Reader::Tree, E_Reader::Document),
+                         [](const auto& p_info) { return p_info.param == E_Reader::Tree ? "Tree" : "Document"; });
+
 TEST(JsonFieldsTest, WritesCompactJsonInDeclarationOrder) {
     EXPECT_EQ(DumpJson(WriteFields(Record{})), kRecordText);
 }
 
-TEST(JsonFieldsTest, FloatsRoundTripInTheirShortestForm) {
+TEST_P(JsonReadTest, FloatsRoundTripInTheirShortestForm) {
     for (float value : {0.1f, 1.0f / 3.0f, 123456.79f, -0.0f, 1e-7f, 3.4028235e38f, 16777217.0f}) {
         Record r;
         r._ratio = value;
         const std::string text = DumpJson(WriteFields(r));
         Record back;
-        ASSERT_TRUE(ReadFields(back, *ParseJson(text), "Record"));
+        ASSERT_TRUE(Read(back, text));
         EXPECT_EQ(back._ratio, value) << text;
     }
     Record r;
@@ -83,12 +106,11 @@ TEST(JsonFieldsTest, FloatsRoundTripInTheirShortestForm) {
     EXPECT_NE(DumpJson(WriteFields(r)).find("\"_ratio\":0.3,"), std::string::npos);
 }
 
-TEST(JsonFieldsTest, ReadingOverwritesOnlyThePresentKeysAndIgnoresUnknownOnes) {
+TEST_P(JsonReadTest, ReadingOverwritesOnlyThePresentKeysAndIgnoresUnknownOnes) {
     Record r;
     r._zulu = 99;
     r._inner.label = "kept";
-    ASSERT_TRUE(
-        ReadFields(r, *ParseJson(R"({"_name":"new","_inner":{"count":5},"_unknown":[1],"_kind":0})"), "R"));
+    ASSERT_TRUE(Read(r, R"({"_name":"new","_inner":{"count":5},"_unknown":[1],"_kind":0})"));
     EXPECT_EQ(r._name, "new");
     EXPECT_EQ(r._zulu, 99);
     EXPECT_EQ(r._inner.count, 5);
@@ -96,7 +118,7 @@ TEST(JsonFieldsTest, ReadingOverwritesOnlyThePresentKeysAndIgnoresUnknownOnes) {
     EXPECT_EQ(r._kind, E_Kind::None);
 }
 
-TEST(JsonFieldsTest, WrongTypesKeepTheCurrentValueWithALogLine) {
+TEST_P(JsonReadTest, WrongTypesKeepTheCurrentValueWithALogLine) {
     struct Case {
         const char* json;
         const char* path;
@@ -114,13 +136,13 @@ TEST(JsonFieldsTest, WrongTypesKeepTheCurrentValueWithALogLine) {
     for (const Case& c : cases) {
         LogCapture log;
         Record r;
-        ASSERT_TRUE(ReadFields(r, *ParseJson(c.json), "R")) << c.json;
+        ASSERT_TRUE(Read(r, c.json)) << c.json;
         EXPECT_EQ(DumpJson(WriteFields(r)), defaults) << c.json;
         EXPECT_TRUE(log.Contains(c.path)) << c.json << "\n" << log.Joined();
     }
 }
 
-TEST(JsonFieldsTest, HostileTextsNeverThrow) {
+TEST_P(JsonReadTest, HostileTextsNeverThrowAndReadNothing) {
     const std::string deep(100000, '[');
     const std::string texts[] = {"",
                                  "{",
@@ -131,12 +153,11 @@ TEST(JsonFieldsTest, HostileTextsNeverThrow) {
                                  deep,
                                  std::string("{\"_name\":\"a\0b\"}", 15),
                                  "{\"_zulu\":1e999}"};
+    const std::string defaults = DumpJson(WriteFields(Record{}));
     for (const std::string& text : texts) {
         Record r;
-        EXPECT_NO_THROW({
-            auto json = ParseJson(text);
-            if (json) ReadFields(r, *json, "R");
-        });
+        EXPECT_NO_THROW(Read(r, text));
+        EXPECT_EQ(DumpJson(WriteFields(r)), defaults) << text;
     }
     Record r;
     r._name = "bad \xff utf8";
@@ -152,13 +173,13 @@ struct Placed {
     }
 };
 
-TEST(JsonFieldsTest, EngineValueTypesAreRecords) {
+TEST_P(JsonReadTest, EngineValueTypesAreRecords) {
     const std::string text = DumpJson(WriteFields(Placed{}));
     EXPECT_EQ(text, R"({"_position":{"x":1.5,"y":-2.0},"_tint":{"r":1.0,"g":1.0,"b":1.0,"a":0.2}})");
     Placed back;
     back._position = {};
     back._tint = Color::Black();
-    ASSERT_TRUE(ReadFields(back, *ParseJson(text), "Placed"));
+    ASSERT_TRUE(Read(back, text, "Placed"));
     EXPECT_EQ(back._position, (Vector2{1.5f, -2}));
     EXPECT_EQ(back._tint, Placed{}._tint);
 }
@@ -247,6 +268,29 @@ TEST(JsonFieldsTest, TheDirectWriterGivesTheTreeWritersText) {
     AppendJsonText(empty, Empty{});
     EXPECT_EQ(empty, DumpJson(WriteFields(Empty{})));
     EXPECT_EQ(empty, "{}");
+}
+
+TEST_P(JsonReadTest, EveryKindOfFieldReadsBackAsWritten) {
+    Edges e;
+    e.text = "quotes \" \\ and \xc3\xa9 \xf0\x9f\x98\x80";
+    e.single = 1.0f / 3.0f;
+    e.twice = 1e-300;
+    e.shared = {std::make_shared<Inner>(Inner{9, "nine"})};
+    e.byName = {{"b", {2.5f}}, {"a", {}}};
+    e.byKind = {{E_Kind::None, Inner{4, "four"}}};
+    e.records = {Record{}, Record{}};
+    e.records[1]._byId = {{-3, "minus three"}};
+    e.flags = {false, true, true};
+    e.placed._position = {-1, 0.25f};
+    e.raw = Json::parse(R"({"list":[1,2.5,"x",null,true],"nested":{"k":{}}})");
+    e.none = {Inner{}};
+    const std::string text = DumpJson(WriteFields(e));
+
+    Edges back;
+    back.text = "x";  // reads the key with escapes
+    back.lowest = back.highest = 0;
+    ASSERT_TRUE(Read(back, text, "Edges"));
+    EXPECT_EQ(DumpJson(WriteFields(back)), text);
 }
 
 struct CommaDecimal : std::numpunct<char> {
