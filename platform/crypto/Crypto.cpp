@@ -36,25 +36,20 @@ void CheckKeyAndIv(std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv
     }
 }
 
-// What a character of a Base64 text is, as bits: one table look-up a character, so that the check of a
-// data file of megabytes costs about as much as copying it.
-enum Base64Class : uint8_t { kDigit = 0, kSpace = 1, kPad = 2, kForeign = 4 };
-constexpr std::array<uint8_t, 256> kBase64Classes = [] {
-    std::array<uint8_t, 256> classes{};
-    classes.fill(kForeign);
-    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kDigit;
-    for (int c = 'a'; c <= 'z'; ++c) classes[c] = kDigit;
-    for (int c = '0'; c <= '9'; ++c) classes[c] = kDigit;
-    classes['+'] = classes['/'] = kDigit;
-    classes[' '] = classes['\t'] = classes['\r'] = classes['\n'] = kSpace;
-    classes['='] = kPad;
-    return classes;
-}();
-
-uint8_t Base64Classes(std::string_view p_text) {
-    uint8_t seen = 0;
-    for (unsigned char c : p_text) seen |= kBase64Classes[c];
-    return seen;
+// Standard Base64 with at most two padding characters, at the end only. OpenSSL's decoder rejects
+// every character outside the alphabet, spaces included, but takes '=' anywhere.
+std::optional<Bytes> DecodeOneLine(std::string_view p_text) {
+    if (p_text.size() % 4 != 0) return std::nullopt;
+    const size_t firstPad = p_text.find('=');
+    const size_t padding = firstPad == std::string_view::npos ? 0 : p_text.size() - firstPad;
+    if (padding > 2 || p_text.find_first_not_of('=', p_text.size() - padding) != std::string_view::npos)
+        return std::nullopt;
+    Bytes out(p_text.size() / 4 * 3);
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(p_text.data()),
+                                  static_cast<int>(p_text.size()));
+    if (n < 0) return std::nullopt;
+    out.resize(static_cast<size_t>(n) - padding);
+    return out;
 }
 
 // The plain bytes of p_cipher into o_out (a byte vector or a text); false when the cipher text is not
@@ -205,25 +200,13 @@ void Crypto::Base64Encode(std::span<const uint8_t> p_data, std::string& o_text) 
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {
-    const uint8_t seen = Base64Classes(p_text);
-    if (seen & kForeign) return std::nullopt;
-    std::string spaced;  // only filled when the text has line breaks or spaces to skip
-    if (seen & kSpace) {
-        std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(spaced),
-                     [](char c) { return kBase64Classes[static_cast<unsigned char>(c)] != kSpace; });
-    }
-    const std::string_view clean = (seen & kSpace) ? std::string_view(spaced) : p_text;
-    if (clean.size() % 4 != 0) return std::nullopt;
-    // Padding stands only at the end, at most two characters of it.
-    const size_t padding = (seen & kPad) ? clean.size() - clean.find('=') : 0;
-    if (padding > 2 || clean.find_first_not_of('=', clean.size() - padding) != std::string_view::npos)
-        return std::nullopt;
-    Bytes out(clean.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
-                                  static_cast<int>(clean.size()));
-    if (n < 0) return std::nullopt;
-    out.resize(static_cast<size_t>(n) - padding);
-    return out;
+    // Texts of this game are on one line: decoded as they stand, in one pass of the library's.
+    if (auto out = DecodeOneLine(p_text)) return out;
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if (std::none_of(p_text.begin(), p_text.end(), isSpace)) return std::nullopt;
+    std::string joined;
+    std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(joined), [&](char c) { return !isSpace(c); });
+    return DecodeOneLine(joined);
 }
 
 }  // namespace gridlark::platform

@@ -287,7 +287,7 @@ class JsonReader {
     template <class T>
     void operator()(const char* p_key, T& o_value) {
         // A file written by this game holds the keys in field order: the next key is tried first.
-        auto at = !_next.AtEnd() && _next.Key() == p_key ? _next : _object.Find(p_key);
+        auto at = !_next.AtEnd() && IsKey(_next.Key(), p_key) ? _next : _object.Find(p_key);
         if (at.AtEnd()) return;
         const auto value = at.Value();
         at.Advance();
@@ -297,6 +297,16 @@ class JsonReader {
     }
 
   private:
+    // A name read from the text against a field's name, without measuring the name first: a long list
+    // of records compares a name for each of its fields.
+    static bool IsKey(std::string_view p_name, const char* p_key) {
+        for (char c : p_name) {
+            if (*p_key == '\0' || *p_key != c) return false;
+            ++p_key;
+        }
+        return *p_key == '\0';
+    }
+
     const V& _object;
     const JsonPath& _path;
     decltype(std::declval<const V&>().Children()) _next;
