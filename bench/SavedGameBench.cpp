@@ -3,8 +3,9 @@
 //
 // Every undo step holds a copy of each square whose notes its change may remove (its row, column and
 // box), so the file grows by about 3-4 KB a step: the queue's length sets the cost. "MagicNotes/N" is a
-// game with the magic-note booster's notes and N entries since; "LongGame" has three notes typed into
-// every empty square and half the board filled, 168 steps (~630 KB of JSON).
+// game with the magic-note booster's notes and N entries since (48: one entry before the board is
+// solved); "LongGame" has three notes typed into every empty square and half the board filled, 168
+// steps (~630 KB of JSON).
 #include <benchmark/benchmark.h>
 
 #include "bench/ProductionBoard.h"
@@ -83,8 +84,8 @@ void BM_DecryptAndDeserializeSavedGame_MagicNotes(benchmark::State& state) {
     bench::DecryptAndDeserialize(state, *DataManager::SudokuSavedData());
     Report(state);
 }
-BENCHMARK(BM_SerializeAndEncryptSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecryptAndDeserializeSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SerializeAndEncryptSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Arg(48)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecryptAndDeserializeSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSavedGame_MagicNotes(benchmark::State& state) {
     Shared().StartWithMagicNotes(static_cast<int>(state.range(0)));
@@ -94,8 +95,8 @@ void BM_LoadSavedGame_MagicNotes(benchmark::State& state) {
     Shared().StartWithMagicNotes(static_cast<int>(state.range(0)));
     Load(state);
 }
-BENCHMARK(BM_SaveSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Arg(48)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSavedGame_LongGame(benchmark::State& state) {
     Shared().PlayLongGame();
