@@ -24,8 +24,6 @@ using JsonDocRef = std::array<uint64_t, 2>;
 
 class JsonDocValue {
   public:
-    JsonDocValue() = default;
-
     bool GetBool(bool& o_value) const;
     // Integers: a non-negative one as unsigned, any one that fits as signed.
     bool GetUnsigned(uint64_t& o_value) const;

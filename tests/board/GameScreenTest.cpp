@@ -79,10 +79,20 @@ TEST_F(GameScreenTest, TappingCellsHighlightsRowColumnBoxAndEqualNumbers) {
     EXPECT_EQ(BackgroundOf(given.x, given.y), E_SkinGroup::board_primary_dark);
 
     // A wrong entry equal to a number in its row shows both as wrong duplicates, in the error colour.
-    const Vector2Int empty = FirstEmptyCell();
+    // (Some levels have rows without a given number: the first row that has one and an empty cell.)
+    Vector2Int empty = {-1, -1};
     int clash = 0;
-    for (int x = 0; x < 9 && !clash; ++x)
-        if (Data(x, empty.y)->inputNumber != 0) clash = Data(x, empty.y)->inputNumber;
+    for (int y = 0; y < 9 && !clash; ++y) {
+        int emptyX = -1, number = 0;
+        for (int x = 0; x < 9; ++x) {
+            if (Data(x, y)->IsEmpty() && emptyX < 0) emptyX = x;
+            if (Data(x, y)->inputNumber != 0) number = Data(x, y)->inputNumber;
+        }
+        if (emptyX >= 0 && number != 0) {
+            empty = {emptyX, y};
+            clash = number;
+        }
+    }
     ASSERT_NE(clash, 0);
     TapCell(empty.x, empty.y);
     TapNumber(clash);
