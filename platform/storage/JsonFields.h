@@ -9,7 +9,8 @@
 // Reading overwrites only the keys present, ignores unknown keys and keeps the current value (with a
 // log line) when a value has the wrong type. Nothing here throws on bad input.
 // Store files are written straight into text (AppendJsonText, WriteJsonText); the JSON tree of the same
-// fields (WriteFields, ToJson) gives exactly that text, byte for byte.
+// fields (WriteFields, ToJson) gives exactly that text, byte for byte. They are read back through a
+// parsed document (JsonDocument.h, OverwriteFromDocument); one reader serves it and the tree alike.
 #include <charconv>
 #include <cmath>
 #include <concepts>
