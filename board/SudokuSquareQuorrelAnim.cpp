@@ -25,14 +25,16 @@ void SudokuSquareQuorrelAnim::InitSquare() {
     _pivotRectTransform->gameObject()->SetActive(false);
     _canvasGroup->SetAlpha(0);
     if (_textSkin) _textSkin->ForceChangeColor(E_SkinGroup::board_text);
-    for (platform::GameObject* shape :
-         {_circleObject, _boxRoundedObject_36, _boxRoundedObject_24, _boxRoundedObject_12, _boxObject})
-        shape->SetActive(false);
+    for (platform::GameObject* shape : Shapes()) shape->SetActive(false);
 }
 
 void SudokuSquareQuorrelAnim::Animate(E_SkinGroup p_InitialSkinGroup) {
     if (!_pivotRectTransform) return;
     _animHandler.Start(this, C_Animate(p_InitialSkinGroup), platform::StartMode::Ignore);
+}
+
+std::array<platform::GameObject*, 5> SudokuSquareQuorrelAnim::Shapes() const {
+    return {_circleObject, _boxRoundedObject_36, _boxRoundedObject_24, _boxRoundedObject_12, _boxObject};
 }
 
 void SudokuSquareQuorrelAnim::Swap(platform::GameObject* p_from, platform::GameObject* p_to) {
@@ -46,27 +48,21 @@ platform::Routine SudokuSquareQuorrelAnim::C_Animate(E_SkinGroup p_InitialSkinGr
     platform::tween::Scale(*_pivotRectTransform, 1, 0.4).SetId(_animId);
     platform::tween::Fade(_canvasGroup, 1, 0.4).SetId(_animId);
     if (_textSkin) _textSkin->FadeColor(E_SkinGroup::text_secondary, 0.4f);
-    _circleObject->SetActive(true);
-    co_await Wait::Seconds(0.25);
-    Swap(_circleObject, _boxRoundedObject_36);
-    co_await Wait::Seconds(0.05);
-    Swap(_boxRoundedObject_36, _boxRoundedObject_24);
-    co_await Wait::Seconds(0.05);
-    Swap(_boxRoundedObject_24, _boxRoundedObject_12);
-    co_await Wait::Seconds(0.05);
-    Swap(_boxRoundedObject_12, _boxObject);
+    // The circle squares its corners step by step into the box, and rounds them again on the way out.
+    const auto shapes = Shapes();
+    shapes.front()->SetActive(true);
+    for (size_t i = 1; i < shapes.size(); ++i) {
+        co_await Wait::Seconds(i == 1 ? 0.25 : 0.05);
+        Swap(shapes[i - 1], shapes[i]);
+    }
     co_await Wait::Seconds(0.4);
     platform::tween::Scale(*_pivotRectTransform, 0.25f, 0.25).SetId(_animId);
     platform::tween::Fade(_canvasGroup, 0, 0.25).SetId(_animId);
     if (_textSkin) _textSkin->FadeColor(p_InitialSkinGroup, 0.2f);
-    Swap(_boxObject, _boxRoundedObject_12);
-    co_await Wait::Seconds(0.05);
-    Swap(_boxRoundedObject_12, _boxRoundedObject_24);
-    co_await Wait::Seconds(0.05);
-    Swap(_boxRoundedObject_24, _boxRoundedObject_36);
-    co_await Wait::Seconds(0.05);
-    Swap(_boxRoundedObject_36, _circleObject);
-    co_await Wait::Seconds(0.1);
+    for (size_t i = shapes.size() - 1; i > 0; --i) {
+        Swap(shapes[i], shapes[i - 1]);
+        co_await Wait::Seconds(i == 1 ? 0.1 : 0.05);
+    }
     _pivotRectTransform->gameObject()->SetActive(false);
 }
 

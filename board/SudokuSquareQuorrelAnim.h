@@ -1,6 +1,7 @@
 #pragma once
 // The shape-morph highlight of a completed cell: a circle that squares itself and rounds back while the
 // number turns light, then shrinks away (1.05 s).
+#include <array>
 #include <string>
 
 #include "foundation/E_SkinGroup.h"
@@ -38,6 +39,8 @@ public:
 
 private:
     platform::Routine C_Animate(E_SkinGroup p_InitialSkinGroup);
+    // The shapes from the circle to the box, each with rounder corners than the next.
+    std::array<platform::GameObject*, 5> Shapes() const;
     void Swap(platform::GameObject* p_from, platform::GameObject* p_to);
 
     platform::RoutineHandle _animHandler;

@@ -89,6 +89,19 @@ void SudokuGameSO::CreateWinStreakSudokuBoard(int32_t p_level) {
     SendLevelStart(E_SudokuType::normal, platform::DateTime::MinValue());
 }
 
+template <class SavedProgress>
+void SudokuGameSO::RestoreProgress(const SavedProgress& p_saved) {
+    _mistakesMade = p_saved.mistakesDone;
+    _numberInputMode = E_NumberInputMode::Number;
+    _selectedSquarePos = p_saved.lastSelectedPosition;
+    _gameExperience = p_saved.gamePoints;
+    _gameTime = p_saved.gameTime;
+    _playersCompletedPercentage = p_saved.playersCompletedPercentage;
+    _isMagicNoteUsed = p_saved.isMagicNoteUsed;
+    _isMagicNoteActive = p_saved.isMagicNoteActive;
+    _baseLevelData = p_saved.baseLevelData;
+}
+
 void SudokuGameSO::ContinueSavedSudokuBoard() {
     SudokuSavedDataSO* saved = DataManager::SudokuSavedData();
     Log::Infof("[SudokuGame] Continue Saved Board  -  Type: {}  --  Dif: {}  --  Ch_Date: {}",
@@ -107,16 +120,8 @@ void SudokuGameSO::ContinueSavedSudokuBoard() {
     }
     _challengeDate = saved->ChallengeDate();
     _isBoardAlreadyCompleted = saved->isBoardCompleted;
-    _mistakesMade = saved->mistakesDone;
     _areMistakesBlocked = saved->areMistakesBlocked;
-    _numberInputMode = E_NumberInputMode::Number;
-    _selectedSquarePos = saved->lastSelectedPosition;
-    _gameExperience = saved->gamePoints;
-    _gameTime = saved->gameTime;
-    _playersCompletedPercentage = saved->playersCompletedPercentage;
-    _isMagicNoteUsed = saved->isMagicNoteUsed;
-    _isMagicNoteActive = saved->isMagicNoteActive;
-    _baseLevelData = saved->baseLevelData;
+    RestoreProgress(*saved);
     _eventWeek = saved->eventWeek;
     CopySavedSquares(saved->savedLevelSquaresList);
     _undoQueueList = saved->savedUndoQueue;
@@ -165,15 +170,7 @@ void SudokuGameSO::PlayDailyChallenge() {
     }
     _isBoardAlreadyCompleted = day->isChallengeCompleted;
     _challengeDate = day->ChallengeDate();
-    _mistakesMade = day->mistakesDone;
-    _numberInputMode = E_NumberInputMode::Number;
-    _selectedSquarePos = day->lastSelectedPosition;
-    _gameExperience = day->gamePoints;
-    _gameTime = day->gameTime;
-    _playersCompletedPercentage = day->playersCompletedPercentage;
-    _isMagicNoteUsed = day->isMagicNoteUsed;
-    _isMagicNoteActive = day->isMagicNoteActive;
-    _baseLevelData = day->baseLevelData;
+    RestoreProgress(*day);
     if (resumed) {
         CopySavedSquares(day->savedLevelSquaresList);
         _undoQueueList = day->savedUndoQueue;

@@ -99,7 +99,10 @@ JsonDocCursor JsonDocValue::Children() const {
 
 JsonDocCursor JsonDocValue::Find(std::string_view p_key) const {
     JsonDocCursor cursor = Children();
-    if (!cursor._isObject) return cursor;
+    if (!cursor._isObject) {
+        cursor._at = cursor._end;  // an array's items have no names to find
+        return cursor;
+    }
     while (!cursor.AtEnd() && cursor.Key() != p_key) cursor.Advance();
     return cursor;
 }

@@ -101,7 +101,7 @@ JsonTreeCursor JsonTreeValue::Children() const {
     return JsonTreeCursor(_json->begin(), _json->end(), _json->is_object());
 }
 JsonTreeCursor JsonTreeValue::Find(std::string_view p_key) const {
-    if (!_json->is_object()) return Children();
+    if (!_json->is_object()) return JsonTreeCursor(_json->end(), _json->end(), false);
     return JsonTreeCursor(_json->find(p_key), _json->end(), true);
 }
 
