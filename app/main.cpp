@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/DemoScene.h"
+#include "app/GameApp.h"
 #include "foundation/AndroidBackButtonManager.h"
-#include "foundation/GameScenes.h"
+#include "foundation/AppSettings.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -68,13 +71,21 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 Log::Errorf("[App] --size needs WIDTHxHEIGHT, got {}", argv[i]);
                 return false;
             }
+        } else if (arg == "--environment" && hasValue) {
+            const std::string_view name = argv[++i];
+            if (name != "Development" && name != "Production") {
+                Log::Errorf("[App] --environment needs Development or Production, got {}", name);
+                return false;
+            }
+            gridlark::AppSettings::SetEnvironment(name == "Production" ? gridlark::E_GameEnvironment::Production
+                                                                       : gridlark::E_GameEnvironment::Development);
         } else if (arg == "--scene" && hasValue) {
             const std::string_view scene = argv[++i];
             o_options.scene = scene == "demo" ? gridlark::kDemoSceneName : std::string(scene);
         } else if (arg == "--help") {
             std::puts(
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
-                "WxH]");
+                "WxH] [--environment Development|Production]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);
@@ -82,11 +93,6 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
         }
     }
     return true;
-}
-
-void RegisterScenes(SceneManager& scenes) {
-    gridlark::RegisterGameScenes(scenes, gridlark::E_GameEnvironment::Development);
-    scenes.RegisterScene(gridlark::kDemoSceneName, gridlark::BuildDemoScene);
 }
 
 class Window {
@@ -145,7 +151,10 @@ int main(int argc, char** argv) {
     // time on any machine; an open-ended run follows the real clock.
     Engine engine(options.frames || options.screenshot ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>())
                                                         : std::make_unique<SystemClock>());
-    RegisterScenes(engine.scenes());
+    // A run without a window makes no sound.
+    gridlark::GameConfig config;
+    if (options.headless || options.screenshot) config.audio = std::make_shared<SilentAudioBackend>();
+    gridlark::BuildGame(engine.scenes(), std::move(config));
     if (!engine.scenes().HasScene(options.scene)) {
         Log::Errorf("[App] Unknown scene {}", options.scene);
         return 2;

@@ -11,7 +11,9 @@
 
 #include "engine/SudokuGameSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScenes.h"
+#include "app/GameApp.h"
+#include "foundation/AppSettings.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -54,7 +56,8 @@ struct App {
             renderer = std::make_unique<NullRenderer>(1080, 1920);
         }
         ui = std::make_unique<UiSystem>(engine, renderer.get());
-        RegisterGameScenes(engine.scenes(), p_environment);
+        AppSettings::SetEnvironment(p_environment);
+        BuildGame(engine.scenes(), {.audio = std::make_shared<SilentAudioBackend>()});
         engine.scenes().LoadScene("Scene_Init");
         for (int i = 0; i < 600 && engine.scenes().ActiveSceneName() != "Scene_Dashboard"; ++i) engine.Frame();
         engine.RunFrames(2);

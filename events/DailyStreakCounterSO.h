@@ -21,6 +21,8 @@ public:
 
     int32_t StreakAmount() const { return _streakAmount; }
     const SimpleDate& LastStreakDate() const { return _lastStreakDate; }
+    // The last counted day lies two or more local days before today, with a streak running.
+    bool IsStreakLost() const;
     // Registers a won game in the weekly streak; the week's rules arrive with the event.
     void RegisterStreak() {}
 

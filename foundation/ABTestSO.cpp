@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "engine/SudokuStreakCounterSO.h"
 #include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameHooks.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "services/AdBidFloorRequestBonusSO.h"
+#include "services/UserDataAPI.h"
 
 namespace gridlark {
 namespace {
@@ -94,7 +96,7 @@ void ABTestSO::DrawSideEffect(E_ABType p_type, int32_t p_variant) {
             DataManager::AutomaticAutocomplete()->ForceChangeAB(AB_AutomaticAutoComplete(p_variant));
             break;
         case T::SudokuStreakCounter:
-            GameHooks::Call(GameHooks::SudokuStreakForceAB, p_variant);
+            DataManager::SudokuStreakCounter()->Force_AB(AB_SudokuStreakCounter(p_variant));
             break;
         case T::ScoreSystem:
             DataManager::Settings()->Force_DisplayScore(AB_ScoreSystem(p_variant));
@@ -113,7 +115,7 @@ void ABTestSO::SetNewUsersABTest() {
             if (e.type != T::AutomaticAutoComplete || variant == int32_t(AB_AutomaticAutoComplete::C_On))
                 DrawSideEffect(e.type, variant);
         }
-        GameHooks::Call(GameHooks::SetABTestValue, static_cast<int32_t>(e.type), ServerTestGroup(variant));
+        UserDataAPI::SetABTestValue(static_cast<int32_t>(e.type), ServerTestGroup(variant));
     }
     SaveData();
 }
@@ -158,12 +160,13 @@ void ABTestSO::ForceAB(int32_t p_test, const std::string& p_group) {
             DrawSideEffect(E_ABType(p_test), forced);
             break;
         case T::BidFloorNextRequestIncreased:
-            GameHooks::Call(GameHooks::ResetBidFloorBonuses);
+            DataManager::BidFloorRequestBonus_IS()->DeleteData();
+            DataManager::BidFloorRequestBonus_RV()->DeleteData();
             break;
         default:
             break;
     }
-    GameHooks::Call(GameHooks::ForceABTestValue, p_test, p_group);
+    UserDataAPI::ForceABTestValue(p_test, p_group);
     SaveData();
 }
 

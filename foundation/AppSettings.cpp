@@ -1,6 +1,8 @@
 #include "foundation/AppSettings.h"
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
@@ -14,9 +16,28 @@ using platform::Json;
 using platform::Log;
 
 struct Loaded {
-    E_GameEnvironment environment = E_GameEnvironment::Development;
+    E_GameEnvironment environment = E_GameEnvironment::Production;
     BackendSettings backend;
+    std::string translationHost;
 };
+
+std::optional<E_GameEnvironment> EnvironmentNamed(std::string_view p_name) {
+    if (p_name == "Development") return E_GameEnvironment::Development;
+    if (p_name == "Production") return E_GameEnvironment::Production;
+    return std::nullopt;
+}
+
+// The environment variable wins over the file; a name that is no environment is logged and ignored.
+void ApplyEnvironmentVariable(Loaded& o_loaded) {
+    const char* name = std::getenv("GRIDLARK_ENVIRONMENT");
+    if (!name || !*name) return;
+    if (std::optional<E_GameEnvironment> environment = EnvironmentNamed(name)) {
+        o_loaded.environment = *environment;
+    } else {
+        Log::Errorf("[Settings] GRIDLARK_ENVIRONMENT \"{}\" is neither Development nor Production; ignored",
+                    name);
+    }
+}
 
 std::optional<Loaded>& Cache() {
     static std::optional<Loaded> cache;
@@ -42,12 +63,19 @@ Loaded Load() {
     const std::optional<Json> json = text ? platform::ParseJson(*text) : std::nullopt;
     if (!json || !json->is_object()) {
         Log::Errorf("[Settings] {} cannot be read; the defaults are used", path.string());
+        ApplyEnvironmentVariable(loaded);
         return loaded;
     }
-    std::string environment = "Development";
+    std::string environment = "Production";
     ReadKey(*json, "environment", environment);
-    loaded.environment =
-        environment == "Production" ? E_GameEnvironment::Production : E_GameEnvironment::Development;
+    if (std::optional<E_GameEnvironment> named = EnvironmentNamed(environment)) {
+        loaded.environment = *named;
+    } else {
+        Log::Errorf("[Settings] \"environment\" \"{}\" is neither Development nor Production; Production is used",
+                    environment);
+    }
+    ApplyEnvironmentVariable(loaded);
+    ReadKey(*json, "translationHost", loaded.translationHost);
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -65,6 +93,7 @@ Loaded& Current() {
 
 E_GameEnvironment AppSettings::Environment() { return Current().environment; }
 const BackendSettings& AppSettings::Backend() { return Current().backend; }
+const std::string& AppSettings::TranslationHost() { return Current().translationHost; }
 void AppSettings::SetEnvironment(E_GameEnvironment p_environment) { Current().environment = p_environment; }
 void AppSettings::SetBackend(BackendSettings p_backend) { Current().backend = std::move(p_backend); }
 void AppSettings::Reload() { Cache().reset(); }

@@ -1,6 +1,8 @@
 #pragma once
-// The deployment settings of assets/config/settings.json, read once on first use. A missing or
-// unreadable file, or a missing key, is logged and its default used.
+// The deployment settings of assets/config/settings.json, read once on first use: the one place the
+// game's environment and addresses come from. A missing or unreadable file, or a missing key, is logged
+// and its default used. The environment variable GRIDLARK_ENVIRONMENT ("Development" or "Production")
+// overrides the file's environment, and the command line's --environment overrides both.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,8 @@ class AppSettings {
 public:
     static E_GameEnvironment Environment();
     static const BackendSettings& Backend();
+    // The base address of the translation server that refreshes the language files.
+    static const std::string& TranslationHost();
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);

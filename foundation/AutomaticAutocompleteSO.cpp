@@ -1,8 +1,8 @@
 #include "foundation/AutomaticAutocompleteSO.h"
 
+#include "engine/UserProgressSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameHooks.h"
 
 namespace gridlark {
 
@@ -38,7 +38,7 @@ void AutomaticAutocompleteSO::AutoActivateAfterCompleteGames() {
             AB_AutomaticAutoComplete::F_Off_OnAfterFiveSudokus ||
         !RulesMayChange())
         return;
-    if (GameHooks::Ask<int32_t>(GameHooks::CompletedGamesTotal, 0) > 4) _isAutocompleteActive = true;
+    if (DataManager::UserProgress()->TotalCompletedGames() > 4) _isAutocompleteActive = true;
     SaveData();
 }
 

@@ -1,11 +1,13 @@
 #include "foundation/DashboardSceneManager.h"
 
+#include "events/DailyStreakCounterSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameHooks.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
+#include "services/AnalyticsManager.h"
+#include "social/FriendsInviteSO.h"
 
 namespace gridlark {
 
@@ -14,18 +16,18 @@ void DashboardSceneManager::StartSceneAction() {
 }
 
 platform::Routine DashboardSceneManager::C_StartSceneAction() {
-    if (GameHooks::Ask<bool>(GameHooks::IsAnalyticsInitialised, false)) {
+    if (AnalyticsManager::IsInitialized()) {
         const bool wanted = DataManager::Settings()->PushNotifications();
-        if (wanted) GameHooks::Call(GameHooks::EnablePushNotifications);
+        if (wanted) AnalyticsManager::EnablePushNotificationsForAndroid();
         platform::Log::Infof("[PUSH] Analytics ready; push messages {}", wanted ? "enabled" : "left off");
     } else {
         platform::Log::Info("[PUSH] Analytics not ready; push messages not enabled");
     }
     if (ScreensManager* screens = ScreensManager::Instance) {
         if (DataManager::ABTest()->DailyStreakCounter() != AB_DailyStreakCounter::A_Control &&
-            GameHooks::Ask<bool>(GameHooks::IsDailyStreakLost, false)) {
+            DataManager::DailyStreakCounter()->IsStreakLost()) {
             screens->ShowScreen(E_ScreenName::DailyStreakCounterRecover);
-        } else if (GameHooks::Ask<bool>(GameHooks::CanClaimInviteRewards, false)) {
+        } else if (DataManager::FriendsInvite()->CanClaimRewards()) {
             screens->ShowScreen(E_ScreenName::Popup_InviteFriendsClaimReward);
         }
     }

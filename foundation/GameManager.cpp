@@ -3,11 +3,12 @@
 #include <clocale>
 #include <locale>
 
+#include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
-#include "foundation/GameHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Screen.h"
+#include "services/UserDataSO.h"
 
 namespace gridlark {
 
@@ -33,7 +34,7 @@ void GameManager::Start() {
     platform::Engine& engine = platform::Engine::Current();
     engine.targetFrameRate = 60;
     engine.neverSleep = true;
-    GameHooks::Call(GameHooks::IncreaseGameSession);
+    DataManager::UserData()->IncreaseGameSession();
     _tick.Start(this, platform::Scheduler::Repeating(1.0, 1.0, &GameManager::RaiseTimersUpdate));
 }
 

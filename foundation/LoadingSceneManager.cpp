@@ -5,11 +5,11 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
-#include "foundation/GameHooks.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/SceneManager.h"
 #include "services/UserDataSO.h"
+#include "services/WebSocketsManager.h"
 
 namespace gridlark {
 
@@ -33,8 +33,7 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     co_await Wait::Frames(1);
     const bool development =
         GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development;
-    if (GameHooks::Ask<bool>(GameHooks::IsSocketConnected, false) &&
-        (development || GameHooks::Ask<bool>(GameHooks::CanUpdateLanguageFile, false))) {
+    if (WebSocketsManager::IsConnected() && (development || DataManager::UserData()->CanUpdateLanguageFile())) {
         if (LocalizationManager* localization = LocalizationManager::Instance)
             localization->UpdateMobileGameLanguageFile();
     }

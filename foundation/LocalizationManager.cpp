@@ -6,13 +6,13 @@
 #include <system_error>
 
 #include "foundation/DataManager.h"
-#include "foundation/GameHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/device/Device.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Paths.h"
+#include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 
 namespace gridlark {
@@ -129,6 +129,21 @@ void LocalizationManager::StartLoad(E_GameLanguage p_language) {
 }
 
 platform::Routine LocalizationManager::C_LoadLanguage(E_GameLanguage p_language) {
+    std::optional<platform::Json> table;
+    co_await C_ReadTable(p_language, table);
+    if (!table && p_language != E_GameLanguage::English) {
+        // Until every language is written, a language without a table shows the English texts.
+        Log::Warningf("[Localization Manager] No usable {} table; the English texts are shown",
+                      GameLanguageName(p_language));
+        co_await C_ReadTable(E_GameLanguage::English, table);
+    }
+    if (table) _currentLanguageData = std::move(table);
+    co_await platform::Wait::EndOfFrame();
+    ForceUpdateCurrentTexts();
+}
+
+platform::Routine LocalizationManager::C_ReadTable(E_GameLanguage p_language,
+                                                   std::optional<platform::Json>& o_table) {
     const std::filesystem::path privateCopy =
         platform::Paths::PersistentDataFolder() / "Languages" / FileName(p_language);
     const std::filesystem::path packaged =
@@ -145,19 +160,15 @@ platform::Routine LocalizationManager::C_LoadLanguage(E_GameLanguage p_language)
         Get(packaged.string(), [reply](const platform::HttpResponse& p_reply) { *reply = p_reply; });
         co_await platform::Wait::Until([reply] { return reply->has_value(); });
         if ((*reply)->Succeeded()) text = (*reply)->body;
-    } else {
+    } else if (std::filesystem::exists(packaged, ec)) {
         text = platform::AtomicFile::Read(packaged);
     }
     if (!text) {
         Log::Warningf("[Localization Manager] No language table at {}", source.string());
-    } else if (std::optional<platform::Json> table = ParseTable(*text)) {
-        _currentLanguageData = std::move(table);
-    } else {
+    } else if (!(o_table = ParseTable(*text))) {
         Log::Warningf("[Localization Manager] {} is not a JSON object of texts; it is not used",
                       source.string());
     }
-    co_await platform::Wait::EndOfFrame();
-    ForceUpdateCurrentTexts();
 }
 
 void LocalizationManager::ForceUpdateCurrentTexts() {
@@ -211,7 +222,7 @@ void LocalizationManager::UpdateMobileGameLanguageFile() {
             _currentLanguageData = std::move(table);
             ForceUpdateCurrentTexts();
         }
-        GameHooks::Call(GameHooks::SetLanguageFileUpdateDate);
+        DataManager::UserData()->SetLanguageFileUpdateDate();
     });
 }
 

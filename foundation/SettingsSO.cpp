@@ -4,10 +4,13 @@
 #include <limits>
 #include <utility>
 
+#include "engine/SudokuGameSO.h"
+#include "engine/SudokuStreakCounterSO.h"
 #include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameHooks.h"
 #include "platform/core/Log.h"
+#include "services/AnalyticsManager.h"
+#include "services/SettingsAPI.h"
 
 namespace gridlark {
 namespace {
@@ -42,8 +45,7 @@ void SettingsSO::ResetData() {
 }
 
 void SettingsSO::Report(E_SettingsOption p_option, bool p_on) {
-    GameHooks::Call(GameHooks::ChangeSettingsOption, std::string(SettingsOptionName(p_option)),
-                    std::string(p_on ? "1" : "0"));
+    SettingsAPI::ChangeSettingsOption(p_option, p_on);
 }
 
 void SettingsSO::Flip(bool& o_field, platform::Event<bool>* p_event, E_SettingsOption p_option) {
@@ -69,13 +71,13 @@ void SettingsSO::SwitchUseTimer() {
 
 void SettingsSO::SwitchLightningMode() {
     Flip(_lightningMode, nullptr, E_SettingsOption::lightning_mode);
-    if (!_lightningMode) GameHooks::Call(GameHooks::TurnOffLightningMode);
+    if (!_lightningMode) DataManager::GameData()->TurnOffLightningMode();
     SaveData();
 }
 
 void SettingsSO::SwitchMagicNote() {
     Flip(_magicNote, nullptr, E_SettingsOption::magic_note);
-    if (!_magicNote) GameHooks::Call(GameHooks::TurnOffMagicNotes);
+    if (!_magicNote) DataManager::GameData()->TurnOffMagicNotes();
     SaveData();
 }
 
@@ -112,7 +114,7 @@ void SettingsSO::SwitchAutoRemove() {
 void SettingsSO::SwitchPushNotifications() {
     Flip(_pushNotifications, nullptr, E_SettingsOption::push_notifications);
     SaveData();
-    if (_pushNotifications) GameHooks::Call(GameHooks::EnablePushNotifications);
+    if (_pushNotifications) AnalyticsManager::EnablePushNotificationsForAndroid();
 }
 
 void SettingsSO::SwitchSkins() {
@@ -131,7 +133,7 @@ void SettingsSO::Switch_DisplayScore() {
 void SettingsSO::SwitchAutomaticAutocomplete() { DataManager::AutomaticAutocomplete()->SwitchValue(); }
 
 void SettingsSO::Switch_SudokuStreakCounter() {
-    GameHooks::Call(GameHooks::SudokuStreakSwitchSettingsValue);
+    DataManager::SudokuStreakCounter()->SwitchSettingsValue();
     OnSudokuStreakCounterChanged.Raise();
 }
 
@@ -174,7 +176,7 @@ void SettingsSO::UpdateSettingsFromServer(const platform::Json& p_reply) {
 void SettingsSO::UpdatePushToken(const std::string& p_token) {
     _pushToken = p_token;
     SaveData();
-    GameHooks::Call(GameHooks::UpdatePushToken, p_token);
+    SettingsAPI::UpdatePushToken(p_token);
 }
 
 void SettingsSO::Force_DisplayScore(AB_ScoreSystem p_variant) {

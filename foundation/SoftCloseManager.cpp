@@ -4,15 +4,17 @@
 #include <limits>
 #include <string>
 
+#include "engine/SudokuGameSO.h"
 #include "foundation/DashboardSceneManager.h"
+#include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/E_SceneName.h"
-#include "foundation/GameHooks.h"
 #include "foundation/ScreensManager.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "services/UserDataSO.h"
 
 namespace gridlark {
 
@@ -50,7 +52,7 @@ platform::Routine SoftCloseManager::C_Resumed() {
     const double minutes = std::trunc((now - _cachedDateTime).TotalMinutes());
     _softCloseMinutes = static_cast<int32_t>(std::fmax(
         std::fmin(minutes, std::numeric_limits<int32_t>::max()), std::numeric_limits<int32_t>::min()));
-    GameHooks::Call(GameHooks::UpdateBetweenSessionsTimer);
+    DataManager::UserData()->UpdateBetweenSessionsTimer();
     OnAfterSoftClose.Raise();
 
     const std::string& scene = platform::SceneManager::Current().ActiveSceneName();
@@ -64,7 +66,7 @@ platform::Routine SoftCloseManager::C_ReturnToDashboard() {
         screens->ActivateGameLoadOverlay(true);
         screens->CloseAllScreens();
     }
-    GameHooks::Call(GameHooks::FinishGameTimer);
+    DataManager::GameData()->FinishGameTimer();
     co_await Wait::Seconds(1);
     if (ScreensManager* screens = ScreensManager::Instance) screens->ActivateGameLoadOverlay(false);
     if (MainUIGroupsManager* mainUi = MainUIGroupsManager::Instance)

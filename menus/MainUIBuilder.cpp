@@ -4,6 +4,7 @@
 #include "board/BoardUi.h"
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
+#include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUICenterGroupManager.h"
@@ -136,8 +137,8 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterExitGamePopup();
     SceneManager::WakeBatch batch;
-    Canvas* canvas = ui::CreateRootCanvas("MainCanvas");
-    GameObject* root = canvas->gameObject();
+    // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
+    GameObject* root = BuildMasterCanvas()->gameObject();
     boardui::SkinImage(root, "Background", G::background_primary)->rectTransform().Stretch();
     MainUICenterGroupManager* center = BuildCenter(root);
     BuildScreenLayer(root);

@@ -1,13 +1,22 @@
 #pragma once
-// The analytics service's game events.
+// The analytics and push service's side of the game: its start, the push token and the game events.
 namespace gridlark {
 
 class AnalyticsManager {
   public:
+    // Starts the service; the local stand-in is ready at once.
+    static void InitAnalytics();
+    // The service finished starting.
+    static bool IsInitialized() { return _isInitialized; }
+    // On Android, fetches the push token and stores it in the settings when it changed.
+    static void EnablePushNotificationsForAndroid();
     // The level-end event, named by the total of completed games.
     static void LogCompletedPuzzle() {}
     // The event "unlock_achievement", when the total of completed games has just become 5.
     static void LogCompletedPuzzlesAchievement() {}
+
+  private:
+    static inline bool _isInitialized = false;
 };
 
 }  // namespace gridlark

@@ -1,9 +1,18 @@
 #pragma once
 // The request module of the player's switches, language, name, avatar and push token.
+#include <string>
+
+#include "foundation/SettingsSO.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {
 
-class SettingsAPI : public ApiModule {};
+class SettingsAPI : public ApiModule {
+  public:
+    // One "settings_update" whose only key is the option's name, "1" for on and "0" for off.
+    static void ChangeSettingsOption(E_SettingsOption p_SettingsOption, bool p_Status);
+    // A "settings_update" with the push token; stored only, it leaves with the next replay.
+    static void UpdatePushToken(const std::string& p_Token);
+};
 
 }  // namespace gridlark

@@ -1,7 +1,10 @@
 #pragma once
 // Player data requests to the game server.
-#include "services/ApiModule.h"
+#include <cstdint>
+#include <string>
+
 #include "engine/E_SudokuDifficulty.h"
+#include "services/ApiModule.h"
 
 namespace gridlark {
 
@@ -9,6 +12,14 @@ class UserDataAPI : public ApiModule {
   public:
     // "statistics_reset" for the difficulty's entry.
     static void StatisticsReset(E_SudokuDifficulty) {}
+    // "ab_test" with the experiment's number and the variant's letter; stored only, it leaves with the
+    // next replay (a new player's drawn variants).
+    static void SetABTestValue(int32_t p_TestIndex, const std::string& p_Group);
+    // The same request queued and written at once when connected (a forced variant).
+    static void ForceABTestValue(int32_t p_TestIndex, const std::string& p_Group);
+
+  private:
+    static WssContent ABTestContent(int32_t p_TestIndex, const std::string& p_Group);
 };
 
 }  // namespace gridlark

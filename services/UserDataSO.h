@@ -2,6 +2,7 @@
 // The local record of the player's account. Tokens and codes are never logged.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/IDataContainer.h"
@@ -19,6 +20,7 @@ public:
         v("userAuthToken", userAuthToken);
         v("appUpdateType", appUpdateType);
         v("_currentSession", _currentSession);
+        v("_sessionStartDate", _sessionStartDate);
         v("googleId", googleId);
         v("googleToken", googleToken);
         v("googleEmail", googleEmail);
@@ -27,6 +29,7 @@ public:
         v("appleId", appleId);
         v("appleToken", appleToken);
         v("hasBeenConnectedToApple", hasBeenConnectedToApple);
+        v("_languageFileUpdateDate", _languageFileUpdateDate);
     }
     void ResetData() override;
 
@@ -38,6 +41,15 @@ public:
     bool HasPassed48hFromLastSession() const { return _hasPassed48hFromLastSession; }
     void Set48hSessionTrigger(bool p_state) { _hasPassed48hFromLastSession = p_state; }
     void Reset48hSessionTrigger() { _hasPassed48hFromLastSession = false; }
+    // One more app start: the first one of the account starts the daily gift's clock; the 48-hour flag
+    // is measured against the previous start, and now becomes the start time. Saves.
+    void IncreaseGameSession();
+    // The 48-hour flag measured again against the stored start time (a return from the background).
+    void UpdateBetweenSessionsTimer();
+    // More than 23 whole hours passed since the last refresh of the language file.
+    bool CanUpdateLanguageFile();
+    // The language file was refreshed now. Saves.
+    void SetLanguageFileUpdateDate();
     // Forgets the server account and the linked sign-in accounts, then saves.
     void DeleteAuthData();
 
@@ -58,9 +70,13 @@ protected:
     void OnEnable() override { ResetData(); }
 
 private:
-    int32_t _currentSession = 0;
+    // Whole hours from a stored UTC date text to now.
+    static int32_t WholeHoursSince(const std::string& p_date, std::string_view p_context);
 
-private:
+    int32_t _currentSession = 0;
+    std::string _sessionStartDate;
+    std::string _languageFileUpdateDate;
+    int32_t _languageLastUpdateHours = 0;
     bool _hasPassed48hFromLastSession = false;
 };
 

@@ -4,6 +4,11 @@
 
 namespace gridlark {
 
-class FriendsInviteSO final : public platform::DataAsset {};
+class FriendsInviteSO final : public platform::DataAsset {
+  public:
+    // At least one invited friend has a reward to collect. The list of invited friends comes with the
+    // invite features; until it does, no friend has one.
+    bool CanClaimRewards() const;
+};
 
 }  // namespace gridlark

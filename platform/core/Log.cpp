@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct Sinks {
     std::vector<std::pair<int, Log::Sink>> list;
     int nextId = 1;
     std::atomic<bool> console{true};
+    std::set<std::string, std::less<>> written;  // the lines of WarningOnce so far
 };
 
 Sinks& State() {
@@ -35,6 +38,15 @@ void Log::Write(LogLevel level, std::string_view line) {
         for (auto& [id, sink] : s.list) copy.push_back(sink);
     }
     for (auto& sink : copy) sink(level, line);
+}
+
+void Log::WarningOnce(std::string_view line) {
+    {
+        Sinks& s = State();
+        std::lock_guard lock(s.mutex);
+        if (!s.written.emplace(line).second) return;
+    }
+    Warning(line);
 }
 
 int Log::AddSink(Sink sink) {

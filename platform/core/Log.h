@@ -17,6 +17,8 @@ public:
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+    // A warning written the first time the same line comes in a run (what a part of the game cannot do yet).
+    static void WarningOnce(std::string_view line);
 
     template <class... A>
     static void Infof(fmt::format_string<A...> f, A&&... a) { Info(fmt::format(f, std::forward<A>(a)...)); }

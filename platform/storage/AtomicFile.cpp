@@ -50,7 +50,9 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
         Log::Errorf("[AtomicFile] Cannot create {}: {}", temp.string(), std::strerror(errno));
         return false;
     }
-    const bool written = WriteAll(fd, p_contents);
+    // The data reach the disk before the rename publishes them: not every phone's file system orders
+    // a rename after the writes of the file it replaces.
+    const bool written = WriteAll(fd, p_contents) && ::fdatasync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

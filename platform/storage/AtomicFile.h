@@ -3,9 +3,9 @@
 // folder and is then renamed over the old file, so a crash at any moment leaves either the old file or
 // the new one, never a torn one. Files are readable by their owner only: data files hold account tokens.
 //
-// A write does not wait for the disk (no fsync): the game saves a store after every change, and the
-// wait would be most of each save. A power cut is covered by the file system instead: ext4 writes the
-// data of a file that replaces another by a rename before it commits the rename.
+// A write flushes the temporary file's data to the disk (fdatasync) before the rename, so a power cut
+// also leaves the old file or the new one: phones use file systems that, unlike ext4, may commit a
+// rename before the data of the file it brings in.
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -1,21 +1,22 @@
 #pragma once
-// The whole game in a headless app: the three scenes from the first one to the dashboard, with its
-// main UI, in a temporary data folder; helpers to start a game and to reach its views.
+// The whole game as it ships, in a headless app: built by the game's own composition root, from the
+// first scene to the dashboard, in a temporary data folder, its sounds going to a silent mixer that
+// records them; helpers to start a game and to reach its views.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "app/GameApp.h"
 #include "board/GameScreenController.h"
 #include "board/SudokuSquareController.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameScenes.h"
 #include "foundation/GameSkinsSO.h"
-#include "foundation/GameHooks.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/sdk/AdsService.h"
 #include "support/TempDataDir.h"
 #include "support/TestApp.h"
@@ -29,10 +30,7 @@ protected:
         platform::AdsService::Shared().outcomes.countdownSeconds = 1;
         CreateApp();
     }
-    ~GameScreenFixture() override {
-        _app.reset();
-        GameHooks::Clear();
-    }
+    ~GameScreenFixture() override { _app.reset(); }
 
     // A new app process on the same data folder: nothing is kept but the files.
     void RestartApp() {
@@ -43,6 +41,8 @@ protected:
     }
 
     TestApp& app() { return *_app; }
+    // What the game asked its mixer to play.
+    platform::SilentAudioBackend& audio() { return *_audio; }
     SudokuGameSO* game() { return DataManager::GameData(); }
     GameScreenController* screen() { return ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game); }
     const std::string& Scene() { return _app->engine().scenes().ActiveSceneName(); }
@@ -61,9 +61,9 @@ protected:
     }
     // Taps through the dashboard's new-game button and a difficulty; waits for the board to be playable.
     void StartNewGame(const std::string& p_difficulty = "easy") {
-        ASSERT_TRUE(_app->Click(Find("MainCanvas/DashboardCenter/MainButtons/NewGameButton")));
+        ASSERT_TRUE(_app->Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
         _app->Advance(0.3);
-        ASSERT_TRUE(_app->Click(Find("MainCanvas/Screens/NewGameMenu/Content/Sheet/" + p_difficulty)));
+        ASSERT_TRUE(_app->Click(Find("MasterCanvas/Screens/NewGameMenu/Content/Sheet/" + p_difficulty)));
         WaitForBoard();
     }
     void WaitForBoard() {
@@ -75,12 +75,12 @@ protected:
     SudokuSquareData* Data(int p_x, int p_y) { return game()->SquareByPos(p_x, p_y); }
     void TapCell(int p_x, int p_y) { ASSERT_TRUE(_app->Click(Cell(p_x, p_y)->gameObject())); }
     void TapNumber(int p_number) {
-        platform::GameObject* button = Find("MainCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number));
+        platform::GameObject* button = Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number));
         ASSERT_TRUE(_app->Click(button)) << p_number << " at " << _app->ScreenCenterOf(button).x << ","
                                         << _app->ScreenCenterOf(button).y;
     }
     void TapAction(const std::string& p_name) {
-        ASSERT_TRUE(_app->Click(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
+        ASSERT_TRUE(_app->Click(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
     }
     // The first empty user cell, row by row.
     platform::Vector2Int FirstEmptyCell() {
@@ -95,11 +95,13 @@ protected:
 private:
     void CreateApp() {
         _app = std::make_unique<TestApp>(TestApp::Options{_offscreen, 1080, 1920});
-        RegisterGameScenes(_app->engine().scenes(), E_GameEnvironment::Development);
+        _audio = std::make_shared<platform::SilentAudioBackend>();
+        BuildGame(_app->engine().scenes(), {.audio = _audio});
     }
 
     bool _offscreen;
     std::unique_ptr<TestApp> _app;
+    std::shared_ptr<platform::SilentAudioBackend> _audio;
 };
 
 }  // namespace gridlark::testing

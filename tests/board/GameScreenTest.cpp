@@ -46,11 +46,11 @@ protected:
     }
     SudokuActionButtonsManager* Bar() { return screen()->actionButtonsManager; }
     SudokuNumberController* Pad(int p_number) {
-        return Find("MainCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number))
+        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number))
             ->GetComponent<SudokuNumberController>();
     }
     platform::Text* InfoText(const std::string& p_path) {
-        return Find("MainCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)->GetComponent<platform::Text>();
+        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)->GetComponent<platform::Text>();
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(GameScreenTest, UndoTakesBackAnEntryAndSaysSoWhenThereIsNothing) {
     StartApp();
     StartNewGame();
     TapAction("Undo");
-    platform::GameObject* fadeUp = Find("MainCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/FadeUpText");
+    platform::GameObject* fadeUp = Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/FadeUpText");
     EXPECT_TRUE(fadeUp->activeSelf());
     EXPECT_EQ(fadeUp->GetComponent<platform::Text>()->text(), "Nothing to undo");
 
@@ -255,7 +255,7 @@ TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
 
     // Switching the timer off hides it; a language update leaves a paused clock paused.
     DataManager::Settings()->SwitchUseTimer();
-    EXPECT_FALSE(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/Timer")->activeSelf());
+    EXPECT_FALSE(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/Timer")->activeSelf());
     game()->PauseGameTimer();
     LocalizationManager::OnLanguageUpdate();
     const int paused = game()->GameTime();
@@ -266,7 +266,7 @@ TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
 TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
     StartApp();
     StartNewGame();
-    ASSERT_TRUE(app().Click(Find("MainCanvas/TopBar/Pause")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
     ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::BackPauseGame));
     EXPECT_TRUE(game()->IsGamePaused());
     for (int y = 0; y < 9; ++y)
@@ -275,7 +275,7 @@ TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
     app().Advance(3.0);
     EXPECT_EQ(game()->GameTime(), paused);
 
-    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/BackPauseGameScreen/Content/Card/Continue")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/BackPauseGameScreen/Content/Card/Continue")));
     EXPECT_FALSE(game()->IsGamePaused());
     EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
     app().Advance(2.0);
@@ -289,13 +289,13 @@ TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
     const int number = Data(empty.x, empty.y)->correctNumber;
     TapCell(empty.x, empty.y);
     TapNumber(number);
-    ASSERT_TRUE(app().Click(Find("MainCanvas/TopBar/Back")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Back")));
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
     app().Advance(0.5);
     EXPECT_FALSE(screen()->IsScreenOpen());
 
     RestartApp();
-    platform::GameObject* continueButton = Find("MainCanvas/DashboardCenter/MainButtons/ContinueButton");
+    platform::GameObject* continueButton = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
     ASSERT_TRUE(continueButton->activeInHierarchy());
     EXPECT_NE(continueButton->Find("Caption")->GetComponent<platform::Text>()->text().find("Medium"), std::string::npos);
     ASSERT_TRUE(app().Click(continueButton));
@@ -307,9 +307,9 @@ TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
 
 TEST_F(GameScreenTest, BackKeyWaitsForTheStartOfTheBoardThenSavesAndLeaves) {
     StartApp();
-    ASSERT_TRUE(app().Click(Find("MainCanvas/DashboardCenter/MainButtons/NewGameButton")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.3);
-    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
     app().PressBack();
     app().RunFrames(1);
     EXPECT_TRUE(screen()->IsScreenOpen()) << "no back key during the entrance and the reveal";
@@ -331,11 +331,11 @@ TEST_F(GameScreenTest, ASolvedBoardShowsTheSolvedCardAndIgnoresTheBackKey) {
     }
     EXPECT_TRUE(game()->IsBoardSolved());
     app().Advance(1.5);
-    EXPECT_TRUE(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved")->activeSelf());
+    EXPECT_TRUE(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved")->activeSelf());
     app().PressBack();
     app().Advance(0.5);
     EXPECT_TRUE(screen()->IsScreenOpen()) << "a solved board is not saved again by the back key";
-    ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
     app().Advance(0.5);
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
 }

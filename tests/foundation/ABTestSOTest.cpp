@@ -7,6 +7,10 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/SettingsSO.h"
+#include "engine/UserProgressSO.h"
+#include "services/AdBidFloorRequestBonusSO.h"
+#include "engine/SudokuStreakCounterSO.h"
+#include "support/QueuedRequests.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {
@@ -19,15 +23,18 @@ class ABTestSOTest : public testing::FoundationFixture {
   protected:
     ABTestSOTest() {
         StartRegistry();
-        GameHooks::SetABTestValue = [this](int32_t p_test, const std::string& p_group) {
-            queued.emplace_back(p_test, p_group);
-        };
-        GameHooks::ForceABTestValue = [this](int32_t p_test, const std::string& p_group) {
-            sentAtOnce.emplace_back(p_test, p_group);
-        };
-        GameHooks::SudokuStreakForceAB = [this](int32_t p_variant) { streakForced.push_back(p_variant); };
         Draws(50, 0);
     }
+    // The "ab_test" reports queued since the last call, as (test, group).
+    std::vector<Report> NewReports() {
+        std::vector<Report> reports;
+        const std::vector<Json> queued = testing::QueuedRequests(E_WssEndPoint::ab_test);
+        for (size_t i = _reportsSeen; i < queued.size(); ++i)
+            reports.emplace_back(std::stoi(queued[i]["test"].get<std::string>()), queued[i]["group"]);
+        _reportsSeen = queued.size();
+        return reports;
+    }
+    static bool StreakCounterOn() { return DataManager::SudokuStreakCounter()->IsStreakCounterActive(); }
     ABTestSO& ab() { return *DataManager::ABTest(); }
     // Every draw gives these values; counts how many were taken.
     void Draws(float p_percent, int p_coin) {
@@ -42,8 +49,7 @@ class ABTestSOTest : public testing::FoundationFixture {
             });
     }
 
-    std::vector<Report> queued, sentAtOnce;
-    std::vector<int32_t> streakForced;
+    size_t _reportsSeen = 0;
     int draws = 0;
 };
 
@@ -96,6 +102,7 @@ TEST_F(ABTestSOTest, NewPlayerDrawsReportsAndSavesOnceAndNeverDrawsAgain) {
     Draws(60, 0);
     ab().SetNewUsersABTest();
     EXPECT_EQ(draws, 21);
+    const std::vector<Report> queued = NewReports();
     ASSERT_EQ(queued.size(), 21u);
     EXPECT_EQ(queued.front(), Report(71, "B"));
     EXPECT_EQ(queued[5], Report(79, "A")) << "the even draw's 0 gives A";
@@ -109,10 +116,9 @@ TEST_F(ABTestSOTest, NewPlayerDrawsReportsAndSavesOnceAndNeverDrawsAgain) {
 
     // A second start as an unregistered player (offline) draws nothing but reports everything again.
     draws = 0;
-    queued.clear();
     ab().SetNewUsersABTest();
     EXPECT_EQ(draws, 0);
-    EXPECT_EQ(queued.size(), 21u);
+    EXPECT_EQ(NewReports().size(), 21u);
 
     // The next start as a registered player fills what is left with the control group.
     ab().SetOldUsersABTest();
@@ -125,7 +131,7 @@ TEST_F(ABTestSOTest, DrawnVariantsSwitchTheirFeatures) {
     ab().SetNewUsersABTest();
     EXPECT_TRUE(DataManager::AutomaticAutocomplete()->IsAutocompleteActive());
     EXPECT_EQ(StoreJson("AutomaticAutocompleteSO")["_isAutocompleteActive"], true);
-    EXPECT_EQ(streakForced, std::vector<int32_t>{1});
+    EXPECT_FALSE(StreakCounterOn()) << "the control group has no puzzle streak";
     EXPECT_FALSE(DataManager::Settings()->DisplayScore());
 
     ab().ResetData();
@@ -134,7 +140,7 @@ TEST_F(ABTestSOTest, DrawnVariantsSwitchTheirFeatures) {
     ab().SetNewUsersABTest();
     EXPECT_FALSE(DataManager::AutomaticAutocomplete()->IsAutocompleteActive());
     EXPECT_FALSE(std::filesystem::exists(StoreFolder() / "AutomaticAutocompleteSO.zqgl.dev"));
-    EXPECT_EQ(streakForced.back(), 2);
+    EXPECT_TRUE(StreakCounterOn());
     EXPECT_TRUE(DataManager::Settings()->DisplayScore());
     EXPECT_EQ(StoreJson("SettingsSO")["_displayScore"], true);
 }
@@ -142,8 +148,9 @@ TEST_F(ABTestSOTest, DrawnVariantsSwitchTheirFeatures) {
 TEST_F(ABTestSOTest, OldPlayersGetTheControlGroupWithoutReportsOrSideEffects) {
     ab().SetOldUsersABTest();
     for (const auto& e : ABTestSO::Experiments()) EXPECT_EQ(ab().StoredVariant(e.type), 1) << e.key;
-    EXPECT_TRUE(queued.empty());
-    EXPECT_TRUE(streakForced.empty());
+    EXPECT_TRUE(NewReports().empty());
+    EXPECT_FALSE(std::filesystem::exists(StoreFolder() / "SudokuStreakCounterSO.zqgl.dev"))
+        << "the puzzle streak is left alone";
     EXPECT_EQ(draws, 0);
 }
 
@@ -161,7 +168,7 @@ TEST_F(ABTestSOTest, RecoveryTakesTheServersVariantsOnly) {
     EXPECT_EQ(ab().AutomaticAutoComplete(), AB_AutomaticAutoComplete::A_Control);
     EXPECT_EQ(StoreJson("ABTestSO")["_simpleSudoku"], 1);
     EXPECT_TRUE(DataManager::Settings()->DisplayScore()) << "recovery runs no side effect";
-    EXPECT_TRUE(queued.empty() && sentAtOnce.empty());
+    EXPECT_TRUE(NewReports().empty());
     EXPECT_TRUE(log.Contains("[ABTest] Group Z doesnt exists or cannot be converted"));
     EXPECT_EQ(log.Count("Skipped a recovered entry"), 2u);
 
@@ -170,8 +177,9 @@ TEST_F(ABTestSOTest, RecoveryTakesTheServersVariantsOnly) {
 }
 
 TEST_F(ABTestSOTest, ForcingAVariantRunsItsSideEffectAndSendsAtOnce) {
-    int bidFloorResets = 0;
-    GameHooks::ResetBidFloorBonuses = [&] { ++bidFloorResets; };
+    DataManager::BidFloorRequestBonus_IS()->requestBonus = 10;
+    DataManager::BidFloorRequestBonus_RV()->requestBonus = 20;
+    DataManager::BidFloorRequestBonus_RV()->SaveData();
     AutomaticAutocompleteSO& automatic = *DataManager::AutomaticAutocomplete();
 
     ab().ForceAB(77, "C");
@@ -187,15 +195,18 @@ TEST_F(ABTestSOTest, ForcingAVariantRunsItsSideEffectAndSendsAtOnce) {
     ab().ForceAB(92, "B");
     EXPECT_TRUE(DataManager::Settings()->DisplayScore());
     ab().ForceAB(90, "B");
-    EXPECT_EQ(streakForced, std::vector<int32_t>{2});
+    EXPECT_TRUE(StreakCounterOn());
+    EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 10) << "only its own experiment resets it";
     ab().ForceAB(106, "C");
-    EXPECT_EQ(bidFloorResets, 1);
+    EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 0);
+    EXPECT_EQ(DataManager::BidFloorRequestBonus_RV()->requestBonus, 0);
+    for (const std::string& name : StoreFiles())
+        EXPECT_FALSE(name.starts_with("AdBidFloor")) << name << ": both bonuses' files are deleted";
     EXPECT_EQ(ab().BidFloorNextIncreaseRequest(), AB_BidFloorNextRequestIncreased::C_Bonus10);
 
     ab().ForceAB(5, "b");  // not an experiment of the store: still sent as given, and saved
-    EXPECT_EQ(sentAtOnce,
+    EXPECT_EQ(NewReports(),
               (std::vector<Report>{{77, "C"}, {77, "D"}, {92, "B"}, {90, "B"}, {106, "C"}, {5, "b"}}));
-    EXPECT_TRUE(queued.empty());
     EXPECT_EQ(StoreJson("ABTestSO")["_scoreSystem"], 2);
 }
 
@@ -258,12 +269,15 @@ TEST_F(AutomaticAutocompleteTest, UsesSwitchTheModeOnByVariant) {
 }
 
 TEST_F(AutomaticAutocompleteTest, FiveWonGamesSwitchItOnUnlessSwitchedByHand) {
-    int32_t completed = 4;
-    GameHooks::CompletedGamesTotal = [&] { return completed; };
+    const auto completed = [this](int p_total) {
+        testing::WriteText(StoreFolder() / "UserProgressSO.zqgl.dev", fmt::format(R"({{"_totalCompletedGames":{}}})", p_total));
+        DataManager::UserProgress()->LoadData();
+    };
+    completed(4);
     ab().ForceAB(77, "F");
     automatic().AutoActivateAfterCompleteGames();
     EXPECT_FALSE(automatic().IsAutocompleteActive());
-    completed = 5;
+    completed(5);
     automatic().AutoActivateAfterCompleteGames();
     EXPECT_TRUE(automatic().IsAutocompleteActive());
 

@@ -146,9 +146,11 @@ TEST_F(EraseRoutinesTest, ExperimentResetSignsOutCountsOneStartAndWipesAsForANew
     DataManager::DeleteFilesForABTestReset();
     ExpectTable(&Row::accountRecover);
     EXPECT_EQ(ReadText(Path("UserDataSO")),
-              R"({"userId":0,"userAuthToken":"","appUpdateType":0,"_currentSession":1,"googleId":"",)"
+              R"({"userId":0,"userAuthToken":"","appUpdateType":0,"_currentSession":1,)"
+              R"("_sessionStartDate":"0001-01-01 00:00:00","googleId":"",)"
               R"("googleToken":"","googleEmail":"","googleAuthCode":"","hasBeenConnectedToGoogle":false,)"
-              R"("appleId":"","appleToken":"","hasBeenConnectedToApple":false})");
+              R"("appleId":"","appleToken":"","hasBeenConnectedToApple":false,)"
+              R"("_languageFileUpdateDate":"0001-01-01 00:00:00"})");
     EXPECT_FALSE(DataManager::UserData()->IsPlayerRegistered());
     EXPECT_EQ(ReadText(Path("ABTestSO")), "{}");
     EXPECT_EQ(RequestAutoId::Peek(), 1);

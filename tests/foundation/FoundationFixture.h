@@ -1,13 +1,11 @@
 #pragma once
-// A temporary data folder with the data registry started, and every hook into the other subsystems
-// emptied afterwards.
+// A temporary data folder with the data registry started.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
-#include "foundation/GameHooks.h"
 #include "platform/storage/JsonFields.h"
 #include "support/TempDataDir.h"
 
@@ -15,8 +13,6 @@ namespace gridlark::testing {
 
 class FoundationFixture : public TempDataDir {
   protected:
-    ~FoundationFixture() override { GameHooks::Clear(); }
-
     // New stores and a registry that has loaded them.
     void StartRegistry() {
         BuildDataRegistry(E_GameEnvironment::Development);

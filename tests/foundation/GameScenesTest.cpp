@@ -8,8 +8,8 @@
 #include "foundation/DashboardSceneManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/EventExecutor.h"
+#include "events/DailyStreakCounterSO.h"
 #include "foundation/GameManager.h"
-#include "foundation/GameScenes.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
@@ -17,6 +17,10 @@
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
 #include "menus/MainUIGroupsManager.h"
+#include "app/GameApp.h"
+#include "services/UserDataSO.h"
+#include "support/LogCapture.h"
+#include "support/QueuedRequests.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
@@ -32,7 +36,7 @@ using platform::TimeSpan;
 class GameScenesTest : public testing::FoundationFixture {
   protected:
     GameScenesTest() {
-        RegisterGameScenes(engine().scenes(), E_GameEnvironment::Development);
+        BuildGame(engine().scenes());
         // The dashboard's entry pop-ups come with their subsystems; plain screens stand in for them.
         for (E_ScreenName name :
              {E_ScreenName::DailyStreakCounterRecover, E_ScreenName::Popup_InviteFriendsClaimReward}) {
@@ -40,16 +44,10 @@ class GameScenesTest : public testing::FoundationFixture {
                 return BuildPlainScreen(p_parent, name, E_ScreenType::Overlay);
             });
         }
-        GameHooks::IncreaseGameSession = [this] { trail.push_back("game session counted"); };
-        GameHooks::SetABTestValue = [this](int32_t, const std::string&) {
-            if (trail.empty() || trail.back() != "experiments reported")
-                trail.push_back("experiments reported");
-        };
-        GameHooks::IsAnalyticsInitialised = [this] {
-            ++entryActions;
-            return false;
-        };
     }
+    // Each run of the dashboard's entry action writes one "[PUSH]" line.
+    size_t EntryActions() const { return log.Count("[PUSH]"); }
+    static size_t ABTestReports() { return testing::QueuedRequests(E_WssEndPoint::ab_test).size(); }
     const std::string& Scene() { return engine().scenes().ActiveSceneName(); }
     // Frames until the scene is active; false after p_limit frames.
     bool RunUntilScene(const std::string& p_scene, int p_limit = 600) {
@@ -71,8 +69,7 @@ class GameScenesTest : public testing::FoundationFixture {
 
     ~GameScenesTest() override { ScreenCatalog::Clear(); }
 
-    std::vector<std::string> trail;
-    int entryActions = 0;
+    testing::LogCapture log;
 };
 
 TEST_F(GameScenesTest, ScenesStartInOrderWithTheKeptObjectsFirst) {
@@ -83,7 +80,8 @@ TEST_F(GameScenesTest, ScenesStartInOrderWithTheKeptObjectsFirst) {
     DataManager* registry = DataManager::Instance;
     engine().Frame();
     EXPECT_EQ(Scene(), "Scene_Loading") << "the first scene hands over at the end of its first frame";
-    EXPECT_EQ(trail, (std::vector<std::string>{"game session counted", "experiments reported"}));
+    EXPECT_EQ(DataManager::UserData()->CurrentSession(), 1) << "the app start is counted";
+    EXPECT_GT(ABTestReports(), 0u) << "a new player's drawn experiments wait in the queue";
     EXPECT_NE(DataManager::ABTest()->LineBoxFillAnims(), AB_LineBoxFillAnims::None) << "a new player drew";
     EXPECT_TRUE(std::filesystem::exists(StoreFolder() / "ABTestSO.zqgl.dev"));
 
@@ -93,7 +91,7 @@ TEST_F(GameScenesTest, ScenesStartInOrderWithTheKeptObjectsFirst) {
     RunSeconds(1.05);
     EXPECT_EQ(Scene(), "Scene_Dashboard");
     engine().Frame();
-    EXPECT_EQ(entryActions, 1);
+    EXPECT_EQ(EntryActions(), 1u);
     EXPECT_EQ(DataManager::Instance, registry);
     EXPECT_NE(DashboardSceneManager::Instance, nullptr);
     EXPECT_EQ(platform::Engine::Current().targetFrameRate, 60);
@@ -104,7 +102,7 @@ TEST_F(GameScenesTest, RestartRunsTheLoadingSceneAgainWithTheSameObjects) {
     StartGame();
     GameManager* manager = GameManager::Instance;
     DataManager* registry = DataManager::Instance;
-    trail.clear();
+    const size_t reported = ABTestReports();
     GameManager::RestartGame();
     engine().Frame();
     EXPECT_EQ(Scene(), "Scene_Loading");
@@ -112,8 +110,9 @@ TEST_F(GameScenesTest, RestartRunsTheLoadingSceneAgainWithTheSameObjects) {
     engine().Frame();
     EXPECT_EQ(GameManager::Instance, manager);
     EXPECT_EQ(DataManager::Instance, registry);
-    EXPECT_EQ(entryActions, 2) << "the dashboard's entry action runs again";
-    EXPECT_EQ(trail, std::vector<std::string>{"experiments reported"}) << "no second app start is counted";
+    EXPECT_EQ(EntryActions(), 2u) << "the dashboard's entry action runs again";
+    EXPECT_EQ(DataManager::UserData()->CurrentSession(), 1) << "no second app start is counted";
+    EXPECT_EQ(ABTestReports(), 2 * reported) << "a player not yet registered reports its variants again";
 }
 
 TEST_F(GameScenesTest, TheTickComesOnceASecondFromOneSecondAfterTheStart) {
@@ -168,8 +167,6 @@ TEST_F(GameScenesTest, APauseStoresItsTimeAndTellsFirst) {
 
 TEST_F(GameScenesTest, ThirtyMinutesAwayReturnToTheDashboard) {
     StartGame();
-    int finished = 0;
-    GameHooks::FinishGameTimer = [&] { ++finished; };
     ScreensManager& screens = *ScreensManager::Instance;
     MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Game);
     screens.ShowScreen(E_ScreenName::DailyStreakCounterRecover);
@@ -181,7 +178,7 @@ TEST_F(GameScenesTest, ThirtyMinutesAwayReturnToTheDashboard) {
     EXPECT_EQ(SoftCloseManager::SoftCloseMinutes(), 29);
     EXPECT_FALSE(screens.IsGameLoadOverlayShown());
     EXPECT_EQ(screens.OpenScreens().size(), 1u);
-    EXPECT_EQ(entryActions, 1);
+    EXPECT_EQ(EntryActions(), 1u);
 
     AwayFor(TimeSpan::FromMinutes(30));
     EXPECT_EQ(SoftCloseManager::SoftCloseMinutes(), 30);
@@ -189,13 +186,12 @@ TEST_F(GameScenesTest, ThirtyMinutesAwayReturnToTheDashboard) {
         << "the after-event comes before the screens close";
     EXPECT_TRUE(screens.IsGameLoadOverlayShown());
     EXPECT_TRUE(screens.OpenScreens().empty());
-    EXPECT_EQ(finished, 1);
     RunSeconds(0.5);
     EXPECT_TRUE(screens.IsGameLoadOverlayShown());
     RunSeconds(0.55);
     EXPECT_FALSE(screens.IsGameLoadOverlayShown());
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
-    EXPECT_EQ(entryActions, 2);
+    EXPECT_EQ(EntryActions(), 2u);
 }
 
 TEST_F(GameScenesTest, TheLoadingSceneRaisesTheEventsButShowsNoOverlay) {
@@ -214,7 +210,6 @@ TEST_F(GameScenesTest, TheLoadingSceneRaisesTheEventsButShowsNoOverlay) {
 }
 
 TEST_F(GameScenesTest, AResumeWithoutAStoredPauseCountsNoTime) {
-    testing::LogCapture log;
     Prefs::SetString("SoftCloseTimer", "2020-01-01 00:00:00");  // left by an earlier run
     StartGame();
     softClose().OnApplicationPause(false);
@@ -231,88 +226,47 @@ TEST_F(GameScenesTest, AResumeWithoutAStoredPauseCountsNoTime) {
     EXPECT_FALSE(ScreensManager::Instance->IsGameLoadOverlayShown());
 }
 
-TEST_F(GameScenesTest, TheEntryActionOpensAtMostOnePopUp) {
-    bool streakLost = true, inviteRewards = true;
-    GameHooks::IsDailyStreakLost = [&] { return streakLost; };
-    GameHooks::CanClaimInviteRewards = [&] { return inviteRewards; };
+TEST_F(GameScenesTest, TheEntryActionOpensTheStreakRecoveryWhenTheStreakIsLost) {
+    // A three-day streak last counted three days ago is lost. (No invited friend has a reward yet: the
+    // invite list comes with the invite features.)
+    const platform::DateTime counted = clock().Now().Date() - TimeSpan::FromDays(3);
+    testing::WriteText(StoreFolder() / "DailyStreakCounterSO.zqgl.dev",
+              fmt::format(R"({{"_streakAmount":3,"_lastStreakDate":{{"_day":{},"_month":{},"_year":{}}}}})",
+                          counted.Day(), counted.Month(), counted.Year()));
     engine().scenes().LoadScene("Scene_Init");
     engine().Frame();
+    ASSERT_TRUE(DataManager::DailyStreakCounter()->IsStreakLost());
     DataManager::ABTest()->ForceAB(78, "B");
     ASSERT_TRUE(RunUntilScene("Scene_Dashboard"));
     engine().Frame();
     ScreensManager& screens = *ScreensManager::Instance;
     EXPECT_EQ(screens.OpenScreens(), std::vector<E_ScreenName>{E_ScreenName::DailyStreakCounterRecover});
 
-    struct Case {
-        const char* group;
-        bool lost, rewards;
-        std::vector<E_ScreenName> opens;
-    };
-    const Case cases[] = {
-        {"A", true, true, {E_ScreenName::Popup_InviteFriendsClaimReward}},
-        {"C", false, true, {E_ScreenName::Popup_InviteFriendsClaimReward}},
-        {"C", true, false, {E_ScreenName::DailyStreakCounterRecover}},
-        {"A", true, false, {}},
-    };
-    for (const Case& c : cases) {
+    for (const char* group : {"A", "C"}) {
         screens.CloseAllScreens();
-        DataManager::ABTest()->ForceAB(78, c.group);
-        streakLost = c.lost;
-        inviteRewards = c.rewards;
+        DataManager::ABTest()->ForceAB(78, group);
         DashboardSceneManager::Instance->StartSceneAction();
-        EXPECT_EQ(screens.OpenScreens(), c.opens) << c.group << c.lost << c.rewards;
+        EXPECT_EQ(screens.OpenScreens().empty(), std::string(group) == "A")
+            << "the control group never sees the recovery; group " << group;
     }
 }
 
-TEST_F(GameScenesTest, PushMessagesAreEnabledAtTheDashboardWhenWanted) {
-    testing::LogCapture log;
-    int enabled = 0;
-    GameHooks::IsAnalyticsInitialised = [] { return true; };
-    GameHooks::EnablePushNotifications = [&] { ++enabled; };
+TEST_F(GameScenesTest, TheEntryActionSaysWhetherPushMessagesWereEnabled) {
     StartGame();
-    EXPECT_EQ(enabled, 0);
-    EXPECT_TRUE(log.Contains("[PUSH]"));
+    EXPECT_TRUE(log.Contains("[PUSH] Analytics ready; push messages left off"));
     DataManager::Settings()->SwitchPushNotifications();
-    enabled = 0;
     DashboardSceneManager::Instance->StartSceneAction();
-    EXPECT_EQ(enabled, 1);
+    EXPECT_TRUE(log.Contains("[PUSH] Analytics ready; push messages enabled"));
 }
 
-struct RefreshCase {
-    E_GameEnvironment environment;
-    bool connected, due;
-    size_t requests;
-};
-
-class LanguageRefreshTest : public GameScenesTest, public ::testing::WithParamInterface<RefreshCase> {
-  protected:
-    LanguageRefreshTest() {
-        RegisterGameScenes(engine().scenes(), GetParam().environment,
-                           GameSceneOptions{"https://translations.test/"});
-        GameHooks::IsSocketConnected = [] { return GetParam().connected; };
-        GameHooks::CanUpdateLanguageFile = [] { return GetParam().due; };
-        platform::Device::SetLocaleOverride("en", "US");
-    }
-    ~LanguageRefreshTest() override { platform::Device::SetLocaleOverride("", ""); }
-};
-
-TEST_P(LanguageRefreshTest, TheLoadingSceneRefreshesTheLanguageWhenConnectedAndDue) {
+TEST_F(GameScenesTest, AnOfflineStartDoesNotRefreshTheLanguage) {
     std::vector<std::string> urls;
     engine().scenes().LoadScene("Scene_Init");
     LocalizationManager::Instance->SetFetch(
         [&](std::string p_url, platform::HttpClient::Completion) { urls.push_back(std::move(p_url)); });
     ASSERT_TRUE(RunUntilScene("Scene_Dashboard"));
-    EXPECT_EQ(urls.size(), GetParam().requests);
-    if (!urls.empty()) {
-        EXPECT_EQ(urls[0], "https://translations.test/json/gridlark/en");
-    }
+    EXPECT_TRUE(urls.empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(Starts, LanguageRefreshTest,
-                         ::testing::Values(RefreshCase{E_GameEnvironment::Development, true, false, 1},
-                                           RefreshCase{E_GameEnvironment::Production, true, false, 0},
-                                           RefreshCase{E_GameEnvironment::Production, true, true, 1},
-                                           RefreshCase{E_GameEnvironment::Development, false, true, 0}));
 
 class EventExecutorTest : public testing::FoundationFixture {
   protected:

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
+#include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -33,7 +34,6 @@ class LocalizationTest : public testing::FoundationFixture {
         manager->SetFetch([this](std::string p_url, platform::HttpClient::Completion p_done) {
             requests.push_back({std::move(p_url), std::move(p_done)});
         });
-        GameHooks::SetLanguageFileUpdateDate = [this] { ++stamps; };
     }
     ~LocalizationTest() override {
         platform::Device::SetLocaleOverride("", "");
@@ -66,7 +66,8 @@ class LocalizationTest : public testing::FoundationFixture {
     };
     LocalizationManager* manager = nullptr;
     std::vector<Request> requests;
-    int stamps = 0;
+    // The language file counts as refreshed within the last day.
+    static bool Stamped() { return !DataManager::UserData()->CanUpdateLanguageFile(); }
 
   private:
     std::optional<std::string> _oldAssets;
@@ -109,18 +110,31 @@ TEST_F(LocalizationTest, TheDownloadedTableWinsOverThePackagedOne) {
     EXPECT_EQ(L::GetKeyValue("ok"), "downloaded");
 }
 
-TEST_F(LocalizationTest, AnUnreadableTableKeepsThePreviousOne) {
+TEST_F(LocalizationTest, ALanguageWithoutAUsableTableShowsTheEnglishTexts) {
     testing::LogCapture log;
     Packaged("English", R"({"ok":"OK"})");
     Packaged("French", R"(["not", "a table"])");
-    manager->ForceEnglishLoad();
     SetProfileLanguage("fr");
     manager->LoadLanguageData();
     EXPECT_EQ(L::GetKeyValue("ok"), "OK");
+    EXPECT_EQ(L::currentLanguageType, E_GameLanguage::French) << "the player's language stays chosen";
     EXPECT_TRUE(log.Contains("is not a JSON object of texts"));
-    SetProfileLanguage("it");
-    manager->LoadLanguageData();  // no file at all
-    EXPECT_TRUE(log.Contains("No language table"));
+    EXPECT_TRUE(log.Contains("No usable French table; the English texts are shown"));
+    platform::Device::SetLocaleOverride("de", "DE");
+    SetProfileLanguage("");
+    manager->LoadLanguageData();  // no German file at all
+    EXPECT_EQ(L::GetKeyValue("ok"), "OK");
+    EXPECT_TRUE(log.Contains("No usable German table"));
+}
+
+TEST_F(LocalizationTest, ABrokenEnglishTableKeepsThePreviousOne) {
+    testing::LogCapture log;
+    Packaged("English", R"({"ok":"OK"})");
+    manager->ForceEnglishLoad();
+    Packaged("English", "{broken");
+    manager->ForceEnglishLoad();
+    EXPECT_EQ(L::GetKeyValue("ok"), "OK");
+    EXPECT_TRUE(log.Contains("is not a JSON object of texts"));
 }
 
 TEST_F(LocalizationTest, TheLanguageComesFromTheProfileElseFromTheDevice) {
@@ -162,7 +176,7 @@ TEST_F(LocalizationTest, ARefreshStoresStampsAndShowsAJsonTable) {
     Answer(0, 200, R"({"ok":"D'accord"})");
     EXPECT_EQ(L::GetKeyValue("ok"), "D'accord");
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(stamps, 1);
+    EXPECT_TRUE(Stamped());
     EXPECT_EQ(ReadText(DataFolder() / "Languages" / "French.json"),
               "\xEF\xBB\xBF"
               R"({"ok":"D'accord"})");
@@ -191,7 +205,7 @@ TEST_F(LocalizationTest, ARefreshThatIsNoJsonTableChangesNothing) {
         Answer(i, cases[i].status, cases[i].body, cases[i].error);
         EXPECT_EQ(L::GetKeyValue("ok"), "ancien") << cases[i].body;
     }
-    EXPECT_EQ(stamps, 0);
+    EXPECT_FALSE(Stamped());
     EXPECT_EQ(ReadText(DataFolder() / "Languages" / "French.json"), R"({"ok":"ancien"})");
     EXPECT_EQ(
         log.Count(
@@ -209,7 +223,7 @@ TEST_F(LocalizationTest, ALateRefreshIsKeptForItsLanguageOnly) {
     Answer(0, 200, R"({"ok":"D'accord"})");
     EXPECT_EQ(L::GetKeyValue("ok"), "OK");
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "Languages" / "French.json"));
-    EXPECT_EQ(stamps, 1);
+    EXPECT_TRUE(Stamped());
 }
 
 TEST_F(LocalizationTest, ARefreshAnsweredAfterTheManagerWentIsDropped) {
@@ -217,7 +231,7 @@ TEST_F(LocalizationTest, ARefreshAnsweredAfterTheManagerWentIsDropped) {
     platform::Destroy(manager->gameObject());
     engine().Frame();
     Answer(0, 200, R"({"ok":"late"})");
-    EXPECT_EQ(stamps, 0);
+    EXPECT_FALSE(Stamped());
     EXPECT_EQ(L::GetKeyValue("ok"), "{ok}");
 }
 

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "foundation/SettingsSO.h"
+#include "engine/SudokuGameSO.h"
+#include "engine/SudokuStreakCounterSO.h"
+#include "platform/device/Device.h"
+#include "support/LogCapture.h"
+#include "support/QueuedRequests.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {
@@ -15,18 +20,23 @@ class SettingsSOTest : public testing::FoundationFixture {
   protected:
     SettingsSOTest() {
         StartRegistry();
-        GameHooks::ChangeSettingsOption = [this](const std::string& p_option, const std::string& p_value) {
-            trail.push_back("report " + p_option + "=" + p_value +
-                            (FileHas(p_option) ? " (saved before)" : ""));
-        };
+    }
+    // The settings reports queued since the last call, as "report <option>=<value>".
+    std::vector<std::string> NewReports() {
+        std::vector<std::string> reports;
+        const std::vector<Json> queued = testing::QueuedRequests(E_WssEndPoint::settings_update);
+        for (size_t i = _reportsSeen; i < queued.size(); ++i) {
+            for (const auto& [key, value] : queued[i].items()) {
+                if (!key.starts_with("request")) reports.push_back("report " + key + "=" + value.get<std::string>());
+            }
+        }
+        _reportsSeen = queued.size();
+        return reports;
     }
     SettingsSO& settings() { return *DataManager::Settings(); }
-    // Whether the settings file already exists (a report must come before the save).
-    bool FileHas(const std::string&) const {
-        return std::filesystem::exists(StoreFolder() / "SettingsSO.zqgl.dev");
-    }
 
     std::vector<std::string> trail;
+    size_t _reportsSeen = 0;
 };
 
 TEST_F(SettingsSOTest, FirstStartHoldsTheDefaults) {
@@ -91,8 +101,10 @@ TEST_F(SettingsSOTest, EverySwitchAnnouncesReportsAndSaves) {
             EXPECT_EQ(now, !before);
             std::vector<std::string> expected;
             if (c.event) expected.push_back(now ? "event on" : "event off");
-            if (*c.option) expected.push_back(std::string("report ") + c.option + "=" + (now ? "1" : "0"));
             EXPECT_EQ(trail, expected);
+            std::vector<std::string> reported;
+            if (*c.option) reported.push_back(std::string("report ") + c.option + "=" + (now ? "1" : "0"));
+            EXPECT_EQ(NewReports(), reported);
             EXPECT_EQ(StoreJson("SettingsSO").value(c.field, !now), now);
         }
     }
@@ -106,14 +118,15 @@ TEST_F(SettingsSOTest, SkinSwitchReportsDarkAsOneAndRaisesItsEvent) {
     settings().SwitchSkins();
     EXPECT_EQ(settings().GameSkin(), E_SkinType::Bright);
     EXPECT_EQ(raised, 2);
-    EXPECT_EQ(trail, (std::vector<std::string>{"report dark_mode=1", "report dark_mode=0 (saved before)"}));
+    EXPECT_EQ(NewReports(), (std::vector<std::string>{"report dark_mode=1", "report dark_mode=0"}));
     EXPECT_EQ(StoreJson("SettingsSO")["_gameSkin"], 0);
 }
 
 TEST_F(SettingsSOTest, SwitchingInputModesOffTurnsThemOffInTheRunningGame) {
+    SudokuGameSO& game = *DataManager::GameData();
     int lightningOff = 0, magicOff = 0;
-    GameHooks::TurnOffLightningMode = [&] { ++lightningOff; };
-    GameHooks::TurnOffMagicNotes = [&] { ++magicOff; };
+    auto lightning = SudokuGameSO::OnLightningModeSwitch.Subscribe([&](bool p_on) { lightningOff += !p_on; });
+    auto magic = SudokuGameSO::OnShowMagicNotes.Subscribe([&](bool p_on) { magicOff += !p_on; });
     settings().SwitchLightningMode();  // on
     settings().SwitchMagicNote();      // on
     EXPECT_EQ(lightningOff + magicOff, 0);
@@ -121,26 +134,28 @@ TEST_F(SettingsSOTest, SwitchingInputModesOffTurnsThemOffInTheRunningGame) {
     settings().SwitchMagicNote();
     EXPECT_EQ(lightningOff, 1);
     EXPECT_EQ(magicOff, 1);
+    EXPECT_FALSE(game.IsLightningModeActive() || game.IsMagicNoteActive());
 }
 
 TEST_F(SettingsSOTest, PushMessagesAreEnabledAfterTheSaveWhenSwitchedOn) {
-    std::vector<bool> savedWhenEnabled;
-    GameHooks::EnablePushNotifications = [&] {
-        savedWhenEnabled.push_back(StoreJson("SettingsSO").value("_pushNotifications", false));
-    };
+    // Only an Android device has a push service to enable.
+    testing::LogCapture log;
+    platform::Device::SetPlatform(platform::PlatformKind::Android);
     settings().SwitchPushNotifications();
     settings().SwitchPushNotifications();
-    EXPECT_EQ(savedWhenEnabled, std::vector<bool>{true});
+    platform::Device::SetPlatform(platform::PlatformKind::Desktop);
+    EXPECT_EQ(log.Count("[PUSH]"), 1u);
+    EXPECT_FALSE(StoreJson("SettingsSO").value("_pushNotifications", true));
 }
 
 TEST_F(SettingsSOTest, ForwardingSwitchesReachTheirStores) {
-    int streakSwitched = 0, streakEvents = 0;
-    GameHooks::SudokuStreakSwitchSettingsValue = [&] { ++streakSwitched; };
+    int streakEvents = 0;
     auto sub = SettingsSO::OnSudokuStreakCounterChanged.Subscribe([&] { ++streakEvents; });
+    const bool before = DataManager::SudokuStreakCounter()->IsStreakCounterActive();
     settings().Switch_SudokuStreakCounter();
-    EXPECT_EQ(streakSwitched, 1);
+    EXPECT_NE(DataManager::SudokuStreakCounter()->IsStreakCounterActive(), before);
     EXPECT_EQ(streakEvents, 1);
-    EXPECT_TRUE(trail.empty());
+    EXPECT_TRUE(NewReports().empty());
 }
 
 TEST_F(SettingsSOTest, ForcedScoreDisplayFollowsTheExperimentAndIsSaved) {
@@ -153,7 +168,7 @@ TEST_F(SettingsSOTest, ForcedScoreDisplayFollowsTheExperimentAndIsSaved) {
     EXPECT_FALSE(settings().DisplayScore());
     EXPECT_EQ(StoreJson("SettingsSO")["_displayScore"], false);
     EXPECT_EQ(events, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(trail.empty()) << "the score display is never reported";
+    EXPECT_TRUE(NewReports().empty()) << "the score display is never reported";
 }
 
 TEST_F(SettingsSOTest, ServerSettingsReplaceTheOptionsWithoutEventsOrReports) {
@@ -162,7 +177,7 @@ TEST_F(SettingsSOTest, ServerSettingsReplaceTheOptionsWithoutEventsOrReports) {
     auto s2 = SettingsSO::OnSkinChanged.Subscribe([&] { ++events; });
     settings().Switch_DisplayScore();
     events = 0;
-    trail.clear();
+    NewReports();
     settings().UpdateSettingsFromServer(Json::parse(R"({"settings":{
         "dark_mode":1,"sound_fx":1,"show_time":0,"show_scores":"1","limit_mistakes":1,"hide_candidates":true,
         "highlight_cells":1,"highlight_numbers":1,"autoremove_notes":2,"lightning_mode":1,"magic_note":1,
@@ -179,7 +194,7 @@ TEST_F(SettingsSOTest, ServerSettingsReplaceTheOptionsWithoutEventsOrReports) {
                 s.LightningMode() && s.MagicNote() && s.PushNotifications());
     EXPECT_TRUE(s.DisplayScore()) << "the score display is not the server's";
     EXPECT_EQ(events, 0);
-    EXPECT_TRUE(trail.empty());
+    EXPECT_TRUE(NewReports().empty());
     EXPECT_EQ(StoreJson("SettingsSO")["_vibrations"], false);
 }
 
@@ -219,12 +234,12 @@ TEST_F(SettingsSOTest, AReplyWithoutSettingsChangesNothing) {
 }
 
 TEST_F(SettingsSOTest, PushTokenIsStoredSavedAndSent) {
-    std::vector<std::string> sent;
-    GameHooks::UpdatePushToken = [&](const std::string& p_token) { sent.push_back(p_token); };
     settings().UpdatePushToken("tok-1");
     EXPECT_EQ(settings().PushToken(), "tok-1");
     EXPECT_EQ(StoreJson("SettingsSO")["_pushToken"], "tok-1");
-    EXPECT_EQ(sent, std::vector<std::string>{"tok-1"});
+    const std::vector<Json> sent = testing::QueuedRequests(E_WssEndPoint::settings_update);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["firebase_token"], "tok-1");
     settings().DeleteData();
     EXPECT_TRUE(settings().PushToken().empty());
 }

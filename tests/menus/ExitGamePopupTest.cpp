@@ -16,7 +16,7 @@ protected:
     ~ExitGamePopupTest() override { AndroidBackButtonManager::MoveTaskToBack = nullptr; }
     bool PopupOpen() { return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Popup_ExitGame); }
     void Tap(const std::string& p_button) {
-        ASSERT_TRUE(app().Click(Find("MainCanvas/Screens/ExitGamePopup/Content/Card/" + p_button)));
+        ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/ExitGamePopup/Content/Card/" + p_button)));
         app().Advance(0.6);  // the back key rests after every close
     }
     int movedToBack = 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
@@ -37,6 +38,8 @@ TempDataDir::TempDataDir() {
     setenv("GRIDLARK_DEVICE_ID_FILE", DeviceIdFile().c_str(), 1);
     platform::Prefs::Reload();
     DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
+    // The shipped settings name Production; tests choose Development unless they say otherwise.
+    AppSettings::SetEnvironment(E_GameEnvironment::Development);
     auto clock = std::make_unique<platform::ManualClock>();
     _clock = clock.get();
     _engine = std::make_unique<platform::Engine>(std::move(clock));
@@ -46,6 +49,7 @@ TempDataDir::~TempDataDir() {
     _engine.reset();
     platform::EventBase::ResetAll();
     DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
+    AppSettings::Reload();
     RestoreEnv("GRIDLARK_DATA_DIR", _oldDataDir);
     RestoreEnv("GRIDLARK_DEVICE_ID_FILE", _oldDeviceIdFile);
     platform::Prefs::Reload();

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh temporary data folder for one test: GRIDLARK_DATA_DIR and GRIDLARK_DEVICE_ID_FILE point
 // into it (the device id file outside the data folder, as on a real device), preferences are read
-// afresh, the data files are written plain, and an engine with a manual clock is current. Everything
+// afresh, the environment is Development (data files written plain), and an engine with a manual clock is current. Everything
 // is removed and restored afterwards.
 #include <gtest/gtest.h>
 

@@ -1,0 +1,71 @@
+#include "app/GameApp.h"
+
+#include <string>
+#include <utility>
+
+#include "app/DemoScene.h"
+#include "foundation/AppSettings.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DashboardSceneManager.h"
+#include "foundation/DataRegistry.h"
+#include "foundation/E_SceneName.h"
+#include "foundation/EventExecutor.h"
+#include "foundation/GameManager.h"
+#include "foundation/InitSceneManager.h"
+#include "foundation/LoadingSceneManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/SoftCloseManager.h"
+#include "menus/MainUIBuilder.h"
+#include "menus/MainUIGroupsManager.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/ApiManager.h"
+
+namespace gridlark {
+namespace {
+
+using platform::GameObject;
+
+// Created once per run; a later visit of the first scene finds them in place.
+void BuildKeptObjects(const GameConfig& p_config) {
+    if (GameManager::Instance) return;
+    const E_GameEnvironment environment = AppSettings::Environment();
+    BuildDataRegistry(environment);
+    BuildApiManager();
+    AnalyticsManager::InitAnalytics();
+    GameObject* root = GameObject::Create("GameManager");
+    platform::DontDestroyOnLoad(root);
+    platform::SceneManager::WakeBatch batch;
+    root->AddComponent<GameManager>()->gameEnvironmentType = environment;
+    root->AddComponent<SoftCloseManager>();
+    root->AddComponent<EventExecutor>();
+    root->AddComponent<LocalizationManager>()->translationHost = AppSettings::TranslationHost();
+    BuildAudioManager(root, p_config.audio);
+}
+
+void BuildDashboard() {
+    GameObject* root = GameObject::Create("Dashboard");
+    platform::SceneManager::WakeBatch batch;
+    auto* groups = root->AddComponent<MainUIGroupsManager>();
+    root->AddComponent<DashboardSceneManager>();
+    BuildMainUI(groups);
+}
+
+}  // namespace
+
+void BuildGame(platform::SceneManager& p_scenes, GameConfig p_config) {
+    p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Init)),
+                           [config = std::move(p_config)] {
+                               BuildKeptObjects(config);
+                               GameObject::Create("InitSceneManager")->AddComponent<InitSceneManager>();
+                           });
+    p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Loading)), [] {
+        GameObject::Create("LoadingSceneManager")->AddComponent<LoadingSceneManager>();
+    });
+    p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)), BuildDashboard);
+    p_scenes.RegisterScene(kDemoSceneName, BuildDemoScene);
+}
+
+}  // namespace gridlark

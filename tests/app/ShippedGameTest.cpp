@@ -1,0 +1,93 @@
+// The game exactly as main() builds it (headless, manual clock, temporary data folder): what a player
+// gets from the composition root, not from a fixture's own wiring.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/SudokuStreakCounterSO.h"
+#include "engine/UserInventorySO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/AppSettings.h"
+#include "foundation/MasterCanvasManager.h"
+#include "foundation/SettingsSO.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Text.h"
+#include "services/UserDataSO.h"
+#include "support/QueuedRequests.h"
+#include "tests/board/GameScreenFixture.h"
+
+namespace gridlark {
+namespace {
+
+class ShippedGameTest : public testing::GameScreenFixture {};
+
+TEST_F(ShippedGameTest, ANumberEntryIsHeard) {
+    StartApp();
+    StartNewGame();
+    const platform::Vector2Int cell = FirstEmptyCell();
+    TapCell(cell.x, cell.y);
+    audio().ClearRecord();
+    TapNumber(Data(cell.x, cell.y)->correctNumber);
+    app().RunFrames(2);
+    EXPECT_FALSE(audio().playedClips().empty()) << "the entry plays its sound";
+}
+
+TEST_F(ShippedGameTest, TapsAreBlockedWhileABombFallsAndComeBackAfterIt) {
+    StartApp();
+    StartNewGame();
+    DataManager::UserInventory()->SetBombsValue(1);
+    game()->UseBomb();
+    app().RunFrames(1);
+    ASSERT_TRUE(MasterCanvasManager::Instance->IsInteractionBlocked());
+    const platform::Vector2Int cell = FirstEmptyCell();
+    const platform::Vector2Int before = game()->SelectedSquarePos();
+    app().Click(Cell(cell.x, cell.y)->gameObject());
+    EXPECT_EQ(game()->SelectedSquarePos(), before) << "a tap during the wave selects nothing";
+    app().Advance(5);
+    EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked());
+}
+
+TEST_F(ShippedGameTest, EveryStartIsCountedAndADrawnStreakVariantSetsTheCounter) {
+    StartApp();
+    EXPECT_EQ(DataManager::UserData()->CurrentSession(), 1);
+    const bool active = DataManager::ABTest()->SudokuStreakCounter() == AB_SudokuStreakCounter::B_Active;
+    EXPECT_EQ(DataManager::SudokuStreakCounter()->IsStreakCounterActive(), active);
+    EXPECT_EQ(testing::QueuedRequests(E_WssEndPoint::ab_test).size(), 21u) << "a new player's draws wait";
+    RestartApp();
+    EXPECT_EQ(DataManager::UserData()->CurrentSession(), 2);
+}
+
+TEST_F(ShippedGameTest, ASwitchedSettingWaitsInTheQueue) {
+    StartApp();
+    DataManager::Settings()->SwitchUseTimer();
+    const std::vector<platform::Json> sent = testing::QueuedRequests(E_WssEndPoint::settings_update);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["show_time"], "0");
+}
+
+TEST_F(ShippedGameTest, AGermanDeviceReadsEnglishTextsUntilGermanIsWritten) {
+    platform::Device::SetLocaleOverride("de", "DE");
+    StartApp();
+    platform::Device::SetLocaleOverride("", "");
+    std::vector<std::string> keys;
+    for (platform::Text* text : Find("MasterCanvas")->GetComponentsInChildren<platform::Text>()) {
+        if (text->text().starts_with("{")) keys.push_back(text->text());
+    }
+    EXPECT_TRUE(keys.empty()) << keys.front();
+}
+
+TEST_F(ShippedGameTest, AProductionStartWritesOnlyEncryptedFiles) {
+    AppSettings::SetEnvironment(E_GameEnvironment::Production);
+    StartApp();
+    const std::vector<std::string> files = StoreFiles();
+    ASSERT_FALSE(files.empty());
+    for (const std::string& name : files) {
+        EXPECT_TRUE(name.ends_with(".zqgl")) << name;
+        EXPECT_NE(testing::ReadText(StoreFolder() / name).front(), '{') << name << " is plain JSON";
+    }
+}
+
+}  // namespace
+}  // namespace gridlark
