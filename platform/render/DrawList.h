@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Color.h"
-#include "platform/ui/Rect.h"
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Rect.h"
 #include "platform/ui/Sprite.h"
 
 namespace gridlark::platform {

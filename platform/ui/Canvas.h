@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Rect.h"
+#include "platform/geometry/Rect.h"
 
 namespace gridlark::platform {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/ui/Rect.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Rect.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 
