@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/UiChanges.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/UiChanges.h"
 
 namespace gridlark::platform {
 

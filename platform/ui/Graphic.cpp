@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/UiChanges.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiChanges.h"
 
 namespace gridlark::platform {
 namespace {

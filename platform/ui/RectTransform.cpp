@@ -1,8 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/UiChanges.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiChanges.h"
 
 namespace gridlark::platform {
 

@@ -5,8 +5,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/UiChanges.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiChanges.h"
 
 namespace gridlark::platform {
 namespace {
