@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
-#include "platform/ui/RectTransform.h"
 
 namespace gridlark::platform {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
 namespace gridlark::platform {
