@@ -10,7 +10,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
 #include "platform/geometry/Vector2.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace gridlark {
 

@@ -8,7 +8,7 @@
 
 #include "platform/geometry/Color.h"
 #include "platform/geometry/Rect.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace gridlark::platform {
 

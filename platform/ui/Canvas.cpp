@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
-#include "platform/ui/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace gridlark::platform {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
-#include "platform/ui/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UiSystem.h"
 
 namespace gridlark::platform {

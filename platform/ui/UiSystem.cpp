@@ -7,12 +7,12 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/Screen.h"
 
 namespace gridlark::platform {
 namespace {

@@ -19,8 +19,8 @@
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
+#include "platform/render/Screen.h"
 #include "platform/storage/Prefs.h"
-#include "platform/ui/Screen.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {
