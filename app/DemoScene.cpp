@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/TweenHandle.h"
 #include "platform/render/EmojiSprites.h"
 #include "platform/render/SpriteRegistry.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"

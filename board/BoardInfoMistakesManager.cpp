@@ -8,7 +8,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace gridlark {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 class GameObject;

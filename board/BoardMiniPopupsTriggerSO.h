@@ -11,7 +11,7 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {
 

@@ -6,8 +6,8 @@
 #include "foundation/E_SkinGroup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 class Button;

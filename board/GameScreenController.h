@@ -12,8 +12,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
-#include "platform/ui/Vector2.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark::platform {
 class CanvasGroup;

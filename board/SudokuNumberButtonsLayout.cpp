@@ -2,7 +2,7 @@
 
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 namespace gridlark {
 

@@ -6,7 +6,7 @@
 #include "board/E_NumberButtonStatus.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 
 namespace gridlark::platform {
 class CanvasGroup;

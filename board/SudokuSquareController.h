@@ -10,8 +10,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
+#include "platform/geometry/Vector2Int.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/Vector2Int.h"
 
 namespace gridlark::platform {
 class CanvasGroup;

@@ -4,9 +4,9 @@
 
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
 
 namespace gridlark {

@@ -7,7 +7,7 @@
 #include "engine/E_SudokuDifficulty.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {
 

@@ -6,7 +6,7 @@
 
 #include "engine/E_SudokuDifficulty.h"
 #include "platform/core/DataAsset.h"
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 
 namespace gridlark {
 

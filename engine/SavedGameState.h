@@ -12,7 +12,7 @@
 #include "engine/SudokuSquareData.h"
 #include "engine/UndoActions.h"
 #include "platform/core/DateTime.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {
 

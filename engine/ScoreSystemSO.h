@@ -9,7 +9,7 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {
 

@@ -10,7 +10,7 @@
 #include "engine/SudokuSquareData.h"
 #include "engine/UndoActions.h"
 #include "foundation/DateTimeUtils.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {
 

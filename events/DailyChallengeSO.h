@@ -14,7 +14,7 @@
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shared colour constants.
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 
 namespace gridlark {
 

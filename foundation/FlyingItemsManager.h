@@ -9,8 +9,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Vector2.h"
+#include "platform/render/Sprite.h"
 
 namespace gridlark {
 

@@ -7,7 +7,7 @@
 #include "foundation/E_SceneName.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Screen.h"
+#include "platform/render/Screen.h"
 #include "services/UserDataSO.h"
 
 namespace gridlark {

@@ -12,7 +12,7 @@
 #include "foundation/E_SkinGroup.h"
 #include "foundation/E_SkinType.h"
 #include "platform/core/DataAsset.h"
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 
 namespace gridlark {
 

@@ -3,10 +3,10 @@
 #include "foundation/ScreenFrame.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/Ease.h"
+#include "platform/core/RectTransform.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiTweens.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 class Text;

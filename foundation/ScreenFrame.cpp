@@ -1,10 +1,10 @@
 #include "foundation/ScreenFrame.h"
 
 #include "foundation/SkinModifier.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 namespace gridlark {

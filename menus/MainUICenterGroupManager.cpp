@@ -9,7 +9,7 @@
 #include "foundation/Notation.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace gridlark {

@@ -1,7 +1,7 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/RectTransform.h"
 
 namespace gridlark::platform {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/RectTransform.h"
 
 namespace gridlark::platform {
 

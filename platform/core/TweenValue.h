@@ -11,8 +11,8 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Tween.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Color.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/Sprite.h"
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Rect.h"
+#include "platform/render/Sprite.h"
 
 namespace gridlark::platform {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
-#include "platform/ui/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace gridlark::platform {
 

@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/ui/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace gridlark::platform {
 

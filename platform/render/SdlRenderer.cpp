@@ -1,7 +1,7 @@
 #include "platform/render/SdlRenderer.h"
 
 #include "platform/core/Log.h"
-#include "platform/ui/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace gridlark::platform {
 

@@ -4,7 +4,7 @@
 // and cached per size they cost nothing after the first frame.
 #include <SDL.h>
 
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace gridlark::platform {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 
 namespace gridlark::platform {
 

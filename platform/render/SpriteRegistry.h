@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace gridlark::platform {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Vector2.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/RichText.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Vector2.h"
 
 namespace gridlark::platform {
 

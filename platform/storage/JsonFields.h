@@ -26,9 +26,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Vector2.h"
 #include "platform/storage/JsonDocument.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Vector2.h"
 
 namespace gridlark::platform {
 

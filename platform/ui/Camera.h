@@ -1,7 +1,7 @@
 #pragma once
 // The view onto the UI: its background colour is what the screen is cleared to before the canvases draw.
 #include "platform/core/Component.h"
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 
 namespace gridlark::platform {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/UiChanges.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/UiChanges.h"
+#include "platform/render/Screen.h"
 
 namespace gridlark::platform {
 
@@ -76,6 +76,18 @@ Vector2 Canvas::ScreenToCanvas(Vector2 p) const {
 Vector2 Canvas::CanvasToScreen(Vector2 p) const {
     const float s = scaleFactor();
     return {p.x * s, float(Screen::height()) - p.y * s};
+}
+
+bool Canvas::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, Vector2& o_local) {
+    const Canvas* root = rect.gameObject() ? RootOf(rect.gameObject()) : nullptr;
+    if (!root) return false;
+    o_local = rect.InverseTransformPoint(root->ScreenToCanvas(screenPoint));
+    return true;
+}
+
+bool Canvas::ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint) {
+    Vector2 local;
+    return ScreenPointToLocalPoint(rect, screenPoint, local) && rect.rect().Contains(local);
 }
 
 void Canvas::FitToScreen() {

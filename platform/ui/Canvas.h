@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Rect.h"
+#include "platform/geometry/Rect.h"
 
 namespace gridlark::platform {
 
@@ -43,6 +43,9 @@ public:
     float scaleFactor() const;
     Vector2 ScreenToCanvas(Vector2 screenPoint) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    // A screen pixel (origin top-left, y down) in a rectangle's local space; false off any canvas.
+    static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, Vector2& o_local);
+    static bool ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
     // Root canvases size themselves to the screen.
     void FitToScreen();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/UiChanges.h"
+#include "platform/core/UiChanges.h"
 
 namespace gridlark::platform {
 

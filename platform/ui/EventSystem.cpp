@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
+#include "platform/core/RectTransform.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UiSystem.h"
 
 namespace gridlark::platform {

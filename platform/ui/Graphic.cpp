@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiChanges.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/UiChanges.h"
 
 namespace gridlark::platform {
 namespace {

@@ -2,8 +2,8 @@
 // Base of everything a canvas draws and hits: a colour, a raycast switch, and a cross-fade of a tint
 // that multiplies the colour (used by button state transitions, so the authored colour is kept).
 #include "platform/core/Component.h"
+#include "platform/geometry/Color.h"
 #include "platform/render/DrawList.h"
-#include "platform/ui/Color.h"
 
 namespace gridlark::platform {
 

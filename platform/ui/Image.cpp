@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 namespace gridlark::platform {
 

@@ -3,8 +3,8 @@
 // triangle, optionally only partly filled (progress bars, radial timers).
 #include <memory>
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprite.h"
 
 namespace gridlark::platform {
 

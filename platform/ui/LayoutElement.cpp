@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/ui/UiChanges.h"
+#include "platform/core/UiChanges.h"
 
 namespace gridlark::platform {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Overrides of the sizes a layout group reads from an object (negative: not set), or its exclusion.
 #include "platform/core/Component.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 

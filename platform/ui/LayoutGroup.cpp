@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/UiChanges.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiChanges.h"
 
 namespace gridlark::platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Rect.h"
+#include "platform/geometry/Rect.h"
 
 namespace gridlark::platform {
 

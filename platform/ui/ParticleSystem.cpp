@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 namespace gridlark::platform {
 

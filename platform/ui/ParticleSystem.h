@@ -3,8 +3,8 @@
 // a fade at the end of life, and a colour picked per particle. Positions are in the object's local units.
 #include <vector>
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprite.h"
 
 namespace gridlark::platform {
 

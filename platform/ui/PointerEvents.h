@@ -1,7 +1,7 @@
 #pragma once
 // Pointer event data and the handler interfaces a component implements to receive them. The event
 // system sends each event to the first object, from the hit one upwards, with a handler for it.
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 

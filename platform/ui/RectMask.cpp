@@ -1,6 +1,6 @@
 #include "platform/ui/RectMask.h"
 
-#include "platform/ui/UiChanges.h"
+#include "platform/core/UiChanges.h"
 
 namespace gridlark::platform {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace gridlark::platform {

@@ -5,8 +5,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiChanges.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/UiChanges.h"
+#include "platform/ui/Canvas.h"
 
 namespace gridlark::platform {
 namespace {
@@ -155,7 +156,7 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!content) return;
     _velocity = {};
-    View().ScreenPointToLocalPoint(data.pressPosition, _pointerStart);
+    Canvas::ScreenPointToLocalPoint(View(), data.pressPosition, _pointerStart);
     _contentStart = content->anchoredPosition();
     _previousPosition = _contentStart;
     _dragging = true;
@@ -164,7 +165,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
 void ScrollRect::OnDrag(PointerEventData& data) {
     if (!_dragging || !content) return;
     Vector2 cursor;
-    if (!View().ScreenPointToLocalPoint(data.position, cursor)) return;
+    if (!Canvas::ScreenPointToLocalPoint(View(), data.position, cursor)) return;
     Vector2 position = _contentStart + (cursor - _pointerStart);
     const Vector2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;

@@ -3,8 +3,8 @@
 // by the mouse wheel. Normalized positions run 0..1: 0 is the bottom (left), 1 the top (right).
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/geometry/Rect.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/Rect.h"
 
 namespace gridlark::platform {
 

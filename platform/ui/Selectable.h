@@ -4,7 +4,7 @@
 // Subclasses may replace DoStateTransition to show states their own way.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace gridlark::platform {

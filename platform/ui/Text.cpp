@@ -1,6 +1,6 @@
 #include "platform/ui/Text.h"
 
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 namespace gridlark::platform {
 

@@ -2,9 +2,9 @@
 // Small helpers for screen builders: the objects every screen is made of, with their usual components.
 #include <string>
 
-#include "platform/ui/Color.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Rect.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 

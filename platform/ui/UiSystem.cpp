@@ -4,15 +4,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/UiChanges.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/UiChanges.h"
 
 namespace gridlark::platform {
 namespace {

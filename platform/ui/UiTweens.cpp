@@ -1,11 +1,11 @@
 #include "platform/ui/UiTweens.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace gridlark::platform::tween {

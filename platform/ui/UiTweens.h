@@ -7,8 +7,8 @@
 //
 // Every helper starts from the value the target has when the tween starts (after its delay).
 #include "platform/core/TweenHandle.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 

@@ -23,8 +23,8 @@
 #include "support/QueuedRequests.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
+#include "platform/render/Screen.h"
 #include "platform/storage/Prefs.h"
-#include "platform/ui/Screen.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {

@@ -14,10 +14,10 @@
 #include "foundation/ScreensManager.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "support/TestApp.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "support/TestApp.h"
 

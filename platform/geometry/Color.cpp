@@ -1,4 +1,4 @@
-#include "platform/ui/Color.h"
+#include "platform/geometry/Color.h"
 
 namespace gridlark::platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 

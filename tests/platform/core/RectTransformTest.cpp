@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "support/TestApp.h"
 
@@ -104,11 +104,11 @@ TEST(CanvasScalerTest, RootCanvasUsesReferenceUnitsWidthMatched) {
     // Screen pixels: y down, half size.
     EXPECT_EQ(app.ScreenCenterOf(badge), (Vector2{496, 1200 - 2294 * 0.5f}));
     Vector2 local;
-    ASSERT_TRUE(badge->rectTransform().ScreenPointToLocalPoint({496, 53}, local));
+    ASSERT_TRUE(Canvas::ScreenPointToLocalPoint(badge->rectTransform(), {496, 53}, local));
     EXPECT_NEAR(local.x, -40, 1e-3);  // the pivot is the top-right corner
     EXPECT_NEAR(local.y, -40, 1e-3);
-    EXPECT_TRUE(badge->rectTransform().ContainsScreenPoint({480, 40}));
-    EXPECT_FALSE(badge->rectTransform().ContainsScreenPoint({400, 40}));
+    EXPECT_TRUE(Canvas::ContainsScreenPoint(badge->rectTransform(), {480, 40}));
+    EXPECT_FALSE(Canvas::ContainsScreenPoint(badge->rectTransform(), {400, 40}));
 }
 
 TEST(CanvasScalerTest, NestedCanvasSharesTheRootScale) {

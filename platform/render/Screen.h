@@ -1,7 +1,7 @@
 #pragma once
 // The size of the drawing surface in pixels and its safe area (away from notches), set by the renderer
 // or by tests.
-#include "platform/ui/Rect.h"
+#include "platform/geometry/Rect.h"
 
 namespace gridlark::platform {
 

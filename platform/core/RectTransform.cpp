@@ -1,8 +1,7 @@
-#include "platform/ui/RectTransform.h"
+#include "platform/core/RectTransform.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UiChanges.h"
+#include "platform/core/UiChanges.h"
 
 namespace gridlark::platform {
 
@@ -83,18 +82,6 @@ std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     const Affine2& m = localToWorld();
     return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
             m.Apply({r.xMax(), r.yMin()})};
-}
-
-bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& o_local) const {
-    const Canvas* root = _owner ? Canvas::RootOf(_owner) : nullptr;
-    if (!root) return false;
-    o_local = InverseTransformPoint(root->ScreenToCanvas(screenPoint));
-    return true;
-}
-
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    Vector2 local;
-    return ScreenPointToLocalPoint(screenPoint, local) && rect().Contains(local);
 }
 
 }  // namespace gridlark::platform

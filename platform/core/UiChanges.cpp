@@ -1,4 +1,4 @@
-#include "platform/ui/UiChanges.h"
+#include "platform/core/UiChanges.h"
 
 #include "platform/core/Engine.h"
 

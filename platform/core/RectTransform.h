@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/ui/Rect.h"
-#include "platform/ui/Vector2.h"
+#include "platform/geometry/Rect.h"
+#include "platform/geometry/Vector2.h"
 
 namespace gridlark::platform {
 
@@ -61,9 +61,6 @@ public:
     Vector2 position() const { return TransformPoint({0, 0}); }  // the pivot in world space
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     std::array<Vector2, 4> GetWorldCorners() const;
-    // A screen pixel (origin top-left, y down) in this rectangle's local space; false off any canvas.
-    bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& o_local) const;
-    bool ContainsScreenPoint(Vector2 screenPoint) const;
 
     // Called by the scene tree when this object's parent, order or active state changed.
     void HierarchyChanged();

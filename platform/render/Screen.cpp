@@ -1,6 +1,6 @@
-#include "platform/ui/Screen.h"
+#include "platform/render/Screen.h"
 
-#include "platform/ui/UiChanges.h"
+#include "platform/core/UiChanges.h"
 
 namespace gridlark::platform {
 
