@@ -1,16 +1,19 @@
 #pragma once
 // Records kept per calendar day: a tree of years, months and days. Entries stand in the order they
 // were first saved, at most one per year, per month of a year and per day of a month; lookups take
-// the first match.
+// the first match. A day holds its record under DayKey.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateTime.h"
 
 namespace gridlark {
 
-template <class Record>
+inline constexpr char kSavedDayDataKey[] = "dayData";
+
+template <class Record, const char* DayKey = kSavedDayDataKey>
 class SavedByDate {
   public:
     class SaveDay {
@@ -19,7 +22,7 @@ class SavedByDate {
         Record dayData;
         void Fields(auto& v) {
             v("day", day);
-            v("dayData", dayData);
+            v(DayKey, dayData);
         }
     };
     class SaveMonth {
@@ -53,13 +56,24 @@ class SavedByDate {
 
     // The day's record into o_record (a new empty record when the date was never saved).
     bool TryLoadDateData(platform::DateTime p_date, Record& o_record) const {
-        o_record = Record{};
-        const SaveYear* year = Find(yearList, p_date.Year());
-        const SaveMonth* month = year ? Find(year->monthsList, p_date.Month()) : nullptr;
+        const Record* found = FindRecord(p_date);
+        o_record = found ? *found : Record{};
+        return found != nullptr;
+    }
+
+    // The day's record, or null.
+    const Record* FindRecord(platform::DateTime p_date) const {
+        const SaveMonth* month = FindMonth(p_date);
         const SaveDay* day = month ? Find(month->daysList, p_date.Day()) : nullptr;
-        if (!day) return false;
-        o_record = day->dayData;
-        return true;
+        return day ? &day->dayData : nullptr;
+    }
+    Record* FindRecord(platform::DateTime p_date) {
+        return const_cast<Record*>(std::as_const(*this).FindRecord(p_date));
+    }
+    // The entry of the date's month, or null.
+    const SaveMonth* FindMonth(platform::DateTime p_date) const {
+        const SaveYear* year = Find(yearList, p_date.Year());
+        return year ? Find(year->monthsList, p_date.Month()) : nullptr;
     }
 
     void ResetData() { yearList.clear(); }

@@ -89,8 +89,9 @@ void SudokuGameSO::CreateWinStreakSudokuBoard(int32_t p_level) {
     SendLevelStart(E_SudokuType::normal, platform::DateTime::MinValue());
 }
 
-template <class SavedProgress>
-void SudokuGameSO::RestoreProgress(const SavedProgress& p_saved) {
+void SudokuGameSO::RestoreProgress(const SavedGameState& p_saved) {
+    _challengeDate = p_saved.ChallengeDate();
+    _isBoardAlreadyCompleted = p_saved.isBoardCompleted;
     _mistakesMade = p_saved.mistakesDone;
     _numberInputMode = E_NumberInputMode::Number;
     _selectedSquarePos = p_saved.lastSelectedPosition;
@@ -118,8 +119,6 @@ void SudokuGameSO::ContinueSavedSudokuBoard() {
         ResetData();
         return;
     }
-    _challengeDate = saved->ChallengeDate();
-    _isBoardAlreadyCompleted = saved->isBoardCompleted;
     _areMistakesBlocked = saved->areMistakesBlocked;
     RestoreProgress(*saved);
     _eventWeek = saved->eventWeek;
@@ -162,14 +161,12 @@ void SudokuGameSO::PlayDailyChallenge() {
                SudokuTypeName(E_SudokuType::daily_challenges), DateText(day->ChallengeDate()));
     const bool resumed = !day->savedLevelSquaresList.empty();
     _sudokuType = E_SudokuType::daily_challenges;
-    SetGameDifficulty(day->difficulty);
-    if (!IsLevelPlayable(&day->baseLevelData, day->difficulty) ||
+    SetGameDifficulty(day->sudokuDifficulty);
+    if (!IsLevelPlayable(&day->baseLevelData, day->sudokuDifficulty) ||
         (resumed && !HasSavedSquares(day->savedLevelSquaresList, "daily challenge"))) {
         ResetData();
         return;
     }
-    _isBoardAlreadyCompleted = day->isChallengeCompleted;
-    _challengeDate = day->ChallengeDate();
     RestoreProgress(*day);
     if (resumed) {
         CopySavedSquares(day->savedLevelSquaresList);

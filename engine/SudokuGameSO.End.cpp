@@ -191,7 +191,7 @@ void SudokuGameSO::SaveCurrentGame() {
     SavedGameState game;
     game.sudokuType = _sudokuType;
     game.sudokuDifficulty = _gameDifficulty;
-    game.challengeDate = _challengeDate;
+    game.SetChallengeDate(_challengeDate);
     game.isBoardCompleted = _isBoardAlreadyCompleted;
     game.gamePoints = _gameExperience;
     game.mistakesDone = _mistakesMade;
@@ -203,8 +203,8 @@ void SudokuGameSO::SaveCurrentGame() {
     game.isMagicNoteActive = _isMagicNoteActive;
     game.lastSelectedPosition = _selectedSquarePos;
     game.baseLevelData = _baseLevelData;
-    game.squares = CurrentSolutionSquaresList();
-    game.undoQueue = _undoQueueList;
+    game.savedLevelSquaresList = CurrentSolutionSquaresList();
+    game.savedUndoQueue = _undoQueueList;
     _sudokuSaveSystemSO->SaveCurrentGame(game);
 }
 

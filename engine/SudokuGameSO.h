@@ -37,6 +37,7 @@ class DailyStreakCounterSO;
 class ExperienceSystemSO;
 class LevelsDatabaseSO;
 class RoadmapLevelData;
+class SavedGameState;
 class ScoreSystemSO;
 class SudokuSaveSystemSO;
 
@@ -206,10 +207,9 @@ private:
     // One square per board position, as the board operations need; logs otherwise. The board's size
     // must be set first.
     bool HasSavedSquares(const std::vector<SquareRef>& p_saved, std::string_view p_what) const;
-    // The progress that a saved game and a daily challenge's day record keep alike (mistakes, selection,
-    // experience, time, magic notes, level); entry goes back to numbers.
-    template <class SavedProgress>
-    void RestoreProgress(const SavedProgress& p_saved);
+    // The progress that a saved game and a daily challenge's day record keep alike (date, completed flag,
+    // mistakes, selection, experience, time, magic notes, level); entry goes back to numbers.
+    void RestoreProgress(const SavedGameState& p_saved);
     void ResetScoreAndCombo();
     void SendLevelStart(E_SudokuType p_type, platform::DateTime p_date) const;
     void RecordSolvedGame();

@@ -23,12 +23,8 @@ void SudokuSaveSystemSO::SaveCurrentGame(const SavedGameState& p_game) {
         if (IsComboCounted()) _comboCounter->SaveComboData();
         return;
     }
-    const platform::DateTime date = p_game.challengeDate;
-    DataManager::DailyChallenge()->SaveChallegeState(
-        date, p_game.isBoardCompleted, p_game.sudokuType, p_game.sudokuDifficulty, p_game.gamePoints,
-        p_game.mistakesDone, p_game.areMistakesBlocked, p_game.gameTime, p_game.playersCompletedPercentage,
-        p_game.isMagicNoteUsed, p_game.isMagicNoteActive, p_game.lastSelectedPosition, p_game.baseLevelData,
-        p_game.squares, p_game.undoQueue);
+    const platform::DateTime date = p_game.ChallengeDate();
+    DataManager::DailyChallenge()->SaveChallegeState(p_game);
     if (IsScoreCounted()) _scoreSystem->SaveScoreDataByDate(date);
     if (IsComboCounted()) _comboCounter->SaveComboDataByDate(date);
 }

@@ -1,48 +1,24 @@
 #include "engine/SudokuSavedDataSO.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/UserProgressSO.h"
 #include "events/DailyChallengeSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DateTimeUtils.h"
 
 namespace gridlark {
 
 void SudokuSavedDataSO::ResetData() {
-    sudokuDifficulty = E_SudokuDifficulty::none;
-    sudokuType = E_SudokuType::unknown;
-    isBoardCompleted = false;
-    SetChallengeDate(platform::DateTime::MinValue());
-    lastSelectedPosition = {-1, -1};
-    isMagicNoteUsed = false;
-    gameTime = 0;
-    areMistakesBlocked = false;
-    gamePoints = 0;
-    mistakesDone = 0;
-    baseLevelData = SudokuLevelData{};
-    savedLevelSquaresList.clear();
-    savedUndoQueue.clear();
+    SavedGameState reset;
+    reset.isMagicNoteActive = isMagicNoteActive;
+    reset.playersCompletedPercentage = std::move(playersCompletedPercentage);
+    reset.eventWeek = std::move(eventWeek);
+    SavedGameState::operator=(std::move(reset));
 }
 
 void SudokuSavedDataSO::SaveGameData(const SavedGameState& p_game) {
-    ResetData();
-    sudokuType = p_game.sudokuType;
-    sudokuDifficulty = p_game.sudokuDifficulty;
-    SetChallengeDate(p_game.challengeDate);
-    isBoardCompleted = p_game.isBoardCompleted;
-    gamePoints = p_game.gamePoints;
-    mistakesDone = p_game.mistakesDone;
-    areMistakesBlocked = p_game.areMistakesBlocked;
-    gameTime = p_game.gameTime;
-    playersCompletedPercentage = p_game.playersCompletedPercentage;
-    eventWeek = p_game.eventWeek;
-    isMagicNoteUsed = p_game.isMagicNoteUsed;
-    isMagicNoteActive = p_game.isMagicNoteActive;
-    lastSelectedPosition = p_game.lastSelectedPosition;
-    baseLevelData = p_game.baseLevelData;
-    savedLevelSquaresList = p_game.squares;
-    savedUndoQueue = p_game.undoQueue;
+    SavedGameState::operator=(p_game);
     SaveData();
 }
 
@@ -81,14 +57,6 @@ bool SudokuSavedDataSO::HasSavedProgress() const {
                                                   [](const std::shared_ptr<SudokuSquareData>& p_square) {
                                                       return p_square && p_square->HasUserFilledNumber();
                                                   });
-}
-
-platform::DateTime SudokuSavedDataSO::ChallengeDate() const {
-    return DateTimeUtils::StringToDateOrMin(_challengeDate, "SudokuSavedDataSO._challengeDate");
-}
-
-void SudokuSavedDataSO::SetChallengeDate(platform::DateTime p_date) {
-    _challengeDate = DateTimeUtils::DateToString(p_date);
 }
 
 }  // namespace gridlark

@@ -1,38 +1,18 @@
 #pragma once
 // The one unfinished game that survives a restart. Written only when the board engine saves, loses or
 // completes a game, never after each move.
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/SavedGameState.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {
 
-class SudokuSavedDataSO final : public platform::DataAsset, public IDataContainer {
+class SudokuSavedDataSO final : public platform::DataAsset, public IDataContainer, public SavedGameState {
   public:
+    static constexpr SavedGameKeys kFileKeys{"isBoardCompleted", "sudokuDifficulty", true};
+
     GRIDLARK_SERIALIZABLE(SudokuSavedDataSO)
-    void Fields(auto& v) {
-        v("isBoardCompleted", isBoardCompleted);
-        v("sudokuType", sudokuType);
-        v("sudokuDifficulty", sudokuDifficulty);
-        v("_challengeDate", _challengeDate);
-        v("gamePoints", gamePoints);
-        v("mistakesDone", mistakesDone);
-        v("areMistakesBlocked", areMistakesBlocked);
-        v("gameTime", gameTime);
-        v("playersCompletedPercentage", playersCompletedPercentage);
-        v("eventWeek", eventWeek);
-        v("isMagicNoteUsed", isMagicNoteUsed);
-        v("isMagicNoteActive", isMagicNoteActive);
-        v("lastSelectedPosition", lastSelectedPosition);
-        v("baseLevelData", baseLevelData);
-        v("savedLevelSquaresList", savedLevelSquaresList);
-        v("savedUndoQueue", savedUndoQueue);
-    }
+    void Fields(auto& v) { SavedGameState::Fields(v, kFileKeys); }
 
     // No saved game. The magic-note-active flag and the two texts keep their values.
     void ResetData() override;
@@ -50,32 +30,9 @@ class SudokuSavedDataSO final : public platform::DataAsset, public IDataContaine
     bool HasSavedProgress() const;
     bool IsNormalSudoku() const { return sudokuType == E_SudokuType::normal; }
     bool IsEventSudoku() const { return sudokuType != E_SudokuType::normal; }
-    // The stored date text read back; the smallest date (with a log line) for a text that is no date.
-    platform::DateTime ChallengeDate() const;
-    void SetChallengeDate(platform::DateTime p_date);
-
-    bool isBoardCompleted = false;
-    E_SudokuType sudokuType = E_SudokuType::unknown;
-    E_SudokuDifficulty sudokuDifficulty = E_SudokuDifficulty::none;
-    float gamePoints = 0;
-    int32_t mistakesDone = 0;
-    bool areMistakesBlocked = false;
-    int32_t gameTime = 0;
-    std::string playersCompletedPercentage;
-    std::string eventWeek;
-    bool isMagicNoteUsed = false;
-    bool isMagicNoteActive = false;
-    platform::Vector2Int lastSelectedPosition{-1, -1};
-    SudokuLevelData baseLevelData;
-    // The engine's own records while the game runs; fresh records after a load.
-    std::vector<std::shared_ptr<SudokuSquareData>> savedLevelSquaresList;
-    std::vector<std::shared_ptr<UndoActions>> savedUndoQueue;
 
   protected:
     void OnEnable() override { ResetData(); }
-
-  private:
-    std::string _challengeDate;
 };
 
 }  // namespace gridlark

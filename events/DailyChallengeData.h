@@ -1,42 +1,25 @@
 #pragma once
-// The state of one day's daily-challenge game.
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/E_SudokuDifficulty.h"
-#include "engine/SudokuLevelData.h"
-#include "engine/SudokuSquareData.h"
-#include "engine/UndoActions.h"
-#include "foundation/DateTimeUtils.h"
-#include "platform/geometry/Vector2Int.h"
+// The state of one day's daily-challenge game, as the calendar keeps it under the day. Its file names the
+// completed flag "isChallengeCompleted" (set once the day was solved, kept while the day is replayed)
+// and the difficulty "difficulty", and keeps no event week.
+#include "engine/SavedGameState.h"
 
 namespace gridlark {
 
-class DailyChallengeData {
+class DailyChallengeData : public SavedGameState {
   public:
-    platform::DateTime ChallengeDate() const {
-        return DateTimeUtils::StringToDateOrMin(_challengeDate, "DailyChallengeData._challengeDate");
-    }
-    void SetChallengeDate(platform::DateTime p_date) { _challengeDate = DateTimeUtils::DateToString(p_date); }
+    static constexpr SavedGameKeys kFileKeys{"isChallengeCompleted", "difficulty", false};
 
-    bool isChallengeCompleted = false;
-    E_SudokuDifficulty difficulty = E_SudokuDifficulty::none;
-    float gamePoints = 0;
-    int32_t mistakesDone = 0;
-    bool areMistakesBlocked = false;
-    int32_t gameTime = 0;
-    std::string playersCompletedPercentage;
-    bool isMagicNoteUsed = false;
-    bool isMagicNoteActive = false;
-    platform::Vector2Int lastSelectedPosition{-1, -1};
-    SudokuLevelData baseLevelData;
-    std::vector<std::shared_ptr<SudokuSquareData>> savedLevelSquaresList;  // empty for a day not yet played
-    std::vector<std::shared_ptr<UndoActions>> savedUndoQueue;
+    DailyChallengeData() { sudokuType = E_SudokuType::daily_challenges; }
+    // The running game's state as the day keeps it.
+    explicit DailyChallengeData(const SavedGameState& p_game) : SavedGameState(p_game) { eventWeek.clear(); }
+    // A day not played yet: its date and level, nothing selected.
+    DailyChallengeData(platform::DateTime p_date, const SudokuLevelData& p_level);
 
-  private:
-    std::string _challengeDate = DateTimeUtils::DateToString(platform::DateTime::MinValue());
+    void Fields(auto& v) { SavedGameState::Fields(v, kFileKeys); }
+
+    // Clears the progress of the day's game; the completed flag, the date and the level stay.
+    void DailyCompletedResetData();
 };
 
 }  // namespace gridlark

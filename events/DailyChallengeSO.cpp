@@ -1,7 +1,93 @@
 #include "events/DailyChallengeSO.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/SudokuSaveSystemSO.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "events/DailyChallengeLevelsSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/DateTimeUtils.h"
+#include "platform/core/Log.h"
+
 namespace gridlark {
 
-void DailyChallengeSO::ResetData() {}
+using platform::DateTime;
+using platform::Log;
+
+void DailyChallengeSO::SetSelectedDay(DateTime p_DateData) {
+    OnDaySelected();
+    _selectedDate = p_DateData;
+    _currentDayStatus = StatusOf(dailyChallengesList.FindRecord(p_DateData));
+}
+
+DailyChallengeData& DailyChallengeSO::GetSelectedChallengeData() {
+    if (DailyChallengeData* day = ExpectDay(_selectedDate, "an empty record is handed out")) return *day;
+    _missingDay = DailyChallengeData();
+    _missingDay.SetChallengeDate(_selectedDate);
+    return _missingDay;
+}
+
+bool DailyChallengeSO::IsMonthCompleted(DateTime p_DateData) const {
+    const Calendar::SaveMonth* month = dailyChallengesList.FindMonth(p_DateData);
+    if (!month) return false;
+    const auto days = static_cast<size_t>(DateTime::DaysInMonth(p_DateData.Year(), p_DateData.Month()));
+    const auto completed =
+        std::count_if(month->daysList.begin(), month->daysList.end(),
+                      [](const Calendar::SaveDay& p_day) { return p_day.dayData.isBoardCompleted; });
+    return month->daysList.size() >= days && static_cast<size_t>(completed) == days;
+}
+
+void DailyChallengeSO::RestartSelectedChallenge() {
+    DailyChallengeData* day = ExpectDay(_selectedDate, "nothing is restarted");
+    if (!day) return;
+    _currentDayStatus = StatusOf(day);
+    if (day->isBoardCompleted) {
+        day->DailyCompletedResetData();
+    } else {
+        // A day's level is its date's: the day keeps its own while the dates' levels are unknown.
+        std::shared_ptr<SudokuLevelData> level =
+            DataManager::DailyChallengeLevels()->GetDailyChallengeSudoku(_selectedDate);
+        *day = DailyChallengeData(_selectedDate, level ? *level : day->baseLevelData);
+    }
+    SaveData();
+}
+
+void DailyChallengeSO::RestartSavedChallenge() {
+    _selectedDate = DataManager::SudokuSavedData()->ChallengeDate();
+    RestartSelectedChallenge();
+    DataManager::SudokuSaveSystem()->RestartDailyChallengeSavedData(_selectedDate);
+}
+
+void DailyChallengeSO::SaveChallegeState(const SavedGameState& p_game) {
+    DailyChallengeData* day = ExpectDay(p_game.ChallengeDate(), "the running game is not kept in it");
+    if (!day) return;
+    *day = DailyChallengeData(p_game);
+    SaveData();
+}
+
+void DailyChallengeSO::SaveDailyAsCompleted(DateTime p_ChallengeDate) {
+    Log::Infof("[SAVE DAILY COMPLETE] {0}", DateTimeUtils::DateToString(p_ChallengeDate));
+    DailyChallengeData* day = ExpectDay(p_ChallengeDate, "no day is marked completed");
+    if (!day) return;
+    day->isBoardCompleted = true;
+    day->DailyCompletedResetData();
+    SaveData();
+}
+
+DailyChallengeData* DailyChallengeSO::ExpectDay(DateTime p_date, std::string_view p_what) {
+    DailyChallengeData* day = dailyChallengesList.FindRecord(p_date);
+    if (!day)
+        Log::Errorf("[DailyChallenge] The calendar holds no day {}: {}", DateTimeUtils::DateToString(p_date),
+                    p_what);
+    return day;
+}
+
+E_DailyChallengeStatus DailyChallengeSO::StatusOf(const DailyChallengeData* p_day) {
+    if (!p_day) return E_DailyChallengeStatus::NotCreated;
+    if (!p_day->isBoardCompleted) return E_DailyChallengeStatus::InProgress;
+    return p_day->savedUndoQueue.empty() ? E_DailyChallengeStatus::Completed
+                                         : E_DailyChallengeStatus::CompletedInProgress;
+}
 
 }  // namespace gridlark

@@ -1,58 +1,66 @@
 #pragma once
-// The daily challenge calendar and its day records.
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
+// The daily challenge calendar: the state of every day's game that the player started or finished, in a
+// tree of years, months and days (in creation order), and the selected date. Dates are matched by their
+// year, month and day only. Every change is written at once.
+#include <string_view>
 
-#include "engine/E_SudokuDifficulty.h"
-#include "engine/E_SudokuType.h"
-#include "engine/SudokuLevelData.h"
-#include "engine/SudokuSquareData.h"
-#include "engine/UndoActions.h"
+#include "engine/SavedByDate.h"
+#include "engine/SavedGameState.h"
 #include "events/DailyChallengeData.h"
+#include "events/E_DailyChallengeStatus.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
-#include "platform/geometry/Vector2Int.h"
+#include "platform/core/Event.h"
 
 namespace gridlark {
 
+inline constexpr char kDayChallengeKey[] = "dayChallenge";
+
 class DailyChallengeSO final : public platform::DataAsset, public IDataContainer {
   public:
-    GRIDLARK_SERIALIZABLE(DailyChallengeSO)
-    void Fields(auto&) {}
-    void ResetData() override;
+    using Calendar = SavedByDate<DailyChallengeData, kDayChallengeKey>;
 
-    void SetSelectedDay(platform::DateTime p_DateData) { _selectedDate = p_DateData; }
+    // Raised by SetSelectedDay before the date changes.
+    static inline platform::Event<> OnDaySelected;
+
+    GRIDLARK_SERIALIZABLE(DailyChallengeSO)
+    void Fields(auto& v) { v("dailyChallengesList", dailyChallengesList.yearList); }
+    void ResetData() override { dailyChallengesList.ResetData(); }
+
+    // Raises OnDaySelected, then selects the date and takes its status as the current day's.
+    void SetSelectedDay(platform::DateTime p_DateData);
     platform::DateTime SelectedDate() const { return _selectedDate; }
-    DailyChallengeData& GetSelectedChallengeData() { return _selectedChallengeData; }
-    // Whether the calendar holds every day of the date's month, all completed. The calendar arrives
-    // with the event.
-    bool IsMonthCompleted(platform::DateTime p_date) const {
-        (void)p_date;
-        return false;
-    }
-    // Selects the saved game's challenge date and restarts that day.
-    void RestartSavedChallenge() {}
+    E_DailyChallengeStatus CurrentDayStatus() const { return _currentDayStatus; }
+    // The selected date's record. A date without one (callers never ask for it) gets an empty record
+    // of that date outside the calendar, with a log line.
+    DailyChallengeData& GetSelectedChallengeData();
+    // Every day of the date's month has a completed record.
+    bool IsMonthCompleted(platform::DateTime p_DateData) const;
+
+    // A completed selected day keeps its flag and loses its progress; another day starts afresh.
+    void RestartSelectedChallenge();
+    // Restarts the saved game's day (without raising OnDaySelected) and its saved score and combo.
+    void RestartSavedChallenge();
     // Replaces the date's record with the running game's state; saves.
-    void SaveChallegeState(platform::DateTime p_ChallengeDate, bool p_isBoardCompleted,
-                           E_SudokuType p_SudokuType, E_SudokuDifficulty p_Difficulty, float p_GameExperience,
-                           int32_t p_MistakesDone, bool p_AreMistakesBlocked, int32_t p_GameTime,
-                           const std::string& p_PlayersCompletedPercentage, bool p_IsMagicNoteUsed,
-                           bool p_IsMagicNoteActive, platform::Vector2Int p_LastSelectedPosition,
-                           const SudokuLevelData& p_BaseLevelData,
-                           const std::vector<std::shared_ptr<SudokuSquareData>>& p_SquaresStateList,
-                           const std::vector<std::shared_ptr<UndoActions>>& p_UndoQueue) {}
+    void SaveChallegeState(const SavedGameState& p_game);
     // Marks the date's record completed and clears its progress; saves.
-    void SaveDailyAsCompleted(platform::DateTime p_ChallengeDate) {}
+    void SaveDailyAsCompleted(platform::DateTime p_ChallengeDate);
+
+    Calendar dailyChallengesList;
 
   protected:
     void OnEnable() override { ResetData(); }
 
   private:
+    // The date's record; null, with a log line saying what cannot be done without it, when the calendar
+    // lacks it.
+    DailyChallengeData* ExpectDay(platform::DateTime p_date, std::string_view p_what);
+    static E_DailyChallengeStatus StatusOf(const DailyChallengeData* p_day);
+
     platform::DateTime _selectedDate = platform::DateTime::MinValue();
-    DailyChallengeData _selectedChallengeData;
+    E_DailyChallengeStatus _currentDayStatus = E_DailyChallengeStatus::NotCreated;
+    DailyChallengeData _missingDay;
 };
 
 }  // namespace gridlark

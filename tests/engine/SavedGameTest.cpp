@@ -40,7 +40,7 @@ class SavedGameTest : public testing::StoresFixture {
         game.baseLevelData.levelIndex = 321;
         game.baseLevelData.unsolvedData = p_unsolved;
         game.baseLevelData.solvedData = p_solved;
-        game.squares = testing::SquaresOf(p_unsolved, p_solved);
+        game.savedLevelSquaresList = testing::SquaresOf(p_unsolved, p_solved);
         return game;
     }
     static SudokuSaveSystemSO& SaveSystem() { return *DataManager::SudokuSaveSystem(); }
@@ -59,14 +59,14 @@ class SavedGameTest : public testing::StoresFixture {
 TEST_F(SavedGameTest, TheFileHoldsEveryKeyInOrderAndARestartReadsItBack) {
     Start();
     SavedGameState game = NormalGame(E_SudokuDifficulty::medium, kPuzzle9, kSolution9);
-    game.squares[1]->inputNumber = 4;  // a player entry with a note at (1, 0)
-    game.squares[1]->inputNumberCounter = 1;
-    game.squares[1]->noteNumbersList.push_back({});
-    game.squares[1]->noteNumbersList.back().AddManualNote(7);
+    game.savedLevelSquaresList[1]->inputNumber = 4;  // a player entry with a note at (1, 0)
+    game.savedLevelSquaresList[1]->inputNumberCounter = 1;
+    game.savedLevelSquaresList[1]->noteNumbersList.push_back({});
+    game.savedLevelSquaresList[1]->noteNumbersList.back().AddManualNote(7);
     auto step = std::make_shared<UndoActions>();
     step->experience = 1.5f;
     step->squaresStateList.emplace_back(platform::Vector2Int{1, 0}, SudokuSquareData{});
-    game.undoQueue.push_back(step);
+    game.savedUndoQueue.push_back(step);
     SaveSystem().SaveCurrentGame(game);
 
     const Json file = StoreJson("SudokuSavedDataSO");
@@ -152,7 +152,7 @@ TEST_F(SavedGameTest, ProgressNeedsANumberInASquareThePlayerFills) {
     SavedGameState game = NormalGame(E_SudokuDifficulty::easy, kPuzzle9, kSolution9);
     SaveSystem().SaveCurrentGame(game);
     EXPECT_FALSE(Saved().HasSavedProgress()) << "only the givens hold numbers";
-    game.squares[0]->inputNumber = 9;  // a wrong entry counts as progress too
+    game.savedLevelSquaresList[0]->inputNumber = 9;  // a wrong entry counts as progress too
     SaveSystem().SaveCurrentGame(game);
     EXPECT_TRUE(Saved().HasSavedProgress());
     EXPECT_TRUE(Saved().IsNormalSudoku());
@@ -259,7 +259,7 @@ TEST_F(SavedGameTest, ADailyChallengeKeepsItsScoreAndComboUnderItsDate) {
     score.SetCorrectNumberScore(3, 3, E_SudokuDifficulty::daily_challenge, 10);
     SavedGameState game = NormalGame(E_SudokuDifficulty::daily_challenge, kPuzzle9, kSolution9);
     game.sudokuType = E_SudokuType::daily_challenges;
-    game.challengeDate = day;
+    game.SetChallengeDate(day);
     SaveSystem().SaveCurrentGame(game);
     const Json days = StoreJson("ScoreSystemSaveSO")["_dailyChallengeSavedScore"];
     EXPECT_EQ(days.dump(),

@@ -346,11 +346,19 @@ class SudokuGameSODailyTest : public testing::BoardTest {
 protected:
     SudokuGameSODailyTest() {
         clock().SetUtcNow(platform::DateTime(2026, 12, 25, 12, 0, 0));
-        day().SetChallengeDate(platform::DateTime(2026, 12, 25));
-        day().difficulty = E_SudokuDifficulty::hard;
-        day().baseLevelData.levelIndex = 77;
-        day().baseLevelData.unsolvedData = testing::kPuzzle9;
-        day().baseLevelData.solvedData = testing::kSolution9;
+        SelectDay(25);
+    }
+    // A day of December 2026 not played yet, put in the calendar and selected as the calendar screen does.
+    static void SelectDay(int p_day) {
+        SudokuLevelData level;
+        level.difficulty = E_SudokuDifficulty::hard;
+        level.levelIndex = 77;
+        level.unsolvedData = testing::kPuzzle9;
+        level.solvedData = testing::kSolution9;
+        const platform::DateTime date(2026, 12, p_day);
+        DailyChallengeSO& calendar = *DataManager::DailyChallenge();
+        calendar.dailyChallengesList.SaveByDate(date, DailyChallengeData(date, level));
+        calendar.SetSelectedDay(date);
     }
     static DailyChallengeData& day() { return DataManager::DailyChallenge()->GetSelectedChallengeData(); }
     int Started() {
@@ -395,8 +403,7 @@ TEST_F(SudokuGameSODailyTest, TheDayStreakCountsOnlyTheDayAfterTheLastCountedDay
     for (const Row& row : rows) {
         SCOPED_TRACE(fmt::format("streak {} challenge {}", row.streakDay, row.challengeDay));
         DataManager::UserProgress()->SetDailyStreakDate(platform::DateTime(2026, 12, row.streakDay, 9, 0, 0));
-        day().SetChallengeDate(platform::DateTime(2026, 12, row.challengeDay));
-        day().isChallengeCompleted = false;
+        SelectDay(row.challengeDay);
         game->PlayDailyChallenge();
         log.Clear();
         SolveAllBut(0);
@@ -439,7 +446,7 @@ TEST_F(SudokuGameSODailyTest, AResumedDayKeepsItsStateAndSendsNothing) {
 }
 
 TEST_F(SudokuGameSODailyTest, AReplayedDayEarnsNothingButCountsAPerfectWin) {
-    day().isChallengeCompleted = true;
+    day().isBoardCompleted = true;
     game->PlayDailyChallenge();
     const int experience = DataManager::UserInventory()->Experience();
     SolveAllBut(0);

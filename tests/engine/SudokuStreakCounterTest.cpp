@@ -23,8 +23,8 @@ class SudokuStreakCounterTest : public testing::StoresFixture {
         SavedGameState game;
         game.sudokuType = p_type;
         game.sudokuDifficulty = E_SudokuDifficulty::easy;
-        game.squares = testing::SquaresOf(testing::kPuzzle9, testing::kSolution9);
-        if (p_withEntry) game.squares[0]->inputNumber = 4;
+        game.savedLevelSquaresList = testing::SquaresOf(testing::kPuzzle9, testing::kSolution9);
+        if (p_withEntry) game.savedLevelSquaresList[0]->inputNumber = 4;
         DataManager::SudokuSaveSystem()->SaveCurrentGame(game);
     }
     void StreakOf(int32_t p_amount) {

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ScoreSystemSO.h"
+#include "engine/SudokuSaveSystemSO.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "events/DailyChallengeSO.h"
+#include "support/LogCapture.h"
+#include "support/TestLevels.h"
+#include "tests/engine/StoresFixture.h"
+
+namespace gridlark {
+namespace {
+
+using platform::DateTime;
+using platform::Json;
+using testing::LogCapture;
+
+std::vector<std::string> KeysOf(const Json& p_object) {
+    std::vector<std::string> keys;
+    for (auto it = p_object.begin(); it != p_object.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+class DailyChallengeSOTest : public testing::StoresFixture {
+  protected:
+    void SetUp() override { Start(); }
+
+    static DailyChallengeSO& Calendar() { return *DataManager::DailyChallenge(); }
+    static SudokuSaveSystemSO& SaveSystem() { return *DataManager::SudokuSaveSystem(); }
+    static SudokuLevelData Level() {
+        SudokuLevelData level;
+        level.difficulty = E_SudokuDifficulty::hard;
+        level.levelIndex = 77;
+        level.unsolvedData = testing::kPuzzle9;
+        level.solvedData = testing::kSolution9;
+        return level;
+    }
+    // A day not played yet (completed before when p_completed), written into the calendar's file.
+    static void AddDay(DateTime p_date, bool p_completed = false) {
+        DailyChallengeData day(p_date, Level());
+        day.isBoardCompleted = p_completed;
+        Calendar().dailyChallengesList.SaveByDate(p_date, std::move(day));
+        Calendar().SaveData();
+    }
+    // The running daily-challenge game of the date as the board engine hands it over.
+    static SavedGameState DailyGame(DateTime p_date) {
+        SavedGameState game;
+        game.sudokuType = E_SudokuType::daily_challenges;
+        game.sudokuDifficulty = E_SudokuDifficulty::hard;
+        game.SetChallengeDate(p_date);
+        game.gamePoints = 7.5f;
+        game.mistakesDone = 1;
+        game.gameTime = 95;
+        game.playersCompletedPercentage = "64";
+        game.eventWeek = "2026.51";
+        game.isMagicNoteActive = true;
+        game.lastSelectedPosition = {3, 1};
+        game.baseLevelData = Level();
+        game.savedLevelSquaresList = testing::SquaresOf(testing::kPuzzle9, testing::kSolution9);
+        game.savedLevelSquaresList[1]->inputNumber = 8;
+        auto step = std::make_shared<UndoActions>();
+        step->squaresStateList.emplace_back(platform::Vector2Int{1, 0}, SudokuSquareData{});
+        game.savedUndoQueue.push_back(step);
+        return game;
+    }
+    DailyChallengeData& Select(DateTime p_date) {
+        Calendar().SetSelectedDay(p_date);
+        return Calendar().GetSelectedChallengeData();
+    }
+};
+
+TEST_F(DailyChallengeSOTest, ASavedDailyGameReplacesItsDayUnderTheDayKeysAndARestartReadsItBack) {
+    const DateTime today(2026, 12, 25), earlier(2025, 3, 5);
+    AddDay(today);
+    AddDay(earlier, true);
+    Start();
+    SaveSystem().SaveCurrentGame(DailyGame(today));
+
+    const Json file = StoreJson("DailyChallengeSO");
+    EXPECT_EQ(KeysOf(file), std::vector<std::string>{"dailyChallengesList"});
+    const Json& years = file["dailyChallengesList"];
+    ASSERT_EQ(years.size(), 2u) << "years stand in creation order";
+    EXPECT_EQ(years[0]["year"], 2026);
+    EXPECT_EQ(years[1]["year"], 2025);
+    EXPECT_EQ(KeysOf(years[0]), (std::vector<std::string>{"year", "monthsList"}));
+    EXPECT_EQ(KeysOf(years[0]["monthsList"][0]), (std::vector<std::string>{"month", "daysList"}));
+    const Json& day = years[0]["monthsList"][0]["daysList"][0];
+    EXPECT_EQ(KeysOf(day), (std::vector<std::string>{"day", "dayChallenge"}));
+    const Json& record = day["dayChallenge"];
+    EXPECT_EQ(KeysOf(record),
+              (std::vector<std::string>{"isChallengeCompleted", "sudokuType", "difficulty", "_challengeDate",
+                                        "gamePoints", "mistakesDone", "areMistakesBlocked", "gameTime",
+                                        "playersCompletedPercentage", "isMagicNoteUsed", "isMagicNoteActive",
+                                        "lastSelectedPosition", "baseLevelData", "savedLevelSquaresList",
+                                        "savedUndoQueue"}));
+    EXPECT_EQ(record["sudokuType"], 2);
+    EXPECT_EQ(record["difficulty"], 2);
+    EXPECT_EQ(record["_challengeDate"], "2026-12-25 00:00:00");
+    EXPECT_EQ(record["gamePoints"], 7.5);
+    EXPECT_EQ(record["lastSelectedPosition"].dump(), R"({"x":3,"y":1})");
+    EXPECT_EQ(record["savedLevelSquaresList"].size(), 81u);
+    EXPECT_EQ(record["savedLevelSquaresList"][1]["inputNumber"], 8);
+    EXPECT_EQ(record["savedUndoQueue"].size(), 1u);
+    EXPECT_TRUE(years[1]["monthsList"][0]["daysList"][0]["dayChallenge"]["isChallengeCompleted"])
+        << "another day is left as it was";
+    EXPECT_EQ(StoreJson("SudokuSavedDataSO")["eventWeek"], "2026.51") << "the saved game keeps its own keys";
+
+    Start();  // the next app start
+    const DailyChallengeData& loaded = Select(today);
+    EXPECT_EQ(Calendar().CurrentDayStatus(), E_DailyChallengeStatus::InProgress);
+    EXPECT_EQ(loaded.ChallengeDate(), today);
+    EXPECT_EQ(loaded.sudokuDifficulty, E_SudokuDifficulty::hard);
+    EXPECT_EQ(loaded.mistakesDone, 1);
+    EXPECT_EQ(loaded.gameTime, 95);
+    EXPECT_EQ(loaded.playersCompletedPercentage, "64");
+    EXPECT_TRUE(loaded.eventWeek.empty());
+    EXPECT_TRUE(loaded.isMagicNoteActive);
+    EXPECT_EQ(loaded.baseLevelData.levelIndex, 77);
+    ASSERT_EQ(loaded.savedLevelSquaresList.size(), 81u);
+    EXPECT_EQ(loaded.savedLevelSquaresList[1]->inputNumber, 8);
+    EXPECT_EQ(platform::DumpJson(Calendar().ToJson()), testing::ReadText(StoreFile("DailyChallengeSO")));
+}
+
+TEST_F(DailyChallengeSOTest, ADayGoesFromInProgressToCompletedAndAReplayWithAMoveIsCompletedInProgress) {
+    const DateTime today(2026, 12, 25);
+    std::vector<DateTime> selectedWhenRaised;
+    auto sub = DailyChallengeSO::OnDaySelected.Subscribe(
+        [&] { selectedWhenRaised.push_back(Calendar().SelectedDate()); });
+    Calendar().SetSelectedDay(today);
+    EXPECT_EQ(Calendar().CurrentDayStatus(), E_DailyChallengeStatus::NotCreated);
+    AddDay(today);
+    Select(today);
+    EXPECT_EQ(Calendar().CurrentDayStatus(), E_DailyChallengeStatus::InProgress);
+    EXPECT_EQ(selectedWhenRaised, (std::vector<DateTime>{DateTime::MinValue(), today}))
+        << "raised before the date changes";
+
+    LogCapture log;
+    SaveSystem().SaveCurrentGame(DailyGame(today));
+    SaveSystem().SaveGameAsCompleted(E_SudokuType::daily_challenges, today);
+    EXPECT_TRUE(log.Contains("[SAVE DAILY COMPLETE] 2026-12-25 00:00:00")) << log.Joined();
+    const DailyChallengeData& solved = Select(today);
+    EXPECT_EQ(Calendar().CurrentDayStatus(), E_DailyChallengeStatus::Completed);
+    EXPECT_TRUE(solved.isBoardCompleted);
+    EXPECT_EQ(solved.gameTime, 0);
+    EXPECT_EQ(solved.gamePoints, 0);
+    EXPECT_EQ(solved.mistakesDone, 0);
+    EXPECT_FALSE(solved.isMagicNoteActive);
+    EXPECT_TRUE(solved.savedLevelSquaresList.empty());
+    EXPECT_EQ(solved.baseLevelData.levelIndex, 77) << "the level stays";
+    EXPECT_TRUE(StoreJson("DailyChallengeSO")["dailyChallengesList"][0]["monthsList"][0]["daysList"][0]
+                                             ["dayChallenge"]["isChallengeCompleted"]);
+
+    struct Replay {
+        const char* name;
+        bool withMove;
+        E_DailyChallengeStatus status;
+    };
+    for (const Replay& r :
+         {Replay{"saved before a move", false, E_DailyChallengeStatus::Completed},
+          Replay{"saved after a move", true, E_DailyChallengeStatus::CompletedInProgress}}) {
+        SCOPED_TRACE(r.name);
+        SavedGameState replay = DailyGame(today);
+        replay.isBoardCompleted = true;
+        if (!r.withMove) replay.savedUndoQueue.clear();
+        SaveSystem().SaveCurrentGame(replay);
+        Select(today);
+        EXPECT_EQ(Calendar().CurrentDayStatus(), r.status);
+        EXPECT_TRUE(Calendar().GetSelectedChallengeData().isBoardCompleted);
+    }
+}
+
+TEST_F(DailyChallengeSOTest, AMonthIsCompletedWhenEveryOneOfItsDaysIs) {
+    struct Case {
+        const char* name;
+        int year, month;
+        int completedDays, unfinishedDays;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"February 2024, all 29", 2024, 2, 29, 0, true},
+        {"February 2024, 28 and one unfinished", 2024, 2, 28, 1, false},
+        {"February 2024, 28 only", 2024, 2, 28, 0, false},
+        {"February 2023, all 28", 2023, 2, 28, 0, true},
+        {"December 2026, 30 of 31", 2026, 12, 30, 0, false},
+        {"no record", 2025, 7, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calendar().DeleteData();
+        for (int d = 1; d <= c.completedDays + c.unfinishedDays; ++d)
+            AddDay(DateTime(c.year, c.month, d), d <= c.completedDays);
+        EXPECT_EQ(Calendar().IsMonthCompleted(DateTime(c.year, c.month, 3)), c.completed);
+    }
+}
+
+TEST_F(DailyChallengeSOTest, ADailyGameLostByMistakesRestartsItsDayAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool completedBefore;
+        E_DailyChallengeStatus statusAfter;
+    };
+    const Case cases[] = {
+        {"an unfinished day starts afresh with its level", false, E_DailyChallengeStatus::InProgress},
+        {"a completed day stays completed", true, E_DailyChallengeStatus::Completed},
+    };
+    const DateTime today(2026, 12, 25);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        SetExperiments(1, 2, 1);
+        AddDay(today, c.completedBefore);
+        SaveSystem().ScoreSystem()->SetCorrectNumberScore(3, 3, E_SudokuDifficulty::daily_challenge, 10);
+        SavedGameState lost = DailyGame(today);
+        lost.isBoardCompleted = c.completedBefore;
+        lost.mistakesDone = 3;
+        SaveSystem().SaveCurrentGame(lost);
+
+        Start();  // the loading scene's check
+        LogCapture log;
+        SaveSystem().DeleteSavedGame();
+        EXPECT_EQ(Calendar().SelectedDate(), today);
+        EXPECT_EQ(Calendar().CurrentDayStatus(), c.completedBefore
+                                                     ? E_DailyChallengeStatus::CompletedInProgress
+                                                     : E_DailyChallengeStatus::InProgress)
+            << "the status before the restart";
+        EXPECT_EQ(log.Count("[DailyChallengeLevels]"), c.completedBefore ? 0u : 1u)
+            << "an unfinished day asks for its date's level";
+
+        Start();
+        const DailyChallengeData& day = Select(today);
+        EXPECT_EQ(Calendar().CurrentDayStatus(), c.statusAfter);
+        EXPECT_EQ(day.isBoardCompleted, c.completedBefore);
+        EXPECT_EQ(day.ChallengeDate(), today);
+        EXPECT_EQ(day.mistakesDone, 0);
+        EXPECT_EQ(day.gameTime, 0);
+        EXPECT_TRUE(day.savedLevelSquaresList.empty());
+        EXPECT_EQ(day.baseLevelData.levelIndex, 77);
+        ScoreSystemSO& score = *SaveSystem().ScoreSystem();
+        score.LoadScoreDataByDate(today);
+        EXPECT_EQ(score.CurrentScore(), 0) << "the day's saved score is reset";
+    }
+}
+
+TEST_F(DailyChallengeSOTest, ADateMissingFromTheCalendarIsLoggedAndTheCalendarKept) {
+    const DateTime known(2026, 12, 24), missing(2026, 12, 26);
+    AddDay(known);
+    const std::string before = testing::ReadText(StoreFile("DailyChallengeSO"));
+    LogCapture log;
+
+    SaveSystem().SaveCurrentGame(DailyGame(missing));
+    EXPECT_TRUE(log.Contains(
+        "[DailyChallenge] The calendar holds no day 2026-12-26 00:00:00: the running game is not "
+        "kept in it"))
+        << log.Joined();
+    EXPECT_EQ(StoreJson("SudokuSavedDataSO")["_challengeDate"], "2026-12-26 00:00:00")
+        << "the saved game is still written";
+
+    SaveSystem().SaveGameAsCompleted(E_SudokuType::daily_challenges, missing);
+    EXPECT_TRUE(log.Contains("no day is marked completed"));
+
+    const DailyChallengeData& standIn = Select(missing);
+    EXPECT_EQ(Calendar().CurrentDayStatus(), E_DailyChallengeStatus::NotCreated);
+    EXPECT_EQ(standIn.ChallengeDate(), missing);
+    EXPECT_TRUE(standIn.baseLevelData.unsolvedData.empty());
+    EXPECT_TRUE(log.Contains("an empty record is handed out"));
+
+    Calendar().RestartSelectedChallenge();
+    EXPECT_TRUE(log.Contains("nothing is restarted"));
+    EXPECT_EQ(testing::ReadText(StoreFile("DailyChallengeSO")), before);
+    EXPECT_FALSE(Calendar().IsMonthCompleted(DateTime(2026, 11, 1)));
+}
+
+}  // namespace
+}  // namespace gridlark
