@@ -194,7 +194,6 @@ class DemoPopup final : public Component {
 public:
     CanvasGroup* group = nullptr;
     RectTransform* card = nullptr;
-    Subscription openClick, closeClick;
 
     void Open() {
         Kill();
@@ -240,12 +239,12 @@ void BuildPopup(GameObject* parent, Button* opener) {
     ui::Place(body->gameObject(), {0.5f, 1}, {0, -170}, {720, 140});
     Button* close = ui::CreateButton(card, "Close", "Continue", kAccent, kCard, 40);
     ui::Place(close->gameObject(), {0.5f, 0}, {0, 56}, {520, 120});
-    // The pop-up's component keeps the subscriptions: they live as long as the scene's objects.
+    // The opener lives outside the pop-up: its click ends with the pop-up; the close button's with itself.
     auto* controller = popup->AddComponent<DemoPopup>();
     controller->group = group;
     controller->card = &card->rectTransform();
-    controller->openClick = opener->onClick.Subscribe([controller] { controller->Open(); });
-    controller->closeClick = close->onClick.Subscribe([controller] { controller->Close(); });
+    opener->onClick.Subscribe(*controller, [controller] { controller->Open(); });
+    close->onClick.AddListener([controller] { controller->Close(); });
     popup->SetActive(false);
 }
 

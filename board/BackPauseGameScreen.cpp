@@ -67,12 +67,8 @@ BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
     ui::Place(home->gameObject(), {0.5f, 0}, {0, 60}, {600, 120});
     screen->_homeText = boardui::SkinText(home->gameObject(), "Label", "", 46, G::text_primary, true);
     screen->_homeText->rectTransform().Stretch();
-    struct Wiring final : Component {
-        Subscription resume, home;
-    };
-    auto* wiring = root->AddComponent<Wiring>();
-    wiring->resume = resume->onClick.Subscribe([screen] { screen->Button_Continue(); });
-    wiring->home = home->onClick.Subscribe([screen] { screen->Button_Home(); });
+    resume->onClick.AddListener([screen] { screen->Button_Continue(); });
+    home->onClick.AddListener([screen] { screen->Button_Home(); });
     return screen;
 }
 

@@ -42,7 +42,7 @@ void BoardInfoMistakesThreeHearts::UpdateData() {
 }
 
 void BoardInfoMistakesManager::Awake() {
-    _mistakeMade = SudokuGameSO::OnMistakeMade.Subscribe([this](int32_t) { UpdateChosenLook(); });
+    SudokuGameSO::OnMistakeMade.Subscribe(*this, [this](int32_t) { UpdateChosenLook(); });
 }
 
 void BoardInfoMistakesManager::UpdateGroup() {

@@ -56,7 +56,6 @@ public:
 
 private:
     void UpdateChosenLook();
-    platform::Subscription _mistakeMade;
 };
 
 }  // namespace gridlark

@@ -13,9 +13,9 @@
 namespace gridlark {
 
 void BoardInfoScore::Awake() {
-    _displayScore = SettingsSO::OnDisplayScoreChanged.Subscribe([this](bool) { InitGroup(); });
+    SettingsSO::OnDisplayScoreChanged.Subscribe(*this, [this](bool) { InitGroup(); });
     if (_scoreSystem) {
-        _scoreChange = _scoreSystem->OnScoreChange.Subscribe([this](int32_t p_previous, int32_t p_current) {
+        _scoreSystem->OnScoreChange.Subscribe(*this, [this](int32_t p_previous, int32_t p_current) {
             auto& tweens = platform::Tweens::Current();
             tweens.Kill(_rollAnimId);
             auto value = std::make_shared<float>(static_cast<float>(p_previous));

@@ -26,7 +26,6 @@ public:
 
 private:
     void ShowScore(int32_t p_score);
-    platform::Subscription _displayScore, _scoreChange;
 };
 
 }  // namespace gridlark

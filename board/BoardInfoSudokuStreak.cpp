@@ -12,9 +12,9 @@
 namespace gridlark {
 
 void BoardInfoSudokuStreak::Awake() {
-    _settingChanged = SettingsSO::OnSudokuStreakCounterChanged.Subscribe([this] { InitGroup(); });
+    SettingsSO::OnSudokuStreakCounterChanged.Subscribe(*this, [this] { InitGroup(); });
     if (_sudokuStreak)
-        _streakIncreased = _sudokuStreak->OnStreakIncreased.Subscribe([this](int32_t p_amount) { ShowAmount(p_amount); });
+        _sudokuStreak->OnStreakIncreased.Subscribe(*this, [this](int32_t p_amount) { ShowAmount(p_amount); });
 }
 
 void BoardInfoSudokuStreak::ShowAmount(int32_t p_amount) {

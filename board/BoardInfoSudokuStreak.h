@@ -23,7 +23,6 @@ public:
 
 private:
     void ShowAmount(int32_t p_amount);
-    platform::Subscription _settingChanged, _streakIncreased;
 };
 
 }  // namespace gridlark

@@ -37,10 +37,7 @@ ScreenBase* BuildNoVideoPopup(GameObject* p_parent) {
     screen->screenObject = frame.content;
     screen->darkUnderlay = frame.underlay->gameObject();
     screen->cachedScreenName = E_ScreenName::Popup_NoVideoAvailable;
-    struct Wiring final : Component {
-        Subscription ok;
-    };
-    frame.root->AddComponent<Wiring>()->ok = ok->onClick.Subscribe([] { ScreensManager::Instance->CloseCurrentScreen(); });
+    ok->onClick.AddListener([] { ScreensManager::Instance->CloseCurrentScreen(); });
     return screen;
 }
 

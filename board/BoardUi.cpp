@@ -17,7 +17,7 @@
 namespace gridlark {
 
 void LocalizedLabel::Awake() {
-    _language = LocalizationManager::OnLanguageUpdate.Subscribe([this] { Refresh(); });
+    LocalizationManager::OnLanguageUpdate.Subscribe(*this, [this] { Refresh(); });
 }
 
 void LocalizedLabel::Refresh() {

@@ -28,9 +28,6 @@ public:
     void Awake() override;
     void Start() override { Refresh(); }
     void Refresh();
-
-private:
-    platform::Subscription _language;
 };
 
 namespace boardui {

@@ -45,10 +45,6 @@ DifficultyPickerScreen* BuildDifficultyPickerScreen(platform::GameObject* p_pare
         {"hard", "whatshot", [buttons] { buttons->ButtonHard(); }},
         {"expert", "military_tech", [buttons] { buttons->ButtonExpert(); }},
     };
-    struct Wiring final : Component {
-        std::vector<Subscription> clicks;
-    };
-    auto* wiring = root->AddComponent<Wiring>();
     float y = -200;
     for (const Choice& choice : choices) {
         Button* button = boardui::SkinButton(sheet->gameObject(), choice.key, "", G::background_secondary,
@@ -62,13 +58,13 @@ DifficultyPickerScreen* BuildDifficultyPickerScreen(platform::GameObject* p_pare
         boardui::Icon(button->gameObject(), "Chevron", "chevron_right", 60, G::grayscale)
             ->rectTransform()
             .SetAnchoredPosition({380, 0});
-        wiring->clicks.push_back(button->onClick.Subscribe(choice.action));
+        button->onClick.AddListener(choice.action);
         y -= 170;
     }
     Button* cancel = boardui::SkinButton(sheet->gameObject(), "Cancel", "cancel", G::dialog_background_primary,
                                          G::grayscale_dark, 40, 44);
     ui::Place(cancel->gameObject(), {0.5f, 1}, {0, y - 10}, {500, 110});
-    wiring->clicks.push_back(cancel->onClick.Subscribe([buttons] { buttons->ButtonCancel(); }));
+    cancel->onClick.AddListener([buttons] { buttons->ButtonCancel(); });
 
     auto* screen = root->AddComponent<DifficultyPickerScreen>();
     screen->screenObject = content;

@@ -45,15 +45,6 @@ using G = E_SkinGroup;
 constexpr float kDesign = 1220;
 constexpr float kBoardPadding = 14, kCellGap = 4, kBoxGap = 12;
 
-struct Subscriptions final : Component {
-    std::vector<Subscription> list;
-};
-
-void OnClick(Button* p_button, std::function<void()> p_action) {
-    auto* keep = p_button->gameObject()->AddComponent<Subscriptions>();
-    keep->list.push_back(p_button->onClick.Subscribe(std::move(p_action)));
-}
-
 Color ShadowOf(G p_group, float p_alpha) { return boardui::SkinColor(p_group).WithAlpha(p_alpha); }
 
 // ---- Cells ----
@@ -177,7 +168,7 @@ SudokuNumberController* BuildNumberButton(GameObject* p_pad, int p_number, float
     number->_checkmarkBlueColor = boardui::SkinColor(G::primary);
     auto* button = root->AddComponent<Button>();
     button->SetTargetGraphic(face);
-    OnClick(button, [number] { number->ButtonTouchedNumber(); });
+    button->onClick.AddListener([number] { number->ButtonTouchedNumber(); });
     return number;
 }
 
@@ -259,7 +250,7 @@ SudokuActionButtonsManager* BuildActionBar(GameObject* p_group, GameScreenContro
     auto* manager = bar->AddComponent<SudokuActionButtonsManager>();
     manager->_gameScreen = p_screen;
     const auto bind = [](GameObject* p_root, std::function<void()> p_action) {
-        OnClick(p_root->GetComponent<Button>(), std::move(p_action));
+        p_root->GetComponent<Button>()->onClick.AddListener(std::move(p_action));
     };
 
     ActionButton undo = BuildActionButton(bar, "Undo", "undo", "undo", manager);
@@ -395,7 +386,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     info->_timerPauseIcon = Icon(playPause->gameObject(), "Pause", "pause", 46, G::board_action_button)->gameObject();
     auto* playPauseButton = playPause->gameObject()->AddComponent<Button>();
     playPauseButton->SetTargetGraphic(playPause);
-    OnClick(playPauseButton, [info] { info->PlayPauseButton(); });
+    playPauseButton->onClick.AddListener([info] { info->PlayPauseButton(); });
 
     GameObject* score = InfoBox(bar, "Score", -360);
     score->rectTransform().SetAnchoredPosition({-360, -56});
@@ -429,7 +420,7 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     Icon(playCircle->gameObject(), "Icon", "play_arrow", 180, G::dialog_background_primary);
     auto* playButton = playCircle->gameObject()->AddComponent<Button>();
     playButton->SetTargetGraphic(playCircle);
-    OnClick(playButton, [info] { info->PlayPauseButton(); });
+    playButton->onClick.AddListener([info] { info->PlayPauseButton(); });
     play->SetActive(false);
     return info;
 }
@@ -450,7 +441,7 @@ GameObject* BuildSolvedGroup(GameObject* p_board, GameScreenController* p_screen
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -250}, {800, 90});
     Button* home = boardui::SkinButton(card->gameObject(), "Home", "main", G::primary, G::dialog_background_primary, 50, 46);
     ui::Place(home->gameObject(), {0.5f, 0}, {0, 50}, {520, 120});
-    OnClick(home, [p_screen] { p_screen->SolvedHomeButton(); });
+    home->onClick.AddListener([p_screen] { p_screen->SolvedHomeButton(); });
     group->SetActive(false);
     return group;
 }

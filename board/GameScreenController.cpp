@@ -48,45 +48,43 @@ void GameScreenController::Awake() {
     OnBackButtonClose = [this] { AndroidBackButtonHandle(); };
 }
 
-void GameScreenController::OnDestroy() { _subscriptions.clear(); }
-
 void GameScreenController::SubscribeEngineEvents() {
     using G = SudokuGameSO;
-    auto& s = _subscriptions;
-    s.push_back(SoftCloseManager::OnBeforeSoftClose.Subscribe([this] { SoftCloseAutoSaveHandle(); }));
-    s.push_back(G::OnSelectedSquare.Subscribe([this](Position p) { SelectedSquareHandle(p); }));
-    s.push_back(G::OnNumberUpdated.Subscribe([this] { ForEachSquare([](auto* c) { c->UpdateSquareValues(); }); }));
-    s.push_back(G::OnUsedHint.Subscribe([this](Position p) {
+    SoftCloseManager::OnBeforeSoftClose.Subscribe(*this, [this] { SoftCloseAutoSaveHandle(); });
+    G::OnSelectedSquare.Subscribe(*this, [this](Position p) { SelectedSquareHandle(p); });
+    G::OnNumberUpdated.Subscribe(*this, [this] { ForEachSquare([](auto* c) { c->UpdateSquareValues(); }); });
+    G::OnUsedHint.Subscribe(*this, [this](Position p) {
         if (SudokuSquareController* cell = SquareAt(p)) cell->UpdateSquareValues();
-    }));
-    s.push_back(G::OnShowMagicNotes.Subscribe([this](bool p_show) {
-        if (!ScreensManager::Instance || !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game)) return;
+    });
+    G::OnShowMagicNotes.Subscribe(*this, [this](bool p_show) {
+        if (!ScreensManager::Instance || !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game))
+            return;
         ForEachSquare([p_show](auto* c) { c->ShowMagicNote(p_show); });
-    }));
-    s.push_back(G::OnGamePause.Subscribe([this](bool p_pause) { PauseGameHandle(p_pause); }));
-    s.push_back(G::OnBombUsed.Subscribe([this](Position p) {
+    });
+    G::OnGamePause.Subscribe(*this, [this](bool p_pause) { PauseGameHandle(p_pause); });
+    G::OnBombUsed.Subscribe(*this, [this](Position p) {
         if (SudokuSquareController* cell = SquareAt(p)) {
             cell->InitBombSquareData(p);
             cell->AnimateSquare(E_SquareAnim::BombSquare);
         }
-    }));
-    s.push_back(G::OnAutoCompleteSquare.Subscribe([this](Position p) {
+    });
+    G::OnAutoCompleteSquare.Subscribe(*this, [this](Position p) {
         if (SudokuSquareController* cell = SquareAt(p)) {
             cell->UpdateSquareValues();
             cell->AnimateSquare(E_SquareAnim::AutoComplete);
         }
-    }));
-    s.push_back(G::OnBoardCompleted.Subscribe([this] { BoardCompletedHandle(); }));
-    s.push_back(G::OnRowCompleted.Subscribe([this](Position p) { StartCascade(RowCells(p.y)); }));
-    s.push_back(G::OnColumnCompleted.Subscribe([this](Position p) { StartCascade(ColumnCells(p.x)); }));
-    s.push_back(G::OnBoxCompleted.Subscribe([this](Position p) { StartCascade(BoxCells(p)); }));
-    s.push_back(G::OnNumberCompleted.Subscribe(
-        [this](const std::vector<Position>& p_cells, Position) { StartCascade(p_cells); }));
-    s.push_back(G::OnRadialCompletedNumber.Subscribe([this](const std::vector<Position>& p_cells, Position) {
+    });
+    G::OnBoardCompleted.Subscribe(*this, [this] { BoardCompletedHandle(); });
+    G::OnRowCompleted.Subscribe(*this, [this](Position p) { StartCascade(RowCells(p.y)); });
+    G::OnColumnCompleted.Subscribe(*this, [this](Position p) { StartCascade(ColumnCells(p.x)); });
+    G::OnBoxCompleted.Subscribe(*this, [this](Position p) { StartCascade(BoxCells(p)); });
+    G::OnNumberCompleted.Subscribe(
+        *this, [this](const std::vector<Position>& p_cells, Position) { StartCascade(p_cells); });
+    G::OnRadialCompletedNumber.Subscribe(*this, [this](const std::vector<Position>& p_cells, Position) {
         for (Position p : p_cells)
             if (SudokuSquareController* cell = SquareAt(p)) cell->ChangeSquareStatus(S::Reset);
-    }));
-    s.push_back(G::OnWrongNoteMade.Subscribe([this](Position p, int32_t n) { OnNoteMade(p, n); }));
+    });
+    G::OnWrongNoteMade.Subscribe(*this, [this](Position p, int32_t n) { OnNoteMade(p, n); });
 }
 
 void GameScreenController::ComputeBaseScale() {

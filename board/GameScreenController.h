@@ -66,7 +66,6 @@ public:
     float _gameplayDesignWidth = 1220;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void ShowScreen(bool p_Open) override;
     void ActivateScreen(bool p_State) override;
@@ -124,7 +123,6 @@ private:
     float _keypadScaleFactor = 1;
     platform::RoutineHandle _startOfBoardHandle;
     platform::RoutineHandle _alignerHandle;
-    std::vector<platform::Subscription> _subscriptions;
 };
 
 }  // namespace gridlark

@@ -58,17 +58,17 @@ void ShowBadge(int32_t p_count, bool p_canBuy, GameObject* p_amount, platform::T
 }  // namespace
 
 void SudokuActionButtonsManager::Awake() {
-    _hints = UserInventorySO::OnHintsModified.Subscribe([this](int32_t p_hints) {
+    UserInventorySO::OnHintsModified.Subscribe(*this, [this](int32_t p_hints) {
         UpdateHintsButtonState(p_hints);
         UpdateBombsButtonState(Inventory()->Bombs());
         UpdateMagicNotesButtonsState();
     });
-    _bombs = UserInventorySO::OnBombsModified.Subscribe([this](int32_t p_bombs) {
+    UserInventorySO::OnBombsModified.Subscribe(*this, [this](int32_t p_bombs) {
         UpdateHintsButtonState(Inventory()->Hints());
         UpdateBombsButtonState(p_bombs);
         UpdateMagicNotesButtonsState();
     });
-    _magicNotes = UserInventorySO::OnMagicNotesModified.Subscribe([this](int32_t) { RedrawBoosters(); });
+    UserInventorySO::OnMagicNotesModified.Subscribe(*this, [this](int32_t) { RedrawBoosters(); });
 }
 
 void SudokuActionButtonsManager::RedrawBoosters() {

@@ -86,7 +86,6 @@ private:
 
     platform::RoutineHandle _rewardedAdsStatusHandle;
     int32_t _adRetryCount = 0;
-    platform::Subscription _hints, _bombs, _magicNotes;
 };
 
 }  // namespace gridlark

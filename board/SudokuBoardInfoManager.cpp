@@ -36,27 +36,27 @@ void PlaceX(platform::RectTransform* p_rect, float p_x) { p_rect->SetAnchoredPos
 }  // namespace
 
 void SudokuBoardInfoManager::Awake() {
-    _experience = SudokuGameSO::OnExperienceUpdated.Subscribe(
-        [this](int32_t p_experience) { _experienceText->SetText(std::to_string(p_experience)); });
-    _gameTime = SudokuGameSO::OnGameTimeUpdate.Subscribe(
-        [this](int32_t p_seconds) { _timerText->SetText(Notation::DigitalClock(p_seconds)); });
-    _pause = SudokuGameSO::OnGamePause.Subscribe([this](bool p_paused) { GamePauseHandle(p_paused); });
-    _displayExperience = SettingsSO::OnDisplayExperienceChanged.Subscribe([this](bool p_on) {
+    SudokuGameSO::OnExperienceUpdated.Subscribe(
+        *this, [this](int32_t p_experience) { _experienceText->SetText(std::to_string(p_experience)); });
+    SudokuGameSO::OnGameTimeUpdate.Subscribe(
+        *this, [this](int32_t p_seconds) { _timerText->SetText(Notation::DigitalClock(p_seconds)); });
+    SudokuGameSO::OnGamePause.Subscribe(*this, [this](bool p_paused) { GamePauseHandle(p_paused); });
+    SettingsSO::OnDisplayExperienceChanged.Subscribe(*this, [this](bool p_on) {
         _experienceGroup->SetActive(p_on);
         _mistakesManager->UpdateGroup();
         AlignElementsUpdate();
     });
-    _mistakeLimit = SettingsSO::OnAllowMistakeLimitChanged.Subscribe([this](bool) {
+    SettingsSO::OnAllowMistakeLimitChanged.Subscribe(*this, [this](bool) {
         UpdateMistakesVisibility();
         AlignElementsUpdate();
     });
-    _useTimer = SettingsSO::OnUseTimerChanged.Subscribe([this](bool p_on) {
+    SettingsSO::OnUseTimerChanged.Subscribe(*this, [this](bool p_on) {
         ShowTimer(p_on);
         _mistakesManager->UpdateGroup();
         AlignElementsUpdate();
     });
     // A language change redraws the texts only; the game timer is left as it is.
-    _language = LocalizationManager::OnLanguageUpdate.Subscribe([this] {
+    LocalizationManager::OnLanguageUpdate.Subscribe(*this, [this] {
         UpdateLabel();
         _mistakesManager->UpdateGroup();
         _scoreManager->InitGroup();

@@ -59,7 +59,6 @@ private:
     bool IsMistakesBoxShown() const;
 
     float _currentPoints = 0;
-    platform::Subscription _experience, _gameTime, _pause, _displayExperience, _mistakeLimit, _useTimer, _language;
 };
 
 }  // namespace gridlark

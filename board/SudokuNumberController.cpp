@@ -20,10 +20,10 @@ SudokuGameSO* Game() { return DataManager::GameData(); }
 
 void SudokuNumberController::Awake() {
     if (_checkmarkGroup) _checkmarkGroup->SetActive(false);
-    _lightningSwitch =
-        SudokuGameSO::OnLightningModeSwitch.Subscribe([this](bool p_on) { LightningModeSwitchHandle(p_on); });
-    _lightningNumber = SudokuGameSO::OnLightningModeNumberSelect.Subscribe(
-        [this](int32_t p_number) { LightningModeNumberSelectHandle(p_number); });
+    SudokuGameSO::OnLightningModeSwitch.Subscribe(*this,
+                                                  [this](bool p_on) { LightningModeSwitchHandle(p_on); });
+    SudokuGameSO::OnLightningModeNumberSelect.Subscribe(
+        *this, [this](int32_t p_number) { LightningModeNumberSelectHandle(p_number); });
 }
 
 void SudokuNumberController::Start() {

@@ -62,7 +62,6 @@ private:
     void SetShadow(bool p_darker);
 
     E_NumberButtonStatus _status = E_NumberButtonStatus::Active;
-    platform::Subscription _lightningSwitch, _lightningNumber;
 };
 
 }  // namespace gridlark

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 void SudokuNumbersManager::Awake() {
-    _hideUsedNumbers = SettingsSO::OnHideUsedNumbersChanged.Subscribe([this](bool) { ButtonStatusChangedHandle(); });
+    SettingsSO::OnHideUsedNumbersChanged.Subscribe(*this, [this](bool) { ButtonStatusChangedHandle(); });
 }
 
 void SudokuNumbersManager::OnEnable() {

@@ -31,7 +31,7 @@ private:
     void EvaluateInputNumberHandle(int32_t p_correctNumber);
     void ButtonStatusChangedHandle();
 
-    platform::Subscription _numberUpdated, _inputMode, _selectedInput, _hideUsedNumbers;
+    platform::Subscription _numberUpdated, _inputMode, _selectedInput;
 };
 
 }  // namespace gridlark

@@ -11,12 +11,11 @@ using namespace platform;
 void AndroidBackButtonManager::Awake() {
     Instance = this;
     if (EventSystem* events = EventSystem::Current()) {
-        _backKey = events->OnBackKey.Subscribe([this] { OnBackKeyPressed(); });
+        events->OnBackKey.Subscribe(*this, [this] { OnBackKeyPressed(); });
     }
 }
 
 void AndroidBackButtonManager::OnDestroy() {
-    _backKey.Reset();
     if (Instance == this) Instance = nullptr;
 }
 

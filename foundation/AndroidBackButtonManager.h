@@ -39,7 +39,6 @@ class AndroidBackButtonManager final : public platform::Component {
 
     platform::RoutineHandle _backButtonCooldownHandle;
     platform::RoutineHandle _backButtonBlockHandle;
-    platform::Subscription _backKey;
 };
 
 }  // namespace gridlark

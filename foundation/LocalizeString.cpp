@@ -11,7 +11,7 @@ void LocalizeString::Awake() {
     _localizedTextComponent = GetComponent<platform::Text>();
     if (!_localizedTextComponent)
         platform::Log::Errorf("[LocalizeString] {} has no text label to translate", gameObject()->name());
-    _languageUpdate = LocalizationManager::OnLanguageUpdate.Subscribe([this] { LanguageUpdateHandle(); });
+    LocalizationManager::OnLanguageUpdate.Subscribe(*this, [this] { LanguageUpdateHandle(); });
 }
 
 void LocalizeString::Start() {

@@ -38,9 +38,6 @@ class LocalizeString : public platform::Component {
     void FitSizeOnce();
 
     platform::Text* _localizedTextComponent = nullptr;
-
-  private:
-    platform::Subscription _languageUpdate;
 };
 
 }  // namespace gridlark

@@ -30,7 +30,7 @@ void SkinModifier::Awake() {
     _skinText = GetComponent<Text>();
     _camera = GetComponent<Camera>();
     _tweenId = fmt::format("SkinModifierFade_{}", GetInstanceID());
-    _skinChanged = SettingsSO::OnSkinChanged.Subscribe([this] { UpdateColor(); });
+    SettingsSO::OnSkinChanged.Subscribe(*this, [this] { UpdateColor(); });
 }
 
 void SkinModifier::UpdateColor() {

@@ -34,7 +34,6 @@ class SkinModifier final : public platform::Component {
     platform::Text* _skinText = nullptr;
     platform::Camera* _camera = nullptr;
     std::string _tweenId;
-    platform::Subscription _skinChanged;
 };
 
 }  // namespace gridlark

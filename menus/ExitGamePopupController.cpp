@@ -34,12 +34,8 @@ ScreenBase* BuildExitGamePopup(GameObject* p_parent) {
     screen->darkUnderlay = frame.underlay->gameObject();
     screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::Popup_ExitGame;
-    struct Wiring final : Component {
-        Subscriptions buttons;
-    };
-    auto* wiring = frame.root->AddComponent<Wiring>();
-    wiring->buttons += yes->onClick.Subscribe([screen] { screen->ButtonYes(); });
-    wiring->buttons += no->onClick.Subscribe([screen] { screen->ButtonNo(); });
+    yes->onClick.AddListener([screen] { screen->ButtonYes(); });
+    no->onClick.AddListener([screen] { screen->ButtonNo(); });
     return screen;
 }
 

@@ -25,16 +25,6 @@ namespace {
 using namespace platform;
 using G = E_SkinGroup;
 
-struct Clicks final : Component {
-    std::vector<Subscription> list;
-};
-
-void OnClick(Button* p_button, std::function<void()> p_action) {
-    auto* clicks = p_button->gameObject()->GetComponent<Clicks>();
-    if (!clicks) clicks = p_button->gameObject()->AddComponent<Clicks>();
-    clicks->list.push_back(p_button->onClick.Subscribe(std::move(p_action)));
-}
-
 Button* IconButton(GameObject* p_parent, const char* p_name, const char* p_glyph, Vector2 p_anchor, Vector2 p_position) {
     Image* face = boardui::SkinCircle(p_parent, p_name, G::dialog_background_primary);
     face->SetRaycastTarget(true);
@@ -90,13 +80,13 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     caption->_dailyChallengeIconObject->rectTransform().SetAnchoredPosition({330, -38});
     center->_continueGameButtonObject = continueButton->gameObject();
     center->_continueGameButton = caption;
-    OnClick(continueButton, [center] { center->ContinueButton(); });
+    continueButton->onClick.AddListener([center] { center->ContinueButton(); });
 
     Button* newGame = boardui::SkinButton(buttons, "NewGameButton", "new_game", G::primary, G::dialog_background_primary, 60, 56);
     ui::Place(newGame->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 180});
     newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
     center->_newGameButtonRectTransform = &newGame->rectTransform();
-    OnClick(newGame, [center] { center->NewGameButton(); });
+    newGame->onClick.AddListener([center] { center->NewGameButton(); });
     return center;
 }
 
@@ -112,13 +102,13 @@ MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
     top->_TopGroupObject = bar;
     Button* back = IconButton(bar, "Back", "arrow_back", {0, 0.5f}, {95, -5});
     top->_backButtonObject = back->gameObject();
-    OnClick(back, [top] { top->BackToDashboardButton(); });
+    back->onClick.AddListener([top] { top->BackToDashboardButton(); });
     Text* logo = boardui::SkinText(bar, "Logo", "Gridlark", 60, G::text_primary, true);
     ui::Place(logo->gameObject(), {0.5f, 0.5f}, {0, -5}, {600, 100});
     top->_logoGroup = logo->gameObject();
     Button* pause = IconButton(bar, "Pause", "pause", {1, 0.5f}, {-95, -5});
     top->_pauseButtonObject = pause->gameObject();
-    OnClick(pause, [top] { top->PauseButton(); });
+    pause->onClick.AddListener([top] { top->PauseButton(); });
 
     Image* coins = boardui::SkinImage(bar, "Coins", G::dialog_background_primary, 40);
     ui::Place(coins->gameObject(), {1, 0.5f}, {-190, -5}, {300, 84});

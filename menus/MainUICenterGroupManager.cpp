@@ -15,8 +15,9 @@
 namespace gridlark {
 
 void MainUICenterGroupManager::Awake() {
-    _experience = UserInventorySO::OnExperienceModified.Subscribe(
-        [this](int32_t p_experience) { _experienceLabel->SetText(Notation::SpacedNumber(p_experience)); });
+    UserInventorySO::OnExperienceModified.Subscribe(*this, [this](int32_t p_experience) {
+        _experienceLabel->SetText(Notation::SpacedNumber(p_experience));
+    });
 }
 
 void MainUICenterGroupManager::UpdateDashboardData() {

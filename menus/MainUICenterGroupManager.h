@@ -33,9 +33,6 @@ public:
     void UpdateButtonsState();
     void NewGameButton();
     void ContinueButton();
-
-private:
-    platform::Subscription _experience;
 };
 
 }  // namespace gridlark

@@ -11,8 +11,8 @@
 namespace gridlark {
 
 void MainUITopGroupManager::Awake() {
-    _coins = UserInventorySO::OnCoinsModified.Subscribe(
-        [this](int32_t p_coins) { _coinsValueLabel->SetText(Notation::SpacedNumber(p_coins)); });
+    UserInventorySO::OnCoinsModified.Subscribe(
+        *this, [this](int32_t p_coins) { _coinsValueLabel->SetText(Notation::SpacedNumber(p_coins)); });
 }
 
 void MainUITopGroupManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {

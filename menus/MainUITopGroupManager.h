@@ -29,9 +29,6 @@ public:
     void UpdateCoinsValue();
     void BackToDashboardButton();
     void PauseButton();
-
-private:
-    platform::Subscription _coins;
 };
 
 }  // namespace gridlark

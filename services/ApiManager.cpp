@@ -65,15 +65,28 @@ bool CanWriteNow() { return WebSocketsManager::IsConnected() && DataManager::Use
 
 void ApiManager::Awake() {
     Instance = this;
-    responseListenersList.clear();
     for (E_WssEndPoint endPoint : AllWssEndPoints()) responseListenersList[endPoint];
-    _messageSubscription = WebSocketsManager::OnWebSocketMessageReceived.Subscribe(
-        [this](const std::string& p_message) { ProcessSocketMessageHandle(p_message); });
+    WebSocketsManager::OnWebSocketMessageReceived.Subscribe(
+        *this, [this](const std::string& p_message) { ProcessSocketMessageHandle(p_message); });
 }
 
 void ApiManager::OnDestroy() {
-    _messageSubscription.Reset();
+    _webSockets.reset();
     if (Instance == this) Instance = nullptr;
+}
+
+platform::Subscription ApiManager::AddResponseListener(E_WssEndPoint p_WssEndPoint,
+                                                       ApiListener p_ListenerCallback) {
+    ReplyEvent* replies = RepliesOf(p_WssEndPoint);
+    return replies ? replies->Subscribe(std::move(p_ListenerCallback)) : platform::Subscription();
+}
+
+ApiManager::ReplyEvent* ApiManager::RepliesOf(E_WssEndPoint p_WssEndPoint) {
+    if (!Instance) {
+        Log::Warning("[API Manager] No request hub is running; the reply listener was not added");
+        return nullptr;
+    }
+    return &Instance->responseListenersList[p_WssEndPoint];
 }
 
 void ApiManager::SendRequest(const WssRequest& p_WssRequest) {
@@ -118,8 +131,7 @@ void ApiManager::ProcessSocketMessageHandle(const std::string& p_message) {
     }
     // A callback may send requests whose replies overwrite the cached reply: each gets this reply.
     const Json reply = _cachedJsonNode;
-    const std::vector<ApiListener> listeners = responseListenersList[_endPoint];
-    for (const ApiListener& listener : listeners) listener(reply);
+    responseListenersList[_endPoint].Raise(reply);
     if (_endPoint == E_WssEndPoint::error) HandleError(reply);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <vector>
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -15,6 +15,7 @@
 #include "services/ApiModule.h"
 #include "services/E_APIError.h"
 #include "services/E_WssEndPoint.h"
+#include "services/WebSocketsManager.h"
 
 namespace gridlark {
 
@@ -72,14 +73,22 @@ public:
     // order, unchanged.
     static void ResendOfflineQueue();
 
+    // Adds a reply callback for the end point, after the earlier ones, until the returned subscription
+    // ends; removing one while replies are dispatched is safe. Without a running hub nothing is added.
+    [[nodiscard]] static platform::Subscription AddResponseListener(E_WssEndPoint p_WssEndPoint,
+                                                                    ApiListener p_ListenerCallback);
+
     void ProcessSocketMessageHandle(const std::string& p_message);
 
 private:
     friend class ApiModule;
     friend ApiManager* BuildApiManager();
 
+    using ReplyEvent = platform::Event<const platform::Json&>;
+
     static inline ApiManager* Instance = nullptr;
-    static inline std::map<E_WssEndPoint, std::vector<ApiListener>> responseListenersList;
+    // The running hub's callbacks of the end point, or null (with a log line) without a hub.
+    static ReplyEvent* RepliesOf(E_WssEndPoint p_WssEndPoint);
 
     void HandleError(const platform::Json& p_reply);
     void ReconnectAfterUnknownError();
@@ -107,7 +116,11 @@ private:
     E_WssEndPoint _endPoint = E_WssEndPoint::none;
     E_APIError _apiError = E_APIError::none;
 
-    platform::Subscription _messageSubscription;
+    // One callback list per end point, filled when the hub wakes.
+    std::map<E_WssEndPoint, ReplyEvent> responseListenersList;
+    // The connection of this run of the hub: a new hub starts from a fresh socket, and nothing of it
+    // is left running once the hub is destroyed.
+    std::unique_ptr<WebSocketsManager> _webSockets = std::make_unique<WebSocketsManager>();
     // Unknown errors in a row without a good reply between them; each waits twice as long to reconnect.
     int32_t _unknownErrorsInRow = 0;
     platform::RoutineHandle _unknownErrorReconnectHandle;

@@ -9,7 +9,8 @@
 namespace gridlark {
 
 void ApiModule::RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback) {
-    ApiManager::responseListenersList[p_WssEndPoint].push_back(std::move(p_ListenerCallback));
+    if (auto* replies = ApiManager::RepliesOf(p_WssEndPoint))
+        replies->Subscribe(*this, std::move(p_ListenerCallback));
 }
 
 void ApiModule::SendAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {

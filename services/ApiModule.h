@@ -15,8 +15,9 @@ using ApiListener = std::function<void(const platform::Json&)>;
 
 class ApiModule : public platform::Component {
 protected:
-    // The callback gets every reply of the end point, whole, after earlier registered ones.
-    static void RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback);
+    // The callback gets every reply of the end point, whole, after earlier registered ones, for as long
+    // as this module lives.
+    void RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback);
 
     // Queued first; written at once when connected and authenticated, else a reconnect sends it later.
     static void SendAPIRequest(E_WssEndPoint p_endPoint,

@@ -69,10 +69,65 @@ std::string MaskAccessTokens(const std::string& p_text) {
     return out.append(p_text, copied);
 }
 
+WebSocketsManager::WebSocketsManager() { _current = this; }
+
+WebSocketsManager::~WebSocketsManager() {
+    if (_current == this) _current = nullptr;
+}
+
 std::string WebSocketsManager::DEV_URI() { return Uri(AppSettings::Backend().developmentHost); }
 std::string WebSocketsManager::LIVE_URI() { return Uri(AppSettings::Backend().productionHost); }
 
 void WebSocketsManager::ConnectSocket() {
+    if (!_current) {
+        Log::Warning("[WSS] No request hub is running; no socket was opened");
+        return;
+    }
+    _current->Connect();
+}
+
+void WebSocketsManager::SendRequest(const std::string& p_requestMessage) {
+    WebSocketsManager* self = WithSocket();
+    if (!self) {
+        Log::Warning("[WSS] No socket; the request was not written");
+        return;
+    }
+    self->Write(p_requestMessage, RESPONSE_TIME_OUT, {});
+}
+
+void WebSocketsManager::SendInternetRequiredRequest(const std::string& p_requestMessage,
+                                                    std::function<void()> p_TimeOutAction) {
+    WebSocketsManager* self = WithSocket();
+    if (!self) {
+        if (p_TimeOutAction) p_TimeOutAction();
+        return;
+    }
+    self->Write(p_requestMessage, INTERNET_REQUIRED_TIME_OUT, std::move(p_TimeOutAction));
+}
+
+void WebSocketsManager::CloseSocket() {
+    if (_current) _current->Close();
+}
+
+bool WebSocketsManager::IsConnected() {
+    const WebSocketsManager* self = WithSocket();
+    return self && self->_client->CurrentSocket() == self->_webSocket && self->_client->IsOpen();
+}
+
+int32_t WebSocketsManager::WebSocketStatus() {
+    const WebSocketsManager* self = WithSocket();
+    return self ? static_cast<int32_t>(self->_client->State()) : 4;
+}
+
+void WebSocketsManager::Shutdown() {
+    if (_current) _current->Drop();
+}
+
+WebSocketsManager* WebSocketsManager::WithSocket() {
+    return _current && _current->_webSocket != 0 ? _current : nullptr;
+}
+
+void WebSocketsManager::Connect() {
     const BackendSettings& backend = AppSettings::Backend();
     const std::string host = IsDevelopment() ? backend.developmentHost : backend.productionHost;
     const std::string caFile = TrustAnchors();
@@ -81,33 +136,30 @@ void WebSocketsManager::ConnectSocket() {
         platform::WebSocketOptions options;
         options.caFile = caFile;
         _client = std::make_unique<platform::WebSocketClient>(
-            platform::WebSocketHandlers{OpenHandler, MessageHandler, ClosedHandler, ErrorHandler}, options);
+            platform::WebSocketHandlers{
+                [this](platform::SocketId p_socket) { OpenHandler(p_socket); },
+                [this](platform::SocketId p_socket, const std::string& p_text) {
+                    MessageHandler(p_socket, p_text);
+                },
+                [this](platform::SocketId p_socket, uint16_t p_code, const std::string& p_message) {
+                    ClosedHandler(p_socket, p_code, p_message);
+                },
+                [this](platform::SocketId p_socket, const std::string& p_error) {
+                    ErrorHandler(p_socket, p_error);
+                }},
+            options);
         _clientCaFile = caFile;
     }
     _webSocket = _client->Connect(host, backend.port, "/");
     StartResponseTimeOut(RESPONSE_TIME_OUT, {});
 }
 
-void WebSocketsManager::SendRequest(const std::string& p_requestMessage) {
-    if (_webSocket == 0) {
-        Log::Warning("[WSS] No socket; the request was not written");
-        return;
-    }
-    _client->SendText(p_requestMessage);
-    StartResponseTimeOut(RESPONSE_TIME_OUT, {});
+void WebSocketsManager::Write(const std::string& p_text, double p_timeOut, std::function<void()> p_action) {
+    _client->SendText(p_text);
+    StartResponseTimeOut(p_timeOut, std::move(p_action));
 }
 
-void WebSocketsManager::SendInternetRequiredRequest(const std::string& p_requestMessage,
-                                                    std::function<void()> p_TimeOutAction) {
-    if (_webSocket == 0) {
-        if (p_TimeOutAction) p_TimeOutAction();
-        return;
-    }
-    _client->SendText(p_requestMessage);
-    StartResponseTimeOut(INTERNET_REQUIRED_TIME_OUT, std::move(p_TimeOutAction));
-}
-
-void WebSocketsManager::CloseSocket() {
+void WebSocketsManager::Close() {
     if (_webSocket == 0) return;
     _client->Close();
     _webSocket = 0;
@@ -115,16 +167,7 @@ void WebSocketsManager::CloseSocket() {
     OnSocketClosed.Raise();
 }
 
-bool WebSocketsManager::IsConnected() {
-    return _webSocket != 0 && _client->CurrentSocket() == _webSocket && _client->IsOpen();
-}
-
-int32_t WebSocketsManager::WebSocketStatus() {
-    if (_webSocket == 0) return 4;
-    return static_cast<int32_t>(_client->State());
-}
-
-void WebSocketsManager::Shutdown() {
+void WebSocketsManager::Drop() {
     _responseTimeOutHandle.Kill();
     _webSocket = 0;
     _client.reset();
@@ -165,7 +208,7 @@ void WebSocketsManager::ClosedHandler(platform::SocketId p_socket, uint16_t p_co
 
 void WebSocketsManager::ErrorHandler(platform::SocketId p_socket, const std::string& p_error) {
     if (!IsCurrent(p_socket)) return;
-    CloseSocket();
+    Close();
     Log::Info("[WSS] WebSocket Error: " + p_error);
 }
 

@@ -25,6 +25,14 @@ public:
     static constexpr double RESPONSE_TIME_OUT = 4.0;
     static constexpr double INTERNET_REQUIRED_TIME_OUT = 2.0;
 
+    // The connection state of one run of the request hub, which owns it. While it lives it is the one
+    // the static entry points act on (the newest, when a test makes its own beside a hub); destroying
+    // it drops the socket and the client and ends the answer time-out, without reports or events.
+    WebSocketsManager();
+    ~WebSocketsManager();
+    WebSocketsManager(const WebSocketsManager&) = delete;
+    WebSocketsManager& operator=(const WebSocketsManager&) = delete;
+
     // "wss://<host>:<port>" of the development and the production backend (settings).
     static std::string DEV_URI();
     static std::string LIVE_URI();
@@ -44,23 +52,33 @@ public:
     // Connecting 0, open 1, closing 2, closed 3, no socket 4.
     static int32_t WebSocketStatus();
 
-    // Drops the socket and the client without reports or events (program end, tests).
+    // Drops the socket and the client without reports or events (program end, tests); the next
+    // connect starts from a fresh client.
     static void Shutdown();
 
 private:
-    static void StartResponseTimeOut(double p_seconds, std::function<void()> p_action);
-    static platform::Routine C_ResponseTimeOut(double p_seconds, std::function<void()> p_action);
-    static void OpenHandler(platform::SocketId p_socket);
-    static void MessageHandler(platform::SocketId p_socket, const std::string& p_text);
-    static void ClosedHandler(platform::SocketId p_socket, uint16_t p_code, const std::string& p_message);
-    static void ErrorHandler(platform::SocketId p_socket, const std::string& p_error);
-    static bool IsCurrent(platform::SocketId p_socket) { return p_socket != 0 && p_socket == _webSocket; }
+    // The current manager when it has a socket, else null.
+    static WebSocketsManager* WithSocket();
+    void Connect();
+    void Write(const std::string& p_text, double p_timeOut, std::function<void()> p_action);
+    void Close();
+    void Drop();
+    void StartResponseTimeOut(double p_seconds, std::function<void()> p_action);
+    platform::Routine C_ResponseTimeOut(double p_seconds, std::function<void()> p_action);
+    void OpenHandler(platform::SocketId p_socket);
+    void MessageHandler(platform::SocketId p_socket, const std::string& p_text);
+    void ClosedHandler(platform::SocketId p_socket, uint16_t p_code, const std::string& p_message);
+    void ErrorHandler(platform::SocketId p_socket, const std::string& p_error);
+    bool IsCurrent(platform::SocketId p_socket) const { return p_socket != 0 && p_socket == _webSocket; }
 
-    static inline std::unique_ptr<platform::WebSocketClient> _client;
-    static inline std::string _clientCaFile;
+    // The manager the entry points act on; null while no hub runs.
+    static inline WebSocketsManager* _current = nullptr;
+
+    std::unique_ptr<platform::WebSocketClient> _client;
+    std::string _clientCaFile;
     // The current socket; 0 before the first connect and after every close.
-    static inline platform::SocketId _webSocket = 0;
-    static inline platform::RoutineHandle _responseTimeOutHandle;
+    platform::SocketId _webSocket = 0;
+    platform::RoutineHandle _responseTimeOutHandle;
 };
 
 // The text with the value of every "access_token" key replaced by "***", for log lines.

@@ -1,6 +1,7 @@
 #pragma once
-// Multicast events. Subscribe returns a Subscription that unsubscribes when destroyed or reset, so a
-// component keeping its subscriptions as members never leaves a dangling handler behind.
+// Multicast events. A handler is held one of three ways: by the Subscription that Subscribe returns
+// (it unsubscribes when destroyed or reset), by an owner's life (Subscribe(owner, handler) ends when the
+// owner is freed), or by the event itself (AddListener, for an event that lives with its listeners).
 // Raising is safe while handlers subscribe or unsubscribe: a handler removed during dispatch is not
 // called afterwards, a handler added during dispatch is first called by the next raise.
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/core/Object.h"
 
 namespace gridlark::platform {
 
@@ -65,13 +68,25 @@ class Event final : public EventBase {
 public:
     using Handler = std::function<void(Args...)>;
 
+    // The handler runs until the returned subscription ends.
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        const uint64_t id = _state->nextId++;
-        _state->slots.push_back({id, std::move(handler)});
+        const uint64_t id = Add(Kind::Held, {}, std::move(handler));
         std::weak_ptr<State> weak = _state;
         return Subscription([weak, id] {
-            if (auto state = weak.lock()) state->Remove(id);
+            if (auto state = weak.lock()) state->Drop([id](const Slot& slot) { return slot.id == id; });
         });
+    }
+    // The handler runs while its owner lives and never after the owner is freed, even when the owner
+    // is freed during a raise: nobody has to keep a subscription for it.
+    void Subscribe(const Object& owner, Handler handler) {
+        if (_state->depth == 0) _state->Drop([](const Slot& slot) { return slot.OwnerGone(); });
+        Add(Kind::Owned, owner.Lifetime(), std::move(handler));
+    }
+    // The handler stays for the event's own life, or until RemoveAllListeners: for an event kept by the
+    // object whose parts the handler touches (a button's click), so nobody else has to hold it.
+    void AddListener(Handler handler) { Add(Kind::Listener, {}, std::move(handler)); }
+    void RemoveAllListeners() {
+        _state->Drop([](const Slot& slot) { return slot.kind == Kind::Listener; });
     }
 
     void Raise(Args... args) {
@@ -80,49 +95,53 @@ public:
         ++s.depth;
         const size_t count = s.slots.size();
         for (size_t i = 0; i < count; ++i) {
-            if (s.slots[i].id == 0) continue;
+            if (!s.slots[i].Live()) continue;
             Handler handler = s.slots[i].handler;  // the slot vector may grow while it runs
             handler(args...);
         }
-        if (--s.depth == 0 && s.removed) s.Compact();
+        if (--s.depth == 0) s.Drop([](const Slot& slot) { return slot.OwnerGone(); });
     }
     void operator()(Args... args) { Raise(args...); }
 
     size_t HandlerCount() const {
         size_t n = 0;
-        for (auto& slot : _state->slots) n += slot.id != 0;
+        for (auto& slot : _state->slots) n += slot.Live();
         return n;
     }
     void Clear() override {
-        for (auto& slot : _state->slots) slot.id = 0;
-        _state->removed = true;
-        if (_state->depth == 0) _state->Compact();
+        _state->Drop([](const Slot&) { return true; });
     }
 
 private:
+    enum class Kind { Held, Owned, Listener };
     struct Slot {
-        uint64_t id;
+        uint64_t id;  // 0 once dropped
+        Kind kind;
+        LifeToken owner;
         Handler handler;
+        bool OwnerGone() const { return kind == Kind::Owned && owner.expired(); }
+        bool Live() const { return id != 0 && !OwnerGone(); }
     };
     struct State {
         std::vector<Slot> slots;
         uint64_t nextId = 1;
         int depth = 0;
-        bool removed = false;
-        void Remove(uint64_t id) {
+        // Marks the matching slots dropped; they leave the vector once no raise walks it.
+        template <class Pred>
+        void Drop(Pred matches) {
             for (auto& slot : slots) {
-                if (slot.id == id) {
-                    slot.id = 0;
-                    removed = true;
-                }
+                if (matches(slot)) slot.id = 0;
             }
-            if (depth == 0) Compact();
-        }
-        void Compact() {
-            std::erase_if(slots, [](const Slot& slot) { return slot.id == 0; });
-            removed = false;
+            if (depth == 0) std::erase_if(slots, [](const Slot& slot) { return slot.id == 0; });
         }
     };
+
+    uint64_t Add(Kind kind, LifeToken owner, Handler handler) {
+        const uint64_t id = _state->nextId++;
+        _state->slots.push_back({id, kind, std::move(owner), std::move(handler)});
+        return id;
+    }
+
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
 

@@ -26,7 +26,6 @@ public:
     float secondsLeft = 5;
     Text* countdown = nullptr;
     GameObject* closeButton = nullptr;
-    Subscription closeClick;
 
     void Update() override {
         if (secondsLeft <= 0) return;
@@ -68,7 +67,7 @@ GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
     placeholder->secondsLeft = p_seconds;
     placeholder->countdown = countdown;
     placeholder->closeButton = close->gameObject();
-    placeholder->closeClick = close->onClick.Subscribe([placeholder] { placeholder->Close(); });
+    close->onClick.AddListener([placeholder] { placeholder->Close(); });
     return root;
 }
 

@@ -75,6 +75,37 @@ TEST_F(ApiManagerTest, ReplyMarksItsRequestAndReachesEveryListenerInOrderWhole) 
     EXPECT_EQ(Marks(), (std::vector<bool>{true, true})) << "a numeric id counts too";
 }
 
+TEST_F(ApiManagerTest, ListenersLeaveWithTheirHandleOrTheirModuleAlsoWhileAReplyIsDispatched) {
+    std::vector<std::string> calls;
+    platform::Subscription second, third;
+    platform::Subscription first =
+        ApiManager::AddResponseListener(E_WssEndPoint::level_start, [&](const Json&) {
+            calls.push_back("first");
+            third.Reset();  // a later one, removed before its turn
+        });
+    second = ApiManager::AddResponseListener(E_WssEndPoint::level_start, [&](const Json&) {
+        calls.push_back("second");
+        second.Reset();  // itself, while it runs
+    });
+    third = ApiManager::AddResponseListener(E_WssEndPoint::level_start,
+                                            [&](const Json&) { calls.push_back("third"); });
+    auto* module = platform::GameObject::Create("Module")->AddComponent<testing::ProbeModule>();
+    engine().Frame();
+    module->RegisterAPIListener(E_WssEndPoint::level_start, [&](const Json&) { calls.push_back("module"); });
+
+    Receive(R"({"response":"level_start","request_id":"1"})");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "module"}));
+    calls.clear();
+    platform::Destroy(module->gameObject());
+    engine().Frame();
+    Receive(R"({"response":"level_start","request_id":"2"})");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    first.Reset();
+    calls.clear();
+    Receive(R"({"response":"level_start","request_id":"3"})");
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(ApiManagerTest, AlreadyProcessedAndUnknownResponsesMarkTheirRequestAndCallNoOtherListener) {
     Waiting(9);
     Waiting(10);

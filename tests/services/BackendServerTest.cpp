@@ -78,6 +78,8 @@ protected:
     }
 
     std::unique_ptr<testserver::GameServer> server;
+    // The socket of the tests that drive it without a game; a started game's hub brings its own.
+    WebSocketsManager sockets;
     std::vector<std::string> messages;
     int socketClosedEvents = 0, socketOpenEvents = 0;
     platform::Subscription received, closedEvents, openEvents;
@@ -241,6 +243,29 @@ TEST_F(BackendServerTest, RequestLostWithTheConnectionIsReplayedOnceAndAppliedOn
         if (request.value("request", "") != "user_reload") continue;
         EXPECT_TRUE(account->answeredSignatures.contains(request.value("request_signature", ""))) << text;
     }
+    ExpectNoViolations();
+}
+
+TEST_F(BackendServerTest, TheSocketGoesWithTheHubAndARestartStartsFromAFreshOne) {
+    StartGame();
+    SignIn();
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);  // its answer time-out is running
+    QuitGame();
+    EXPECT_FALSE(WebSocketsManager::IsConnected());
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4);
+    ASSERT_TRUE(FramesUntil([&] { return server->OpenConnections() == 0; }));
+    const size_t linesBefore = log.Lines().size();
+    Advance(5);
+    EXPECT_EQ(log.Lines().size(), linesBefore) << "no time-out or report outlives the hub";
+
+    WebSocketsManager::ConnectSocket();
+    EXPECT_TRUE(log.Contains("[WSS] No request hub is running; no socket was opened"));
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4);
+
+    StartGame();
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4) << "a new hub starts without a socket";
+    SignIn();
+    EXPECT_TRUE(WebSocketsManager::IsConnected());
     ExpectNoViolations();
 }
 

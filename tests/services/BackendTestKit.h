@@ -71,7 +71,6 @@ protected:
     }
     // Everything but the files goes: the next StartGame is a restart of the app.
     void QuitGame() {
-        WebSocketsManager::Shutdown();
         platform::MainThreadQueue::Shared().Clear();
         for (const char* name : {"DataManager", "ApiManager", "Probe"}) {
             if (auto* object = engine().scenes().Find(name)) platform::Destroy(object);

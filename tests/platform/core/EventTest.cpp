@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ TEST(EventTest, HandlersRemovedDuringARaiseAreSkippedAndAddedOnesWaitForTheNext)
     EXPECT_EQ(event.HandlerCount(), 2u);
 }
 
-TEST(EventTest, ASubscriptionHeldByAComponentEndsWithIt) {
+TEST(EventTest, AComponentsSubscriptionsEndWithItWhetherHeldOrBoundToIt) {
     static Event<> s_ping;  // a static event, as the game's are
     Engine engine(std::make_unique<ManualClock>());
     class Listener : public Component {
@@ -43,6 +44,7 @@ TEST(EventTest, ASubscriptionHeldByAComponentEndsWithIt) {
         Subscription sub;
         void Awake() override {
             sub = s_ping.Subscribe([this] { ++*count; });
+            s_ping.Subscribe(*this, [this] { ++*count; });
         }
     };
     int count = 0;
@@ -50,12 +52,52 @@ TEST(EventTest, ASubscriptionHeldByAComponentEndsWithIt) {
     auto* listener = object->AddComponent<Listener>();
     listener->count = &count;
     s_ping.Raise();
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(count, 2);
     Destroy(object);
     engine.Frame();
     EXPECT_EQ(s_ping.HandlerCount(), 0u);
     s_ping.Raise();
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(count, 2);
+}
+
+TEST(EventTest, AHandlerBoundToAnOwnerNeverRunsOnceTheOwnerIsFreedAlsoMidRaise) {
+    struct Owner : Object {};
+    Event<int> event;
+    Trace trace;
+    auto first = std::make_unique<Owner>();
+    auto second = std::make_unique<Owner>();
+    event.Subscribe(*first, [&](int v) {
+        trace.push_back("first " + std::to_string(v));
+        second.reset();  // frees the owner of a handler that has not run yet in this raise
+    });
+    event.Subscribe(*second, [&](int v) { trace.push_back("second " + std::to_string(v)); });
+    Subscription held = event.Subscribe([&](int v) { trace.push_back("held " + std::to_string(v)); });
+    event.Raise(1);
+    EXPECT_EQ(trace, (Trace{"first 1", "held 1"}));
+    EXPECT_EQ(event.HandlerCount(), 2u);
+
+    auto late = std::make_unique<Owner>();
+    event.Subscribe(*late, [&](int v) { trace.push_back("late " + std::to_string(v)); });
+    first.reset();
+    event.Raise(2);
+    EXPECT_EQ(trace, (Trace{"first 1", "held 1", "held 2", "late 2"}));
+    late.reset();
+    EXPECT_EQ(event.HandlerCount(), 1u);
+}
+
+TEST(EventTest, ListenersStayWithTheEventUntilAllAreRemovedWhichLeavesOtherHandlers) {
+    Event<> event;
+    Trace trace;
+    Subscription held = event.Subscribe([&] { trace.push_back("held"); });
+    event.AddListener([&] {
+        trace.push_back("remover");
+        event.RemoveAllListeners();  // also the next listener, before its turn
+    });
+    event.AddListener([&] { trace.push_back("next"); });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(trace, (Trace{"held", "remover", "held"}));
+    EXPECT_EQ(event.HandlerCount(), 1u);
 }
 
 TEST(EventTest, ResetAllDropsEveryHandlerAndOutlivedSubscriptionsStaySafe) {

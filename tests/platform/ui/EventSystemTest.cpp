@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -26,7 +28,7 @@ protected:
         Button* b = ui::CreateButton(parent, name, "", Color::White(), Color::Black());
         ui::Place(b->gameObject(), {0, 0}, center, size);
         b->rectTransform().SetPivot({0.5f, 0.5f});
-        subs.push_back(b->onClick.Subscribe([clicks] { ++*clicks; }));
+        b->onClick.AddListener([clicks] { ++*clicks; });  // kept by the button alone
         return b;
     }
     std::vector<Subscription> subs;
@@ -134,6 +136,30 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameTarget) {
     first->SetInteractable(false);
     EXPECT_TRUE(app.Click(first->gameObject()));
     EXPECT_EQ(a, 2);
+}
+
+TEST_F(EventSystemTest, AButtonKeepsItsClickListenersUntilTheyAreRemovedOrTheButtonIsDestroyed) {
+    int clicks = 0, held = 0;
+    Button* button = MakeButton(canvas->gameObject(), "A", {200, 200}, {100, 100}, &clicks);
+    Subscription outside = button->onClick.Subscribe([&] { ++held; });
+    auto capture = std::make_shared<int>();
+    const std::weak_ptr<int> captured = capture;
+    button->onClick.AddListener([capture = std::move(capture)] {});
+    ASSERT_TRUE(app.Click(button->gameObject()));
+    EXPECT_EQ(clicks, 1);
+
+    button->onClick.RemoveAllListeners();
+    EXPECT_TRUE(captured.expired()) << "a removed listener is freed";
+    ASSERT_TRUE(app.Click(button->gameObject()));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(held, 2) << "a held subscription is no listener of the button's";
+
+    auto again = std::make_shared<int>();
+    const std::weak_ptr<int> capturedAgain = again;
+    button->onClick.AddListener([again = std::move(again)] {});
+    Destroy(button->gameObject());
+    app.RunFrames(1);
+    EXPECT_TRUE(capturedAgain.expired()) << "the listeners go with the button";
 }
 
 TEST_F(EventSystemTest, DragTakenByAScrollViewCancelsTheButtonPress) {
