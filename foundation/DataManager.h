@@ -6,6 +6,7 @@
 // encrypted Base64 named "<type>.zqgl" in production.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,6 @@ class MotivationalMessagesSO;
 class NewGameSO;
 class OfflineRequestsQueueSO;
 class OtherUserProfileSO;
-class PrivacyOptionsDataSO;
 class ProfileStatisticsListSO;
 class RaForBoostersSO;
 class RoadmapDatabaseSO;
@@ -49,6 +49,7 @@ class RoadmapEventsSO;
 class RoadmapLevelsSO;
 class SettingsSO;
 class ShopDataSO;
+class StoreTable;
 class SudokuGameSO;
 class SudokuSaveSystemSO;
 class SudokuSavedDataSO;
@@ -61,6 +62,15 @@ class UserProgressSO;
 class WinStreakDatabase;
 class WinStreakEventSO;
 
+// Declares a store's static accessor and the reference it reads. The accessor does no check: it is valid
+// once the registry has woken, and the registry builder sets the reference before that, for good.
+#define GRIDLARK_DATA_STORE(Type, Accessor, reference)                \
+public:                                                               \
+    static gridlark::Type* Accessor() { return Instance->reference; } \
+                                                                      \
+private:                                                              \
+    gridlark::Type* reference = nullptr;
+
 class DataManager final : public platform::Component {
 public:
     enum class E_EncryptType : int32_t { NoEncrypt = 0, Encrypt = 1 };
@@ -70,66 +80,67 @@ public:
     // How the files of this run are written; set when the registry starts.
     static inline E_EncryptType EncryptType = E_EncryptType::NoEncrypt;
 
-    // The stores. Valid once the registry has woken; they never change. (An accessor named like its
-    // store's type names the type in full.)
-    static GameSkinsSO* GameSkin() { return Instance->_gameSkinsSO; }
-    static SudokuGameSO* GameData() { return Instance->_sudokuGameSO; }
-    static LevelsDatabaseSO* LevelsDatabase() { return Instance->_LevelsDatabaseSO; }
-    static GameResultSO* GameResultData() { return Instance->_gameResultSO; }
-    static DailyChallengeLevelsSO* DailyChallengeLevels() { return Instance->_dailyChallengeLevels; }
-    static gridlark::GameLocalDatabase* GameLocalDatabase() { return Instance->_gameLocalDatabase; }
-    static gridlark::DailyRewardsLocalDatabase* DailyRewardsLocalDatabase() {
-        return Instance->_dailyRewardsLocalDatabase;
-    }
-    static OtherUserProfileSO* OtherUserProfile() { return Instance->_otherUserProfile; }
-    static FriendsInviteSO* FriendsInvite() { return Instance->_friendsInvite; }
-    static gridlark::EmojisSO* EmojisSO() { return Instance->_emojisSO; }
-    static RoadmapDatabaseSO* RoadmapDatabase() { return Instance->_roadmapDatabaseSO; }
-    static gridlark::WinStreakDatabase* WinStreakDatabase() { return Instance->_winStreakDatabase; }
-    static DifficultyProgressionDatabaseSO* DifficultyProgressionDatabase() {
-        return Instance->_difficultyProgressionDatabaseSO;
-    }
-    static gridlark::NewGameSO* NewGameSO() { return Instance->_newGameSO; }
-    static ProfileStatisticsListSO* UserProfileStatistics() { return Instance->_userProfileStatistics; }
-    static ProfileStatisticsListSO* OtherProfileStatistics() { return Instance->_otherProfileStatistics; }
-    static UserDataSO* UserData() { return Instance->_userDataSO; }
-    static UserProfileSO* UserProfile() { return Instance->_userProfileSO; }
-    static OfflineRequestsQueueSO* OfflineRequestsQueue() { return Instance->_offlineRequestsQueueSO; }
-    static ABTestSO* ABTest() { return Instance->_abTestSO; }
-    static AdsDataSO* AdsData() { return Instance->_adsDataSO; }
-    static UserInventorySO* UserInventory() { return Instance->_userInvetorySO; }
-    static UserProgressSO* UserProgress() { return Instance->_userProgressSO; }
-    static SettingsSO* Settings() { return Instance->_settingsSO; }
-    static SudokuSavedDataSO* SudokuSavedData() { return Instance->_sudokuSavedDataSO; }
-    static DailyChallengeSO* DailyChallenge() { return Instance->_dailyChallengeSO; }
-    static DailyChallengeHabitBasedLevelsSO* DailyChallengeHabitBased() {
-        return Instance->_dailyChallengeHabitBasedSO;
-    }
-    static DailyRewardSO* DailyReward() { return Instance->_dailyRewardSO; }
-    static TutorialSO* Tutorial() { return Instance->_tutorialSO; }
-    static ShopDataSO* ShopData() { return Instance->_shopDataSO; }
-    static LeaderboardsDataSO* Leaderboards() { return Instance->_leaderboardsDataSO; }
-    static ClubDataSO* ClubData() { return Instance->_clubDataSO; }
-    static RaForBoostersSO* RaForBoosters() { return Instance->_raForBoostersSO; }
-    static RoadmapEventsSO* RoadmapEvents() { return Instance->_roadmapEventsSO; }
-    static RoadmapLevelsSO* RoadmapLevels() { return Instance->_roadmapLevelsSO; }
-    static WinStreakEventSO* WinStreakEvent() { return Instance->_winStreakEventSO; }
-    static LevelFeedbackDataSO* LevelFeedback() { return Instance->_levelFeedbackDataSO; }
-    static DifficultyProgressionSO* DifficultyProgression() { return Instance->_difficultyProgressionSO; }
-    static MotivationalMessagesSO* MotivationalMessages() { return Instance->_motivationalMessages; }
-    static SudokuSaveSystemSO* SudokuSaveSystem() { return Instance->_saveSystem; }
-    static AutomaticAutocompleteSO* AutomaticAutocomplete() { return Instance->_automaticAutocompleteSO; }
-    static DailyStreakCounterSO* DailyStreakCounter() { return Instance->_dailyStreakCounterSO; }
-    static DailyStreakCounterResultSO* DailyStreakCounterResult() {
-        return Instance->_dailyStreakCounterResultSO;
-    }
-    static SudokuStreakCounterSO* SudokuStreakCounter() { return Instance->_sudokuStreakCounterSO; }
-    static AdBidFloorRequestBonusSO* BidFloorRequestBonus_IS() { return Instance->_bidFloorRequestBonus_IS; }
-    static AdBidFloorRequestBonusSO* BidFloorRequestBonus_RV() { return Instance->_bidFloorRequestBonus_RV; }
+    // The stores, in declaration order; the registry builder says how each persistent one is loaded and
+    // erased. (An accessor named like its store's type names the type in full.)
+    GRIDLARK_DATA_STORE(GameSkinsSO, GameSkin, _gameSkinsSO)
+    GRIDLARK_DATA_STORE(SudokuGameSO, GameData, _sudokuGameSO)
+    GRIDLARK_DATA_STORE(LevelsDatabaseSO, LevelsDatabase, _LevelsDatabaseSO)
+    GRIDLARK_DATA_STORE(GameResultSO, GameResultData, _gameResultSO)
+    GRIDLARK_DATA_STORE(DailyChallengeLevelsSO, DailyChallengeLevels, _dailyChallengeLevels)
+    GRIDLARK_DATA_STORE(GameLocalDatabase, GameLocalDatabase, _gameLocalDatabase)
+    GRIDLARK_DATA_STORE(DailyRewardsLocalDatabase, DailyRewardsLocalDatabase, _dailyRewardsLocalDatabase)
+    GRIDLARK_DATA_STORE(OtherUserProfileSO, OtherUserProfile, _otherUserProfile)
+    GRIDLARK_DATA_STORE(FriendsInviteSO, FriendsInvite, _friendsInvite)
+    GRIDLARK_DATA_STORE(EmojisSO, EmojisSO, _emojisSO)
+    GRIDLARK_DATA_STORE(RoadmapDatabaseSO, RoadmapDatabase, _roadmapDatabaseSO)
+    GRIDLARK_DATA_STORE(WinStreakDatabase, WinStreakDatabase, _winStreakDatabase)
+    GRIDLARK_DATA_STORE(DifficultyProgressionDatabaseSO, DifficultyProgressionDatabase,
+                        _difficultyProgressionDatabaseSO)
+    GRIDLARK_DATA_STORE(NewGameSO, NewGameSO, _newGameSO)
+    GRIDLARK_DATA_STORE(ProfileStatisticsListSO, UserProfileStatistics, _userProfileStatistics)
+    GRIDLARK_DATA_STORE(ProfileStatisticsListSO, OtherProfileStatistics, _otherProfileStatistics)
+    GRIDLARK_DATA_STORE(UserDataSO, UserData, _userDataSO)
+    GRIDLARK_DATA_STORE(UserProfileSO, UserProfile, _userProfileSO)
+    GRIDLARK_DATA_STORE(OfflineRequestsQueueSO, OfflineRequestsQueue, _offlineRequestsQueueSO)
+    GRIDLARK_DATA_STORE(ABTestSO, ABTest, _abTestSO)
+    GRIDLARK_DATA_STORE(AdsDataSO, AdsData, _adsDataSO)
+    GRIDLARK_DATA_STORE(UserInventorySO, UserInventory, _userInvetorySO)
+    GRIDLARK_DATA_STORE(UserProgressSO, UserProgress, _userProgressSO)
+    GRIDLARK_DATA_STORE(SettingsSO, Settings, _settingsSO)
+    GRIDLARK_DATA_STORE(SudokuSavedDataSO, SudokuSavedData, _sudokuSavedDataSO)
+    GRIDLARK_DATA_STORE(DailyChallengeSO, DailyChallenge, _dailyChallengeSO)
+    GRIDLARK_DATA_STORE(DailyChallengeHabitBasedLevelsSO, DailyChallengeHabitBased,
+                        _dailyChallengeHabitBasedSO)
+    GRIDLARK_DATA_STORE(DailyRewardSO, DailyReward, _dailyRewardSO)
+    GRIDLARK_DATA_STORE(TutorialSO, Tutorial, _tutorialSO)
+    GRIDLARK_DATA_STORE(ShopDataSO, ShopData, _shopDataSO)
+    GRIDLARK_DATA_STORE(LeaderboardsDataSO, Leaderboards, _leaderboardsDataSO)
+    GRIDLARK_DATA_STORE(ClubDataSO, ClubData, _clubDataSO)
+    GRIDLARK_DATA_STORE(RaForBoostersSO, RaForBoosters, _raForBoostersSO)
+    GRIDLARK_DATA_STORE(RoadmapEventsSO, RoadmapEvents, _roadmapEventsSO)
+    GRIDLARK_DATA_STORE(RoadmapLevelsSO, RoadmapLevels, _roadmapLevelsSO)
+    GRIDLARK_DATA_STORE(WinStreakEventSO, WinStreakEvent, _winStreakEventSO)
+    GRIDLARK_DATA_STORE(LevelFeedbackDataSO, LevelFeedback, _levelFeedbackDataSO)
+    GRIDLARK_DATA_STORE(DifficultyProgressionSO, DifficultyProgression, _difficultyProgressionSO)
+    GRIDLARK_DATA_STORE(MotivationalMessagesSO, MotivationalMessages, _motivationalMessages)
+    GRIDLARK_DATA_STORE(SudokuSaveSystemSO, SudokuSaveSystem, _saveSystem)
+    GRIDLARK_DATA_STORE(AutomaticAutocompleteSO, AutomaticAutocomplete, _automaticAutocompleteSO)
+    GRIDLARK_DATA_STORE(DailyStreakCounterSO, DailyStreakCounter, _dailyStreakCounterSO)
+    GRIDLARK_DATA_STORE(DailyStreakCounterResultSO, DailyStreakCounterResult, _dailyStreakCounterResultSO)
+    GRIDLARK_DATA_STORE(SudokuStreakCounterSO, SudokuStreakCounter, _sudokuStreakCounterSO)
+    GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_IS, _bidFloorRequestBonus_IS)
+    GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_RV, _bidFloorRequestBonus_RV)
+
+public:
+    // How each persistent store is loaded and erased.
+    const StoreTable& Stores() const { return *_stores; }
 
     // The environment the registry's start follows (set by the game's lifecycle before it starts).
     void SetGameEnvironment(E_GameEnvironment p_environment) { _gameEnvironment = p_environment; }
     E_GameEnvironment GameEnvironment() const { return _gameEnvironment; }
+
+    DataManager();
+    ~DataManager() override;
 
     void Awake() override;
     void Start() override;
@@ -162,60 +173,14 @@ public:
     static std::string GetTextFromLoad(const IDataContainer& p_store);
 
 private:
-    void DeleteGameStores();
     friend DataManager* BuildDataRegistry(E_GameEnvironment p_environment);
-
-    void LoadStores();
 
     E_GameEnvironment _gameEnvironment = E_GameEnvironment::Development;
 
-    gridlark::GameSkinsSO* _gameSkinsSO = nullptr;
-    gridlark::SudokuGameSO* _sudokuGameSO = nullptr;
-    gridlark::LevelsDatabaseSO* _LevelsDatabaseSO = nullptr;
-    gridlark::GameResultSO* _gameResultSO = nullptr;
-    gridlark::DailyChallengeLevelsSO* _dailyChallengeLevels = nullptr;
-    gridlark::GameLocalDatabase* _gameLocalDatabase = nullptr;
-    gridlark::DailyRewardsLocalDatabase* _dailyRewardsLocalDatabase = nullptr;
-    gridlark::OtherUserProfileSO* _otherUserProfile = nullptr;
-    gridlark::FriendsInviteSO* _friendsInvite = nullptr;
-    gridlark::EmojisSO* _emojisSO = nullptr;
-    gridlark::RoadmapDatabaseSO* _roadmapDatabaseSO = nullptr;
-    gridlark::WinStreakDatabase* _winStreakDatabase = nullptr;
-    gridlark::DifficultyProgressionDatabaseSO* _difficultyProgressionDatabaseSO = nullptr;
-    gridlark::NewGameSO* _newGameSO = nullptr;
-    gridlark::ProfileStatisticsListSO* _userProfileStatistics = nullptr;
-    gridlark::ProfileStatisticsListSO* _otherProfileStatistics = nullptr;
-    gridlark::UserDataSO* _userDataSO = nullptr;
-    gridlark::UserProfileSO* _userProfileSO = nullptr;
-    gridlark::OfflineRequestsQueueSO* _offlineRequestsQueueSO = nullptr;
-    gridlark::ABTestSO* _abTestSO = nullptr;
-    gridlark::AdsDataSO* _adsDataSO = nullptr;
-    gridlark::UserInventorySO* _userInvetorySO = nullptr;
-    gridlark::UserProgressSO* _userProgressSO = nullptr;
-    gridlark::SettingsSO* _settingsSO = nullptr;
-    gridlark::SudokuSavedDataSO* _sudokuSavedDataSO = nullptr;
-    gridlark::DailyChallengeSO* _dailyChallengeSO = nullptr;
-    gridlark::DailyChallengeHabitBasedLevelsSO* _dailyChallengeHabitBasedSO = nullptr;
-    gridlark::DailyRewardSO* _dailyRewardSO = nullptr;
-    gridlark::TutorialSO* _tutorialSO = nullptr;
-    gridlark::ShopDataSO* _shopDataSO = nullptr;
-    gridlark::LeaderboardsDataSO* _leaderboardsDataSO = nullptr;
-    gridlark::ClubDataSO* _clubDataSO = nullptr;
-    gridlark::RaForBoostersSO* _raForBoostersSO = nullptr;
-    gridlark::RoadmapEventsSO* _roadmapEventsSO = nullptr;
-    gridlark::RoadmapLevelsSO* _roadmapLevelsSO = nullptr;
-    gridlark::WinStreakEventSO* _winStreakEventSO = nullptr;
-    gridlark::LevelFeedbackDataSO* _levelFeedbackDataSO = nullptr;
-    gridlark::DifficultyProgressionSO* _difficultyProgressionSO = nullptr;
-    gridlark::MotivationalMessagesSO* _motivationalMessages = nullptr;
-    gridlark::SudokuSaveSystemSO* _saveSystem = nullptr;
-    gridlark::AutomaticAutocompleteSO* _automaticAutocompleteSO = nullptr;
-    gridlark::DailyStreakCounterSO* _dailyStreakCounterSO = nullptr;
-    gridlark::DailyStreakCounterResultSO* _dailyStreakCounterResultSO = nullptr;
-    gridlark::SudokuStreakCounterSO* _sudokuStreakCounterSO = nullptr;
-    gridlark::AdBidFloorRequestBonusSO* _bidFloorRequestBonus_IS = nullptr;
-    gridlark::AdBidFloorRequestBonusSO* _bidFloorRequestBonus_RV = nullptr;
-    gridlark::PrivacyOptionsDataSO* _privacyOptionsData = nullptr;
+    // The persistent stores: how the start loads them and the erase routines wipe them.
+    std::unique_ptr<StoreTable> _stores;
 };
+
+#undef GRIDLARK_DATA_STORE
 
 }  // namespace gridlark

@@ -1,5 +1,7 @@
 #include "foundation/DataRegistry.h"
 
+#include <utility>
+
 #include "board/BoardMiniPopupsTriggerSO.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ComboCounterSaveSO.h"
@@ -34,10 +36,14 @@
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AutomaticAutocompleteSO.h"
+#include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/SettingsSO.h"
+#include "foundation/StoreTable.h"
 #include "menus/OtherUserProfileSO.h"
 #include "menus/TutorialSO.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "services/AdBidFloorRequestBonusSO.h"
 #include "services/AdsDataSO.h"
 #include "services/OfflineRequestsQueueSO.h"
@@ -52,17 +58,20 @@
 #include "social/FriendsInviteSO.h"
 #include "social/GameLocalDatabase.h"
 #include "social/LeaderboardsDataSO.h"
-#include "foundation/DataManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 
 namespace gridlark {
 
 namespace {
 
+// A new store, created as the engine creates a data asset (its defaults set at once).
+template <class T, class... A>
+T* New(A&&... p_args) {
+    return platform::DataAsset::Create<T>(std::forward<A>(p_args)...);
+}
+
 // The level store, filled once from the packaged store file.
 LevelsDatabaseSO* CreateLevelsDatabase() {
-    auto* levels = platform::DataAsset::Create<LevelsDatabaseSO>();
+    auto* levels = New<LevelsDatabaseSO>();
     levels->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
     return levels;
 }
@@ -77,63 +86,86 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         platform::SceneManager::WakeBatch batch;  // the references are set before the registry wakes
         r = object->AddComponent<DataManager>();
         r->SetGameEnvironment(p_environment);
-        r->_gameSkinsSO = platform::DataAsset::Create<GameSkinsSO>();
-        r->_sudokuGameSO = platform::DataAsset::Create<SudokuGameSO>();
+        StoreTable& stores = *r->_stores;
+        using Wipe = StoreTable::E_Wipe;
+        // In declaration order. A persistent store's row: its positions in the load order and in the
+        // erase routines' order, and what account recovery and the full erase do to it (both delete it
+        // unless the row says otherwise).
+        r->_gameSkinsSO = New<GameSkinsSO>();
+        r->_sudokuGameSO = New<SudokuGameSO>();
         r->_LevelsDatabaseSO = CreateLevelsDatabase();
-        r->_gameResultSO = platform::DataAsset::Create<GameResultSO>();
-        r->_dailyChallengeLevels = platform::DataAsset::Create<DailyChallengeLevelsSO>();
-        r->_gameLocalDatabase = platform::DataAsset::Create<GameLocalDatabase>();
-        r->_dailyRewardsLocalDatabase = platform::DataAsset::Create<DailyRewardsLocalDatabase>();
-        r->_otherUserProfile = platform::DataAsset::Create<OtherUserProfileSO>();
-        r->_friendsInvite = platform::DataAsset::Create<FriendsInviteSO>();
-        r->_emojisSO = platform::DataAsset::Create<EmojisSO>();
-        r->_roadmapDatabaseSO = platform::DataAsset::Create<RoadmapDatabaseSO>();
-        r->_winStreakDatabase = platform::DataAsset::Create<WinStreakDatabase>();
-        r->_difficultyProgressionDatabaseSO = platform::DataAsset::Create<DifficultyProgressionDatabaseSO>();
-        r->_newGameSO = platform::DataAsset::Create<NewGameSO>();
-        r->_userProfileStatistics = platform::DataAsset::Create<ProfileStatisticsListSO>();
-        r->_otherProfileStatistics = platform::DataAsset::Create<ProfileStatisticsListSO>();
-        r->_userDataSO = platform::DataAsset::Create<UserDataSO>();
-        r->_userProfileSO = platform::DataAsset::Create<UserProfileSO>();
-        r->_offlineRequestsQueueSO = platform::DataAsset::Create<OfflineRequestsQueueSO>();
-        r->_abTestSO = platform::DataAsset::Create<ABTestSO>();
-        r->_adsDataSO = platform::DataAsset::Create<AdsDataSO>();
-        r->_userInvetorySO = platform::DataAsset::Create<UserInventorySO>();
-        r->_userProgressSO = platform::DataAsset::Create<UserProgressSO>();
-        r->_settingsSO = platform::DataAsset::Create<SettingsSO>();
-        r->_sudokuSavedDataSO = platform::DataAsset::Create<SudokuSavedDataSO>();
-        r->_dailyChallengeSO = platform::DataAsset::Create<DailyChallengeSO>();
-        r->_dailyChallengeHabitBasedSO = platform::DataAsset::Create<DailyChallengeHabitBasedLevelsSO>();
-        r->_dailyRewardSO = platform::DataAsset::Create<DailyRewardSO>();
-        r->_tutorialSO = platform::DataAsset::Create<TutorialSO>();
-        r->_shopDataSO = platform::DataAsset::Create<ShopDataSO>();
-        r->_leaderboardsDataSO = platform::DataAsset::Create<LeaderboardsDataSO>();
-        r->_clubDataSO = platform::DataAsset::Create<ClubDataSO>();
-        r->_raForBoostersSO = platform::DataAsset::Create<RaForBoostersSO>();
-        r->_roadmapEventsSO = platform::DataAsset::Create<RoadmapEventsSO>();
-        r->_roadmapLevelsSO = platform::DataAsset::Create<RoadmapLevelsSO>();
-        r->_winStreakEventSO = platform::DataAsset::Create<WinStreakEventSO>();
-        r->_levelFeedbackDataSO = platform::DataAsset::Create<LevelFeedbackDataSO>();
-        r->_difficultyProgressionSO = platform::DataAsset::Create<DifficultyProgressionSO>();
-        r->_motivationalMessages = platform::DataAsset::Create<MotivationalMessagesSO>();
-        r->_saveSystem = platform::DataAsset::Create<SudokuSaveSystemSO>();
-        r->_automaticAutocompleteSO = platform::DataAsset::Create<AutomaticAutocompleteSO>();
-        r->_dailyStreakCounterSO = platform::DataAsset::Create<DailyStreakCounterSO>();
-        r->_dailyStreakCounterResultSO = platform::DataAsset::Create<DailyStreakCounterResultSO>();
-        r->_sudokuStreakCounterSO = platform::DataAsset::Create<SudokuStreakCounterSO>();
-        r->_bidFloorRequestBonus_IS = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_IS");
-        r->_bidFloorRequestBonus_RV = platform::DataAsset::Create<AdBidFloorRequestBonusSO>("_RV");
-        r->_privacyOptionsData = platform::DataAsset::Create<PrivacyOptionsDataSO>();
+        r->_gameResultSO = New<GameResultSO>();
+        r->_dailyChallengeLevels = New<DailyChallengeLevelsSO>();
+        r->_gameLocalDatabase = New<GameLocalDatabase>();
+        r->_dailyRewardsLocalDatabase = New<DailyRewardsLocalDatabase>();
+        r->_otherUserProfile = New<OtherUserProfileSO>();
+        r->_friendsInvite = New<FriendsInviteSO>();
+        r->_emojisSO = New<EmojisSO>();
+        r->_roadmapDatabaseSO = New<RoadmapDatabaseSO>();
+        r->_winStreakDatabase = New<WinStreakDatabase>();
+        r->_difficultyProgressionDatabaseSO = New<DifficultyProgressionDatabaseSO>();
+        r->_newGameSO = New<NewGameSO>();
+        r->_userProfileStatistics = New<ProfileStatisticsListSO>();
+        r->_otherProfileStatistics = New<ProfileStatisticsListSO>();
+        // Account recovery keeps the account; the routine itself clears its in-memory sign-in flag.
+        r->_userDataSO =
+            stores.Add(New<UserDataSO>(),
+                       {.load = 1, .erase = 1, .accountRecover = Wipe::Keep, .eraseAll = Wipe::FileOnly});
+        r->_userProfileSO = stores.Add(New<UserProfileSO>(), {.load = 2, .erase = 2});
+        r->_offlineRequestsQueueSO = stores.Add(New<OfflineRequestsQueueSO>(), {.load = 3, .erase = 3});
+        r->_abTestSO =
+            stores.Add(New<ABTestSO>(),
+                       {.load = 4, .erase = 4, .accountRecover = Wipe::Keep, .eraseAll = Wipe::FileOnly});
+        r->_adsDataSO =
+            stores.Add(New<AdsDataSO>(), {.load = 5, .accountRecover = Wipe::Keep, .eraseAll = Wipe::Keep});
+        r->_userInvetorySO = stores.Add(New<UserInventorySO>(), {.load = 6, .erase = 5});
+        r->_userProgressSO = stores.Add(New<UserProgressSO>(), {.load = 7, .erase = 6});
+        r->_settingsSO = stores.Add(New<SettingsSO>(), {.load = 8, .erase = 10});
+        r->_sudokuSavedDataSO = New<SudokuSavedDataSO>();  // loaded and erased by the save system
+        r->_dailyChallengeSO = stores.Add(New<DailyChallengeSO>(), {.load = 10, .erase = 7});
+        r->_dailyChallengeHabitBasedSO =
+            stores.Add(New<DailyChallengeHabitBasedLevelsSO>(), {.load = 11, .erase = 8});
+        r->_dailyRewardSO = stores.Add(New<DailyRewardSO>(), {.load = 12, .erase = 9});
+        r->_tutorialSO = stores.Add(New<TutorialSO>(), {.load = 13, .erase = 12});
+        r->_shopDataSO = stores.Add(New<ShopDataSO>(), {.load = 14, .erase = 13});
+        r->_leaderboardsDataSO = stores.Add(New<LeaderboardsDataSO>(), {.load = 15, .erase = 14});
+        r->_clubDataSO = stores.Add(New<ClubDataSO>(), {.load = 16, .erase = 15});
+        r->_raForBoostersSO = stores.Add(New<RaForBoostersSO>(), {.load = 17, .erase = 16});
+        r->_roadmapEventsSO = stores.Add(New<RoadmapEventsSO>(), {.load = 18, .erase = 17});
+        r->_roadmapLevelsSO = stores.Add(New<RoadmapLevelsSO>(), {.load = 19, .erase = 18});
+        r->_winStreakEventSO = stores.Add(New<WinStreakEventSO>(), {.load = 20, .erase = 19});
+        r->_levelFeedbackDataSO = stores.Add(New<LevelFeedbackDataSO>(), {.load = 21, .erase = 20});
+        r->_difficultyProgressionSO = stores.Add(New<DifficultyProgressionSO>(), {.load = 22, .erase = 21});
+        r->_motivationalMessages = stores.Add(New<MotivationalMessagesSO>(), {.load = 23, .erase = 22});
+        // The saved-game group: the saved game, then the saved score, then the saved combo.
+        r->_saveSystem =
+            stores.Add(New<SudokuSaveSystemSO>(), {.load = 9, .erase = 11, .step = "SudokuSaveSystemSO"},
+                       &SudokuSaveSystemSO::LoadGroupData, &SudokuSaveSystemSO::DeleteGroupData);
+        r->_automaticAutocompleteSO = stores.Add(New<AutomaticAutocompleteSO>(), {.load = 24, .erase = 23});
+        r->_dailyStreakCounterSO = stores.Add(New<DailyStreakCounterSO>(), {.load = 25, .erase = 24});
+        r->_dailyStreakCounterResultSO = New<DailyStreakCounterResultSO>();
+        r->_sudokuStreakCounterSO = stores.Add(New<SudokuStreakCounterSO>(), {.load = 26, .erase = 25});
+        r->_bidFloorRequestBonus_IS =
+            stores.Add(New<AdBidFloorRequestBonusSO>("_IS"),
+                       {.load = 27, .erase = 26, .step = "AdBidFloorRequestBonusSO (interstitials)"});
+        r->_bidFloorRequestBonus_RV =
+            stores.Add(New<AdBidFloorRequestBonusSO>("_RV"),
+                       {.load = 28, .erase = 27, .step = "AdBidFloorRequestBonusSO (rewarded)"});
+        // Its delete removes only its saved flag object's file.
+        auto* privacyOptions =
+            stores.Add(New<PrivacyOptionsDataSO>(), {.load = 29, .erase = 28, .step = "PrivacyOptionsDataSO"},
+                       &PrivacyOptionsDataSO::LoadLocalData, &PrivacyOptionsDataSO::DeleteLocalData);
         // The running game's score and combo, and the queue of the board's mini pop-ups they share
         // with the board engine and the experience system.
-        auto* miniPopups = platform::DataAsset::Create<BoardMiniPopupsTriggerSO>();
-        auto* scoreSystem = platform::DataAsset::Create<ScoreSystemSO>();
-        scoreSystem->SetReferences(platform::DataAsset::Create<ScoreSystemSaveSO>(), miniPopups);
-        auto* comboCounter = platform::DataAsset::Create<ComboCounterSO>();
-        comboCounter->SetReferences(platform::DataAsset::Create<ComboCounterSaveSO>(), miniPopups);
-        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter, r->_sudokuStreakCounterSO);
+        auto* miniPopups = New<BoardMiniPopupsTriggerSO>();
+        auto* scoreSystem = New<ScoreSystemSO>();
+        scoreSystem->SetReferences(New<ScoreSystemSaveSO>(), miniPopups);
+        auto* comboCounter = New<ComboCounterSO>();
+        comboCounter->SetReferences(New<ComboCounterSaveSO>(), miniPopups);
+        r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter,
+                                      r->_sudokuStreakCounterSO);
         r->_sudokuStreakCounterSO->SetReferences(r->_sudokuSavedDataSO);
-        auto* experienceSystem = platform::DataAsset::Create<ExperienceSystemSO>();
+        auto* experienceSystem = New<ExperienceSystemSO>();
         experienceSystem->SetReferences(miniPopups);
         r->_sudokuGameSO->SetReferences({
             .experienceSystem = experienceSystem,
@@ -145,8 +177,7 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
             .levelsDatabase = r->_LevelsDatabaseSO,
             .abTest = r->_abTestSO,
         });
-        r->_privacyOptionsData->SetReferences(platform::DataAsset::Create<PrivacyOptionsSaveSO>(),
-                                              r->_userDataSO);
+        privacyOptions->SetReferences(New<PrivacyOptionsSaveSO>(), r->_userDataSO);
     }
     return r;
 }

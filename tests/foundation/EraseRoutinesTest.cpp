@@ -10,6 +10,7 @@
 #include "events/DailyStreakCounterSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
+#include "foundation/StoreTable.h"
 #include "menus/TutorialSO.h"
 #include "platform/storage/Prefs.h"
 #include "services/AdBidFloorRequestBonusSO.h"
@@ -131,6 +132,50 @@ class EraseRoutinesTest : public testing::TempDataDir {
         }
     }
 };
+
+// The stores each routine wipes, in its order, and whether it removes only the file.
+TEST_F(EraseRoutinesTest, EachRoutineWipesItsStoresInItsOrder) {
+    using Group = StoreTable::E_EraseGroup;
+    const std::vector<std::string> gameStores = {"UserInventorySO",
+                                                 "UserProgressSO",
+                                                 "DailyChallengeSO",
+                                                 "DailyChallengeHabitBasedLevelsSO",
+                                                 "DailyRewardSO",
+                                                 "SettingsSO",
+                                                 "SudokuSaveSystemSO",
+                                                 "TutorialSO",
+                                                 "ShopDataSO",
+                                                 "LeaderboardsDataSO",
+                                                 "ClubDataSO",
+                                                 "RaForBoostersSO",
+                                                 "RoadmapEventsSO",
+                                                 "RoadmapLevelsSO",
+                                                 "WinStreakEventSO",
+                                                 "LevelFeedbackDataSO",
+                                                 "DifficultyProgressionSO",
+                                                 "MotivationalMessagesSO",
+                                                 "AutomaticAutocompleteSO",
+                                                 "DailyStreakCounterSO",
+                                                 "SudokuStreakCounterSO",
+                                                 "AdBidFloorRequestBonusSO (interstitials)",
+                                                 "AdBidFloorRequestBonusSO (rewarded)",
+                                                 "PrivacyOptionsDataSO"};
+    const auto steps = [](Group p_group) {
+        std::vector<std::string> names;
+        for (const StoreTable::Entry* entry : DataManager::Instance->Stores().EraseSteps(p_group)) {
+            const bool fileOnly = entry->Wipe(p_group) == StoreTable::E_Wipe::FileOnly;
+            names.push_back(fileOnly ? entry->name + " (file only)" : entry->name);
+        }
+        return names;
+    };
+    std::vector<std::string> accountRecover = {"UserProfileSO", "OfflineRequestsQueueSO"};
+    accountRecover.insert(accountRecover.end(), gameStores.begin(), gameStores.end());
+    EXPECT_EQ(steps(Group::AccountRecover), accountRecover);
+    std::vector<std::string> eraseAll = {"UserDataSO (file only)", "UserProfileSO", "OfflineRequestsQueueSO",
+                                         "ABTestSO (file only)"};
+    eraseAll.insert(eraseAll.end(), gameStores.begin(), gameStores.end());
+    EXPECT_EQ(steps(Group::EraseAll), eraseAll);
+}
 
 TEST_F(EraseRoutinesTest, AccountRecoveryKeepsTheAccountExperimentsAndAdsData) {
     DataManager::DeleteFilesForAccountRecover();
