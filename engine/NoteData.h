@@ -5,7 +5,7 @@
 namespace gridlark {
 
 class NoteData {
-public:
+  public:
     bool isManualNote = false;
     int32_t noteValue = 0;
 
@@ -17,6 +17,8 @@ public:
         noteValue = p_value;
         isManualNote = false;
     }
+
+    bool operator==(const NoteData&) const = default;
 
     template <class V>
     void Fields(V& p_visitor) {
