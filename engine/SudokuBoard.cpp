@@ -49,12 +49,11 @@ SudokuSquareData* SudokuBoard::At(Position p_position) {
     return const_cast<SudokuSquareData*>(std::as_const(*this).At(p_position));
 }
 
-int32_t SudokuBoard::NumberLeftAmount(int32_t p_number) const {
-    const auto solved =
+int32_t SudokuBoard::SolvedCountOf(int32_t p_number) const {
+    return static_cast<int32_t>(
         std::count_if(_squares.begin(), _squares.end(), [&](const SudokuSquareData& p_square) {
             return p_square.inputNumber == p_number && p_square.IsInputCorrect();
-        });
-    return _shape.width - static_cast<int32_t>(solved);
+        }));
 }
 
 int32_t SudokuBoard::UnsolvedCount() const {

@@ -44,8 +44,9 @@ class SudokuBoard {
     SudokuSquareData* At(Position p_position);
     const std::vector<SudokuSquareData>& Squares() const { return _squares; }
 
-    // N minus the solved squares that hold the number.
-    int32_t NumberLeftAmount(int32_t p_number) const;
+    // The solved squares that hold the number, and N minus them.
+    int32_t SolvedCountOf(int32_t p_number) const;
+    int32_t NumberLeftAmount(int32_t p_number) const { return _shape.width - SolvedCountOf(p_number); }
     int32_t UnsolvedCount() const;
     // The numbers not every square of which is solved yet.
     int32_t NumbersLeft() const;

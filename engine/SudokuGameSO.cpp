@@ -79,8 +79,7 @@ const SudokuSquareData* SudokuGameSO::SelectedSquare() const {
 }
 
 int32_t SudokuGameSO::NumberLeftAmount(int32_t p_number) {
-    const auto solved = boardData.SolvedSquaresOf(p_number, E_ScanOrder::FromFirstRow).size();
-    _numberUseCounter = MaxNumbersAmount() - static_cast<int32_t>(solved);
+    _numberUseCounter = MaxNumbersAmount() - boardData.SolvedCountOf(p_number);
     return _numberUseCounter;
 }
 
