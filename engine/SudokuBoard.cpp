@@ -26,8 +26,7 @@ std::optional<SudokuBoard> SudokuBoard::FromLevel(SudokuBoardShape p_shape, std:
                                                   std::string_view p_solved) {
     const size_t count = static_cast<size_t>(p_shape.SquareCount());
     if (p_unsolved.size() != count || p_solved.size() != count) return std::nullopt;
-    SudokuBoard board(p_shape);
-    board._squares.resize(count);
+    SudokuBoard board(p_shape, {});
     for (size_t k = 0; k < count; ++k) {
         SudokuSquareData& square = board._squares[k];
         square.inputNumber = p_unsolved[k] - '0';

@@ -47,6 +47,7 @@ class SudokuBoard {
     // The solved squares that hold the number, and N minus them.
     int32_t SolvedCountOf(int32_t p_number) const;
     int32_t NumberLeftAmount(int32_t p_number) const { return _shape.width - SolvedCountOf(p_number); }
+    // The squares not solved yet.
     int32_t UnsolvedCount() const;
     // The numbers not every square of which is solved yet.
     int32_t NumbersLeft() const;
@@ -79,7 +80,6 @@ class SudokuBoard {
     std::vector<Position> Restore(const UndoActions& p_step);
 
   private:
-    explicit SudokuBoard(SudokuBoardShape p_shape) : _shape(p_shape) {}
     bool ShowsNumber(const std::vector<Position>& p_group, int32_t p_number) const;
     bool IsGroupSolved(const std::vector<Position>& p_group) const;
     std::vector<Position> Scan(E_ScanOrder p_order,
