@@ -18,6 +18,8 @@ public:
         isManualNote = false;
     }
 
+    bool operator==(const NoteData&) const = default;
+
     template <class V>
     void Fields(V& p_visitor) {
         p_visitor("isManualNote", isManualNote);

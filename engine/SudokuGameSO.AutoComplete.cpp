@@ -28,7 +28,7 @@ Routine SudokuGameSO::C_UseAutoComplete() {
                                                     .announcesOffer = false,
                                                     .playsMiniPopups = true,
                                                     .waitAfterSquare = kAutoCompletePace};
-    _autoCompleteSquaresList = UnsolvedSquares(true);
+    _autoCompleteSquaresList = boardData.UnsolvedSquares(E_ScanOrder::FromLastRow);
     _autoCompleteInputBlock = std::make_shared<RoutineInputBlock>();
     co_await C_FillSquaresOneByOne(_autoCompleteSquaresList, &kAutoComplete, _autoCompleteInputBlock);
     _selectedSquarePos = kSelectionAfterCompletion;

@@ -188,15 +188,10 @@ bool SudokuGameSO::IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDiffi
                     DifficultyName(p_difficulty));
         return false;
     }
-    const SudokuBoardShape shape = SudokuBoardShape::ForDifficulty(p_difficulty);
-    const size_t count = static_cast<size_t>(shape.SquareCount());
-    bool playable = p_difficulty != E_SudokuDifficulty::none && p_level->unsolvedData.size() == count &&
-                    p_level->solvedData.size() == count;
-    for (size_t k = 0; playable && k < count; ++k) {
-        const int given = p_level->unsolvedData[k] - '0';
-        const int solution = p_level->solvedData[k] - '0';
-        playable = solution >= 1 && solution <= shape.width && (given == 0 || given == solution);
-    }
+    const bool playable = p_difficulty != E_SudokuDifficulty::none &&
+                          SudokuBoard::FromLevel(SudokuBoardShape::ForDifficulty(p_difficulty),
+                                                 p_level->unsolvedData, p_level->solvedData)
+                              .has_value();
     if (!playable) {
         Log::Errorf("[SudokuGame] Level {} does not fit a board of difficulty {}: no board is built",
                     p_level->levelIndex, DifficultyName(p_difficulty));
@@ -215,40 +210,18 @@ bool SudokuGameSO::HasSavedSquares(const std::vector<SquareRef>& p_saved, std::s
     return complete;
 }
 
-void SudokuGameSO::CreateSquares() {
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) boardData[x][y] = std::make_shared<SudokuSquareData>();
-    }
-}
-
 void SudokuGameSO::FillBoardFromLevel(const SudokuLevelData& p_level) {
-    CreateSquares();
-    _tempIndex = 0;
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
-            SudokuSquareData& square = *boardData[x][y];
-            square.inputNumber = p_level.unsolvedData[_tempIndex] - '0';
-            square.correctNumber = p_level.solvedData[_tempIndex] - '0';
-            if (square.inputNumber != 0) square.numberType = E_SquareNumberType::Prefilled;
-            ++_tempIndex;
-        }
-    }
+    if (auto board = SudokuBoard::FromLevel(BoardShape(), p_level.unsolvedData, p_level.solvedData))
+        boardData = std::move(*board);
 }
 
 void SudokuGameSO::CopySavedSquares(const std::vector<SquareRef>& p_saved) {
-    CreateSquares();
-    _tempSquareDataList = p_saved;
-    size_t k = 0;
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x, ++k) {
-            SudokuSquareData& square = *boardData[x][y];
-            const SudokuSquareData& saved = *_tempSquareDataList[k];
-            square.inputNumber = saved.inputNumber;
-            square.correctNumber = saved.correctNumber;
-            square.numberType = saved.numberType;
-            square.noteNumbersList = saved.noteNumbersList;
-        }
+    std::vector<SudokuSquareData> squares;
+    for (const SquareRef& saved : p_saved) {
+        SudokuSquareData& square = squares.emplace_back(*saved);
+        square.inputNumberCounter = 0;
     }
+    boardData = SudokuBoard(BoardShape(), std::move(squares));
 }
 
 void SudokuGameSO::ResetScoreAndCombo() {

@@ -2,7 +2,6 @@
 // routine they share with automatic completion.
 #include "engine/SudokuGameSO.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "board/BoardMiniPopupsTriggerSO.h"
@@ -12,6 +11,7 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
+#include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -34,16 +34,16 @@ void PlaySound(E_AudioClipType p_clip) {
 }  // namespace
 
 void SudokuGameSO::SetNumberToSquare(Position p_position) {
-    SudokuSquareData* square = SquareByPos(p_position.x, p_position.y);
-    if (!square) {
+    if (!SquareByPos(p_position.x, p_position.y)) {
         Log::Warningf("[SudokuGame] Square ({}, {}) is outside the board: nothing is filled", p_position.x,
                       p_position.y);
         return;
     }
-    square->inputNumber = square->correctNumber;
-    square->noteNumbersList.clear();
-    square->numberType = E_SquareNumberType::Prefilled;
-    RemoveNotes(p_position.x, p_position.y, square->correctNumber);
+    Reveal(p_position);
+}
+
+SudokuMoveResult SudokuGameSO::Reveal(Position p_position) {
+    return boardData.Reveal(p_position, DataManager::Settings()->AutoRemoveNotes());
 }
 
 void SudokuGameSO::SetHintNumber() {
@@ -56,11 +56,11 @@ void SudokuGameSO::SetHintNumber() {
     DataManager::UserInventory()->ConsumeHint();
     _undoSaveSquares.assign(1, position);
     AddUndoAction(_undoSaveSquares);
-    SetNumberToSquare(position);
+    const SudokuMoveResult move = Reveal(position);
     AddExperience(position.x, position.y, _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
     if (_abTest->ScoreSystem() == AB_ScoreSystem::C_ActivePlusBoosters)
         _scoreSystem->SetCorrectNumberScore(position.x, position.y, _gameDifficulty, _gameTime);
-    CheckRowColBoxCompletition(position.x, position.y, square->correctNumber);
+    AnnounceCompletion(position, square->correctNumber, move.completion);
     OnNumberUpdated();
     OnSelectedSquare(_selectedSquarePos);
     OnUsedHint(position);
@@ -74,24 +74,7 @@ void SudokuGameSO::SetMagicNotes() {
     _isMagicNoteUsed = true;
     _isMagicNoteActive = true;
     DataManager::UserInventory()->ConsumeMagicNotes();
-    for (int32_t x = 0; x < _boardGridSize.x; ++x) {
-        for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-            SudokuSquareData& square = *boardData[x][y];
-            if (!square.IsEmpty()) continue;
-            const std::vector<Position> box = BoxPositions(x, y);
-            for (_magicNoteNumber = 1; _magicNoteNumber <= MaxNumbersAmount(); ++_magicNoteNumber) {
-                // A wrong entry of the number in a group rules it out as much as a right one.
-                auto holds = [&](Position p_position) {
-                    return boardData[p_position.x][p_position.y]->inputNumber == _magicNoteNumber;
-                };
-                const std::vector<Position> column = ColumnPositions(x), row = RowPositions(y);
-                _canSaveMagicNoteNumber = std::none_of(column.begin(), column.end(), holds) &&
-                                          std::none_of(row.begin(), row.end(), holds) &&
-                                          std::none_of(box.begin(), box.end(), holds);
-                if (_canSaveMagicNoteNumber) square.MakeMagicNote(_magicNoteNumber);
-            }
-        }
-    }
+    boardData.AddMagicNotes();
     OnShowMagicNotes(true);
 }
 
@@ -124,17 +107,8 @@ Routine SudokuGameSO::C_UseBomb() {
                                             .waitAfterSquare = kBombPace};
     _bombInputBlock = std::make_shared<RoutineInputBlock>();  // before anything a pause could meet
     DataManager::UserInventory()->ConsumeBomb();
-    _bombSquaresFullList = UnsolvedSquares(false);
-    _bombSelectedSquaresList.clear();
-    if (_bombSquaresFullList.size() <= static_cast<size_t>(BOMB_USED_SQUARES)) {
-        _bombSelectedSquaresList = _bombSquaresFullList;
-    } else {
-        for (int32_t draw = 0; draw < BOMB_USED_SQUARES; ++draw) {
-            _cachedInt = platform::Random::Range(0, static_cast<int>(_bombSquaresFullList.size()));
-            _bombSelectedSquaresList.push_back(_bombSquaresFullList[_cachedInt]);
-            _bombSquaresFullList.erase(_bombSquaresFullList.begin() + _cachedInt);
-        }
-    }
+    _bombSelectedSquaresList = boardData.PickBombSquares(
+        BOMB_USED_SQUARES, [](int32_t p_count) { return platform::Random::Range(0, p_count); });
     co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kBomb, _bombInputBlock);
     CheckGameStatus();
 }
@@ -147,8 +121,7 @@ Routine SudokuGameSO::C_UseMegaBomb() {
                                                 .playsMiniPopups = false,
                                                 .waitAfterSquare = kMegaBombPace};
     _bombInputBlock = std::make_shared<RoutineInputBlock>();  // before anything a pause could meet
-    _bombSquaresFullList = UnsolvedSquares(false);
-    _bombSelectedSquaresList = _bombSquaresFullList;
+    _bombSelectedSquaresList = boardData.UnsolvedSquares(E_ScanOrder::FromFirstRow);
     co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kMegaBomb, _bombInputBlock);
     CheckGameStatus();
 }
@@ -172,7 +145,7 @@ void SudokuGameSO::FillRoutineSquare(Position p_position, const RoutineFillStyle
     // Everything this square earns, the combo bonus included, adds up in the routine's own step (automatic
     // completion started by this square's offer records into its own step and hands this one back).
     UndoRef outerStep = std::exchange(_routineUndoStep, p_step);
-    SetNumberToSquare(p_position);
+    const SudokuMoveResult move = Reveal(p_position);
     if (p_style.isAutoComplete) {
         OnAutoCompleteSquare(p_position);
     } else {
@@ -185,22 +158,10 @@ void SudokuGameSO::FillRoutineSquare(Position p_position, const RoutineFillStyle
                         (p_style.scoring == E_RoutineScoring::WhenBoostersScore &&
                          _abTest->ScoreSystem() == AB_ScoreSystem::C_ActivePlusBoosters);
     if (scores) _scoreSystem->SetCorrectNumberScore(p_position.x, p_position.y, _gameDifficulty, _gameTime);
-    CheckRowColBoxCompletition(p_position.x, p_position.y, square->correctNumber);
+    AnnounceCompletion(p_position, square->correctNumber, move.completion);
     if (p_style.announcesOffer && CanShowAutoComplete()) OnShowAutoComplete(true);
     if (p_style.playsMiniPopups) _miniPopupsTriggerSO->TriggerPopupsQueue(p_position.x, p_position.y);
     _routineUndoStep = std::move(outerStep);
-}
-
-std::vector<SudokuGameSO::Position> SudokuGameSO::UnsolvedSquares(bool p_fromLastRow) const {
-    std::vector<Position> squares;
-    for (int32_t row = 0; row < _boardGridSize.y; ++row) {
-        const int32_t y = p_fromLastRow ? _boardGridSize.y - 1 - row : row;
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
-            const SudokuSquareData* square = boardData[x][y].get();
-            if (square && !square->IsInputCorrect()) squares.push_back({x, y});
-        }
-    }
-    return squares;
 }
 
 SudokuGameSO::UndoRef SudokuGameSO::RecordRoutineUndoStep(const std::vector<Position>& p_squares) {
@@ -210,7 +171,7 @@ SudokuGameSO::UndoRef SudokuGameSO::RecordRoutineUndoStep(const std::vector<Posi
 }
 
 bool SudokuGameSO::HasBoard(std::string_view p_action) const {
-    if (boardData[0][0]) return true;
+    if (boardData.HasSquares()) return true;
     Log::Warningf("[SudokuGame] No board is built: {}", p_action);
     return false;
 }

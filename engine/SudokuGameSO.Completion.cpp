@@ -1,8 +1,10 @@
 // Which groups of the changed square are complete after a move, announced per group or as rings of
-// growing distance around the square; the same check counts the combo.
+// growing distance around the square; the same check counts the combo. The board answers what is
+// complete; this file decides how it is announced.
 #include "engine/SudokuGameSO.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/ComboCounterSO.h"
 #include "foundation/ABTestSO.h"
@@ -19,98 +21,83 @@ bool Contains(const std::vector<SudokuGameSO::Position>& p_list, SudokuGameSO::P
 
 void SudokuGameSO::CheckRowColBoxCompletition(int32_t p_x, int32_t p_y, int32_t p_number) {
     if (!IsPositionInsideBoard(p_x, p_y)) return;
+    AnnounceCompletion({p_x, p_y}, p_number, boardData.CompletionAt({p_x, p_y}, p_number));
+}
+
+void SudokuGameSO::AnnounceCompletion(Position p_position, int32_t p_number,
+                                      const SudokuCompletion& p_completion) {
+    if (!IsPositionInsideBoard(p_position.x, p_position.y)) return;
     switch (_abTest->LineBoxFillAnims()) {
         case AB_LineBoxFillAnims::B_Cell_Fade:
         case AB_LineBoxFillAnims::C_Cell_Quorrel:
         case AB_LineBoxFillAnims::D_Cell_Slam:
-            CheckLinearCompletition(p_x, p_y);
-            CheckNumberCompletition(p_number);
+            AnnounceGroups(p_position, p_completion);
+            AnnounceNumber(p_number, p_completion.number);
             break;
         case AB_LineBoxFillAnims::E_Radial_Fade:
         case AB_LineBoxFillAnims::F_Radial_Quorrel:
         case AB_LineBoxFillAnims::G_Radial_Slam:
-            CheckRadialCompletition(p_x, p_y, p_number);
+            AnnounceRadial(p_position, p_number, p_completion);
             break;
         default:
-            CheckLinearCompletition(p_x, p_y);
+            AnnounceGroups(p_position, p_completion);
             break;
     }
 }
 
 void SudokuGameSO::CheckLinearCompletition(int32_t p_x, int32_t p_y) {
     if (!IsPositionInsideBoard(p_x, p_y)) return;
-    const Position position{p_x, p_y};
-    const bool row = IsGroupSolved(RowPositions(p_y));
-    if (row) OnRowCompleted(position);
-    const bool column = IsGroupSolved(ColumnPositions(p_x));
-    if (column) OnColumnCompleted(position);
-    const bool box = IsGroupSolved(BoxPositions(p_x, p_y));
-    if (box) OnBoxCompleted(position);
-    CountCombo(p_x, p_y, row, column, box);
+    AnnounceGroups({p_x, p_y}, boardData.CompletionAt({p_x, p_y}, 0));
+}
+
+void SudokuGameSO::AnnounceGroups(Position p_position, const SudokuCompletion& p_completion) {
+    if (p_completion.row) OnRowCompleted(p_position);
+    if (p_completion.column) OnColumnCompleted(p_position);
+    if (p_completion.box) OnBoxCompleted(p_position);
+    CountCombo(p_position.x, p_position.y, p_completion.row, p_completion.column, p_completion.box);
 }
 
 void SudokuGameSO::CheckNumberCompletition(int32_t p_number) {
-    _numberCompletedPos.clear();
-    int32_t count = MaxNumbersAmount();
-    for (int32_t y = _boardGridSize.y - 1; y >= 0; --y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
-            const SudokuSquareData& square = *boardData[x][y];
-            if (square.inputNumber != p_number || !square.IsInputCorrect()) continue;
-            _numberCompletedPos.push_back({x, y});
-            --count;
-        }
-    }
-    if (count <= 0) OnNumberCompleted(_numberCompletedPos, _selectedSquarePos);
+    AnnounceNumber(p_number, NumberLeftAmount(p_number) <= 0);
+}
+
+void SudokuGameSO::AnnounceNumber(int32_t p_number, bool p_complete) {
+    _numberCompletedPos = boardData.SolvedSquaresOf(p_number, E_ScanOrder::FromLastRow);
+    if (p_complete) OnNumberCompleted(_numberCompletedPos, _selectedSquarePos);
 }
 
 void SudokuGameSO::CheckRadialCompletition(int32_t p_x, int32_t p_y, int32_t p_number) {
     if (!IsPositionInsideBoard(p_x, p_y)) return;
-    auto solvedOf = [&](const std::vector<Position>& p_group, std::vector<Position>& o_solved) {
-        o_solved.clear();
-        for (Position position : p_group) {
-            if (boardData[position.x][position.y]->IsInputCorrect()) o_solved.push_back(position);
-        }
-        return o_solved.size() == p_group.size();
+    AnnounceRadial({p_x, p_y}, p_number, boardData.CompletionAt({p_x, p_y}, p_number));
+}
+
+void SudokuGameSO::AnnounceRadial(Position p_position, int32_t p_number,
+                                  const SudokuCompletion& p_completion) {
+    const SudokuBoardShape& shape = boardData.Shape();
+    // The group lists are read only while their group is complete.
+    auto groupIf = [](bool p_complete, std::vector<Position> p_group) {
+        return p_complete ? std::move(p_group) : std::vector<Position>{};
     };
-    _isRowCompleted = solvedOf(RowPositions(p_y), _rowCompletedPos);
-    _isColCompleted = solvedOf(ColumnPositions(p_x), _colCompletedPos);
-    _isBoxCompleted = solvedOf(BoxPositions(p_x, p_y), _boxCompletedPos);
+    _isRowCompleted = p_completion.row;
+    _isColCompleted = p_completion.column;
+    _isBoxCompleted = p_completion.box;
+    _isNumberCompleted = p_completion.number;
+    _rowCompletedPos = groupIf(_isRowCompleted, shape.Row(p_position.y));
+    _colCompletedPos = groupIf(_isColCompleted, shape.Column(p_position.x));
+    _boxCompletedPos = groupIf(_isBoxCompleted, shape.Box(p_position));
+    _numberCompletedPos = boardData.SolvedSquaresOf(p_number, E_ScanOrder::FromFirstRow);
+    if (_isNumberCompleted) OnRadialCompletedNumber(_numberCompletedPos, p_position);
 
-    _numberCompletedPos.clear();
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
-            const SudokuSquareData& square = *boardData[x][y];
-            if (square.inputNumber == p_number && square.IsInputCorrect())
-                _numberCompletedPos.push_back({x, y});
-        }
-    }
-    _isNumberCompleted = static_cast<int32_t>(_numberCompletedPos.size()) >= MaxNumbersAmount();
-    const Position origin{p_x, p_y};
-    if (_isNumberCompleted) OnRadialCompletedNumber(_numberCompletedPos, origin);
-
-    // Rings: a breadth-first walk over the whole board from the changed square; each step outwards
-    // keeps the squares of the completed groups it reaches.
+    // Each ring keeps the squares of the completed groups it reaches.
     _radialRings.clear();
-    _radialVisited.assign(1, origin);
-    std::vector<Position> frontier{origin};
-    if (RadialPosValidation(p_x, p_y)) _radialRings.push_back({origin});
-    while (!frontier.empty()) {
-        std::vector<Position> next;
-        std::vector<Position> ring;
-        for (Position from : frontier) {
-            for (Position step : _radialDirections) {
-                const Position to = from + step;
-                if (!IsPositionInsideBoard(to.x, to.y) || Contains(_radialVisited, to)) continue;
-                _radialVisited.push_back(to);
-                next.push_back(to);
-                if (RadialPosValidation(to.x, to.y)) ring.push_back(to);
-            }
-        }
-        if (!ring.empty()) _radialRings.push_back(std::move(ring));
-        frontier = std::move(next);
+    for (const std::vector<Position>& ring : shape.RingsAround(p_position)) {
+        std::vector<Position> reached;
+        std::copy_if(ring.begin(), ring.end(), std::back_inserter(reached),
+                     [&](Position p_square) { return RadialPosValidation(p_square.x, p_square.y); });
+        if (!reached.empty()) _radialRings.push_back(std::move(reached));
     }
     if (!_radialRings.empty()) OnRadialComplete(_radialRings);
-    CountCombo(p_x, p_y, _isRowCompleted, _isColCompleted, _isBoxCompleted);
+    CountCombo(p_position.x, p_position.y, _isRowCompleted, _isColCompleted, _isBoxCompleted);
 }
 
 bool SudokuGameSO::RadialPosValidation(int32_t p_x, int32_t p_y) const {

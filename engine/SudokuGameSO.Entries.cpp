@@ -17,6 +17,7 @@ using platform::Log;
 namespace {
 
 bool HasVibrations() { return DataManager::Settings()->Vibrations(); }
+bool RemovesGroupNotes() { return DataManager::Settings()->AutoRemoveNotes(); }
 
 }  // namespace
 
@@ -32,8 +33,7 @@ void SudokuGameSO::SetSelectedSquare(int32_t p_x, int32_t p_y) {
 }
 
 void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
-    SudokuSquareData* square = SelectedSquare();
-    if (!square || p_number < 1 || p_number > MaxNumbersAmount()) {
+    if (!SelectedSquare() || p_number < 1 || p_number > MaxNumbersAmount()) {
         Log::Warningf("[SudokuGame] Number {} at ({}, {}) does not fit the board: nothing is entered",
                       p_number, _selectedSquarePos.x, _selectedSquarePos.y);
         return;
@@ -42,22 +42,18 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
     _undoSaveSquares.assign(1, position);
     AddUndoAction(_undoSaveSquares);
 
+    SudokuMoveResult move;
     if (_numberInputMode == E_NumberInputMode::Note) {
-        bool added = false;
-        square->MakeNote(p_number, added);
+        move = boardData.ToggleNote(position, p_number);
         const AB_CannotMakeWrongNotes variant = _abTest->CannotMakeWrongNotes();
-        if (variant != AB_CannotMakeWrongNotes::A_Control && added) {
+        if (variant != AB_CannotMakeWrongNotes::A_Control && move.outcome == E_MoveOutcome::NoteAdded) {
             bool wrong = false;
             CheckIfNoteIsWrong(p_number, position.x, position.y, wrong);
             if (wrong && variant == AB_CannotMakeWrongNotes::C_NotAllowPlaceNote) RemoveLastUndoAction();
         }
-    } else if (square->inputNumber == p_number) {
-        square->inputNumber = 0;  // entering the shown number again takes it back
     } else {
-        square->SetNumber(p_number);
-        square->noteNumbersList.clear();
-        if (square->IsInputCorrect()) {
-            RemoveNotes(position.x, position.y, p_number);
+        move = boardData.EnterNumber(position, p_number, RemovesGroupNotes());
+        if (move.outcome == E_MoveOutcome::Correct) {
             AddExperience(position.x, position.y,
                           _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
             _scoreSystem->SetCorrectNumberScore(position.x, position.y, _gameDifficulty, _gameTime);
@@ -65,7 +61,7 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
             if (_abTest->InterstitialsMidgame() != AB_InterstitialsMidgame::A_Control &&
                 NumberLeftAmount(p_number) == 0)
                 OnSetLastAvailableNumber(p_number, CanShowAutoComplete());
-        } else {
+        } else if (move.outcome == E_MoveOutcome::Mistake) {
             if (HasVibrations()) platform::Device::Vibrate();
             ++_mistakesMade;
             OnMistakeMade(_mistakesMade);
@@ -78,7 +74,7 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
     OnSelectedSquare(_selectedSquarePos);
     ChooseNextLightningNumber(p_number);
     if (CanShowAutoComplete()) OnShowAutoComplete(true);
-    CheckRowColBoxCompletition(position.x, position.y, p_number);
+    AnnounceCompletion(position, p_number, move.completion);
     _miniPopupsTriggerSO->TriggerPopupsQueue(position.x, position.y);
     CheckGameStatus();
     SelectNextLightningSquare(p_number);
@@ -91,74 +87,49 @@ void SudokuGameSO::ChangeInputMode() {
 }
 
 void SudokuGameSO::EraseSelectedSquareData() {
-    SudokuSquareData* square = SelectedSquare();
-    if (!square) {
+    if (!SelectedSquare()) {
         Log::Warning("[SudokuGame] No square is selected: nothing is erased");
         return;
     }
-    _undoSaveSquares.assign(1, _selectedSquarePos);
-    if (_numberInputMode == E_NumberInputMode::Note &&
-        _abTest->NotesCanBeErased() != AB_NotesCanBeErased::A_Control) {
-        if (!square->HasNotes()) return;
-        AddUndoAction(_undoSaveSquares);
-        square->noteNumbersList.clear();
+    const Position position = _selectedSquarePos;
+    const bool notesOnly = _numberInputMode == E_NumberInputMode::Note &&
+                           _abTest->NotesCanBeErased() != AB_NotesCanBeErased::A_Control;
+    // The step is recorded before the move and dropped when the move finds nothing to erase.
+    _undoSaveSquares.assign(1, position);
+    AddUndoAction(_undoSaveSquares);
+    const SudokuMoveResult move = notesOnly ? boardData.EraseNotes(position) : boardData.Erase(position);
+    if (!move.Changed()) {
+        RemoveLastUndoAction();
+        return;
+    }
+    if (notesOnly) {
         OnNumberUpdated();
         OnSelectedSquare(_selectedSquarePos);
         return;
     }
-    if (!square->CanBeErasedNormal()) return;
-    AddUndoAction(_undoSaveSquares);
-    if (square->IsInputCorrect())
-        AddExperience(_selectedSquarePos.x, _selectedSquarePos.y,
-                      -_experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
-    square->inputNumber = 0;
-    square->noteNumbersList.clear();
+    if (move.wasSolved)
+        AddExperience(position.x, position.y, -_experienceSystem->GetCorrectCellExperience(_gameDifficulty),
+                      true);
     OnShowAutoComplete(CanShowAutoComplete());
     OnNumberUpdated();
     OnSelectedSquare(_selectedSquarePos);
 }
 
 void SudokuGameSO::RemoveNotes(int32_t p_x, int32_t p_y, int32_t p_number) {
-    if (!DataManager::Settings()->AutoRemoveNotes() || !IsPositionInsideBoard(p_x, p_y)) return;
-    auto removeFrom = [&](const std::vector<Position>& p_group) {
-        for (Position position : p_group) boardData[position.x][position.y]->RemoveNote(p_number);
-    };
-    removeFrom(RowPositions(p_y));
-    removeFrom(ColumnPositions(p_x));
-    removeFrom(BoxPositions(p_x, p_y));
+    if (!RemovesGroupNotes() || !IsPositionInsideBoard(p_x, p_y)) return;
+    boardData.RemoveGroupNotes({p_x, p_y}, p_number);
 }
 
 void SudokuGameSO::CheckIfNoteIsWrong(int32_t p_number, int32_t p_x, int32_t p_y, bool& o_wrong) {
     o_wrong = false;
     if (!IsPositionInsideBoard(p_x, p_y)) return;
-    auto holdsNumber = [&](Position p_position) {
-        return boardData[p_position.x][p_position.y]->inputNumber == p_number;
-    };
-    const char* group = nullptr;
-    Position clash = kNoPosition;
-    auto search = [&](const std::vector<Position>& p_positions, const char* p_group) {
-        for (Position position : p_positions) {
-            if (!holdsNumber(position)) continue;
-            group = p_group;
-            clash = position;
-            return true;
-        }
-        return false;
-    };
-    // The box is searched column by column, each column from its top row down.
-    std::vector<Position> boxByColumns;
-    const int32_t originX = GetBoxInitialPosX(p_x), originY = GetBoxInitialPosY(p_y);
-    for (int32_t x = originX; x < originX + _boxGridSize.x; ++x) {
-        for (int32_t y = originY; y < originY + _boxGridSize.y; ++y) boxByColumns.push_back({x, y});
-    }
-    if (!search(RowPositions(p_y), "ROW") && !search(ColumnPositions(p_x), "COLUMN") &&
-        !search(boxByColumns, "BOX"))
-        return;
-    Log::Infof("[WrongNote] {} {} at {},{}", group, p_number, clash.x, clash.y);
+    const std::optional<SudokuNoteClash> clash = boardData.FindNoteClash({p_x, p_y}, p_number);
+    if (!clash) return;
+    Log::Infof("[WrongNote] {} {} at {},{}", clash->group, p_number, clash->square.x, clash->square.y);
     o_wrong = true;
     if (HasVibrations()) platform::Device::Vibrate();
     if (_abTest->CannotMakeWrongNotes() == AB_CannotMakeWrongNotes::C_NotAllowPlaceNote)
-        boardData[p_x][p_y]->RemoveNote(p_number);
+        boardData.At({p_x, p_y})->RemoveNote(p_number);
     OnWrongNoteMade({p_x, p_y}, p_number);
 }
 

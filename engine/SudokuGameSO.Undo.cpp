@@ -17,17 +17,10 @@ void SudokuGameSO::UndoBoardAction() {
         return;
     }
     _cachedUndoAction = _undoQueueList.back();
+    for (Position position : boardData.Restore(*_cachedUndoAction))
+        Log::Warningf("[SudokuGame] An undo step names square ({}, {}) outside the board: it is skipped",
+                      position.x, position.y);
     const std::vector<SquareState>& snapshots = _cachedUndoAction->squaresStateList;
-    for (const SquareState& snapshot : snapshots) {
-        const Position position = snapshot.squarePosition;
-        if (!IsPositionInsideBoard(position.x, position.y) || !boardData[position.x][position.y]) {
-            Log::Warningf("[SudokuGame] An undo step names square ({}, {}) outside the board: it is skipped",
-                          position.x, position.y);
-            continue;
-        }
-        // A copy, so that the board never shares a square with a step still held by the saved game.
-        boardData[position.x][position.y] = std::make_shared<SudokuSquareData>(snapshot.squareData);
-    }
     _gameExperience =
         std::clamp(_gameExperience - _cachedUndoAction->experience, 0.0f, std::numeric_limits<float>::max());
     if (!snapshots.empty() &&

@@ -24,7 +24,7 @@ void SudokuGameSO::SetReferences(const References& p_references) {
 }
 
 void SudokuGameSO::ResetData() {
-    boardData = Grid{};
+    boardData = SudokuBoard{};
     _sudokuType = E_SudokuType::normal;
     SetGameDifficulty(E_SudokuDifficulty::none);
     _challengeDate = platform::DateTime::MinValue();
@@ -43,7 +43,6 @@ void SudokuGameSO::ResetData() {
     _boxCompletedPos.clear();
     _numberCompletedPos.clear();
     _radialRings.assign(1, {});
-    _radialVisited.clear();
     _isLightningModeActive = false;
     _lightningNumber = 0;
     _undoQueueList.clear();
@@ -63,24 +62,24 @@ void SudokuGameSO::SetGameDifficulty(E_SudokuDifficulty p_difficulty) {
 
 int32_t SudokuGameSO::GameExperience() const { return static_cast<int32_t>(std::floor(_gameExperience)); }
 
-SudokuSquareData* SudokuGameSO::SquareByPos(int32_t p_x, int32_t p_y) const {
-    if (!IsPositionInsideBoard(p_x, p_y)) return nullptr;
-    return boardData[p_x][p_y].get();
+SudokuSquareData* SudokuGameSO::SquareByPos(int32_t p_x, int32_t p_y) {
+    return IsPositionInsideBoard(p_x, p_y) ? boardData.At({p_x, p_y}) : nullptr;
 }
 
-SudokuSquareData* SudokuGameSO::SelectedSquare() const {
+const SudokuSquareData* SudokuGameSO::SquareByPos(int32_t p_x, int32_t p_y) const {
+    return IsPositionInsideBoard(p_x, p_y) ? boardData.At({p_x, p_y}) : nullptr;
+}
+
+SudokuSquareData* SudokuGameSO::SelectedSquare() {
+    return SquareByPos(_selectedSquarePos.x, _selectedSquarePos.y);
+}
+
+const SudokuSquareData* SudokuGameSO::SelectedSquare() const {
     return SquareByPos(_selectedSquarePos.x, _selectedSquarePos.y);
 }
 
 int32_t SudokuGameSO::NumberLeftAmount(int32_t p_number) {
-    int32_t solved = 0;
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
-            const SudokuSquareData* square = boardData[x][y].get();
-            if (square && square->inputNumber == p_number && square->IsInputCorrect()) ++solved;
-        }
-    }
-    _numberUseCounter = MaxNumbersAmount() - solved;
+    _numberUseCounter = MaxNumbersAmount() - boardData.SolvedCountOf(p_number);
     return _numberUseCounter;
 }
 
@@ -96,21 +95,12 @@ int32_t SudokuGameSO::BoardNumbersLeft() {
     return _boardGridSize.x - complete;
 }
 
-bool SudokuGameSO::IsBoardSolved() const {
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) {
-            const SudokuSquareData* square = boardData[x][y].get();
-            if (!square || !square->HasNumber() || !square->IsInputCorrect()) return false;
-        }
-    }
-    return true;
-}
+bool SudokuGameSO::IsBoardSolved() const { return boardData.IsSolved(); }
 
 const std::vector<SudokuGameSO::SquareRef>& SudokuGameSO::CurrentSolutionSquaresList() {
     _tempSquareDataList.clear();
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x) _tempSquareDataList.push_back(boardData[x][y]);
-    }
+    for (const SudokuSquareData& square : boardData.Squares())
+        _tempSquareDataList.push_back(std::make_shared<SudokuSquareData>(square));
     return _tempSquareDataList;
 }
 
@@ -118,38 +108,21 @@ bool SudokuGameSO::IsPositionInsideBoard(int32_t p_x, int32_t p_y) const {
     return p_x >= 0 && p_y >= 0 && p_x < _boardGridSize.x && p_y < _boardGridSize.y;
 }
 
+// Both boards have boxes three wide: the column table 0..8 holds for the 6x6 board too.
 int32_t SudokuGameSO::GetBoxInitialPosX(int32_t p_x) const {
-    if (p_x >= 0 && p_x <= 8) return p_x / 3 * 3;
+    if (p_x >= 0 && p_x <= 8) return BoardShape().BoxOrigin({p_x, 0}).x;
     return 0;
 }
 
 int32_t SudokuGameSO::GetBoxInitialPosY(int32_t p_y) const {
-    const int32_t boxHeight = _gameDifficulty == E_SudokuDifficulty::simple ? 2 : 3;
-    if (p_y >= 0 && p_y < boxHeight * 3) return p_y / boxHeight * boxHeight;
+    const SudokuBoardShape shape = BoardShape();
+    if (p_y >= 0 && p_y < shape.width) return shape.BoxOrigin({0, p_y}).y;
     return 0;
 }
 
 void SudokuGameSO::AddUndoAction(const std::vector<Position>& p_positions) {
-    auto step = std::make_shared<UndoActions>();
-    const bool withNeighbours = DataManager::Settings()->AutoRemoveNotes();
-    auto snapshot = [&](Position p_position) {
-        if (const SudokuSquareData* square = SquareByPos(p_position.x, p_position.y))
-            step->squaresStateList.emplace_back(p_position, *square);
-    };
-    auto snapshotUserSquares = [&](const std::vector<Position>& p_group) {
-        for (Position position : p_group) {
-            const SudokuSquareData* square = SquareByPos(position.x, position.y);
-            if (square && square->IsUserFillType()) snapshot(position);
-        }
-    };
-    for (Position position : p_positions) {
-        snapshot(position);
-        if (!withNeighbours) continue;
-        snapshotUserSquares(RowPositions(position.y));
-        snapshotUserSquares(ColumnPositions(position.x));
-        snapshotUserSquares(BoxPositions(position.x, position.y));
-    }
-    _undoQueueList.push_back(std::move(step));
+    _undoQueueList.push_back(std::make_shared<UndoActions>(
+        boardData.Snapshot(p_positions, DataManager::Settings()->AutoRemoveNotes())));
 }
 
 void SudokuGameSO::RemoveLastUndoAction() {
@@ -162,37 +135,6 @@ void SudokuGameSO::AddEarnedExperienceToLastUndoAction(float p_amount) {
         return;
     }
     if (!_undoQueueList.empty()) _undoQueueList.back()->experience = p_amount;
-}
-
-std::vector<SudokuGameSO::Position> SudokuGameSO::RowPositions(int32_t p_y) const {
-    std::vector<Position> positions;
-    for (int32_t x = 0; x < _boardGridSize.x; ++x) positions.push_back({x, p_y});
-    return positions;
-}
-
-std::vector<SudokuGameSO::Position> SudokuGameSO::ColumnPositions(int32_t p_x) const {
-    std::vector<Position> positions;
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) positions.push_back({p_x, y});
-    return positions;
-}
-
-std::vector<SudokuGameSO::Position> SudokuGameSO::BoxPositions(int32_t p_x, int32_t p_y) {
-    _initialBoxXPos = GetBoxInitialPosX(p_x);
-    _initialBoxYPos = GetBoxInitialPosY(p_y);
-    std::vector<Position> positions;
-    for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y) {
-        for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x)
-            positions.push_back({x, y});
-    }
-    return positions;
-}
-
-bool SudokuGameSO::IsGroupSolved(const std::vector<Position>& p_positions) const {
-    for (Position position : p_positions) {
-        const SudokuSquareData* square = SquareByPos(position.x, position.y);
-        if (!square || !square->IsInputCorrect()) return false;
-    }
-    return true;
 }
 
 }  // namespace gridlark

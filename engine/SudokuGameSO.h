@@ -1,13 +1,13 @@
 #pragma once
-// The board engine: the running puzzle and every rule of play. One instance for the whole run, handed
-// out by DataManager::GameData(). Views drive it by plain calls and redraw from its static events; it
-// holds no reference to any view. It is not itself persistent: the saved game is written from it and
+// The board engine: the running game around its board. One instance for the whole run, handed out by
+// DataManager::GameData(). The rules of the board are SudokuBoard's: the engine sends it the moves and
+// turns what each move reports into events, experience, score, sounds and saves. Views drive it by plain
+// calls and redraw from its static events; it holds no reference to any view. It is not itself persistent: the saved game is written from it and
 // read back into it by the board operations.
 //
 // Positions are (x, y): x the column, y the row, both in the order of the level strings; (-1, -1) is
 // no selection. Every entry point checks its positions, numbers and difficulties: input outside the
 // running board is logged and changes nothing.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@
 #include "engine/E_SudokuDifficulty.h"
 #include "engine/E_SudokuType.h"
 #include "engine/RoutineInputBlock.h"
+#include "engine/SudokuBoard.h"
 #include "engine/SudokuLevelData.h"
 #include "engine/SudokuSquareData.h"
 #include "engine/UndoActions.h"
@@ -46,7 +47,6 @@ public:
     using Position = platform::Vector2Int;
     using SquareRef = std::shared_ptr<SudokuSquareData>;
     using UndoRef = std::shared_ptr<UndoActions>;
-    using Grid = std::array<std::array<SquareRef, 9>, 9>;  // indexed [x][y]
 
     static constexpr Position kNoPosition{-1, -1};
     static constexpr int32_t BOMB_USED_SQUARES = 4;
@@ -140,9 +140,11 @@ public:
     E_NumberInputMode NumberInputMode() const { return _numberInputMode; }
 
     // The square at (x, y); null outside the running board.
-    SudokuSquareData* SquareByPos(int32_t p_x, int32_t p_y) const;
+    SudokuSquareData* SquareByPos(int32_t p_x, int32_t p_y);
+    const SudokuSquareData* SquareByPos(int32_t p_x, int32_t p_y) const;
     // The selected square; null when none is selected.
-    SudokuSquareData* SelectedSquare() const;
+    SudokuSquareData* SelectedSquare();
+    const SudokuSquareData* SelectedSquare() const;
     bool IsAnySquareSelected() const { return _selectedSquarePos.x >= 0 && _selectedSquarePos.y >= 0; }
     // N minus the solved squares that hold the number.
     int32_t NumberLeftAmount(int32_t p_number);
@@ -151,7 +153,7 @@ public:
     // The numbers not yet complete.
     int32_t BoardNumbersLeft();
     bool IsBoardSolved() const;
-    // The board's live squares row by row (y outer, x inner).
+    // Copies of the board's squares row by row (y outer, x inner).
     const std::vector<SquareRef>& CurrentSolutionSquaresList();
     bool IsPositionInsideBoard(int32_t p_x, int32_t p_y) const;
     int32_t GetBoxInitialPosX(int32_t p_x) const;
@@ -199,10 +201,8 @@ private:
     // A level the running board can be built from: strings of the board's size, digits in range,
     // givens matching the solution. Logs and returns false otherwise.
     bool IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDifficulty p_difficulty) const;
-    // A fresh empty square in every position of the board.
-    void CreateSquares();
     void FillBoardFromLevel(const SudokuLevelData& p_level);
-    // Copies saved squares (row by row) onto fresh squares: numbers, types and notes; counters start at 0.
+    // Builds the board from saved squares (row by row): numbers, types and notes; counters start at 0.
     void CopySavedSquares(const std::vector<SquareRef>& p_saved);
     // One square per board position, as the board operations need; logs otherwise. The board's size
     // must be set first.
@@ -215,13 +215,15 @@ private:
     void RecordSolvedGame();
     int32_t DailyStreakStatus() const;
     void SendLevelComplete(int32_t p_experience) const;
-    bool IsGroupSolved(const std::vector<Position>& p_positions) const;
-    std::vector<Position> RowPositions(int32_t p_y) const;
-    std::vector<Position> ColumnPositions(int32_t p_x) const;
-    std::vector<Position> BoxPositions(int32_t p_x, int32_t p_y);
+    SudokuBoardShape BoardShape() const { return SudokuBoardShape::ForDifficulty(_gameDifficulty); }
+    // The completion of a move announced as the line and box animation variant wants it.
+    void AnnounceCompletion(Position p_position, int32_t p_number, const SudokuCompletion& p_completion);
+    void AnnounceGroups(Position p_position, const SudokuCompletion& p_completion);
+    void AnnounceNumber(int32_t p_number, bool p_complete);
+    void AnnounceRadial(Position p_position, int32_t p_number, const SudokuCompletion& p_completion);
     void CountCombo(int32_t p_x, int32_t p_y, bool p_row, bool p_column, bool p_box);
 
-    Grid boardData;
+    SudokuBoard boardData;
     E_SudokuType _sudokuType = E_SudokuType::normal;
     E_SudokuDifficulty _gameDifficulty = E_SudokuDifficulty::none;
     platform::DateTime _challengeDate = platform::DateTime::MinValue();
@@ -239,7 +241,6 @@ private:
     E_NumberInputMode _numberInputMode = E_NumberInputMode::Number;
     int32_t _numberUseCounter = 0;
     SudokuLevelData _baseLevelData;
-    int32_t _tempIndex = 0;
     bool _isNewBoard = false;
     std::vector<SquareRef> _tempSquareDataList;
     Position _boardGridSize{9, 9};
@@ -253,10 +254,6 @@ private:
     std::vector<Position> _boxCompletedPos;
     std::vector<Position> _numberCompletedPos;
     std::vector<std::vector<Position>> _radialRings;
-    std::vector<Position> _radialVisited;
-    static constexpr std::array<Position, 4> _radialDirections{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
-    int32_t _initialBoxXPos = 0;
-    int32_t _initialBoxYPos = 0;
     bool _isLightningModeActive = false;
     int32_t _lightningNumber = 0;
     platform::RoutineHandle _bombUsedHandle;
@@ -309,20 +306,15 @@ private:
     platform::Routine C_FillSquaresOneByOne(std::vector<Position> p_squares, const RoutineFillStyle* p_style,
                                             std::shared_ptr<RoutineInputBlock> p_block);
     void FillRoutineSquare(Position p_position, const RoutineFillStyle& p_style, const UndoRef& p_step);
-    // Every square whose number is not its correct one: rows from the first or from the last, each row
-    // from column 0.
-    std::vector<Position> UnsolvedSquares(bool p_fromLastRow) const;
+    // The fixed fill of a square on the board, with the notes rule of the settings.
+    SudokuMoveResult Reveal(Position p_position);
     // Records one undo step for the squares and hands it back.
     UndoRef RecordRoutineUndoStep(const std::vector<Position>& p_squares);
     // A board has been built (the engine is empty after app start); logs the refused action otherwise.
     bool HasBoard(std::string_view p_action) const;
 
-    std::vector<Position> _bombSquaresFullList;
     std::vector<Position> _bombSelectedSquaresList;
     std::shared_ptr<RoutineInputBlock> _bombInputBlock;
-    int32_t _magicNoteNumber = 0;
-    bool _canSaveMagicNoteNumber = false;
-    int32_t _cachedInt = 0;
 
     // ---- Automatic completion (SudokuGameSO.AutoComplete.cpp) ----
 public:

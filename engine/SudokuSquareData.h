@@ -48,6 +48,8 @@ public:
         ++inputNumberCounter;
     }
 
+    bool operator==(const SudokuSquareData&) const = default;
+
     template <class V>
     void Fields(V& p_visitor) {
         p_visitor("inputNumber", inputNumber);

@@ -22,7 +22,7 @@ using testing::kSolution6;
 using testing::kSolution9;
 
 class SudokuGameSOBoardTest : public testing::BoardTest {
-protected:
+  protected:
     SudokuGameSOBoardTest() {
         SetVariants(R"({"_scoreSystem":2,"_comboCounter":2})");
         UseLevels(E_SudokuDifficulty::easy, {{kPuzzle9, kSolution9}});
@@ -105,8 +105,10 @@ TEST_F(SudokuGameSOBoardTest, ANewBoardIsFilledFromItsLevel) {
     }
     const auto& list = game->CurrentSolutionSquaresList();
     ASSERT_EQ(list.size(), 81u);
-    EXPECT_EQ(list[1].get(), game->SquareByPos(1, 0));  // row by row, live squares
-    EXPECT_EQ(list[9].get(), game->SquareByPos(0, 1));
+    EXPECT_EQ(*list[1], *game->SquareByPos(1, 0));  // row by row
+    EXPECT_EQ(*list[9], *game->SquareByPos(0, 1));
+    game->SquareByPos(1, 0)->inputNumber = 8;
+    EXPECT_EQ(list[1]->inputNumber, 0) << "the list holds copies, not the board's squares";
 }
 
 TEST_F(SudokuGameSOBoardTest, TheSimpleBoardIsSixBySixWithWideBoxes) {
