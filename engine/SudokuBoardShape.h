@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/E_SudokuDifficulty.h"
-#include "platform/ui/Vector2Int.h"
+#include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {
 
