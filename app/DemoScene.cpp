@@ -142,7 +142,7 @@ void BuildLabels(GameObject* parent) {
 }
 
 class DemoRow final : public CellView {
-public:
+  public:
     Text* label = nullptr;
     Image* dot = nullptr;
     void SetData(int index) {
@@ -152,7 +152,7 @@ public:
 };
 
 class DemoList final : public Component, public IRecyclingListDelegate {
-public:
+  public:
     RecyclingList* list = nullptr;
     void Start() override { list->ReloadData(0); }
     int GetNumberOfCells(RecyclingList&) override { return 1000; }
@@ -191,7 +191,7 @@ void BuildList(GameObject* parent) {
 
 // Opens with a fade and a small overshooting zoom of its card, closes with a quicker fade and shrink.
 class DemoPopup final : public Component {
-public:
+  public:
     CanvasGroup* group = nullptr;
     RectTransform* card = nullptr;
 
@@ -213,7 +213,7 @@ public:
         _zoom = tween::Scale(*card, 0.92f, 0.15).SetEase(Ease::InQuad);
     }
 
-private:
+  private:
     void Kill() {
         _fade.Kill();
         _zoom.Kill();

@@ -77,8 +77,9 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 Log::Errorf("[App] --environment needs Development or Production, got {}", name);
                 return false;
             }
-            gridlark::AppSettings::SetEnvironment(name == "Production" ? gridlark::E_GameEnvironment::Production
-                                                                       : gridlark::E_GameEnvironment::Development);
+            gridlark::AppSettings::SetEnvironment(name == "Production"
+                                                      ? gridlark::E_GameEnvironment::Production
+                                                      : gridlark::E_GameEnvironment::Development);
         } else if (arg == "--scene" && hasValue) {
             const std::string_view scene = argv[++i];
             o_options.scene = scene == "demo" ? gridlark::kDemoSceneName : std::string(scene);
@@ -96,7 +97,7 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
 }
 
 class Window {
-public:
+  public:
     bool Open(const Options& options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Errorf("[App] SDL could not start: {}", SDL_GetError());
@@ -136,7 +137,7 @@ public:
         }
     }
 
-private:
+  private:
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
 };
@@ -149,8 +150,9 @@ int main(int argc, char** argv) {
 
     // A run with a frame budget steps frames of a fixed length, so that its frames mean the same game
     // time on any machine; an open-ended run follows the real clock.
-    Engine engine(options.frames || options.screenshot ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>())
-                                                        : std::make_unique<SystemClock>());
+    Engine engine(options.frames || options.screenshot
+                      ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>())
+                      : std::make_unique<SystemClock>());
     // A run without a window makes no sound.
     gridlark::GameConfig config;
     if (options.headless || options.screenshot) config.audio = std::make_shared<SilentAudioBackend>();

@@ -13,7 +13,7 @@ namespace gridlark::platform {
 namespace {
 
 class IdleWidget : public Component {
-public:
+  public:
     void Update() override { benchmark::DoNotOptimize(this); }
 };
 class PassiveWidget : public Component {};

@@ -2,19 +2,18 @@
 // 0.1 ms), frames during a row cascade, and the cold start from the first scene to an interactive
 // dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/SudokuGameSO.h"
-#include "foundation/DataManager.h"
 #include "app/GameApp.h"
+#include "engine/SudokuGameSO.h"
 #include "foundation/AppSettings.h"
-#include "platform/audio/SilentAudioBackend.h"
+#include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
@@ -59,7 +58,8 @@ struct App {
         AppSettings::SetEnvironment(p_environment);
         BuildGame(engine.scenes(), {.audio = std::make_shared<SilentAudioBackend>()});
         engine.scenes().LoadScene("Scene_Init");
-        for (int i = 0; i < 600 && engine.scenes().ActiveSceneName() != "Scene_Dashboard"; ++i) engine.Frame();
+        for (int i = 0; i < 600 && engine.scenes().ActiveSceneName() != "Scene_Dashboard"; ++i)
+            engine.Frame();
         engine.RunFrames(2);
     }
     ~App() {

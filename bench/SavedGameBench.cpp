@@ -84,8 +84,18 @@ void BM_DecryptAndDeserializeSavedGame_MagicNotes(benchmark::State& state) {
     bench::DecryptAndDeserialize(state, *DataManager::SudokuSavedData());
     Report(state);
 }
-BENCHMARK(BM_SerializeAndEncryptSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Arg(48)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecryptAndDeserializeSavedGame_MagicNotes)->Arg(0)->Arg(10)->Arg(25)->Arg(48)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SerializeAndEncryptSavedGame_MagicNotes)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(48)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecryptAndDeserializeSavedGame_MagicNotes)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(48)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSavedGame_MagicNotes(benchmark::State& state) {
     Shared().StartWithMagicNotes(static_cast<int>(state.range(0)));

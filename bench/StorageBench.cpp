@@ -33,7 +33,7 @@ struct Entry {
 };
 
 class BenchStoreSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(BenchStoreSO)
     void Fields(auto& v) {
         v("_version", _version);
@@ -48,7 +48,7 @@ public:
     int32_t _version = 3;
     std::vector<Entry> _entries;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 
@@ -89,10 +89,14 @@ void BM_LoadEncrypted2KB(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEncrypted2KB)->Unit(benchmark::kMicrosecond);
 
-void BM_SerializeAndEncrypt2KB(benchmark::State& state) { bench::SerializeAndEncrypt(state, *Shared().store); }
+void BM_SerializeAndEncrypt2KB(benchmark::State& state) {
+    bench::SerializeAndEncrypt(state, *Shared().store);
+}
 BENCHMARK(BM_SerializeAndEncrypt2KB)->Unit(benchmark::kMicrosecond);
 
-void BM_DecryptAndDeserialize2KB(benchmark::State& state) { bench::DecryptAndDeserialize(state, *Shared().store); }
+void BM_DecryptAndDeserialize2KB(benchmark::State& state) {
+    bench::DecryptAndDeserialize(state, *Shared().store);
+}
 BENCHMARK(BM_DecryptAndDeserialize2KB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,7 +35,8 @@ void BackPauseGameScreen::Button_Home() {
     SudokuGameSO* game = DataManager::GameData();
     game->SaveCurrentGame();
     game->FinishGameTimer();
-    if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Dashboard);
+    if (MainUIGroupsManager::Instance)
+        MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Dashboard);
 }
 
 BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
@@ -61,9 +62,11 @@ BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
     screen->darkUnderlay = dim->gameObject();
     screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::BackPauseGame;
-    Button* resume = boardui::SkinButton(card->gameObject(), "Continue", "continue", G::primary, G::dialog_background_primary, 50, 46);
+    Button* resume = boardui::SkinButton(card->gameObject(), "Continue", "continue", G::primary,
+                                         G::dialog_background_primary, 50, 46);
     ui::Place(resume->gameObject(), {0.5f, 0}, {0, 200}, {600, 120});
-    Button* home = boardui::SkinButton(card->gameObject(), "Home", "", G::background_secondary, G::text_primary, 50, 46);
+    Button* home =
+        boardui::SkinButton(card->gameObject(), "Home", "", G::background_secondary, G::text_primary, 50, 46);
     ui::Place(home->gameObject(), {0.5f, 0}, {0, 60}, {600, 120});
     screen->_homeText = boardui::SkinText(home->gameObject(), "Label", "", 46, G::text_primary, true);
     screen->_homeText->rectTransform().Stretch();

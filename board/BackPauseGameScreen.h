@@ -11,7 +11,7 @@ class Text;
 namespace gridlark {
 
 class BackPauseGameScreen final : public ScreenBase {
-public:
+  public:
     // Set in the scene.
     platform::Text* _homeText = nullptr;
 

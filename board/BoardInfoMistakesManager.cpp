@@ -17,14 +17,16 @@ namespace {
 bool TimerOn() { return DataManager::Settings()->UseTimer(); }
 
 std::string Replace(std::string p_text, std::string_view p_key, std::string_view p_value) {
-    if (const size_t at = p_text.find(p_key); at != std::string::npos) p_text.replace(at, p_key.size(), p_value);
+    if (const size_t at = p_text.find(p_key); at != std::string::npos)
+        p_text.replace(at, p_key.size(), p_value);
     return p_text;
 }
 
 }  // namespace
 
 void BoardInfoMistakesControl::UpdateData() {
-    const std::string value = fmt::format("{}/{}", _gameData->MistakesMade(), SudokuGameSO::MaxMistakesAllowed());
+    const std::string value =
+        fmt::format("{}/{}", _gameData->MistakesMade(), SudokuGameSO::MaxMistakesAllowed());
     _mistakesLabel->SetText(Replace(LocalizationManager::GetKeyValue("mistakes_value"), "{value}", value));
     _mistakesLabel->SetAlignment(TimerOn() ? platform::TextAlignH::Center : platform::TextAlignH::Right,
                                  platform::TextAlignV::Middle);

@@ -18,14 +18,14 @@ namespace gridlark {
 class SudokuGameSO;
 
 class BoardInfoMistakesControl final : public platform::Component {
-public:
+  public:
     platform::Text* _mistakesLabel = nullptr;
     SudokuGameSO* _gameData = nullptr;
     void UpdateData();
 };
 
 class BoardInfoMistakesHeartsCounter final : public platform::Component {
-public:
+  public:
     static constexpr platform::Vector2 AlignLeftPos{-95, 0}, AlignCenterPos{0, 0}, AlignRightPos{95, 0};
     platform::Text* _mistakesLabel = nullptr;
     platform::RectTransform* _groupPivot = nullptr;
@@ -34,7 +34,7 @@ public:
 };
 
 class BoardInfoMistakesThreeHearts final : public platform::Component {
-public:
+  public:
     static constexpr platform::Vector2 AlignLeftPos{-55, 0}, AlignCenterPos{0, 0}, AlignRightPos{55, 0};
     std::array<platform::GameObject*, 3> _heartsList{};
     platform::RectTransform* _groupPivot = nullptr;
@@ -43,7 +43,7 @@ public:
 };
 
 class BoardInfoMistakesManager final : public platform::Component {
-public:
+  public:
     platform::GameObject* _controlGroup = nullptr;
     BoardInfoMistakesControl* _mistakesControl = nullptr;
     platform::GameObject* _heartsCounterGroup = nullptr;
@@ -54,7 +54,7 @@ public:
     void Awake() override;
     void UpdateGroup();
 
-private:
+  private:
     void UpdateChosenLook();
 };
 

@@ -15,7 +15,7 @@ namespace gridlark {
 class ScoreSystemSO;
 
 class BoardInfoScore final : public platform::Component {
-public:
+  public:
     platform::GameObject* _groupObject = nullptr;
     platform::Text* _scoreValueText = nullptr;
     ScoreSystemSO* _scoreSystem = nullptr;
@@ -24,7 +24,7 @@ public:
     void Awake() override;
     void InitGroup();
 
-private:
+  private:
     void ShowScore(int32_t p_score);
 };
 

@@ -13,7 +13,7 @@ namespace gridlark {
 class SudokuStreakCounterSO;
 
 class BoardInfoSudokuStreak final : public platform::Component {
-public:
+  public:
     platform::GameObject* _groupObject = nullptr;
     platform::Text* _streakValueText = nullptr;
     SudokuStreakCounterSO* _sudokuStreak = nullptr;
@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void InitGroup();
 
-private:
+  private:
     void ShowAmount(int32_t p_amount);
 };
 

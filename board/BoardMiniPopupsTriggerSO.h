@@ -17,10 +17,12 @@ namespace gridlark {
 
 // The pending labels of one square, one slot per kind.
 class BoardMiniPopupTrigger {
-public:
+  public:
     using ComboAction = std::function<void(platform::Vector2Int, int32_t)>;
 
-    void SubscribeExperienceTrigger(std::function<void()> p_action) { _experienceTrigger = std::move(p_action); }
+    void SubscribeExperienceTrigger(std::function<void()> p_action) {
+        _experienceTrigger = std::move(p_action);
+    }
     void SubscribeScoreTrigger(std::function<void()> p_action) { _scoreTrigger = std::move(p_action); }
     void SubscribeComboTrigger(platform::Vector2Int p_position, int32_t p_value, ComboAction p_action);
     // Starts the square's queue; a queue already running goes on.
@@ -34,14 +36,14 @@ public:
     platform::Vector2Int _comboPosition;
     int32_t _comboValue = 0;
 
-private:
+  private:
     platform::Routine C_TriggerQueue();
 
     platform::RoutineHandle _popupTriggerHandler;
 };
 
 class BoardMiniPopupsTriggerSO final : public platform::DataAsset {
-public:
+  public:
     // A new empty set of squares (the game screen opens).
     void InitPopupTriggers() { _miniPopupsList.clear(); }
     // Stops every running queue; pending labels wait for the next opening (the game screen closes).
@@ -55,7 +57,7 @@ public:
     // The square's trigger, made on first use.
     BoardMiniPopupTrigger& TriggerAt(int32_t p_x, int32_t p_y);
 
-private:
+  private:
     struct PositionOrder {
         bool operator()(platform::Vector2Int a, platform::Vector2Int b) const {
             return a.x != b.x ? a.x < b.x : a.y < b.y;

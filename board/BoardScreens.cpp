@@ -29,9 +29,11 @@ ScreenBase* BuildNoVideoPopup(GameObject* p_parent) {
     Image* badge = boardui::SkinCircle(card->gameObject(), "Badge", G::grayscale_light);
     ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {140, 140});
     boardui::Icon(badge->gameObject(), "Icon", "videocam_off", 90, G::grayscale_dark);
-    Text* message = boardui::KeyText(card->gameObject(), "Message", "no_video_available", 44, G::dialog_message_text);
+    Text* message =
+        boardui::KeyText(card->gameObject(), "Message", "no_video_available", 44, G::dialog_message_text);
     ui::Place(message->gameObject(), {0.5f, 1}, {0, -240}, {780, 80});
-    Button* ok = boardui::SkinButton(card->gameObject(), "Ok", "ok", G::primary, G::dialog_background_primary, 50, 46);
+    Button* ok =
+        boardui::SkinButton(card->gameObject(), "Ok", "ok", G::primary, G::dialog_background_primary, 50, 46);
     ui::Place(ok->gameObject(), {0.5f, 0}, {0, 50}, {480, 120});
     auto* screen = frame.root->AddComponent<ScreenBase>();
     screen->screenObject = frame.content;
@@ -45,12 +47,15 @@ ScreenBase* BuildNoVideoPopup(GameObject* p_parent) {
 
 void RegisterBoardScreens() {
     // The game screen exists from the start: its views follow the engine's events while it is closed.
-    ScreenCatalog::Register(E_ScreenName::Game, [](platform::GameObject* p_parent) { return BuildGameScreen(p_parent); },
-                            {}, true);
-    ScreenCatalog::Register(E_ScreenName::NewGameWithProgress,
-                            [](platform::GameObject* p_parent) { return BuildDifficultyPickerScreen(p_parent); });
-    ScreenCatalog::Register(E_ScreenName::BackPauseGame,
-                            [](platform::GameObject* p_parent) { return BuildBackPauseGameScreen(p_parent); });
+    ScreenCatalog::Register(
+        E_ScreenName::Game, [](platform::GameObject* p_parent) { return BuildGameScreen(p_parent); }, {},
+        true);
+    ScreenCatalog::Register(E_ScreenName::NewGameWithProgress, [](platform::GameObject* p_parent) {
+        return BuildDifficultyPickerScreen(p_parent);
+    });
+    ScreenCatalog::Register(E_ScreenName::BackPauseGame, [](platform::GameObject* p_parent) {
+        return BuildBackPauseGameScreen(p_parent);
+    });
     ScreenCatalog::Register(E_ScreenName::Popup_NoVideoAvailable, BuildNoVideoPopup);
 }
 

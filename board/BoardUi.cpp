@@ -51,7 +51,8 @@ platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::stri
     return root;
 }
 
-PopupFrame MessagePopup(platform::GameObject* p_parent, const std::string& p_name, platform::Vector2 p_cardSize) {
+PopupFrame MessagePopup(platform::GameObject* p_parent, const std::string& p_name,
+                        platform::Vector2 p_cardSize) {
     PopupFrame frame;
     frame.root = ScreenRoot(p_parent, p_name, frame.content);
     frame.underlay = SkinImage(frame.root, "Underlay", E_SkinGroup::underlay);
@@ -80,7 +81,8 @@ platform::Image* SkinCircle(platform::GameObject* p_parent, const std::string& p
 
 platform::Text* SkinText(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_text,
                          float p_size, E_SkinGroup p_group, bool p_bold) {
-    platform::Text* text = platform::ui::CreateText(p_parent, p_name, p_text, p_size, platform::Color::White());
+    platform::Text* text =
+        platform::ui::CreateText(p_parent, p_name, p_text, p_size, platform::Color::White());
     text->SetBold(p_bold);
     text->SetWrap(false);
     text->SetRaycastTarget(false);
@@ -90,7 +92,8 @@ platform::Text* SkinText(platform::GameObject* p_parent, const std::string& p_na
 
 platform::Text* KeyText(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_key,
                         float p_size, E_SkinGroup p_group, bool p_bold) {
-    platform::Text* text = SkinText(p_parent, p_name, LocalizationManager::GetKeyValue(p_key), p_size, p_group, p_bold);
+    platform::Text* text =
+        SkinText(p_parent, p_name, LocalizationManager::GetKeyValue(p_key), p_size, p_group, p_bold);
     auto* localized = text->gameObject()->AddComponent<LocalizedLabel>();
     localized->key = p_key;
     localized->label = text;
@@ -106,8 +109,9 @@ platform::Image* Icon(platform::GameObject* p_parent, const std::string& p_name,
     return image;
 }
 
-platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_key,
-                             E_SkinGroup p_face, E_SkinGroup p_label, float p_radius, float p_fontSize) {
+platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& p_name,
+                             const std::string& p_key, E_SkinGroup p_face, E_SkinGroup p_label,
+                             float p_radius, float p_fontSize) {
     platform::Image* face = SkinImage(p_parent, p_name, p_face, p_radius);
     face->SetRaycastTarget(true);
     auto* button = face->gameObject()->AddComponent<platform::Button>();

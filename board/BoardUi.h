@@ -22,7 +22,7 @@ class SkinModifier;
 
 // Keeps a text label showing its key's text in the current language.
 class LocalizedLabel final : public platform::Component {
-public:
+  public:
     std::string key;
     platform::Text* label = nullptr;
     void Awake() override;
@@ -45,8 +45,9 @@ platform::Text* KeyText(platform::GameObject* p_parent, const std::string& p_nam
 platform::Image* Icon(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_glyph,
                       float p_size, E_SkinGroup p_group);
 // A rounded button with a skinned face; the label (when given) is a localization key.
-platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_key,
-                             E_SkinGroup p_face, E_SkinGroup p_label, float p_radius, float p_fontSize);
+platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& p_name,
+                             const std::string& p_key, E_SkinGroup p_face, E_SkinGroup p_label,
+                             float p_radius, float p_fontSize);
 SkinModifier* SkinOf(platform::Component* p_graphic);
 // The colour of a skin group in the skin in force (for colours fixed at build time, such as shadows).
 platform::Color SkinColor(E_SkinGroup p_group);
@@ -63,7 +64,8 @@ struct PopupFrame {
     platform::Image* underlay = nullptr;
     platform::Image* card = nullptr;
 };
-PopupFrame MessagePopup(platform::GameObject* p_parent, const std::string& p_name, platform::Vector2 p_cardSize);
+PopupFrame MessagePopup(platform::GameObject* p_parent, const std::string& p_name,
+                        platform::Vector2 p_cardSize);
 
 }  // namespace boardui
 }  // namespace gridlark

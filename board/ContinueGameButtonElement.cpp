@@ -14,7 +14,8 @@ namespace gridlark {
 namespace {
 
 std::string Replace(std::string p_text, std::string_view p_key, std::string_view p_value) {
-    if (const size_t at = p_text.find(p_key); at != std::string::npos) p_text.replace(at, p_key.size(), p_value);
+    if (const size_t at = p_text.find(p_key); at != std::string::npos)
+        p_text.replace(at, p_key.size(), p_value);
     return p_text;
 }
 
@@ -42,10 +43,12 @@ void ContinueGameButtonElement::UpdateButtonData() {
             break;
         }
         default: {
-            const std::string difficulty = LocalizationManager::GetKeyValue(DifficultyName(saved->sudokuDifficulty));
-            caption = timer ? Replace(Replace(LocalizationManager::GetKeyValue("time_difficulty"), "{time}", time),
-                                      "{difficulty}", difficulty)
-                            : difficulty;
+            const std::string difficulty =
+                LocalizationManager::GetKeyValue(DifficultyName(saved->sudokuDifficulty));
+            caption =
+                timer ? Replace(Replace(LocalizationManager::GetKeyValue("time_difficulty"), "{time}", time),
+                                "{difficulty}", difficulty)
+                      : difficulty;
             break;
         }
     }
@@ -53,8 +56,8 @@ void ContinueGameButtonElement::UpdateButtonData() {
     if (_timerIconObject) _timerIconObject->SetActive(timer);
     if (_dailyChallengeIconObject)
         _dailyChallengeIconObject->SetActive(saved->sudokuType == E_SudokuType::daily_challenges);
-    _infoText->SetMargins(timer ? 60.0f : 0.0f, 0, saved->sudokuType == E_SudokuType::daily_challenges ? 60.0f : 0.0f,
-                          0);
+    _infoText->SetMargins(timer ? 60.0f : 0.0f, 0,
+                          saved->sudokuType == E_SudokuType::daily_challenges ? 60.0f : 0.0f, 0);
 }
 
 }  // namespace gridlark

@@ -11,7 +11,7 @@ class Text;
 namespace gridlark {
 
 class ContinueGameButtonElement final : public platform::Component {
-public:
+  public:
     // Set in the scene.
     platform::Text* _infoText = nullptr;
     platform::GameObject* _timerIconObject = nullptr;

@@ -61,8 +61,8 @@ DifficultyPickerScreen* BuildDifficultyPickerScreen(platform::GameObject* p_pare
         button->onClick.AddListener(choice.action);
         y -= 170;
     }
-    Button* cancel = boardui::SkinButton(sheet->gameObject(), "Cancel", "cancel", G::dialog_background_primary,
-                                         G::grayscale_dark, 40, 44);
+    Button* cancel = boardui::SkinButton(sheet->gameObject(), "Cancel", "cancel",
+                                         G::dialog_background_primary, G::grayscale_dark, 40, 44);
     ui::Place(cancel->gameObject(), {0.5f, 1}, {0, y - 10}, {500, 110});
     cancel->onClick.AddListener([buttons] { buttons->ButtonCancel(); });
 

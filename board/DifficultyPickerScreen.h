@@ -12,7 +12,7 @@ namespace gridlark {
 class NewGameButtonsManager;
 
 class DifficultyPickerScreen final : public ScreenBase {
-public:
+  public:
     NewGameButtonsManager* _newGameButtons = nullptr;
     void ShowScreen(bool p_Open) override { AnimateScreen(p_Open); }
 };

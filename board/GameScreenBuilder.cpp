@@ -86,7 +86,8 @@ SudokuSquareController* BuildCell(GameObject* p_board, Vector2 p_position, float
         Text* label = SkinText(notes, fmt::format("Note_{}", digit), std::to_string(digit), p_size * 0.27f,
                                G::board_text_note);
         const int i = digit - 1;
-        ui::Place(label->gameObject(), {0, 1}, {4 + noteCell * (i % 3) + noteCell / 2, -4 - noteCell * (i / 3) - noteCell / 2},
+        ui::Place(label->gameObject(), {0, 1},
+                  {4 + noteCell * (i % 3) + noteCell / 2, -4 - noteCell * (i / 3) - noteCell / 2},
                   {noteCell, noteCell});
         label->rectTransform().SetPivot({0.5f, 0.5f});
         auto* note = label->gameObject()->AddComponent<SudokuSquareNoteController>();
@@ -115,8 +116,9 @@ GameObject* BuildBoardGrid(GameObject* p_parent, const char* p_name, Vector2Int 
     card->rectTransform().Stretch();
     card->SetShadow(ShadowOf(G::board_border_primary_darker, 0.35f), {0, -10}, 40);
     const int boxGapsX = p_size.x / p_box.x - 1;
-    const float cell = (kDesign - 2 * kBoardPadding - boxGapsX * kBoxGap - (p_size.x - 1 - boxGapsX) * kCellGap) /
-                       static_cast<float>(p_size.x);
+    const float cell =
+        (kDesign - 2 * kBoardPadding - boxGapsX * kBoxGap - (p_size.x - 1 - boxGapsX) * kCellGap) /
+        static_cast<float>(p_size.x);
     for (int y = 0; y < p_size.y; ++y) {
         for (int x = 0; x < p_size.x; ++x) {
             const float left = kBoardPadding + x * (cell + kCellGap) + (x / p_box.x) * (kBoxGap - kCellGap);
@@ -172,7 +174,8 @@ SudokuNumberController* BuildNumberButton(GameObject* p_pad, int p_number, float
     return number;
 }
 
-GameObject* BuildNumberPad(GameObject* p_parent, const char* p_name, int p_count, SudokuNumbersManager*& o_manager) {
+GameObject* BuildNumberPad(GameObject* p_parent, const char* p_name, int p_count,
+                           SudokuNumbersManager*& o_manager) {
     GameObject* pad = ui::CreateStretched(p_parent, p_name);
     auto* manager = pad->AddComponent<SudokuNumbersManager>();
     auto* layout = pad->AddComponent<SudokuNumberButtonsLayout>();
@@ -331,7 +334,8 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     Image* tooltip = SkinImage(experience, "BonusTooltip", G::success, 24);
     ui::Place(tooltip->gameObject(), {0.5f, 0.5f}, {0, -70}, {240, 50});
     info->_bonusExperienceTooltip = &tooltip->rectTransform();
-    info->_bonusExperienceLabel = SkinText(tooltip->gameObject(), "Value", "", 28, G::dialog_background_primary, true);
+    info->_bonusExperienceLabel =
+        SkinText(tooltip->gameObject(), "Value", "", 28, G::dialog_background_primary, true);
     info->_bonusExperienceLabel->rectTransform().Stretch();
 
     GameObject* mistakes = InfoBox(bar, "Mistakes", 150);
@@ -344,7 +348,8 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     looks->_controlGroup = control;
     looks->_mistakesControl = control->AddComponent<BoardInfoMistakesControl>();
     looks->_mistakesControl->_gameData = game;
-    looks->_mistakesControl->_mistakesLabel = SkinText(control, "Label", "", 38, G::text_primary_light, false);
+    looks->_mistakesControl->_mistakesLabel =
+        SkinText(control, "Label", "", 38, G::text_primary_light, false);
     looks->_mistakesControl->_mistakesLabel->rectTransform().Stretch();
     GameObject* counter = ui::CreateStretched(mistakes, "HeartsCounter");
     looks->_heartsCounterGroup = counter;
@@ -354,7 +359,8 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     looks->_mistakesHeartsCounter->_groupPivot = &counterPivot->rectTransform();
     looks->_mistakesHeartsCounter->_gameData = game;
     Icon(counterPivot, "Heart", "favorite", 60, G::error);
-    looks->_mistakesHeartsCounter->_mistakesLabel = SkinText(counterPivot, "Label", "", 28, G::dialog_background_primary, true);
+    looks->_mistakesHeartsCounter->_mistakesLabel =
+        SkinText(counterPivot, "Label", "", 28, G::dialog_background_primary, true);
     looks->_mistakesHeartsCounter->_mistakesLabel->rectTransform().Stretch();
     GameObject* three = ui::CreateStretched(mistakes, "ThreeHearts");
     looks->_threeHeartsGroup = three;
@@ -382,8 +388,10 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     playPause->SetRaycastTarget(true);
     ui::Place(playPause->gameObject(), {0.5f, 0.5f}, {100, 0}, {72, 72});
     info->_playPauseGroup = playPause->gameObject();
-    info->_timerPlayIcon = Icon(playPause->gameObject(), "Play", "play_arrow", 46, G::board_action_button)->gameObject();
-    info->_timerPauseIcon = Icon(playPause->gameObject(), "Pause", "pause", 46, G::board_action_button)->gameObject();
+    info->_timerPlayIcon =
+        Icon(playPause->gameObject(), "Play", "play_arrow", 46, G::board_action_button)->gameObject();
+    info->_timerPauseIcon =
+        Icon(playPause->gameObject(), "Pause", "pause", 46, G::board_action_button)->gameObject();
     auto* playPauseButton = playPause->gameObject()->AddComponent<Button>();
     playPauseButton->SetTargetGraphic(playPause);
     playPauseButton->onClick.AddListener([info] { info->PlayPauseButton(); });
@@ -439,7 +447,8 @@ GameObject* BuildSolvedGroup(GameObject* p_board, GameScreenController* p_screen
     Icon(medal->gameObject(), "Icon", "emoji_events", 100, G::dialog_background_primary);
     Text* title = KeyText(card->gameObject(), "Title", "board_solved", 64, G::text_primary, true);
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -250}, {800, 90});
-    Button* home = boardui::SkinButton(card->gameObject(), "Home", "main", G::primary, G::dialog_background_primary, 50, 46);
+    Button* home = boardui::SkinButton(card->gameObject(), "Home", "main", G::primary,
+                                       G::dialog_background_primary, 50, 46);
     ui::Place(home->gameObject(), {0.5f, 0}, {0, 50}, {520, 120});
     home->onClick.AddListener([p_screen] { p_screen->SolvedHomeButton(); });
     group->SetActive(false);

@@ -100,9 +100,11 @@ void GameScreenController::ForEachSquare(const std::function<void(SudokuSquareCo
 }
 
 SudokuSquareController* GameScreenController::SquareAt(Position p_position) const {
-    if (p_position.x < 0 || p_position.y < 0 || p_position.x >= static_cast<int32_t>(_squaresGrid.size())) return nullptr;
+    if (p_position.x < 0 || p_position.y < 0 || p_position.x >= static_cast<int32_t>(_squaresGrid.size()))
+        return nullptr;
     const auto& column = _squaresGrid[static_cast<size_t>(p_position.x)];
-    return p_position.y < static_cast<int32_t>(column.size()) ? column[static_cast<size_t>(p_position.y)] : nullptr;
+    return p_position.y < static_cast<int32_t>(column.size()) ? column[static_cast<size_t>(p_position.y)]
+                                                              : nullptr;
 }
 
 void GameScreenController::ShowScreen(bool p_Open) {
@@ -121,7 +123,8 @@ void GameScreenController::ShowScreen(bool p_Open) {
     if (_solvedGroup) _solvedGroup->SetActive(false);
     PlayEntrance();
     InitBoard();
-    _startOfBoardHandle.Start(this, C_StartOfBoard(), platform::StartMode::Replace, platform::OwnerBinding::UntilFreed);
+    _startOfBoardHandle.Start(this, C_StartOfBoard(), platform::StartMode::Replace,
+                              platform::OwnerBinding::UntilFreed);
 }
 
 void GameScreenController::ActivateScreen(bool p_State) {
@@ -159,8 +162,14 @@ void GameScreenController::PlayEntrance() {
     boardCanvasGroup->SetAlpha(0);
     boardRectTransform->SetLocalScale({0.5f, 0.5f});
     boardRectTransform->SetAnchoredPosition({0, 0});
-    platform::tween::Fade(boardCanvasGroup, 1, 0.3).SetEase(Ease::OutQuad).SetDelay(0.2).SetId(SHOW_HIDE_TWEEN_ID);
-    platform::tween::Scale(*boardRectTransform, 1, 0.3).SetEase(Ease::OutBack).SetDelay(0.2).SetId(SHOW_HIDE_TWEEN_ID);
+    platform::tween::Fade(boardCanvasGroup, 1, 0.3)
+        .SetEase(Ease::OutQuad)
+        .SetDelay(0.2)
+        .SetId(SHOW_HIDE_TWEEN_ID);
+    platform::tween::Scale(*boardRectTransform, 1, 0.3)
+        .SetEase(Ease::OutBack)
+        .SetDelay(0.2)
+        .SetId(SHOW_HIDE_TWEEN_ID);
     _alignerHandle.Start(this, C_EnableAlignerForFrames(2));
 }
 
@@ -267,7 +276,8 @@ void GameScreenController::SelectedSquareHandle(Position p_SquarePosition) {
     _initialBoxYPos = GetBoxInitialPosY(sy);
     if (settings->HighlightAreas()) {
         for (int32_t x = 0; x < n; ++x) SquareAt({x, sy})->ChangeSquareStatus(S::GridNeighborsRelated);
-        for (int32_t y = 0; y < _boardGridSize.y; ++y) SquareAt({sx, y})->ChangeSquareStatus(S::GridNeighborsRelated);
+        for (int32_t y = 0; y < _boardGridSize.y; ++y)
+            SquareAt({sx, y})->ChangeSquareStatus(S::GridNeighborsRelated);
         for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y)
             for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x)
                 SquareAt({x, y})->ChangeSquareStatus(S::GridNeighborsRelated);
@@ -281,7 +291,8 @@ void GameScreenController::SelectedSquareHandle(Position p_SquarePosition) {
                 if (value == 0) continue;
                 const SudokuSquareData* data = game->SquareByPos(x, y);
                 if (data->inputNumber == value)
-                    cell->ChangeSquareStatus(y == sy || x == sx ? S::WrongNumberDuplicates : S::NumberDuplicates);
+                    cell->ChangeSquareStatus(y == sy || x == sx ? S::WrongNumberDuplicates
+                                                                : S::NumberDuplicates);
                 if (data->ExistNote(value)) cell->HighlightSelectedNoteNumber(value);
             }
         }
@@ -300,13 +311,15 @@ void GameScreenController::OnNoteMade(Position p_NoteCell, int32_t p_NoteNumber)
     SudokuGameSO* game = Game();
     for (int32_t y = 0; y < _boardGridSize.y; ++y)
         for (int32_t x = 0; x < _boardGridSize.x; ++x)
-            if ((y == p_NoteCell.y || x == p_NoteCell.x) && game->SquareByPos(x, y)->inputNumber == p_NoteNumber)
+            if ((y == p_NoteCell.y || x == p_NoteCell.x) &&
+                game->SquareByPos(x, y)->inputNumber == p_NoteNumber)
                 SquareAt({x, y})->Anim_WrongNoteNumber();
     _initialBoxXPos = GetBoxInitialPosX(p_NoteCell.x);
     _initialBoxYPos = GetBoxInitialPosY(p_NoteCell.y);
     for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y)
         for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x)
-            if (const SudokuSquareData* data = game->SquareByPos(x, y); data && data->inputNumber == p_NoteNumber)
+            if (const SudokuSquareData* data = game->SquareByPos(x, y);
+                data && data->inputNumber == p_NoteNumber)
                 SquareAt({x, y})->Anim_WrongNoteNumber();
 }
 

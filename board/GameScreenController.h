@@ -30,7 +30,7 @@ class SudokuNumbersManager;
 class SudokuSquareController;
 
 class GameScreenController final : public ScreenBase {
-public:
+  public:
     using Position = platform::Vector2Int;
 
     static constexpr const char* SHOW_HIDE_TWEEN_ID = "ShowHideGameScreenAnim";
@@ -91,7 +91,7 @@ public:
     // The button of the solved board: back to the dashboard.
     void SolvedHomeButton();
 
-private:
+  private:
     void ComputeBaseScale();
     void SubscribeEngineEvents();
     void ForEachSquare(const std::function<void(SudokuSquareController*)>& p_action) const;

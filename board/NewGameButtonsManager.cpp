@@ -26,11 +26,14 @@ void NewGameButtonsManager::StartGated(E_SudokuDifficulty p_difficulty) {
     PassGates([p_difficulty] { StartNewGame(p_difficulty); });
 }
 
-void NewGameButtonsManager::ButtonRestart() { PassGates([] { RestartGame(); }); }
+void NewGameButtonsManager::ButtonRestart() {
+    PassGates([] { RestartGame(); });
+}
 
 void NewGameButtonsManager::PassGates(std::function<void()> p_action) {
     SudokuStreakCounterSO* streak = DataManager::SudokuStreakCounter();
-    if (DataManager::ABTest()->SudokuStreakCounter() == AB_SudokuStreakCounter::A_Control || !streak->CanLoseStreak()) {
+    if (DataManager::ABTest()->SudokuStreakCounter() == AB_SudokuStreakCounter::A_Control ||
+        !streak->CanLoseStreak()) {
         InterstitialGate(std::move(p_action));
         return;
     }
@@ -58,7 +61,8 @@ void NewGameButtonsManager::CloseMenus() {
 
 void NewGameButtonsManager::StartNewGame(E_SudokuDifficulty p_difficulty) {
     SudokuGameSO* game = DataManager::GameData();
-    if (FromGameOver()) DataManager::UserProgress()->ResetWinStreak(E_SudokuType::normal, game->GameDifficulty());
+    if (FromGameOver())
+        DataManager::UserProgress()->ResetWinStreak(E_SudokuType::normal, game->GameDifficulty());
     game->CreateNewSudokuBoard(p_difficulty);
     CloseMenus();
     ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
@@ -70,12 +74,14 @@ void NewGameButtonsManager::RestartGame() {
     const bool fromGameOver = FromGameOver();
     if (DataManager::SudokuSavedData()->sudokuType == E_SudokuType::daily_challenges) {
         if (fromGameOver)
-            DataManager::UserProgress()->ResetWinStreak(E_SudokuType::daily_challenges, game->GameDifficulty());
+            DataManager::UserProgress()->ResetWinStreak(E_SudokuType::daily_challenges,
+                                                        game->GameDifficulty());
         DataManager::DailyChallenge()->RestartSavedChallenge();
         game->PlayDailyChallenge();
         ScreensManager::Instance->CloseAllScreens();
     } else {
-        if (fromGameOver) DataManager::UserProgress()->ResetWinStreak(E_SudokuType::normal, game->GameDifficulty());
+        if (fromGameOver)
+            DataManager::UserProgress()->ResetWinStreak(E_SudokuType::normal, game->GameDifficulty());
         game->RestartSavedSudokuBoard();
         CloseMenus();
     }
@@ -101,10 +107,14 @@ void NewGameButtonsManager::ButtonCancel() { ScreensManager::Instance->CloseCurr
 
 void NewGameButtonsManager::TriggerNewGameByDifficulty(E_SudokuDifficulty p_Difficulty) {
     switch (p_Difficulty) {
-        case E_SudokuDifficulty::medium: return ButtonMedium();
-        case E_SudokuDifficulty::hard: return ButtonHard();
-        case E_SudokuDifficulty::expert: return ButtonExpert();
-        default: return ButtonEasy();
+        case E_SudokuDifficulty::medium:
+            return ButtonMedium();
+        case E_SudokuDifficulty::hard:
+            return ButtonHard();
+        case E_SudokuDifficulty::expert:
+            return ButtonExpert();
+        default:
+            return ButtonEasy();
     }
 }
 

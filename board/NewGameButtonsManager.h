@@ -8,7 +8,7 @@
 namespace gridlark {
 
 class NewGameButtonsManager final : public platform::Component {
-public:
+  public:
     void ButtonEasy() { StartGated(E_SudokuDifficulty::easy); }
     void ButtonMedium() { StartGated(E_SudokuDifficulty::medium); }
     void ButtonHard() { StartGated(E_SudokuDifficulty::hard); }
@@ -18,7 +18,7 @@ public:
     void ButtonCancel();
     void TriggerNewGameByDifficulty(E_SudokuDifficulty p_Difficulty);
 
-private:
+  private:
     void StartGated(E_SudokuDifficulty p_difficulty);
     // The puzzle-streak gate, then the interstitial gate, then the action.
     static void PassGates(std::function<void()> p_action);

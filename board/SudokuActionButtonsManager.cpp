@@ -42,8 +42,8 @@ void Hide(std::initializer_list<GameObject*> p_objects) {
 }
 
 // The count badge with the count, else the coin badge when the coins buy one, else the ad badge.
-void ShowBadge(int32_t p_count, bool p_canBuy, GameObject* p_amount, platform::Text* p_label, GameObject* p_coins,
-               GameObject* p_ads) {
+void ShowBadge(int32_t p_count, bool p_canBuy, GameObject* p_amount, platform::Text* p_label,
+               GameObject* p_coins, GameObject* p_ads) {
     Hide({p_amount, p_coins, p_ads});
     if (p_count > 0) {
         p_amount->SetActive(true);
@@ -88,8 +88,8 @@ void SudokuActionButtonsManager::InitActionButtons() {
     UpdateNotesMarks();
     RedrawBoosters();
     if (megaBombObject)
-        megaBombObject->SetActive(GameManager::Instance &&
-                                  GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development);
+        megaBombObject->SetActive(GameManager::Instance && GameManager::Instance->gameEnvironmentType ==
+                                                               E_GameEnvironment::Development);
     _loaderAdGroup->SetActive(false);
     PlaceButtons();
 }
@@ -98,7 +98,8 @@ void SudokuActionButtonsManager::InitActionButtons() {
 void SudokuActionButtonsManager::PlaceButtons() {
     std::vector<platform::RectTransform*> shown;
     for (size_t i = 0; i < gameObject()->childCount(); ++i)
-        if (GameObject* child = gameObject()->GetChild(i); child->activeSelf()) shown.push_back(&child->rectTransform());
+        if (GameObject* child = gameObject()->GetChild(i); child->activeSelf())
+            shown.push_back(&child->rectTransform());
     float width = 0;
     for (platform::RectTransform* button : shown) width += button->sizeDelta().x;
     width += BUTTON_SPACING * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
@@ -130,8 +131,8 @@ void SudokuActionButtonsManager::UpdateMagicNotesButtonsState() {
 }
 
 void SudokuActionButtonsManager::UpdateHintsButtonState(int32_t p_hints) {
-    ShowBadge(p_hints, Inventory()->HasCoinsToBuyHints(), hintsAmountObject, hintsAmountLabel, hintsCoinsObject,
-              hintsAdsObject);
+    ShowBadge(p_hints, Inventory()->HasCoinsToBuyHints(), hintsAmountObject, hintsAmountLabel,
+              hintsCoinsObject, hintsAdsObject);
 }
 
 void SudokuActionButtonsManager::UpdateBombState() {
@@ -147,8 +148,8 @@ void SudokuActionButtonsManager::UpdateBombState() {
 }
 
 void SudokuActionButtonsManager::UpdateBombsButtonState(int32_t p_bombs) {
-    ShowBadge(p_bombs, Inventory()->HasCoinsToBuyBombs(), bombsAmountObject, bombsAmountLabel, bombsCoinsObject,
-              bombsAdsObject);
+    ShowBadge(p_bombs, Inventory()->HasCoinsToBuyBombs(), bombsAmountObject, bombsAmountLabel,
+              bombsCoinsObject, bombsAdsObject);
 }
 
 void SudokuActionButtonsManager::UndoButton() {
@@ -232,9 +233,8 @@ void SudokuActionButtonsManager::ShowRewardedAdFor(Booster p_booster) {
     AdsManager::ShowRewardedAd([this] { CheckRewardedAdStatus(); },
                                [this, p_booster] {
                                    if (_gameScreen) _gameScreen->ChangeCanBackButtonCloseScreen(false);
-                                   platform::Scheduler::Current().CallDelayed(this, 0.5, [this, p_booster] {
-                                       UseBoosterByAd(p_booster);
-                                   });
+                                   platform::Scheduler::Current().CallDelayed(
+                                       this, 0.5, [this, p_booster] { UseBoosterByAd(p_booster); });
                                });
 }
 
@@ -274,7 +274,8 @@ platform::Routine SudokuActionButtonsManager::C_CheckRewardedAdStatus() {
         }
         co_await Wait::Seconds(1);
         if (++_adRetryCount >= kMaxAdPolls) {
-            if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoVideoAvailable);
+            if (ScreensManager::Instance)
+                ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoVideoAvailable);
             _loaderAdGroup->SetActive(false);
             AdsManager::RequestRewardedAd();
             co_return;

@@ -20,7 +20,7 @@ namespace gridlark {
 class GameScreenController;
 
 class SudokuActionButtonsManager final : public platform::Component {
-public:
+  public:
     enum class Booster : int32_t { Hint, Bomb, MagicNotes };
 
     static constexpr float BUTTON_SPACING = 18;
@@ -72,7 +72,7 @@ public:
     bool IsCheckingRewardedAd() const { return _rewardedAdsStatusHandle.IsRunning(); }
     int32_t AdRetryCount() const { return _adRetryCount; }
 
-private:
+  private:
     void UpdateNotesMarks();
     void RedrawBoosters();
     void BombUseAction();

@@ -27,7 +27,8 @@ SudokuGameSO* Game() { return DataManager::GameData(); }
 SettingsSO* Settings() { return DataManager::Settings(); }
 
 std::string Replace(std::string p_text, std::string_view p_key, std::string_view p_value) {
-    if (const size_t at = p_text.find(p_key); at != std::string::npos) p_text.replace(at, p_key.size(), p_value);
+    if (const size_t at = p_text.find(p_key); at != std::string::npos)
+        p_text.replace(at, p_key.size(), p_value);
     return p_text;
 }
 
@@ -149,7 +150,9 @@ void SudokuBoardInfoManager::GamePauseHandle(bool p_paused) {
     if (p_paused) {
         _boardPlayCanvasGroup->SetAlpha(0);
         _boardPlayButton->SetActive(true);
-        platform::tween::Fade(_boardPlayCanvasGroup, 1, 0.2).SetEase(platform::Ease::OutQuad).SetId(kBoardPlayTweenId);
+        platform::tween::Fade(_boardPlayCanvasGroup, 1, 0.2)
+            .SetEase(platform::Ease::OutQuad)
+            .SetId(kBoardPlayTweenId);
     } else if (_boardPlayButton->activeSelf()) {
         platform::tween::Fade(_boardPlayCanvasGroup, 0, 0.2)
             .SetEase(platform::Ease::OutQuad)
@@ -170,7 +173,8 @@ void SudokuBoardInfoManager::PlayPauseButton() {
 void SudokuBoardInfoManager::ShowBonusTimer() {
     SudokuGameSO* game = Game();
     if (!Settings()->UseTimer() || !Settings()->DisplayExperience() || !game->ExperienceSystem()) return;
-    const int32_t bonus = game->ExperienceSystem()->GetTimeExperienceBonus(game->GameDifficulty(), game->GameTime());
+    const int32_t bonus =
+        game->ExperienceSystem()->GetTimeExperienceBonus(game->GameDifficulty(), game->GameTime());
     if (bonus <= 0) return;
     _bonusExperienceLabel->SetText(
         Replace(LocalizationManager::GetKeyValue("time_bonus_value"), "{value}", std::to_string(bonus)));

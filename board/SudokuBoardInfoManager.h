@@ -20,7 +20,7 @@ class BoardInfoScore;
 class BoardInfoSudokuStreak;
 
 class SudokuBoardInfoManager final : public platform::Component {
-public:
+  public:
     // Set in the scene.
     BoardInfoSudokuStreak* _sudokuStreakManager = nullptr;
     BoardInfoScore* _scoreManager = nullptr;
@@ -52,7 +52,7 @@ public:
     void AlignElementsUpdate();
     void PlayPauseButton();
 
-private:
+  private:
     void UpdateLabel();
     void UpdateMistakesVisibility();
     void GamePauseHandle(bool p_paused);

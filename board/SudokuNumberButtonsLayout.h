@@ -11,7 +11,7 @@ class RectTransform;
 namespace gridlark {
 
 class SudokuNumberButtonsLayout final : public platform::Component {
-public:
+  public:
     static constexpr float CORE_BUTTON_WIDTH = 132;
     static constexpr float CORE_SPACING = 4;
     static constexpr float NEW_BUTTON_WIDTH = 120;
@@ -22,7 +22,7 @@ public:
 
     void InitButtonsLayout();
 
-private:
+  private:
     void Place(float p_width, float p_spacing);
 };
 

@@ -39,15 +39,18 @@ void SudokuNumberController::InitNumberData() {
     using V = AB_NumberButtonsDesigns;
     const V variant = DataManager::ABTest()->NumberButtonsDesigns();
     if (variant == V::None) return;
-    const bool darker = variant == V::C_Shadow || variant == V::E_Narrow_Shadow || variant == V::G_Shadow_BlackCounter ||
-                        variant == V::H_Narrow_Shadow_BlackCounter;
+    const bool darker = variant == V::C_Shadow || variant == V::E_Narrow_Shadow ||
+                        variant == V::G_Shadow_BlackCounter || variant == V::H_Narrow_Shadow_BlackCounter;
     const bool blackCounter = variant == V::D_BlackCounter || variant == V::F_Narrow_BlackCounter ||
-                              variant == V::G_Shadow_BlackCounter || variant == V::H_Narrow_Shadow_BlackCounter;
+                              variant == V::G_Shadow_BlackCounter ||
+                              variant == V::H_Narrow_Shadow_BlackCounter;
     SetShadow(darker);
     _counterLabelSkinModifier->ChangeColor(blackCounter ? E_SkinGroup::board_text : E_SkinGroup::grayscale);
 }
 
-void SudokuNumberController::UpdateNumberData() { LightningModeSwitchHandle(Game()->IsLightningModeActive()); }
+void SudokuNumberController::UpdateNumberData() {
+    LightningModeSwitchHandle(Game()->IsLightningModeActive());
+}
 
 void SudokuNumberController::SetLook(float p_alpha, float p_scale) {
     _mainCanvasGroup->SetAlpha(p_alpha);

@@ -21,7 +21,7 @@ namespace gridlark {
 class SkinModifier;
 
 class SudokuNumberController final : public platform::Component {
-public:
+  public:
     static constexpr float MAGIC_NUMBER_SHRINK_SCALE = 0.8f;
 
     // Set in the scene.
@@ -54,7 +54,7 @@ public:
 
     E_NumberButtonStatus ButtonStatus() const { return _status; }
 
-private:
+  private:
     void LightningModeSwitchHandle(bool p_state);
     void LightningModeNumberSelectHandle(int32_t p_number);
     void ShowCheckmark(bool p_show);

@@ -41,18 +41,21 @@ void SudokuNumbersManager::UpdateNumberButtons() {
 void SudokuNumbersManager::ButtonsStatusHandle() {
     SudokuGameSO* game = DataManager::GameData();
     if (game->NumberInputMode() == E_NumberInputMode::Note) {
-        for (SudokuNumberController* button : _numberButtonsList) button->SetButtonStatus(E_NumberButtonStatus::NoteActive);
+        for (SudokuNumberController* button : _numberButtonsList)
+            button->SetButtonStatus(E_NumberButtonStatus::NoteActive);
         return;
     }
     for (size_t i = 0; i < _numberButtonsList.size(); ++i) {
         const bool hidden = game->IsNumberAvailableForInput(static_cast<int32_t>(i) + 1);
-        _numberButtonsList[i]->SetButtonStatus(hidden ? E_NumberButtonStatus::Inactive : E_NumberButtonStatus::Active);
+        _numberButtonsList[i]->SetButtonStatus(hidden ? E_NumberButtonStatus::Inactive
+                                                      : E_NumberButtonStatus::Active);
     }
 }
 
 void SudokuNumbersManager::ChangeInputModeHandle(E_NumberInputMode p_mode) {
     if (p_mode == E_NumberInputMode::Note) {
-        for (SudokuNumberController* button : _numberButtonsList) button->SetButtonStatus(E_NumberButtonStatus::NoteActive);
+        for (SudokuNumberController* button : _numberButtonsList)
+            button->SetButtonStatus(E_NumberButtonStatus::NoteActive);
     } else {
         ButtonsStatusHandle();
     }
@@ -68,7 +71,8 @@ void SudokuNumbersManager::EvaluateInputNumberHandle(int32_t p_correctNumber) {
 }
 
 void SudokuNumbersManager::ButtonStatusChangedHandle() {
-    if (ScreensManager::Instance && ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game)) ButtonsStatusHandle();
+    if (ScreensManager::Instance && ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game))
+        ButtonsStatusHandle();
 }
 
 }  // namespace gridlark

@@ -13,7 +13,7 @@ class SudokuNumberController;
 class SudokuNumberButtonsLayout;
 
 class SudokuNumbersManager final : public platform::Component {
-public:
+  public:
     // Set in the scene: the buttons in number order, 1 first.
     std::vector<SudokuNumberController*> _numberButtonsList;
     SudokuNumberButtonsLayout* _numberButtonsLayout = nullptr;
@@ -25,7 +25,7 @@ public:
     void InitButtons();
     void UpdateNumberButtons();
 
-private:
+  private:
     void ButtonsStatusHandle();
     void ChangeInputModeHandle(E_NumberInputMode p_mode);
     void EvaluateInputNumberHandle(int32_t p_correctNumber);

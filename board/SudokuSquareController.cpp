@@ -56,7 +56,7 @@ void SudokuSquareController::UpdateSquareValues() {
     if (data->inputNumber != 0) {
         _valueLabel->SetText(std::to_string(data->inputNumber));
         if (!QuorrelOwnsTextColor()) {
-            const G group = !data->IsUserFillType() ? G::board_text
+            const G group = !data->IsUserFillType()  ? G::board_text
                             : data->IsInputCorrect() ? G::board_text_correct
                                                      : G::board_text_error;
             _valueSkinModifier->ChangeColor(group);
@@ -155,7 +155,10 @@ void SudokuSquareController::Pop(E_SkinGroup p_group) {
     KillValueTweens();
     _backgroundSkinModifier->ForceChangeColor(p_group);
     platform::tween::Scale(*_valueRectTransform, 1.3f, 0.3).SetEase(Ease::OutQuad).SetId(_tweenId);
-    platform::tween::Scale(*_valueRectTransform, 1.0f, 0.2).SetEase(Ease::InSine).SetDelay(0.3).SetId(_tweenId);
+    platform::tween::Scale(*_valueRectTransform, 1.0f, 0.2)
+        .SetEase(Ease::InSine)
+        .SetDelay(0.3)
+        .SetId(_tweenId);
     _backgroundSkinModifier->FadeColor(_backgroundSkinModifier->skinGroup, 1.2f);
 }
 
@@ -191,7 +194,9 @@ void SudokuSquareController::AnimateSquare(E_SquareAnim p_anim) {
             break;
         case E_SquareAnim::FadeIn:
             KillValueTweens();
-            platform::tween::Fade(_valueCanvasGroup, 1, TWEEN_FADE_TIME).SetEase(Ease::OutQuad).SetId(_tweenId);
+            platform::tween::Fade(_valueCanvasGroup, 1, TWEEN_FADE_TIME)
+                .SetEase(Ease::OutQuad)
+                .SetId(_tweenId);
             Flash(G::board_primary_highlight, 0.3f);
             break;
         case E_SquareAnim::FadeOut:
@@ -222,7 +227,10 @@ void SudokuSquareController::Anim_Selected_Slam() {
 
 platform::Routine SudokuSquareController::C_Slam() {
     platform::tween::Scale(*_valueRectTransform, 1.5f, 0.3).SetEase(Ease::InSine).SetId(_tweenId);
-    platform::tween::Scale(*_valueRectTransform, 1.0f, 0.15).SetEase(Ease::OutBack).SetDelay(0.4).SetId(_tweenId);
+    platform::tween::Scale(*_valueRectTransform, 1.0f, 0.15)
+        .SetEase(Ease::OutBack)
+        .SetDelay(0.4)
+        .SetId(_tweenId);
     Flash(G::board_primary_dark, 1.2f);
     co_await Wait::Seconds(0.55);
 }

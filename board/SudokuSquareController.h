@@ -28,7 +28,7 @@ class SudokuSquareNoteController;
 class SudokuSquareQuorrelAnim;
 
 class SudokuSquareController final : public platform::Component, public platform::IPointerDownHandler {
-public:
+  public:
     static constexpr float TWEEN_FADE_TIME = 0.3f;
 
     // Set in the scene.
@@ -65,7 +65,7 @@ public:
 
     void OnPointerDown(platform::PointerEventData& p_data) override;
 
-private:
+  private:
     void ResetNoteNumbersStyle();
     void KillValueTweens();
     // Shows the group at once without keeping it, then fades back to the kept group.

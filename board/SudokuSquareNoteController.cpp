@@ -32,7 +32,9 @@ void SudokuSquareNoteController::ShowForced(bool p_status) { _canvasGroup->SetAl
 
 void SudokuSquareNoteController::ShowFaded(bool p_status) {
     if (!_tweenId.empty()) platform::Tweens::Current().Kill(_tweenId);
-    platform::tween::Fade(_canvasGroup, p_status ? 1 : 0, 0.4).SetEase(platform::Ease::OutQuad).SetId(_tweenId);
+    platform::tween::Fade(_canvasGroup, p_status ? 1 : 0, 0.4)
+        .SetEase(platform::Ease::OutQuad)
+        .SetId(_tweenId);
 }
 
 bool SudokuSquareNoteController::IsShown() const { return _canvasGroup->alpha() > 0; }

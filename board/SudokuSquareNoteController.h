@@ -14,7 +14,7 @@ namespace gridlark {
 class SkinModifier;
 
 class SudokuSquareNoteController final : public platform::Component {
-public:
+  public:
     // Set in the scene.
     platform::Text* _valueLabel = nullptr;
     platform::CanvasGroup* _canvasGroup = nullptr;
@@ -29,7 +29,7 @@ public:
     void ShowFaded(bool p_status);
     bool IsShown() const;
 
-private:
+  private:
     std::string _tweenId;
 };
 

@@ -20,7 +20,7 @@ namespace gridlark {
 class SkinModifier;
 
 class SudokuSquareQuorrelAnim final : public platform::Component {
-public:
+  public:
     // Set in the scene.
     platform::RectTransform* _pivotRectTransform = nullptr;
     platform::CanvasGroup* _canvasGroup = nullptr;
@@ -37,7 +37,7 @@ public:
     void Animate(E_SkinGroup p_InitialSkinGroup);
     bool IsAnimationRunning() const { return _animHandler.IsRunning(); }
 
-private:
+  private:
     platform::Routine C_Animate(E_SkinGroup p_InitialSkinGroup);
     // The shapes from the circle to the box, each with rounder corners than the next.
     std::array<platform::GameObject*, 5> Shapes() const;

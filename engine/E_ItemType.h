@@ -16,11 +16,16 @@ enum class E_ItemType : int32_t {
 // The value name ("coins", "hint", "bomb", "magic_note", "none").
 constexpr std::string_view ItemTypeName(E_ItemType p_type) {
     switch (p_type) {
-        case E_ItemType::coins: return "coins";
-        case E_ItemType::hint: return "hint";
-        case E_ItemType::bomb: return "bomb";
-        case E_ItemType::magic_note: return "magic_note";
-        case E_ItemType::none: break;
+        case E_ItemType::coins:
+            return "coins";
+        case E_ItemType::hint:
+            return "hint";
+        case E_ItemType::bomb:
+            return "bomb";
+        case E_ItemType::magic_note:
+            return "magic_note";
+        case E_ItemType::none:
+            break;
     }
     return "none";
 }

@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class GameResultSO final : public platform::DataAsset {
-public:
+  public:
     int32_t currentCoins = 0;
     int32_t currentExperience = 0;
     int32_t earnedExperience = 0;
@@ -31,7 +31,7 @@ public:
     void ResetData();
     bool HasEarnedExperience() const { return earnedExperience != 0; }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

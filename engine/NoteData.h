@@ -5,7 +5,7 @@
 namespace gridlark {
 
 class NoteData {
-public:
+  public:
     bool isManualNote = false;
     int32_t noteValue = 0;
 

@@ -9,7 +9,7 @@
 namespace gridlark {
 
 class RoutineInputBlock {
-public:
+  public:
     // Blocks input on the interface unless this routine already holds the block.
     void Hold();
     // Lets input through when this routine holds the block.
@@ -18,17 +18,17 @@ public:
 
     // Releases the block when the routine frame that owns it is freed.
     class Scope {
-    public:
+      public:
         explicit Scope(std::shared_ptr<RoutineInputBlock> p_block) : _block(std::move(p_block)) {}
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope() { _block->Release(); }
 
-    private:
+      private:
         std::shared_ptr<RoutineInputBlock> _block;
     };
 
-private:
+  private:
     static inline int _heldCount = 0;  // blocks held by all routines
     bool _isHeld = false;
 };

@@ -2,8 +2,8 @@
 // The board engine: the running game around its board. One instance for the whole run, handed out by
 // DataManager::GameData(). The rules of the board are SudokuBoard's: the engine sends it the moves and
 // turns what each move reports into events, experience, score, sounds and saves. Views drive it by plain
-// calls and redraw from its static events; it holds no reference to any view. It is not itself persistent: the saved game is written from it and
-// read back into it by the board operations.
+// calls and redraw from its static events; it holds no reference to any view. It is not itself persistent:
+// the saved game is written from it and read back into it by the board operations.
 //
 // Positions are (x, y): x the column, y the row, both in the order of the level strings; (-1, -1) is
 // no selection. Every entry point checks its positions, numbers and difficulties: input outside the
@@ -43,7 +43,7 @@ class ScoreSystemSO;
 class SudokuSaveSystemSO;
 
 class SudokuGameSO final : public platform::DataAsset {
-public:
+  public:
     using Position = platform::Vector2Int;
     using SquareRef = std::shared_ptr<SudokuSquareData>;
     using UndoRef = std::shared_ptr<UndoActions>;
@@ -191,10 +191,10 @@ public:
     // Stops the timer for good, with every other routine of the board.
     void FinishGameTimer();
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Kills the timer, bomb and auto-complete routines of the board: a board operation or the end of
     // the game is the one place that stops them.
     void StopBoardRoutines();
@@ -273,7 +273,7 @@ private:
     ABTestSO* _abTest = nullptr;
 
     // ---- Boosters: hint, magic notes, bomb, mega bomb (SudokuGameSO.Boosters.cpp) ----
-public:
+  public:
     // Pays a hint and fills the selected square with its correct number.
     void SetHintNumber();
     // Pays magic notes and notes every candidate in every empty square.
@@ -288,7 +288,7 @@ public:
     // and a fixed square from then on.
     void SetNumberToSquare(Position p_position);
 
-private:
+  private:
     // What differs between the squares of a bomb, a mega bomb and automatic completion.
     enum class E_RoutineScoring { Never, WhenBoostersScore, Always };
     struct RoutineFillStyle {
@@ -317,30 +317,30 @@ private:
     std::shared_ptr<RoutineInputBlock> _bombInputBlock;
 
     // ---- Automatic completion (SudokuGameSO.AutoComplete.cpp) ----
-public:
+  public:
     // Stops a bomb (its squares stay filled) and fills every unsolved square from the last row up.
     void UseAutoComplete();
 
-private:
+  private:
     platform::Routine C_UseAutoComplete();
 
     std::vector<Position> _autoCompleteSquaresList;
     std::shared_ptr<RoutineInputBlock> _autoCompleteInputBlock;
 
     // ---- Undo (SudokuGameSO.Undo.cpp) ----
-public:
+  public:
     // Takes back the newest step: its squares return to their snapshots and its experience goes back.
     void UndoBoardAction();
     bool IsUndoListEmpty() const { return _undoQueueList.empty(); }
 
-private:
+  private:
     UndoRef _cachedUndoAction;
     // The step of the bomb or automatic completion square being filled: every amount earned by the
     // routine adds up in it, so that undoing the routine takes back all it earned.
     UndoRef _routineUndoStep;
 
     // ---- Lightning input mode (SudokuGameSO.Lightning.cpp) ----
-public:
+  public:
     void SwitchLightningMode();
     void TurnOffLightningMode();
     // Picks the number (0 when it is complete); an x below 0 asks for a square holding it.
@@ -352,7 +352,7 @@ public:
     void ChooseNextLightningNumber(int32_t p_number);
     void SelectNextLightningSquare(int32_t p_number);
 
-private:
+  private:
     bool HasCompletedLightningNumber(int32_t p_number) {
         return _isLightningModeActive && NumberLeftAmount(p_number) == 0;
     }
@@ -360,7 +360,7 @@ private:
     Position _cachedVector2 = kNoPosition;
 
     // ---- Game timer, pause and second chance (SudokuGameSO.Timer.cpp) ----
-public:
+  public:
     void StartGameTimer();
     // Pause and resume the timer together with a running bomb, which gives input back while paused.
     void PauseGameTimer();
@@ -368,7 +368,7 @@ public:
     bool IsGamePaused() const { return _gameTimeHandler.IsPaused(); }
     void UseSecondChance(E_SecondChanceType p_currency);
 
-private:
+  private:
     platform::Routine C_GameTimer();
 };
 

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class SudokuSquareData {
-public:
+  public:
     int32_t inputNumber = 0;         // 0 = empty; the given digit of a prefilled square
     int32_t inputNumberCounter = 0;  // numbers placed by the player since the board was built or loaded
     int32_t correctNumber = 0;

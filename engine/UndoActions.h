@@ -10,7 +10,7 @@ namespace gridlark {
 
 // The snapshot of one square. The notes are shared with the square: notes never change once made.
 class SquareState {
-public:
+  public:
     platform::Vector2Int squarePosition;
     SudokuSquareData squareData;
 
@@ -26,7 +26,7 @@ public:
 };
 
 class UndoActions {
-public:
+  public:
     float experience = 0;
     std::vector<SquareState> squaresStateList;
 

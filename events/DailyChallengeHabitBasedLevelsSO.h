@@ -17,7 +17,7 @@ class DailyChallengeHabitBasedLevelsSO final : public platform::DataAsset, publi
     void ResetData() override;
 
     // Records the difficulty of a won game that was not a daily challenge.
-    void RegisterNewDifficulty(E_SudokuDifficulty) {}
+    void RegisterNewDifficulty(E_SudokuDifficulty p_difficulty);
 
   protected:
     void OnEnable() override { ResetData(); }

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class DailyRewardSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(DailyRewardSO)
     void Fields(auto& v) { v("_lastDailyRewardReceivedDate", _lastDailyRewardReceivedDate); }
     // The earliest date: the gift is ready.
@@ -22,10 +22,10 @@ public:
     // The local time now becomes the last gift time; saves.
     void SetLastDailyRewardReceivedDate();
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     std::string _lastDailyRewardReceivedDate;
 };
 

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class DailyStreakCounterSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(DailyStreakCounterSO)
     void Fields(auto& v) {
         v("_streakAmount", _streakAmount);
@@ -24,12 +24,12 @@ public:
     // The last counted day lies two or more local days before today, with a streak running.
     bool IsStreakLost() const;
     // Registers a won game in the weekly streak; the week's rules arrive with the event.
-    void RegisterStreak() {}
+    void RegisterStreak();
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     int32_t _streakAmount = 0;
     SimpleDate _lastStreakDate = SimpleDate(1, 1, 1);
 };

@@ -10,15 +10,15 @@
 namespace gridlark {
 
 class RoadmapEventsSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(RoadmapEventsSO)
     void Fields(auto&) {}
     void ResetData() override;
 
     // Counts one more completed level of the current event; saves. The event arrives with its store.
-    void CompleteLevel() {}
+    void CompleteLevel();
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

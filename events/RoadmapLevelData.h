@@ -7,7 +7,7 @@
 namespace gridlark {
 
 class RoadmapLevelData {
-public:
+  public:
     E_SudokuDifficulty difficulty = E_SudokuDifficulty::easy;
     int32_t sudokuId = 0;  // the level's id in the level store
 };

@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class RoadmapLevelsSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(RoadmapLevelsSO)
     void Fields(auto&) {}
     void ResetData() override;
@@ -18,9 +18,9 @@ public:
     // The first path position not yet completed; -1 for an empty path. The path arrives with the event.
     int32_t LastCompleteIndex() const { return -1; }
     // Completes the level at LastCompleteIndex; saves. The path arrives with the event.
-    void CompleteLevel() {}
+    void CompleteLevel();
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

@@ -1,14 +1,27 @@
 #include "events/WinStreakEventSO.h"
 
+#include "platform/core/Log.h"
+
 namespace gridlark {
 
 void WinStreakEventSO::ResetData() {}
 
 E_SudokuDifficulty WinStreakEventSO::GetLevelDifficulty(int32_t p_level) const {
     using D = E_SudokuDifficulty;
-    static constexpr D kByLevel[8] = {D::easy, D::easy, D::medium, D::easy, D::easy, D::medium, D::easy, D::hard};
+    static constexpr D kByLevel[8] = {D::easy, D::easy,   D::medium, D::easy,
+                                      D::easy, D::medium, D::easy,   D::hard};
     const int32_t index = p_level % 8;
     return index < 0 ? D::hard : kByLevel[index];
+}
+
+void WinStreakEventSO::LevelFailed() {
+    platform::Log::WarningOnce(
+        "[WinStreakEvent] The win-streak tower is not built yet; a lost tower game is not recorded");
+}
+
+void WinStreakEventSO::LevelWon() {
+    platform::Log::WarningOnce(
+        "[WinStreakEvent] The win-streak tower is not built yet; a won tower game is not recorded");
 }
 
 }  // namespace gridlark

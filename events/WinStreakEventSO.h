@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class WinStreakEventSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(WinStreakEventSO)
     void Fields(auto&) {}
     void ResetData() override;
@@ -19,11 +19,11 @@ public:
     // The difficulty of a tower level; the difficulties repeat every 8 levels.
     E_SudokuDifficulty GetLevelDifficulty(int32_t p_level) const;
     // A tower game lost at its third mistake; the tower's progress arrives with the event.
-    void LevelFailed() {}
+    void LevelFailed();
     // A tower game solved; the tower's progress arrives with the event.
-    void LevelWon() {}
+    void LevelWon();
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

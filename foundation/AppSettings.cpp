@@ -71,8 +71,9 @@ Loaded Load() {
     if (std::optional<E_GameEnvironment> named = EnvironmentNamed(environment)) {
         loaded.environment = *named;
     } else {
-        Log::Errorf("[Settings] \"environment\" \"{}\" is neither Development nor Production; Production is used",
-                    environment);
+        Log::Errorf(
+            "[Settings] \"environment\" \"{}\" is neither Development nor Production; Production is used",
+            environment);
     }
     ApplyEnvironmentVariable(loaded);
     ReadKey(*json, "translationHost", loaded.translationHost);

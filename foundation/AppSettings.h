@@ -21,7 +21,7 @@ struct BackendSettings {
 };
 
 class AppSettings {
-public:
+  public:
     static E_GameEnvironment Environment();
     static const BackendSettings& Backend();
     // The base address of the translation server that refreshes the language files.

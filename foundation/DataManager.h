@@ -65,14 +65,14 @@ class WinStreakEventSO;
 // Declares a store's static accessor and the reference it reads. The accessor does no check: it is valid
 // once the registry has woken, and the registry builder sets the reference before that, for good.
 #define GRIDLARK_DATA_STORE(Type, Accessor, reference)                \
-public:                                                               \
+  public:                                                             \
     static gridlark::Type* Accessor() { return Instance->reference; } \
                                                                       \
-private:                                                              \
+  private:                                                            \
     gridlark::Type* reference = nullptr;
 
 class DataManager final : public platform::Component {
-public:
+  public:
     enum class E_EncryptType : int32_t { NoEncrypt = 0, Encrypt = 1 };
 
     // The registry, set when it wakes; a later registry replaces it.
@@ -131,7 +131,7 @@ public:
     GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_IS, _bidFloorRequestBonus_IS)
     GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_RV, _bidFloorRequestBonus_RV)
 
-public:
+  public:
     // How each persistent store is loaded and erased.
     const StoreTable& Stores() const { return *_stores; }
 
@@ -172,7 +172,7 @@ public:
     // The raw text of the store's file, not decrypted; empty when there is none.
     static std::string GetTextFromLoad(const IDataContainer& p_store);
 
-private:
+  private:
     friend DataManager* BuildDataRegistry(E_GameEnvironment p_environment);
 
     E_GameEnvironment _gameEnvironment = E_GameEnvironment::Development;

@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class DateTimeUtils {
-public:
+  public:
     static constexpr std::string_view FORMAT_DATE = "yyyy-MM-dd HH:mm:ss";
     static constexpr std::string_view FORMAT_TIMESPAN = "dd\\:hh\\:mm\\:ss";
 

@@ -1,9 +1,8 @@
 #include "foundation/EncryptionUtility.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 

@@ -18,7 +18,7 @@
 namespace gridlark {
 
 class EncryptionUtility {
-public:
+  public:
     // With the game's own password (a build setting).
     static std::string EncryptString(std::string_view p_plainText);
     // An empty text is returned unchanged.

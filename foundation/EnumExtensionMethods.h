@@ -14,7 +14,7 @@ template <class E>
 struct EnumDescriptions;
 
 class EnumExtensionMethods {
-public:
+  public:
     // The first description of the value; empty when it has none.
     template <class E>
     static std::string_view GetDescription(E p_value) {

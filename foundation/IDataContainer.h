@@ -8,7 +8,7 @@
 namespace gridlark {
 
 class IDataContainer : public platform::JsonSerializable {
-public:
+  public:
     // Writes the store's data file now.
     virtual void SaveData();
     // Overwrites the persisted fields from the data file when it exists; otherwise changes nothing.

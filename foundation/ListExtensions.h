@@ -18,7 +18,7 @@ concept PointerToSelfCloning = requires(const T& t) {
 };
 
 class ListExtensions {
-public:
+  public:
     // Fisher-Yates from the end: while n > 1, draw k in [0, n), count n down, swap items n and k.
     template <class T>
     static void Shuffle(std::vector<T>& p_list) {
@@ -49,7 +49,7 @@ public:
     // Makes the following shuffles repeatable (tests).
     static void Seed(uint32_t p_seed) { Generator().seed(p_seed); }
 
-private:
+  private:
     static std::mt19937& Generator();
 };
 

@@ -33,7 +33,8 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     co_await Wait::Frames(1);
     const bool development =
         GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development;
-    if (WebSocketsManager::IsConnected() && (development || DataManager::UserData()->CanUpdateLanguageFile())) {
+    if (WebSocketsManager::IsConnected() &&
+        (development || DataManager::UserData()->CanUpdateLanguageFile())) {
         if (LocalizationManager* localization = LocalizationManager::Instance)
             localization->UpdateMobileGameLanguageFile();
     }

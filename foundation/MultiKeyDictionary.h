@@ -7,7 +7,7 @@ namespace gridlark {
 
 template <class T1, class T2, class T3>
 class MultiKeyDictionary : public std::map<T1, std::map<T2, T3>> {
-public:
+  public:
     // True when the first key has an inner dictionary holding the second key; adds nothing.
     bool ContainsKey(const T1& p_key1, const T2& p_key2) const {
         auto it = this->find(p_key1);

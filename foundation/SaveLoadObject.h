@@ -7,13 +7,13 @@
 namespace gridlark {
 
 class SaveLoadObject : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     void SaveData() final { IDataContainer::SaveData(); }
     void LoadData() final { IDataContainer::LoadData(); }
     void DeleteData() final { IDataContainer::DeleteData(); }
     void ResetData() override {}
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

@@ -110,7 +110,7 @@ class SettingsSO final : public platform::DataAsset, public IDataContainer {
   protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Flips the field, raises the event with the new state (when given), reports the option.
     void Flip(bool& o_field, platform::Event<bool>* p_event, E_SettingsOption p_option);
     static void Report(E_SettingsOption p_option, bool p_on);

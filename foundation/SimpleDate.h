@@ -7,7 +7,7 @@
 namespace gridlark {
 
 class SimpleDate {
-public:
+  public:
     SimpleDate() = default;
     SimpleDate(int32_t p_day, int32_t p_month, int32_t p_year)
         : _day(p_day), _month(p_month), _year(p_year) {}
@@ -30,7 +30,7 @@ public:
         v("_year", _year);
     }
 
-private:
+  private:
     int32_t _day = 0;
     int32_t _month = 0;
     int32_t _year = 0;

@@ -22,11 +22,14 @@ ScreenBase* BuildExitGamePopup(GameObject* p_parent) {
     SceneManager::WakeBatch batch;
     const boardui::PopupFrame frame = boardui::MessagePopup(p_parent, "ExitGamePopup", {860, 460});
     Image* card = frame.card;
-    Text* message = boardui::KeyText(card->gameObject(), "Message", "exit_game_question", 48, G::dialog_message_text);
+    Text* message =
+        boardui::KeyText(card->gameObject(), "Message", "exit_game_question", 48, G::dialog_message_text);
     ui::Place(message->gameObject(), {0.5f, 1}, {0, -90}, {780, 140});
-    Button* no = boardui::SkinButton(card->gameObject(), "No", "no", G::grayscale_light, G::text_primary, 50, 46);
+    Button* no =
+        boardui::SkinButton(card->gameObject(), "No", "no", G::grayscale_light, G::text_primary, 50, 46);
     ui::Place(no->gameObject(), {0.5f, 0}, {-200, 60}, {340, 120});
-    Button* yes = boardui::SkinButton(card->gameObject(), "Yes", "yes", G::primary, G::dialog_background_primary, 50, 46);
+    Button* yes = boardui::SkinButton(card->gameObject(), "Yes", "yes", G::primary,
+                                      G::dialog_background_primary, 50, 46);
     ui::Place(yes->gameObject(), {0.5f, 0}, {200, 60}, {340, 120});
 
     auto* screen = frame.root->AddComponent<ExitGamePopupController>();

@@ -5,7 +5,7 @@
 namespace gridlark {
 
 class ExitGamePopupController final : public ScreenBase {
-public:
+  public:
     // Closes the pop-up and sends the app to the background.
     void ButtonYes();
     // Closes the pop-up only.

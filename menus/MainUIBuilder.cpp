@@ -25,7 +25,8 @@ namespace {
 using namespace platform;
 using G = E_SkinGroup;
 
-Button* IconButton(GameObject* p_parent, const char* p_name, const char* p_glyph, Vector2 p_anchor, Vector2 p_position) {
+Button* IconButton(GameObject* p_parent, const char* p_name, const char* p_glyph, Vector2 p_anchor,
+                   Vector2 p_position) {
     Image* face = boardui::SkinCircle(p_parent, p_name, G::dialog_background_primary);
     face->SetRaycastTarget(true);
     face->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f), {0, -5}, 20);
@@ -47,8 +48,10 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     ui::Place(emblem->gameObject(), {0.5f, 1}, {0, -330}, {300, 300});
     emblem->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -16}, 60);
     for (int i = 0; i < 9; ++i) {
-        Image* tile = boardui::SkinImage(emblem->gameObject(), "Tile", i == 4 ? G::dialog_background_primary : G::board_primary_dark, 16);
-        ui::Place(tile->gameObject(), {0.5f, 0.5f}, {-84.0f + 84.0f * static_cast<float>(i % 3), 84.0f - 84.0f * static_cast<float>(i / 3)},
+        Image* tile = boardui::SkinImage(emblem->gameObject(), "Tile",
+                                         i == 4 ? G::dialog_background_primary : G::board_primary_dark, 16);
+        ui::Place(tile->gameObject(), {0.5f, 0.5f},
+                  {-84.0f + 84.0f * static_cast<float>(i % 3), 84.0f - 84.0f * static_cast<float>(i / 3)},
                   {72, 72});
     }
     Text* title = boardui::SkinText(content, "Title", "Gridlark", 110, G::text_primary, true);
@@ -66,14 +69,17 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     Button* continueButton =
         boardui::SkinButton(buttons, "ContinueButton", "", G::dialog_background_primary, G::primary, 60, 46);
     ui::Place(continueButton->gameObject(), {0.5f, 0.5f}, {0, 120}, {860, 200});
-    continueButton->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f),
-                                                     {0, -8}, 30);
-    Text* continueTitle = boardui::KeyText(continueButton->gameObject(), "Title", "continue_game", 52, G::primary, true);
+    continueButton->GetComponent<Image>()->SetShadow(
+        boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f), {0, -8}, 30);
+    Text* continueTitle =
+        boardui::KeyText(continueButton->gameObject(), "Title", "continue_game", 52, G::primary, true);
     ui::Place(continueTitle->gameObject(), {0.5f, 0.5f}, {0, 32}, {800, 70});
     auto* caption = continueButton->gameObject()->AddComponent<ContinueGameButtonElement>();
-    caption->_infoText = boardui::SkinText(continueButton->gameObject(), "Caption", "", 36, G::grayscale_dark, false);
+    caption->_infoText =
+        boardui::SkinText(continueButton->gameObject(), "Caption", "", 36, G::grayscale_dark, false);
     ui::Place(caption->_infoText->gameObject(), {0.5f, 0.5f}, {0, -38}, {800, 56});
-    caption->_timerIconObject = boardui::Icon(continueButton->gameObject(), "Clock", "schedule", 44, G::grayscale_dark)->gameObject();
+    caption->_timerIconObject =
+        boardui::Icon(continueButton->gameObject(), "Clock", "schedule", 44, G::grayscale_dark)->gameObject();
     caption->_timerIconObject->rectTransform().SetAnchoredPosition({-330, -38});
     caption->_dailyChallengeIconObject =
         boardui::Icon(continueButton->gameObject(), "Calendar", "event", 44, G::grayscale_dark)->gameObject();
@@ -82,7 +88,8 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     center->_continueGameButton = caption;
     continueButton->onClick.AddListener([center] { center->ContinueButton(); });
 
-    Button* newGame = boardui::SkinButton(buttons, "NewGameButton", "new_game", G::primary, G::dialog_background_primary, 60, 56);
+    Button* newGame = boardui::SkinButton(buttons, "NewGameButton", "new_game", G::primary,
+                                          G::dialog_background_primary, 60, 56);
     ui::Place(newGame->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 180});
     newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
     center->_newGameButtonRectTransform = &newGame->rectTransform();

@@ -35,7 +35,8 @@ void MainUICenterGroupManager::UpdateButtonsState() {
 }
 
 void MainUICenterGroupManager::NewGameButton() {
-    DataManager::NewGameSO()->SetNewGamePositionType(E_NewGamePositionType::dashboard, _newGameButtonRectTransform);
+    DataManager::NewGameSO()->SetNewGamePositionType(E_NewGamePositionType::dashboard,
+                                                     _newGameButtonRectTransform);
     ScreensManager::Instance->ShowScreen(E_ScreenName::NewGameWithProgress);
 }
 

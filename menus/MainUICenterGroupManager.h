@@ -16,7 +16,7 @@ class ContinueGameButtonElement;
 class NewGameButtonsManager;
 
 class MainUICenterGroupManager final : public platform::Component {
-public:
+  public:
     // Set in the scene.
     platform::GameObject* _contentObject = nullptr;
     platform::Text* _experienceLabel = nullptr;

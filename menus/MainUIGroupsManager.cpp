@@ -11,7 +11,8 @@ void MainUIGroupsManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
     if (p_groupMode == E_UIGroupMode::Dashboard) _selectedMenuItem = E_MainMenu::Main;
     if (_topGroupManager) _topGroupManager->ChangeGroupMode(p_groupMode);
     ActivateDashboard(p_groupMode == E_UIGroupMode::Dashboard);
-    if (p_groupMode == E_UIGroupMode::Dashboard && _centerGroupManager) _centerGroupManager->UpdateDashboardData();
+    if (p_groupMode == E_UIGroupMode::Dashboard && _centerGroupManager)
+        _centerGroupManager->UpdateDashboardData();
     OnGroupModeChanged.Raise(p_groupMode);
 }
 

@@ -36,6 +36,8 @@ void MainUITopGroupManager::BackToDashboardButton() {
     MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Dashboard);
 }
 
-void MainUITopGroupManager::PauseButton() { ScreensManager::Instance->ShowScreen(E_ScreenName::BackPauseGame); }
+void MainUITopGroupManager::PauseButton() {
+    ScreensManager::Instance->ShowScreen(E_ScreenName::BackPauseGame);
+}
 
 }  // namespace gridlark

@@ -13,7 +13,7 @@ class Text;
 namespace gridlark {
 
 class MainUITopGroupManager final : public platform::Component {
-public:
+  public:
     // Set in the scene.
     platform::GameObject* _TopGroupObject = nullptr;
     platform::GameObject* _backButtonObject = nullptr;

@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class TutorialSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(TutorialSO)
     void Fields(auto& v) {
         v("currentTutorialStep", currentTutorialStep);
@@ -20,20 +20,20 @@ public:
 
     bool LightningModeTutoShown() const { return _lightningModeTutoShown; }
     // A won game may move the tutorial on; the steps arrive with the tutorial.
-    void IfTutorialCanProgress() {}
+    void IfTutorialCanProgress();
     // The introductions the game screen and the action bar ask about; none shows until the tutorial arrives.
     bool CanShowRemoveAds() const { return false; }
     bool CanShowBombIntroduction() const { return false; }
-    void BombsIntroduced() {}
-    void CheckTutorialAvailable() {}
+    void BombsIntroduced();
+    void CheckTutorialAvailable();
     void CompleteLightningModeTuto() { _lightningModeTutoShown = true; }
 
     int32_t currentTutorialStep = 0;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     bool _lightningModeTutoShown = false;
 };
 

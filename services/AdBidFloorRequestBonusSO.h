@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class AdBidFloorRequestBonusSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     // p_instanceSuffix tells the two stores apart in their file names ("_IS", "_RV").
     explicit AdBidFloorRequestBonusSO(std::string p_instanceSuffix)
         : _instanceSuffix(std::move(p_instanceSuffix)) {}
@@ -26,10 +26,10 @@ public:
 
     float requestBonus = 0;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     std::string _instanceSuffix;
 };
 

@@ -10,12 +10,12 @@
 namespace gridlark {
 
 class AdsDataSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(AdsDataSO)
     void Fields(auto&) {}
     void ResetData() override;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

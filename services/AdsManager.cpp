@@ -1,8 +1,8 @@
 #include "services/AdsManager.h"
 
+#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
 #include "menus/TutorialSO.h"
-#include "engine/UserProgressSO.h"
 #include "platform/core/Random.h"
 #include "platform/sdk/AdsService.h"
 #include "services/ShopDataSO.h"
@@ -17,7 +17,8 @@ bool AdsRemoved() { return DataManager::Instance && DataManager::ShopData()->_ar
 
 bool InterstitialAllowed() {
     const AdsService& ads = AdsService::Shared();
-    if (!ads.IsInitialised() || AdsRemoved() || ads.IsShowing() || !ads.IsReady(AdKind::Interstitial)) return false;
+    if (!ads.IsInitialised() || AdsRemoved() || ads.IsShowing() || !ads.IsReady(AdKind::Interstitial))
+        return false;
     if (!DataManager::Instance || DataManager::UserProgress()->TotalCompletedGames() < 1) return false;
     if (DataManager::Tutorial()->currentTutorialStep < 2) return false;
     return platform::Random::Range(0.0f, 100.0f) <= AdsManager::INTERSTITIAL_SHOW_CHANCE;
@@ -26,8 +27,7 @@ bool InterstitialAllowed() {
 }  // namespace
 
 void AdsManager::ShowInterstitialAd(Action p_closeAction) {
-    if (!InterstitialAllowed() ||
-        !AdsService::Shared().Show(AdKind::Interstitial, [p_closeAction](bool) {
+    if (!InterstitialAllowed() || !AdsService::Shared().Show(AdKind::Interstitial, [p_closeAction](bool) {
             if (p_closeAction) p_closeAction();
         })) {
         if (p_closeAction) p_closeAction();
@@ -37,13 +37,16 @@ void AdsManager::ShowInterstitialAd(Action p_closeAction) {
 void AdsManager::ShowRewardedAd(Action p_closeAction, Action p_rewardAction) {
     AdsService& ads = AdsService::Shared();
     // A better-paying loaded interstitial takes the rewarded ad's place, with the same actions.
-    const bool interstitialInstead = ads.IsReady(AdKind::Interstitial) &&
-                                     ads.ExpectedRevenue(AdKind::Interstitial) > ads.ExpectedRevenue(AdKind::Rewarded);
-    const AdKind kind = interstitialInstead || !ads.IsReady(AdKind::Rewarded) ? AdKind::Interstitial : AdKind::Rewarded;
+    const bool interstitialInstead =
+        ads.IsReady(AdKind::Interstitial) &&
+        ads.ExpectedRevenue(AdKind::Interstitial) > ads.ExpectedRevenue(AdKind::Rewarded);
+    const AdKind kind =
+        interstitialInstead || !ads.IsReady(AdKind::Rewarded) ? AdKind::Interstitial : AdKind::Rewarded;
     const bool shown = !ads.IsShowing() && ads.IsReady(kind) &&
                        ads.Show(kind, [p_closeAction, p_rewardAction, kind](bool p_rewarded) {
                            if (p_closeAction) p_closeAction();
-                           if ((p_rewarded || kind == AdKind::Interstitial) && p_rewardAction) p_rewardAction();
+                           if ((p_rewarded || kind == AdKind::Interstitial) && p_rewardAction)
+                               p_rewardAction();
                        });
     // An ad that cannot be shown still closes once, without a reward.
     if (!shown && p_closeAction) p_closeAction();

@@ -8,7 +8,7 @@
 namespace gridlark {
 
 class AdsManager {
-public:
+  public:
     using Action = std::function<void()>;
 
     static void ShowInterstitialAd(Action p_closeAction);

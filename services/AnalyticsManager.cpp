@@ -1,14 +1,28 @@
 #include "services/AnalyticsManager.h"
 
+#include <string>
+
+#include "engine/UserProgressSO.h"
+#include "foundation/DataManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/sdk/SdkLog.h"
 
 namespace gridlark {
 
 void AnalyticsManager::InitAnalytics() {
     if (_isInitialized) return;
     _isInitialized = true;
-    platform::Log::Info("[Analytics] The analytics service is ready");
+    platform::RecordSdkCall("analytics", "init");
+}
+
+void AnalyticsManager::LogCompletedPuzzle() {
+    platform::RecordSdkCall("analytics", "level_end",
+                            std::to_string(DataManager::UserProgress()->TotalCompletedGames()));
+}
+
+void AnalyticsManager::LogCompletedPuzzlesAchievement() {
+    platform::RecordSdkCall("analytics", "unlock_achievement");
 }
 
 void AnalyticsManager::EnablePushNotificationsForAndroid() {

@@ -1,5 +1,6 @@
 #pragma once
-// The analytics and push service's side of the game: its start, the push token and the game events.
+// The analytics and push service's side of the game: its start, the push token and the game events,
+// recorded by the local stand-in in the data folder's "sdk-log.jsonl".
 namespace gridlark {
 
 class AnalyticsManager {
@@ -11,9 +12,9 @@ class AnalyticsManager {
     // On Android, fetches the push token and stores it in the settings when it changed.
     static void EnablePushNotificationsForAndroid();
     // The level-end event, named by the total of completed games.
-    static void LogCompletedPuzzle() {}
+    static void LogCompletedPuzzle();
     // The event "unlock_achievement", when the total of completed games has just become 5.
-    static void LogCompletedPuzzlesAchievement() {}
+    static void LogCompletedPuzzlesAchievement();
 
   private:
     static inline bool _isInitialized = false;

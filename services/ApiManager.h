@@ -39,7 +39,7 @@ class WinStreakEventAPI;
 class WssRequest;
 
 class ApiManager final : public platform::Component {
-public:
+  public:
     static inline platform::Event<E_APIError> OnServerError;
 
     static UserAuthRegisterAPI* UserAuthRegister() { return Instance->_userAuthRegisterModule; }
@@ -80,7 +80,7 @@ public:
 
     void ProcessSocketMessageHandle(const std::string& p_message);
 
-private:
+  private:
     friend class ApiModule;
     friend ApiManager* BuildApiManager();
 

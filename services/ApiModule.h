@@ -14,7 +14,7 @@ namespace gridlark {
 using ApiListener = std::function<void(const platform::Json&)>;
 
 class ApiModule : public platform::Component {
-protected:
+  protected:
     // The callback gets every reply of the end point, whole, after earlier registered ones, for as long
     // as this module lives.
     void RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback);

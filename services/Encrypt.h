@@ -7,11 +7,11 @@
 namespace gridlark {
 
 class Encrypt {
-public:
+  public:
     // 40 lower-case hexadecimal digits.
     static std::string GetSHA1(std::string_view p_request);
 
-private:
+  private:
     static constexpr std::string_view _secretKey = GRIDLARK_SIGNING_CONSTANT;
     static_assert(_secretKey.size() == 22, "the signing constant has 22 characters");
 };

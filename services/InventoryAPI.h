@@ -1,14 +1,14 @@
 #pragma once
 // Inventory requests to the game server.
-#include "services/ApiModule.h"
 #include "engine/E_ItemType.h"
+#include "services/ApiModule.h"
 
 namespace gridlark {
 
 class InventoryAPI : public ApiModule {
   public:
     // "booster_use": the booster and whether it was bought with coins or taken from the stock.
-    static void BoosterUse(E_ItemType, bool) {}
+    static void BoosterUse(E_ItemType p_ItemType, bool p_BoughtWithCoins);
 };
 
 }  // namespace gridlark

@@ -12,7 +12,7 @@
 namespace gridlark {
 
 class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(OfflineRequestsQueueSO)
     void Fields(auto& v) {
         v("requestList", requestList);
@@ -38,10 +38,10 @@ public:
 
     std::vector<WssRequest> requestList;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     int32_t _cachedRequestIndex = 0;
     // The file's text as last saved, and for each request written into it the version of its text and
     // where that text ends.

@@ -8,7 +8,7 @@ class PrivacyOptionsSaveSO;
 class UserDataSO;
 
 class PrivacyOptionsDataSO final : public platform::DataAsset {
-public:
+  public:
     // The stores it works with, as the scene sets them.
     void SetReferences(PrivacyOptionsSaveSO* p_data, UserDataSO* p_userData) {
         _data = p_data;
@@ -23,7 +23,7 @@ public:
 
     bool MustShowPersonalizedAds = false;
 
-private:
+  private:
     PrivacyOptionsSaveSO* _data = nullptr;
     UserDataSO* _userData = nullptr;
 };

@@ -10,14 +10,14 @@
 namespace gridlark {
 
 class PrivacyOptionsSaveSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(PrivacyOptionsSaveSO)
     void Fields(auto& v) { v("isUsingPersonalizedAds", isUsingPersonalizedAds); }
     void ResetData() override;
 
     bool isUsingPersonalizedAds = true;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

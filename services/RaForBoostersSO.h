@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class RaForBoostersSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(RaForBoostersSO)
     void Fields(auto&) {}
     void ResetData() override;
@@ -21,10 +21,10 @@ public:
     static constexpr int32_t NoBooster = 999;
     int32_t BoosterToBuy() const { return _boosterToBuyGroupC; }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     int32_t _boosterToBuyGroupC = NoBooster;
 };
 

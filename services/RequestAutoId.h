@@ -5,7 +5,7 @@
 namespace gridlark {
 
 class RequestAutoId {
-public:
+  public:
     // The next id, then counts on. An id that an unanswered request in the offline queue still holds is
     // skipped, so a reply always names the request it answers, also after the counter was set back.
     static int32_t Id();
@@ -15,7 +15,7 @@ public:
     // Counts on from the given value; 0 means 1.
     static void Reset(int32_t p_initialValue) { _id = p_initialValue == 0 ? 1 : p_initialValue; }
 
-private:
+  private:
     static inline int32_t _id = 1;
 };
 

@@ -17,7 +17,7 @@ using WssValue = std::variant<std::monostate, std::string, int32_t>;
 using WssContent = std::vector<std::pair<std::string, WssValue>>;
 
 class RequestJsonWriter {
-public:
+  public:
     static std::string Write(const WssContent& p_content);
     // Appends the text as a JSON string. Bytes that are not UTF8 become U+FFFD, so the text on the wire
     // is always valid.

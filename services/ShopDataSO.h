@@ -10,14 +10,14 @@
 namespace gridlark {
 
 class ShopDataSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(ShopDataSO)
     void Fields(auto& v) { v("_areAdsRemoved", _areAdsRemoved); }
     void ResetData() override;
 
     bool _areAdsRemoved = false;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

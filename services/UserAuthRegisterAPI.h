@@ -12,7 +12,7 @@
 namespace gridlark {
 
 class UserAuthRegisterAPI : public ApiModule {
-public:
+  public:
     static inline platform::Event<> OnReconnectSucces;
 
     static constexpr const char* APP_VERSION = "1.0.0";
@@ -27,7 +27,7 @@ public:
                               std::function<void()> p_OnReconnectFail = {});
     bool IsPlayerDataUpdated() const { return _isPlayerDataUpdated; }
 
-private:
+  private:
     platform::Routine C_Reconnect(std::function<void()> p_OnReconnectSuccess,
                                   std::function<void()> p_OnReconnectFail);
     void UserRegisterCallback(const platform::Json& p_reply);

@@ -9,6 +9,14 @@ WssContent UserDataAPI::ABTestContent(int32_t p_TestIndex, const std::string& p_
     return content;
 }
 
+void UserDataAPI::StatisticsReset(E_SudokuDifficulty p_Difficulty) {
+    WssContent content;
+    content.emplace_back("type",
+                         p_Difficulty == E_SudokuDifficulty::daily_challenge ? "daily_challenge" : "normal");
+    content.emplace_back("difficulty", std::to_string(static_cast<int32_t>(p_Difficulty) + 1));
+    SendAPIRequest(E_WssEndPoint::statistics_reset, content);
+}
+
 void UserDataAPI::SetABTestValue(int32_t p_TestIndex, const std::string& p_Group) {
     QueueApiRequest(E_WssEndPoint::ab_test, ABTestContent(p_TestIndex, p_Group));
 }

@@ -10,8 +10,9 @@ namespace gridlark {
 
 class UserDataAPI : public ApiModule {
   public:
-    // "statistics_reset" for the difficulty's entry.
-    static void StatisticsReset(E_SudokuDifficulty) {}
+    // "statistics_reset" for the difficulty's entry: "daily_challenge" or "normal", and the difficulty
+    // counted from 1.
+    static void StatisticsReset(E_SudokuDifficulty p_Difficulty);
     // "ab_test" with the experiment's number and the variant's letter; stored only, it leaves with the
     // next replay (a new player's drawn variants).
     static void SetABTestValue(int32_t p_TestIndex, const std::string& p_Group);

@@ -13,7 +13,7 @@ namespace gridlark {
 enum class E_AppUpdateType : int32_t { NoUpdateRequired = 0, UpdateRequired = 1, ForcedUpdateRequired = 2 };
 
 class UserDataSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(UserDataSO)
     void Fields(auto& v) {
         v("userId", userId);
@@ -66,10 +66,10 @@ public:
     bool hasBeenConnectedToApple = false;
     bool IsUserAuthed = false;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 
-private:
+  private:
     // Whole hours from a stored UTC date text to now.
     static int32_t WholeHoursSince(const std::string& p_date, std::string_view p_context);
 

@@ -16,7 +16,7 @@
 namespace gridlark {
 
 class WebSocketsManager {
-public:
+  public:
     static inline platform::Event<const std::string&> OnWebSocketMessageReceived;
     // Raised when the client itself closes the socket (a call of CloseSocket, or a socket error).
     static inline platform::Event<> OnSocketClosed;
@@ -56,7 +56,7 @@ public:
     // connect starts from a fresh client.
     static void Shutdown();
 
-private:
+  private:
     // The current manager when it has a socket, else null.
     static WebSocketsManager* WithSocket();
     void Connect();

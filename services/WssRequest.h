@@ -11,7 +11,7 @@
 namespace gridlark {
 
 class WssRequest {
-public:
+  public:
     // An empty record, filled from the offline queue's file.
     WssRequest() = default;
     // Builds the complete, signed request: "request", the end point's keys in order, "request_id"
@@ -40,7 +40,7 @@ public:
     std::string requestSignature;
     bool isProcessed = false;
 
-private:
+  private:
     // What the text was written from; kept in memory only (a request read from the file has its text).
     WssContent _requestContent;
     mutable std::string _fileText;

@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class ClubDataSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(ClubDataSO)
     void Fields(auto& v) { v("lastTabIndex", lastTabIndex); }
     void ResetData() override;
@@ -22,7 +22,7 @@ public:
 
     int32_t lastTabIndex = 0;
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

@@ -10,7 +10,7 @@
 namespace gridlark {
 
 class LeaderboardsDataSO final : public platform::DataAsset, public IDataContainer {
-public:
+  public:
     GRIDLARK_SERIALIZABLE(LeaderboardsDataSO)
     void Fields(auto&) {}
     void ResetData() override;
@@ -18,7 +18,7 @@ public:
     // Adds experience to the month's leaderboard; the boards arrive with the leaderboards.
     void ModifyEarnedExperience(int32_t p_experience) { (void)p_experience; }
 
-protected:
+  protected:
     void OnEnable() override { ResetData(); }
 };
 

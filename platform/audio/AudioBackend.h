@@ -20,7 +20,7 @@ float DecibelsToGain(float decibels);
 float GainToDecibels(float gain);
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     // Loads a clip under a name (replacing one of the same name); false, with a log line, when the file
@@ -53,7 +53,7 @@ public:
     // The gain a source is heard at: its volume times its group's and the master's gain.
     float EffectiveGain(AudioSourceId source) const;
 
-protected:
+  protected:
     struct Source {
         std::string clip;
         E_AudioGroup group = E_AudioGroup::SoundEffects;
@@ -72,7 +72,7 @@ protected:
     virtual bool IsVoicePlaying(AudioSourceId id) const = 0;
     virtual void AdvanceVoices(float deltaSeconds) {}
 
-private:
+  private:
     Source* FindMutable(AudioSourceId source);
     void ApplyGains();
 

@@ -13,7 +13,7 @@
 namespace gridlark::platform {
 
 class SdlMixerAudioBackend final : public AudioBackend {
-public:
+  public:
     // Null when no audio device opens.
     static std::unique_ptr<SdlMixerAudioBackend> Open();
     ~SdlMixerAudioBackend() override;
@@ -21,13 +21,13 @@ public:
     bool LoadClip(const std::string& name, const std::filesystem::path& file) override;
     bool HasClip(const std::string& name) const override { return _clips.contains(name); }
 
-protected:
+  protected:
     void StartVoice(AudioSourceId id, const Source& source, float gain) override;
     void StopVoice(AudioSourceId id) override;
     void SetVoiceGain(AudioSourceId id, float gain) override;
     bool IsVoicePlaying(AudioSourceId id) const override;
 
-private:
+  private:
     SdlMixerAudioBackend() = default;
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }

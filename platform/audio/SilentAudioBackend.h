@@ -10,7 +10,7 @@
 namespace gridlark::platform {
 
 class SilentAudioBackend final : public AudioBackend {
-public:
+  public:
     struct Played {
         std::string clip;
         E_AudioGroup group;
@@ -32,14 +32,14 @@ public:
     }
     float VoiceGain(AudioSourceId id) const;
 
-protected:
+  protected:
     void StartVoice(AudioSourceId id, const Source& source, float gain) override;
     void StopVoice(AudioSourceId id) override;
     void SetVoiceGain(AudioSourceId id, float gain) override;
     bool IsVoicePlaying(AudioSourceId id) const override;
     void AdvanceVoices(float deltaSeconds) override;
 
-private:
+  private:
     struct Voice {
         bool playing = false;
         float remaining = 0;  // seconds; 0 with playing: until stopped

@@ -8,7 +8,7 @@
 namespace gridlark::platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     // Called by the engine once at the start of every frame.
@@ -29,11 +29,11 @@ public:
     virtual TimeSpan LocalOffset() const = 0;
     DateTime Now() const { return DateTime::SpecifyKind(UtcNow() + LocalOffset(), DateTimeKind::Local); }
 
-protected:
+  protected:
     // Seconds of real time that passed since the previous call.
     virtual double ElapsedSinceLastFrame() = 0;
 
-private:
+  private:
     float _deltaTime = 0;
     float _unscaledDeltaTime = 0;
     double _time = 0;
@@ -44,37 +44,37 @@ private:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     SystemClock();
     DateTime UtcNow() const override;
     TimeSpan LocalOffset() const override;
 
-protected:
+  protected:
     double ElapsedSinceLastFrame() override;
 
-private:
+  private:
     int64_t _lastSteadyNs;
 };
 
 // The system's wall time with frames of a fixed length: a run of N frames (a script, a screenshot)
 // covers N frames of game time however fast the machine draws them.
 class FixedStepClock final : public Clock {
-public:
+  public:
     explicit FixedStepClock(double frameSeconds = 1.0 / 60.0) : _frameSeconds(frameSeconds) {}
     DateTime UtcNow() const override { return _system.UtcNow(); }
     TimeSpan LocalOffset() const override { return _system.LocalOffset(); }
 
-protected:
+  protected:
     double ElapsedSinceLastFrame() override;
 
-private:
+  private:
     SystemClock _system;
     double _frameSeconds;
     bool _firstFrame = true;
 };
 
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(DateTime utcStart = DateTime(2026, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc));
 
     // Length of each following frame, in seconds (default 1/60). Wall time moves with frames.
@@ -89,10 +89,10 @@ public:
     DateTime UtcNow() const override { return _utc; }
     TimeSpan LocalOffset() const override { return _offset; }
 
-protected:
+  protected:
     double ElapsedSinceLastFrame() override;
 
-private:
+  private:
     DateTime _utc;
     TimeSpan _offset;
     double _frameDuration = 1.0 / 60.0;

@@ -14,7 +14,7 @@ class GameObject;
 class RectTransform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return _gameObject; }
@@ -33,7 +33,7 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
 
-private:
+  private:
     // Each frame while active and enabled. Most components override neither: the base versions note
     // that on their first call and the engine stops calling them, so an idle tree costs little.
     // Private so that an override cannot call them (an override is free to be public).
@@ -47,13 +47,13 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
-    bool _awake = false;          // Awake has run
-    bool _enableCalled = false;   // OnEnable ran without a matching OnDisable
-    bool _started = false;        // Start has run
-    bool _destroyed = false;      // OnDestroy has run or the component is being torn down
-    bool _noUpdate = false;       // Update is not overridden
-    bool _noLateUpdate = false;   // LateUpdate is not overridden
-    size_t _slot = 0;             // index in the scene manager's registry
+    bool _awake = false;         // Awake has run
+    bool _enableCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _started = false;       // Start has run
+    bool _destroyed = false;     // OnDestroy has run or the component is being torn down
+    bool _noUpdate = false;      // Update is not overridden
+    bool _noLateUpdate = false;  // LateUpdate is not overridden
+    size_t _slot = 0;            // index in the scene manager's registry
 };
 
 }  // namespace gridlark::platform

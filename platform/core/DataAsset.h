@@ -10,7 +10,7 @@
 namespace gridlark::platform {
 
 class DataAsset : public Object {
-public:
+  public:
     ~DataAsset() override = default;
 
     // A new asset owned by the current engine for the rest of its run.
@@ -23,22 +23,22 @@ public:
         return raw;
     }
 
-protected:
+  protected:
     // The enable hook, run once when the asset is created.
     virtual void OnEnable() {}
 
-private:
+  private:
     static void Keep(std::unique_ptr<DataAsset> asset);
 };
 
 // The assets of one engine run, freed with the engine.
 class AssetStore {
-public:
+  public:
     void Add(std::unique_ptr<DataAsset> asset) { _assets.push_back(std::move(asset)); }
     void Clear() { _assets.clear(); }
     size_t Count() const { return _assets.size(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<DataAsset>> _assets;
 };
 

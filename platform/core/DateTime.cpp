@@ -47,7 +47,8 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 bool DateTime::IsValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
@@ -107,8 +108,9 @@ DateTime DateTime::AddMonths(int months) const {
     if (newYear < 1) return DateTime(0, _kind);
     if (newYear > 9999) return DateTime(MaxTicks, _kind);
     const int newDay = std::min(d, DaysInMonth(static_cast<int>(newYear), newMonth));
-    return DateTime(DaysFromCivil(newYear, newMonth, newDay) * TimeSpan::TicksPerDay + _ticks % TimeSpan::TicksPerDay,
-                    _kind);
+    return DateTime(
+        DaysFromCivil(newYear, newMonth, newDay) * TimeSpan::TicksPerDay + _ticks % TimeSpan::TicksPerDay,
+        _kind);
 }
 
 }  // namespace gridlark::platform

@@ -12,7 +12,7 @@ enum class DateTimeKind : int32_t { Unspecified = 0, Utc = 1, Local = 2 };
 enum class DayOfWeek : int32_t { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999LL;  // 9999-12-31 23:59:59.9999999
     static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000LL;
 
@@ -20,8 +20,8 @@ public:
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
         : _ticks(ticks), _kind(kind) {}
     // Out-of-range parts give MinValue; check IsValidDate first when the parts come from outside.
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return DateTime(0); }
     static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }
@@ -40,7 +40,9 @@ public:
     int Minute() const { return static_cast<int>((_ticks / TimeSpan::TicksPerMinute) % 60); }
     int Second() const { return static_cast<int>((_ticks / TimeSpan::TicksPerSecond) % 60); }
     int Millisecond() const { return static_cast<int>((_ticks / TimeSpan::TicksPerMillisecond) % 1000); }
-    DayOfWeek GetDayOfWeek() const { return static_cast<DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7); }
+    DayOfWeek GetDayOfWeek() const {
+        return static_cast<DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7);
+    }
     int DayOfYear() const;
     DateTime Date() const { return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind); }
     TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
@@ -64,7 +66,7 @@ public:
     constexpr bool operator==(const DateTime& o) const { return _ticks == o._ticks; }
     constexpr auto operator<=>(const DateTime& o) const { return _ticks <=> o._ticks; }
 
-private:
+  private:
     void Civil(int& year, int& month, int& day) const;
     int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;

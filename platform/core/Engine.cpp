@@ -9,7 +9,8 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(std::unique_ptr<Clock> clock) : _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
     _previous = g_current;
     g_current = this;
     _scenes = std::make_unique<SceneManager>();

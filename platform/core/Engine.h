@@ -13,7 +13,7 @@
 namespace gridlark::platform {
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<Clock> clock = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -53,7 +53,7 @@ public:
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
-private:
+  private:
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Scheduler> _scheduler;

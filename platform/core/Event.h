@@ -15,7 +15,7 @@
 namespace gridlark::platform {
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe)) {}
     Subscription(Subscription&& other) noexcept : _unsubscribe(std::exchange(other._unsubscribe, {})) {}
@@ -35,25 +35,25 @@ public:
     }
     bool Active() const { return static_cast<bool>(_unsubscribe); }
 
-private:
+  private:
     std::function<void()> _unsubscribe;
 };
 
 // Holds several subscriptions of one owner; all end together.
 class Subscriptions {
-public:
+  public:
     Subscriptions& operator+=(Subscription s) {
         _list.push_back(std::move(s));
         return *this;
     }
     void Reset() { _list.clear(); }
 
-private:
+  private:
     std::vector<Subscription> _list;
 };
 
 class EventBase {
-public:
+  public:
     EventBase();
     virtual ~EventBase();
     EventBase(const EventBase&) = delete;
@@ -65,7 +65,7 @@ public:
 
 template <class... Args>
 class Event final : public EventBase {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // The handler runs until the returned subscription ends.
@@ -112,7 +112,7 @@ public:
         _state->Drop([](const Slot&) { return true; });
     }
 
-private:
+  private:
     enum class Kind { Held, Owned, Listener };
     struct Slot {
         uint64_t id;  // 0 once dropped

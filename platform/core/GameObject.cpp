@@ -9,7 +9,8 @@
 
 namespace gridlark::platform {
 
-GameObject::GameObject(std::string name) : _name(std::move(name)), _rect(std::make_unique<RectTransform>(this)) {}
+GameObject::GameObject(std::string name)
+    : _name(std::move(name)), _rect(std::make_unique<RectTransform>(this)) {}
 
 GameObject::~GameObject() {
     // Children and components go first, while this object's rect still exists for them.
@@ -79,7 +80,8 @@ void GameObject::PropagateActivation(bool nowActive) {
     }
     for (size_t i = 0; i < _children.size(); ++i) {
         GameObject* child = _children[i].get();
-        if (child->_activeSelf && child->_activeInHierarchy != nowActive) child->PropagateActivation(nowActive);
+        if (child->_activeSelf && child->_activeInHierarchy != nowActive)
+            child->PropagateActivation(nowActive);
     }
 }
 

@@ -18,7 +18,7 @@ class RectTransform;
 class SceneManager;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new active object under p_parent, or a new root of the current scene.
     static GameObject* Create(std::string name, GameObject* p_parent = nullptr);
     ~GameObject() override;
@@ -94,7 +94,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-private:
+  private:
     friend class SceneManager;
     friend class Component;
     friend void Destroy(GameObject*);

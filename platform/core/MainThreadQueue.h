@@ -8,7 +8,7 @@
 namespace gridlark::platform {
 
 class MainThreadQueue {
-public:
+  public:
     static MainThreadQueue& Shared();
 
     void Post(std::function<void()> action);
@@ -17,7 +17,7 @@ public:
     bool IsEmpty() const { return _empty.load(std::memory_order_acquire); }
     void Clear();
 
-private:
+  private:
     std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
     std::atomic<bool> _empty{true};

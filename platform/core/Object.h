@@ -9,7 +9,7 @@ namespace gridlark::platform {
 using LifeToken = std::weak_ptr<const void>;
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -18,7 +18,7 @@ public:
     int GetInstanceID() const { return _instanceId; }
     LifeToken Lifetime() const { return _life; }
 
-private:
+  private:
     int _instanceId;
     std::shared_ptr<const void> _life;
 };

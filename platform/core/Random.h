@@ -5,7 +5,7 @@
 namespace gridlark::platform {
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     // Uniform integer in [p_min, p_max); p_min when the range is empty.
     static int Range(int p_min, int p_max);

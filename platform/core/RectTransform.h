@@ -14,7 +14,7 @@ namespace gridlark::platform {
 class GameObject;
 
 class RectTransform {
-public:
+  public:
     explicit RectTransform(GameObject* owner);
     ~RectTransform();
     RectTransform(const RectTransform&) = delete;
@@ -65,7 +65,7 @@ public:
     // Called by the scene tree when this object's parent, order or active state changed.
     void HierarchyChanged();
 
-private:
+  private:
     template <class T>
     void Change(T& field, const T& value) {
         if (field == value) return;

@@ -18,7 +18,7 @@ namespace gridlark::platform {
 class SchedulerTask;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         SchedulerTask* task = nullptr;   // set when the routine (or its caller) is started
         std::coroutine_handle<> parent;  // the routine awaiting this one, if any
@@ -60,7 +60,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle caller) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(Handle handle) : _handle(handle) {}
     void Reset() {
         if (_handle) std::exchange(_handle, {}).destroy();

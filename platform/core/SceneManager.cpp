@@ -152,7 +152,8 @@ void SceneManager::SendApplicationPause(bool paused) {
     const size_t count = _registry.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _registry[i];
-        if (c && c->_awake && !c->_destroyed && c->_gameObject->activeInHierarchy()) c->OnApplicationPause(paused);
+        if (c && c->_awake && !c->_destroyed && c->_gameObject->activeInHierarchy())
+            c->OnApplicationPause(paused);
     }
 }
 
@@ -219,7 +220,8 @@ void SceneManager::DestroyNow(GameObject* object) {
     }
     if (GameObject* parent = object->_parent) {
         auto& siblings = parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [object](auto& c) { return c.get() == object; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [object](auto& c) { return c.get() == object; });
         if (it != siblings.end()) siblings.erase(it);
     } else {
         TakeRoot(object).reset();
@@ -248,7 +250,8 @@ void SceneManager::EndFrame() {
         std::vector<Component*> components;
         components.swap(_componentDestroyQueue);
         for (Component* c : components) {
-            if (!c->_gameObject->IsDestroyRequested() && !HasDoomedAncestor(c->_gameObject)) DestroyComponentNow(c);
+            if (!c->_gameObject->IsDestroyRequested() && !HasDoomedAncestor(c->_gameObject))
+                DestroyComponentNow(c);
         }
         std::vector<GameObject*> objects;
         objects.swap(_destroyQueue);

@@ -17,7 +17,7 @@ class Component;
 class GameObject;
 
 class SceneManager {
-public:
+  public:
     SceneManager();
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
@@ -41,7 +41,7 @@ public:
     // While a WakeBatch lives, new components wait to wake until it ends, so code that builds a tree
     // of objects can set their fields first (as a scene or a prefab would have them).
     class WakeBatch {
-    public:
+      public:
         WakeBatch();
         ~WakeBatch();
         WakeBatch(const WakeBatch&) = delete;
@@ -57,7 +57,7 @@ public:
     // Destroys every object now (engine shutdown).
     void DestroyEverything();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend void Destroy(GameObject*);

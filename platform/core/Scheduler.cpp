@@ -32,7 +32,8 @@ std::weak_ptr<SchedulerTask> Scheduler::Start(const Object* p_owner, Routine rou
     return task;
 }
 
-std::shared_ptr<SchedulerTask> Scheduler::Prepare(const Object* p_owner, Routine routine, OwnerBinding binding) {
+std::shared_ptr<SchedulerTask> Scheduler::Prepare(const Object* p_owner, Routine routine,
+                                                  OwnerBinding binding) {
     if (!routine) return {};
     auto task = std::make_shared<SchedulerTask>();
     task->_scheduler = this;

@@ -22,11 +22,11 @@ enum class OwnerBinding { UntilFreed, WhileActive };
 
 // One started routine: its coroutine frames and what its innermost frame waits for.
 class SchedulerTask {
-public:
+  public:
     bool IsRunning() const { return !_killed && !_finished; }
     bool IsPaused() const { return _paused && IsRunning(); }
 
-private:
+  private:
     friend class Scheduler;
     friend struct WaitRequest;
     friend class Routine;
@@ -51,7 +51,7 @@ private:
 };
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Clock& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -87,7 +87,7 @@ public:
 
     double Now(bool realtime) const;
 
-private:
+  private:
     friend struct WaitRequest;
     friend class Routine;
     friend class RoutineHandle;
@@ -112,7 +112,7 @@ enum class StartMode { Ignore, Replace };
 
 // At most one routine at a time; a member of the routine's owner. Its destructor kills the routine.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     RoutineHandle(const RoutineHandle&) = delete;
     RoutineHandle& operator=(const RoutineHandle&) = delete;
@@ -128,7 +128,7 @@ public:
     bool IsRunning() const;
     bool IsPaused() const;
 
-private:
+  private:
     std::weak_ptr<SchedulerTask> _task;
 };
 

@@ -7,7 +7,7 @@
 namespace gridlark::platform {
 
 class TimeSpan {
-public:
+  public:
     static constexpr int64_t TicksPerMillisecond = 10'000;
     static constexpr int64_t TicksPerSecond = 10'000'000;
     static constexpr int64_t TicksPerMinute = 60 * TicksPerSecond;
@@ -48,11 +48,17 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(_ticks + o._ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(_ticks - o._ticks); }
-    constexpr TimeSpan& operator+=(TimeSpan o) { _ticks += o._ticks; return *this; }
-    constexpr TimeSpan& operator-=(TimeSpan o) { _ticks -= o._ticks; return *this; }
+    constexpr TimeSpan& operator+=(TimeSpan o) {
+        _ticks += o._ticks;
+        return *this;
+    }
+    constexpr TimeSpan& operator-=(TimeSpan o) {
+        _ticks -= o._ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+  private:
     static TimeSpan FromUnits(double value, int64_t unit);
     int64_t _ticks = 0;
 };

@@ -13,7 +13,7 @@ namespace gridlark::platform {
 enum class LoopType { Restart, Yoyo };
 
 class TweenCore {
-public:
+  public:
     virtual ~TweenCore() = default;
 
     // Settings.
@@ -47,7 +47,7 @@ public:
     // Shows its start again (when it has started) and forgets its completion.
     virtual void RewindValues();
 
-protected:
+  protected:
     // Reads the start value; called once, when the delay is over.
     virtual void Capture() {}
     // Shows the eased fraction of the loop numbered `loop`.

@@ -12,7 +12,7 @@ namespace gridlark::platform {
 
 template <class Self>
 class TweenControls {
-public:
+  public:
     Self& SetEase(Ease ease) {
         return Set([&](TweenCore& c) { c.ease = ease; });
     }
@@ -106,7 +106,7 @@ public:
         return c ? c->FullDuration() : 0;
     }
 
-protected:
+  protected:
     TweenControls() = default;
     explicit TweenControls(std::weak_ptr<TweenCore> core) : _core(std::move(core)) {}
 
@@ -124,14 +124,14 @@ protected:
 };
 
 class TweenHandle : public TweenControls<TweenHandle> {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenCore> core) : TweenControls(std::move(core)) {}
     std::shared_ptr<TweenCore> core() const { return Live(); }
 };
 
 class SequenceHandle : public TweenControls<SequenceHandle> {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::weak_ptr<SequenceCore> core) : TweenControls(std::move(core)) {}
 
@@ -159,7 +159,7 @@ public:
     // A sequence can be placed in another sequence.
     operator TweenHandle() const { return TweenHandle(_core); }
 
-private:
+  private:
     template <class F>
     SequenceHandle& Edit(F&& f) {
         if (auto c = Live()) f(static_cast<SequenceCore&>(*c));

@@ -10,7 +10,7 @@
 namespace gridlark::platform {
 
 class SequenceCore final : public TweenCore {
-public:
+  public:
     SequenceCore() { ease = Ease::Linear; }
 
     void Append(std::shared_ptr<TweenCore> tween);
@@ -22,10 +22,10 @@ public:
 
     void RewindValues() override;
 
-protected:
+  protected:
     void Apply(double eased, int loop) override;
 
-private:
+  private:
     struct Item {
         double at = 0;
         std::shared_ptr<TweenCore> tween;

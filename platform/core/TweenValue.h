@@ -27,18 +27,18 @@ using Setter = std::function<void(T)>;
 
 template <class T>
 class ValueTween final : public TweenCore {
-public:
+  public:
     ValueTween(Getter<T> getter, Setter<T> setter, T end)
         : _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
 
-protected:
+  protected:
     void Capture() override { _start = _getter(); }
     // The ends are shown exactly: interpolation at 1 can miss the end value by a rounding step.
     void Apply(double eased, int) override {
         _setter(eased == 1 ? _end : eased == 0 ? _start : LerpValue(_start, _end, static_cast<float>(eased)));
     }
 
-private:
+  private:
     Getter<T> _getter;
     Setter<T> _setter;
     T _start{};
@@ -56,7 +56,7 @@ inline float PunchCurve(float t, int vibrato, float elasticity) {
 
 template <class T>
 class PunchTween final : public TweenCore {
-public:
+  public:
     PunchTween(Getter<T> getter, Setter<T> setter, T punch, int vibrato, float elasticity)
         : _getter(std::move(getter)),
           _setter(std::move(setter)),
@@ -64,13 +64,13 @@ public:
           _vibrato(vibrato),
           _elasticity(elasticity) {}
 
-protected:
+  protected:
     void Capture() override { _start = _getter(); }
     void Apply(double eased, int) override {
         _setter(_start + _punch * PunchCurve(static_cast<float>(eased), _vibrato, _elasticity));
     }
 
-private:
+  private:
     Getter<T> _getter;
     Setter<T> _setter;
     T _start{};
@@ -87,7 +87,7 @@ inline Vector2 RandomOffset(Vector2 strength) {
 // `vibrato` random points, each a little closer than the last, then back to the start.
 template <class T>
 class ShakeTween final : public TweenCore {
-public:
+  public:
     ShakeTween(Getter<T> getter, Setter<T> setter, T strength, int vibrato)
         : _getter(std::move(getter)), _setter(std::move(setter)) {
         const int points = std::max(1, vibrato);
@@ -98,7 +98,7 @@ public:
         _offsets.push_back(T{});
     }
 
-protected:
+  protected:
     void Capture() override { _start = _getter(); }
     void Apply(double eased, int) override {
         const float at =
@@ -107,7 +107,7 @@ protected:
         _setter(_start + LerpValue(_offsets[i], _offsets[i + 1], at - static_cast<float>(i)));
     }
 
-private:
+  private:
     Getter<T> _getter;
     Setter<T> _setter;
     T _start{};

@@ -17,7 +17,7 @@
 namespace gridlark::platform {
 
 class Tweens {
-public:
+  public:
     Tweens() = default;
     ~Tweens();
     Tweens(const Tweens&) = delete;
@@ -60,7 +60,7 @@ public:
     // Advances every playing tween; called by Engine::Frame.
     void Tick(float deltaTime, float unscaledDeltaTime);
 
-private:
+  private:
     template <class Match>
     void KillWhere(Match&& match, bool complete);
     void Compact();

@@ -11,7 +11,7 @@
 namespace gridlark::platform {
 
 class UiChanges {
-public:
+  public:
     static uint64_t Generation() { return _generation; }
     static uint64_t LayoutGeneration() { return _layoutGeneration; }
     static uint64_t OrderGeneration() { return _orderGeneration; }
@@ -19,7 +19,7 @@ public:
     static void BumpOrder();
     static void BumpPaint();
 
-private:
+  private:
     static inline uint64_t _generation = 1;
     static inline uint64_t _layoutGeneration = 1;
     static inline uint64_t _orderGeneration = 1;

@@ -55,8 +55,8 @@ std::optional<Bytes> DecodeOneLine(std::string_view p_text) {
 // The plain bytes of p_cipher into o_out (a byte vector or a text); false when the cipher text is not
 // whole blocks or its padding is wrong.
 template <class Out>
-bool DecryptInto(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key, std::span<const uint8_t> p_iv,
-                 Out& o_out) {
+bool DecryptInto(std::span<const uint8_t> p_cipher, std::span<const uint8_t> p_key,
+                 std::span<const uint8_t> p_iv, Out& o_out) {
     CheckKeyAndIv(p_key, p_iv);
     if (p_cipher.empty() || p_cipher.size() % Crypto::AesBlockSize != 0) return false;
     CipherContext ctx = NewCipher();
@@ -205,7 +205,8 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view p_text) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     if (std::none_of(p_text.begin(), p_text.end(), isSpace)) return std::nullopt;
     std::string joined;
-    std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(joined), [&](char c) { return !isSpace(c); });
+    std::copy_if(p_text.begin(), p_text.end(), std::back_inserter(joined),
+                 [&](char c) { return !isSpace(c); });
     return DecodeOneLine(joined);
 }
 

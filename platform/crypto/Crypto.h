@@ -17,7 +17,7 @@ inline std::span<const uint8_t> AsBytes(std::string_view p_text) {
 }
 
 class Crypto {
-public:
+  public:
     static constexpr size_t AesKeySize = 32;
     static constexpr size_t AesBlockSize = 16;
 

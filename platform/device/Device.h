@@ -17,7 +17,7 @@ struct SafeAreaInsets {
 };
 
 class Device {
-public:
+  public:
     // A random id made on first use and kept in its own file outside the data folder, so that
     // erasing the game's data keeps it: GRIDLARK_DEVICE_ID_FILE, else "gridlark/device-id" under the
     // user's config folder.

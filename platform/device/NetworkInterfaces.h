@@ -20,7 +20,7 @@ struct NetworkInterface {
 };
 
 class NetworkInterfaces {
-public:
+  public:
     // Every interface in the system's order; empty when the system cannot list them.
     static std::vector<NetworkInterface> List();
     // True when an IPv6 socket can be opened.

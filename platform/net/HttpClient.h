@@ -24,7 +24,7 @@ struct HttpOptions {
 };
 
 class HttpClient {
-public:
+  public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     explicit HttpClient(HttpOptions p_options = {});
@@ -36,7 +36,7 @@ public:
     // Only http and https addresses are fetched; redirects are followed within those two.
     void Get(std::string p_url, Completion p_onDone);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -75,7 +75,7 @@ struct Relay {
 
 // One connection, touched only on the I/O thread once started.
 class Session : public std::enable_shared_from_this<Session> {
-public:
+  public:
     Session(asio::io_context& p_io, ssl::context& p_tls, SocketId p_id, std::weak_ptr<Relay> p_relay,
             const WebSocketOptions& p_options)
         : _resolver(p_io),
@@ -123,7 +123,7 @@ public:
         if (!_writing && _outbox.empty()) StartClose();
     }
 
-private:
+  private:
     template <class F>
     void Report(F p_deliver) {
         MainThreadQueue::Shared().Post([relay = _relay, id = _id, deliver = std::move(p_deliver)]() mutable {

@@ -33,7 +33,7 @@ struct WebSocketHandlers {
 };
 
 class WebSocketClient {
-public:
+  public:
     static constexpr uint16_t kNormalClose = 1000;
     static constexpr uint16_t kGoingAway = 1001;
 
@@ -56,7 +56,7 @@ public:
     E_SocketState State() const;     // Closed before the first Connect
     bool IsOpen() const { return State() == E_SocketState::Open; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

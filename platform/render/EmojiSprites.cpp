@@ -27,7 +27,8 @@ std::span<const EmojiSprite> EmojiSpriteSet() {
 
 void RegisterEmojiSprites(TextEngine& engine) {
     for (const EmojiSprite& sprite : EmojiSpriteSet()) {
-        engine.SetSprite(std::string(sprite.name), TextSprite{.glyphs = std::string(sprite.glyphs), .color = std::nullopt});
+        engine.SetSprite(std::string(sprite.name),
+                         TextSprite{.glyphs = std::string(sprite.glyphs), .color = std::nullopt});
     }
 }
 

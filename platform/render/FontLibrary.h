@@ -33,7 +33,7 @@ struct SizedFont {
 };
 
 class FontLibrary {
-public:
+  public:
     static FontLibrary& Shared();
     explicit FontLibrary(const FontLocator& locator);
     ~FontLibrary();
@@ -56,7 +56,7 @@ public:
     // A size in pixels that can be opened: whole, from 1 to kMaxPixelSize (NaN gives 1).
     static int PixelSize(float size);
 
-private:
+  private:
     struct FaceFiles {
         std::string regular, bold;
         bool bitmap = false;           // fixed strikes only (colour emoji)

@@ -12,7 +12,7 @@
 namespace gridlark::platform {
 
 class FontLocator {
-public:
+  public:
     // Search folders in priority order; built once from the environment and fontconfig's files.
     // The folders are indexed once, when the locator is made.
     static const FontLocator& System();
@@ -26,7 +26,7 @@ public:
     // The <dir> entries of a fontconfig configuration text ("~" and xdg prefixes resolved).
     static std::vector<std::filesystem::path> ConfigFolders(std::string_view configText);
 
-private:
+  private:
     std::vector<std::filesystem::path> _folders;
     std::vector<std::unordered_map<std::string, std::filesystem::path>>
         _files;  // file name -> path, per folder

@@ -12,7 +12,7 @@
 namespace gridlark::platform {
 
 class OffscreenRenderer final : public Renderer {
-public:
+  public:
     OffscreenRenderer(int width, int height);
     ~OffscreenRenderer() override;
     bool ok() const { return _renderer != nullptr; }
@@ -26,7 +26,7 @@ public:
     Color PixelAt(int x, int y) const;
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     int _width, _height;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;

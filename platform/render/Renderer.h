@@ -8,19 +8,19 @@
 namespace gridlark::platform {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Tells Screen the size of the drawing surface in pixels.
     virtual void UpdateScreenSize() = 0;
     virtual void Render(const DrawList& list) = 0;
     int64_t renderedFrames() const { return _frames; }
 
-protected:
+  protected:
     int64_t _frames = 0;
 };
 
 class NullRenderer final : public Renderer {
-public:
+  public:
     NullRenderer(int width = 1080, int height = 1920) : _width(width), _height(height) {}
     void UpdateScreenSize() override;
     void Render(const DrawList& list) override {
@@ -29,7 +29,7 @@ public:
     }
     size_t lastCommandCount() const { return _lastCommandCount; }
 
-private:
+  private:
     int _width, _height;
     size_t _lastCommandCount = 0;
 };

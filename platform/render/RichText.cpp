@@ -64,7 +64,7 @@ Tag ReadTag(std::string_view body) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(const RichTextTables& tables) : _tables(tables) {}
 
     void Parse(std::string_view text, int depth) {
@@ -96,7 +96,7 @@ public:
 
     std::vector<RichRun> Take() { return std::move(_runs); }
 
-private:
+  private:
     struct Size {
         float scale = 1, offset = 0;
     };

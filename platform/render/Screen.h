@@ -6,7 +6,7 @@
 namespace gridlark::platform {
 
 class Screen {
-public:
+  public:
     static int width() { return _width; }
     static int height() { return _height; }
     static void SetSize(int width, int height);
@@ -15,7 +15,7 @@ public:
     static void SetSafeArea(Rect area);
     static void ResetSafeArea();
 
-private:
+  private:
     static inline int _width = 540;
     static inline int _height = 960;
     static inline Rect _safeArea;

@@ -15,7 +15,7 @@
 namespace gridlark::platform {
 
 class SdlDrawer {
-public:
+  public:
     explicit SdlDrawer(SDL_Renderer* renderer) : _renderer(renderer) {}
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
@@ -24,7 +24,7 @@ public:
     void Draw(const DrawList& list);
     size_t cachedTextures() const { return _textures.size(); }
 
-private:
+  private:
     struct CachedTexture {
         std::weak_ptr<SDL_Surface> surface;
         SDL_Texture* texture = nullptr;

@@ -10,7 +10,7 @@
 namespace gridlark::platform {
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
     explicit SdlRenderer(SDL_Window* window);
     ~SdlRenderer() override;
     bool ok() const { return _renderer != nullptr; }
@@ -21,7 +21,7 @@ public:
     void UpdateScreenSize() override;
     void Render(const DrawList& list) override;
 
-private:
+  private:
     SDL_Window* _window;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlDrawer> _drawer;

@@ -15,7 +15,7 @@
 namespace gridlark::platform {
 
 class SkinTable {
-public:
+  public:
     // A file that is missing or unreadable gives an empty table and a log line; a bad colour is skipped
     // with a log line and the rest is kept.
     static SkinTable Load(const std::filesystem::path& file);
@@ -27,7 +27,7 @@ public:
     // The group's colour, or the fallback for an unknown skin or group.
     Color Get(size_t skin, std::string_view group, Color fallback = Color::White()) const;
 
-private:
+  private:
     struct Skin {
         std::string name;
         std::map<std::string, Color, std::less<>> colors;

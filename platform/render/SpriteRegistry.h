@@ -15,7 +15,7 @@
 namespace gridlark::platform {
 
 class SpriteRegistry {
-public:
+  public:
     static SpriteRegistry& Shared();
     ~SpriteRegistry();
 
@@ -37,7 +37,7 @@ public:
     static constexpr const char* kIconCodepoints =
         "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
 
-private:
+  private:
     void LoadCodepoints();
     std::shared_ptr<const Sprite> FromSurface(const std::string& name, SDL_Surface* surface);
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> _sprites;

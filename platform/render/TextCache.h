@@ -11,7 +11,7 @@
 namespace gridlark::platform {
 
 class TextCache {
-public:
+  public:
     TextCache(size_t maxEntries, size_t maxPixels) : _maxEntries(maxEntries), _maxPixels(maxPixels) {}
 
     std::shared_ptr<const TextBlock> Find(const std::string& key);
@@ -20,7 +20,7 @@ public:
     size_t size() const { return _entries.size(); }
     size_t pixels() const { return _pixels; }
 
-private:
+  private:
     using Entry = std::pair<std::string, std::shared_ptr<const TextBlock>>;
     static size_t Pixels(const TextBlock& block);
 

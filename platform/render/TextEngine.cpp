@@ -47,7 +47,7 @@ bool Fits(const TextLayoutResult& layout, const TextStyle& style, Vector2 box) {
 }
 
 class FontTextEngine final : public TextEngine {
-public:
+  public:
     FontTextEngine() : _layout(FontLibrary::Shared()), _cache(kCacheEntries, kCachePixels) {
         _tables.onUnknownName = [this](std::string_view kind, std::string_view name) {
             if (_reported.insert(fmt::format("{}:{}", kind, name)).second) {
@@ -81,7 +81,7 @@ public:
     }
     void ClearCache() override { _cache.Clear(); }
 
-private:
+  private:
     TextBlock Build(std::string_view text, const TextStyle& style, Vector2 box, float pixelsPerUnit) {
         std::vector<RichRun> runs = ParseRichText(text, _tables, style.richText);
         if (style.bold) {

@@ -58,8 +58,8 @@ struct TextGlyphRun {
 
 // The result of laying out one text in one box.
 struct TextBlock {
-    Vector2 size;          // the laid-out text's width and height in reference units
-    float fontSize = 0;    // the size used after auto-size
+    Vector2 size;        // the laid-out text's width and height in reference units
+    float fontSize = 0;  // the size used after auto-size
     int lineCount = 0;
     bool overflows = false;  // did not fit in the box even at the smallest size
     // The rasterised text at the requested scale, alpha-premultiplied RGBA; null for empty text.
@@ -72,14 +72,14 @@ struct TextBlock {
 
 // Main thread only.
 class TextEngine {
-public:
+  public:
     static TextEngine& Shared();
     virtual ~TextEngine() = default;
 
     // Lays out (and, when pixelsPerUnit > 0, rasterises) text in a box; results are cached by content,
     // style, box and scale.
-    virtual std::shared_ptr<const TextBlock> Layout(std::string_view text, const TextStyle& style, Vector2 box,
-                                                    float pixelsPerUnit) = 0;
+    virtual std::shared_ptr<const TextBlock> Layout(std::string_view text, const TextStyle& style,
+                                                    Vector2 box, float pixelsPerUnit) = 0;
     // The natural size of the text when it may be as wide as maxWidth (no wrap when maxWidth <= 0).
     // Margins are taken from maxWidth and are not part of the size.
     virtual Vector2 Measure(std::string_view text, const TextStyle& style, float maxWidth) = 0;

@@ -22,7 +22,7 @@ struct TextLayoutResult {
 };
 
 class TextLayout {
-public:
+  public:
     explicit TextLayout(FontLibrary& fonts);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
@@ -35,7 +35,7 @@ public:
     // The advance of a text in one face at a pixel size (cached).
     float Width(E_FontFace face, bool bold, int pixelSize, std::string_view text);
 
-private:
+  private:
     struct Cluster;
     void MakeClusters(const std::vector<RichRun>& runs, float baseSize);
     E_FontFace PickFace(std::string_view text, E_FontFace previous, bool hasPrevious);

@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
-#include "platform/storage/Paths.h"
+#include "platform/sdk/SdkLog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -21,7 +21,7 @@ namespace gridlark::platform {
 
 // The full-screen placeholder: a dark card, a countdown, then a close button.
 class AdPlaceholder final : public Component {
-public:
+  public:
     AdKind kind = AdKind::Interstitial;
     float secondsLeft = 5;
     Text* countdown = nullptr;
@@ -38,7 +38,8 @@ public:
         closeButton->SetActive(true);
     }
     void Close() {
-        const bool rewarded = kind == AdKind::Rewarded && secondsLeft <= 0 && AdsService::Shared().outcomes.rewardEarned;
+        const bool rewarded =
+            kind == AdKind::Rewarded && secondsLeft <= 0 && AdsService::Shared().outcomes.rewardEarned;
         AdsService::Shared().Closed(rewarded);
     }
 };
@@ -51,11 +52,12 @@ GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
     DontDestroyOnLoad(root);
     Image* dim = ui::CreateImage(root, "Backdrop", Color::Rgba8(12, 14, 20, 245));
     dim->rectTransform().Stretch();
-    Text* title = ui::CreateText(root, "Title", p_kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 64,
-                                 Color::White());
+    Text* title = ui::CreateText(
+        root, "Title", p_kind == AdKind::Rewarded ? "Rewarded video" : "Advertisement", 64, Color::White());
     title->SetBold(true);
     ui::Place(title->gameObject(), {0.5f, 0.5f}, {0, 120}, {900, 100});
-    Text* note = ui::CreateText(root, "Note", "A placeholder for the ad network", 40, Color::Rgba8(170, 178, 192));
+    Text* note =
+        ui::CreateText(root, "Note", "A placeholder for the ad network", 40, Color::Rgba8(170, 178, 192));
     ui::Place(note->gameObject(), {0.5f, 0.5f}, {0, 20}, {900, 70});
     Text* countdown = ui::CreateText(root, "Countdown", "", 56, Color::White());
     ui::Place(countdown->gameObject(), {1, 1}, {-90, -90}, {120, 120});
@@ -85,7 +87,8 @@ void AdsService::LoadOutcomes(const std::filesystem::path& p_settingsFile) {
     if (!in) return;
     const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
     if (!settings.is_object() || !settings.contains("ads") || !settings["ads"].is_object()) {
-        if (settings.is_discarded()) Log::Warningf("[Ads] {} is not JSON; the ad outcomes stay", p_settingsFile.string());
+        if (settings.is_discarded())
+            Log::Warningf("[Ads] {} is not JSON; the ad outcomes stay", p_settingsFile.string());
         return;
     }
     const nlohmann::json& ads = settings["ads"];
@@ -139,14 +142,7 @@ void AdsService::ShowBanner(bool p_show) {
 }
 
 void AdsService::Record(std::string_view p_call, std::string_view p_detail) {
-    const std::filesystem::path folder = Paths::PersistentDataFolder() / "Data";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream out(folder / "sdk-log.jsonl", std::ios::app);
-    if (!out) return;
-    nlohmann::json line{{"service", "ads"}, {"call", p_call}};
-    if (!p_detail.empty()) line["detail"] = p_detail;
-    out << line.dump() << '\n';
+    RecordSdkCall("ads", p_call, p_detail);
 }
 
 }  // namespace gridlark::platform

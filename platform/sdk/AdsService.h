@@ -26,7 +26,7 @@ struct AdsOutcomes {
 };
 
 class AdsService {
-public:
+  public:
     static AdsService& Shared();
 
     AdsOutcomes outcomes;
@@ -48,7 +48,7 @@ public:
 
     void Record(std::string_view p_call, std::string_view p_detail = {});
 
-private:
+  private:
     friend class AdPlaceholder;
     void Closed(bool p_rewarded);
 

@@ -15,7 +15,7 @@
 namespace gridlark::platform {
 
 class AtomicFile {
-public:
+  public:
     // False, with a log line, when the file could not be written; the old file is then unchanged.
     static bool Write(const std::filesystem::path& p_path, std::string_view p_contents);
     // The whole file, or nothing when it does not exist or cannot be read.

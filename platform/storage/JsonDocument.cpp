@@ -45,7 +45,8 @@ JsonDocument::~JsonDocument() = default;
 
 std::optional<JsonDocValue> JsonDocument::Parse(std::string_view p_text) {
     element root;
-    if (_parser->parser.parse(p_text.data(), p_text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    if (_parser->parser.parse(p_text.data(), p_text.size()).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
     JsonDocValue value;
     value._element = Into(root);
     return value;
@@ -55,7 +56,8 @@ bool JsonDocValue::GetBool(bool& o_value) const { return Get(_element, o_value);
 
 bool JsonDocValue::GetUnsigned(uint64_t& o_value) const {
     const auto type = From<element>(_element).type();
-    if (type != simdjson::dom::element_type::INT64 && type != simdjson::dom::element_type::UINT64) return false;
+    if (type != simdjson::dom::element_type::INT64 && type != simdjson::dom::element_type::UINT64)
+        return false;
     return Get(_element, o_value);
 }
 
@@ -113,12 +115,18 @@ nlohmann::ordered_json JsonDocValue::ToTree() const {
 
 std::string_view JsonDocValue::TypeName() const {
     switch (From<element>(_element).type()) {
-        case simdjson::dom::element_type::ARRAY: return "array";
-        case simdjson::dom::element_type::OBJECT: return "object";
-        case simdjson::dom::element_type::STRING: return "string";
-        case simdjson::dom::element_type::BOOL: return "boolean";
-        case simdjson::dom::element_type::NULL_VALUE: return "null";
-        default: return "number";
+        case simdjson::dom::element_type::ARRAY:
+            return "array";
+        case simdjson::dom::element_type::OBJECT:
+            return "object";
+        case simdjson::dom::element_type::STRING:
+            return "string";
+        case simdjson::dom::element_type::BOOL:
+            return "boolean";
+        case simdjson::dom::element_type::NULL_VALUE:
+            return "null";
+        default:
+            return "number";
     }
 }
 

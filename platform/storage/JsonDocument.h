@@ -9,10 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace gridlark::platform {
 
@@ -47,9 +46,9 @@ class JsonDocValue {
     friend class JsonDocument;
     friend class JsonDocCursor;
 
-// A reference of the library into its parsed document, kept as two words so that this header stays
-// free of the library's.
-using JsonDocRef = std::array<uint64_t, 2>;
+    // A reference of the library into its parsed document, kept as two words so that this header stays
+    // free of the library's.
+    using JsonDocRef = std::array<uint64_t, 2>;
     JsonDocRef _element{};  // simdjson's element, a reference into the document
 };
 

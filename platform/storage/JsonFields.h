@@ -55,7 +55,8 @@ class JsonTreeValue {
     }
     bool GetSigned(int64_t& o_value) const {
         if (!_json->is_number_integer()) return false;
-        if (_json->is_number_unsigned() && _json->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+        if (_json->is_number_unsigned() &&
+            _json->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
             return false;
         o_value = _json->get<int64_t>();
         return true;
@@ -472,7 +473,8 @@ bool FromJsonValue(const V& p_value, T& o_value, const JsonPath& p_path) {
             typename T::key_type key{};
             typename T::mapped_type item{};
             const JsonPath path(p_path, at.Key());
-            if (!json_detail::KeyFromText(at.Key(), key) || !FromJsonValue(at.Value(), item, path)) return false;
+            if (!json_detail::KeyFromText(at.Key(), key) || !FromJsonValue(at.Value(), item, path))
+                return false;
             items.emplace(std::move(key), std::move(item));
         }
         o_value = std::move(items);
@@ -530,5 +532,6 @@ class JsonSerializable {
         return ::gridlark::platform::ReadFields(*this, p_object, #TypeName_);                               \
     }                                                                                                       \
     bool OverwriteFromDocument(const ::gridlark::platform::JsonDocValue& p_object) override {               \
-        return ::gridlark::platform::ReadFields(*this, p_object, ::gridlark::platform::JsonPath(#TypeName_)); \
+        return ::gridlark::platform::ReadFields(*this, p_object,                                            \
+                                                ::gridlark::platform::JsonPath(#TypeName_));                \
     }

@@ -6,7 +6,7 @@
 namespace gridlark::platform {
 
 class Paths {
-public:
+  public:
     // GRIDLARK_DATA_DIR when set (tests, portable installs), else the system's per-user app folder.
     // Created when missing. Read on every call, so a test can point it at a temporary folder.
     static std::filesystem::path PersistentDataFolder();

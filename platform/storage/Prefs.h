@@ -9,7 +9,7 @@
 namespace gridlark::platform {
 
 class Prefs {
-public:
+  public:
     static void SetInt(std::string_view p_key, int32_t p_value);
     static void SetFloat(std::string_view p_key, float p_value);
     static void SetString(std::string_view p_key, std::string_view p_value);

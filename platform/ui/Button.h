@@ -7,7 +7,7 @@
 namespace gridlark::platform {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Event<> onClick;
     void OnPointerClick(PointerEventData& data) override;
 };

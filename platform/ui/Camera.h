@@ -6,7 +6,7 @@
 namespace gridlark::platform {
 
 class Camera final : public Component {
-public:
+  public:
     Color backgroundColor() const;
     void SetBackgroundColor(Color color);
 };

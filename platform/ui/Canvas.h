@@ -11,7 +11,7 @@
 namespace gridlark::platform {
 
 class CanvasScaler final : public Component {
-public:
+  public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height
     // Screen pixels per canvas unit for a screen of the given size.
@@ -20,13 +20,13 @@ public:
 
 // Marks a canvas whose graphics receive pointer events.
 class GraphicRaycaster final : public Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 };
 
 class Canvas final : public Component {
-public:
+  public:
     bool overrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool on);
     const std::string& sortingLayerName() const { return _sortingLayerName; }
@@ -52,7 +52,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool _overrideSorting = false;
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;

@@ -5,7 +5,7 @@
 namespace gridlark::platform {
 
 class CanvasGroup final : public Component {
-public:
+  public:
     float alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool interactable() const { return _interactable; }
@@ -21,7 +21,7 @@ public:
     // Whether the groups above and on an object let it be used (interactable) or hit (blocks raycasts).
     static bool AllowsInteraction(const GameObject* object);
 
-private:
+  private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;

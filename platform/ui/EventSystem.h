@@ -28,7 +28,7 @@ struct ITextInputReceiver {
 };
 
 class EventSystem {
-public:
+  public:
     explicit EventSystem(UiSystem& ui) : _ui(ui) {}
     static EventSystem* Current();
 
@@ -59,7 +59,7 @@ public:
     float dragThreshold = 10;  // pixels
     void Update() {}
 
-private:
+  private:
     struct Pointer {
         PointerEventData data;
         LifeToken press, drag, enter;

@@ -16,7 +16,7 @@ struct DrawContext {
 };
 
 class Graphic : public Component {
-public:
+  public:
     ~Graphic() override;
     Color color() const { return _color; }
     virtual void SetColor(Color color);
@@ -42,13 +42,13 @@ public:
     // Advances running cross-fades (the UI system calls it once per frame).
     static void TickFades(float deltaTime, float unscaledDeltaTime);
 
-protected:
+  protected:
     // Colour for drawing: colour x tint x group opacity.
     Color DrawColor(const DrawContext& context) const;
     void Changed();    // may change layout (sizes, structure)
     void Repainted();  // colour or opacity only
 
-private:
+  private:
     void StepFade(float dt);
     Color _color = Color::White();
     Color _tint = Color::White();

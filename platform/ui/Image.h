@@ -9,7 +9,7 @@
 namespace gridlark::platform {
 
 class Image : public Graphic {
-public:
+  public:
     const std::shared_ptr<const Sprite>& sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite);
     // The shape drawn when the sprite has no picture (or there is no sprite).
@@ -36,7 +36,7 @@ public:
     void Populate(const DrawContext& context, DrawList& o_list) const override;
     Vector2 PreferredSize() const override;
 
-private:
+  private:
     std::shared_ptr<const Sprite> _sprite;
     ShapeSpec _shape;
     float _fillAmount = 1;

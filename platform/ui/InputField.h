@@ -12,7 +12,7 @@ namespace gridlark::platform {
 class Text;
 
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputReceiver {
-public:
+  public:
     enum class EndReason : int32_t { Submit, Cancel, FocusLost };
 
     Text* textComponent = nullptr;
@@ -37,7 +37,7 @@ public:
     bool OnKeyDown(SDL_Keycode key) override;
     void OnTextInputFocusLost() override;
 
-private:
+  private:
     void Show();
     std::string _text, _textBeforeEdit;
     bool _focused = false;
@@ -46,7 +46,7 @@ private:
 // The on-screen keyboard as a standalone object: open it with a text and a limit, read its text and
 // whether the player confirmed (Done), cancelled or left it (LostFocus).
 class TouchKeyboard final : public ITextInputReceiver {
-public:
+  public:
     enum class Status : int32_t { Visible, Done, Canceled, LostFocus };
     static std::shared_ptr<TouchKeyboard> Open(std::string text, int characterLimit);
     ~TouchKeyboard() override;
@@ -59,7 +59,7 @@ public:
     bool OnKeyDown(SDL_Keycode key) override;
     void OnTextInputFocusLost() override;
 
-private:
+  private:
     void Finish(Status status);
     std::string _text;
     int _limit = 0;

@@ -6,7 +6,7 @@
 namespace gridlark::platform {
 
 class LayoutElement final : public Component {
-public:
+  public:
     float minWidth() const { return _min.x; }
     float minHeight() const { return _min.y; }
     float preferredWidth() const { return _preferred.x; }
@@ -32,7 +32,7 @@ public:
     // The enabled element of an active object, found without scanning its components.
     static LayoutElement* ActiveOn(const GameObject* object);
 
-private:
+  private:
     void Change(float& field, float value);
     Vector2 _min{-1, -1}, _preferred{-1, -1}, _flexible{-1, -1};
     bool _ignoreLayout = false;

@@ -35,7 +35,7 @@ struct LayoutSizes {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding() const { return _padding; }
     void SetPadding(RectOffset padding);
     TextAnchor childAlignment() const { return _childAlignment; }
@@ -57,7 +57,7 @@ public:
     // False for inactive children and those with LayoutElement::ignoreLayout.
     static bool TakesPart(const GameObject* child);
 
-protected:
+  protected:
     std::vector<RectTransform*> Children() const;
     float AlignmentOnAxis(int axis) const;
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
@@ -67,13 +67,13 @@ protected:
 
     LayoutSizes _total[2];
 
-private:
+  private:
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return _spacing; }
     void SetSpacing(float spacing);
     // Whether the group sets its children's sizes (otherwise it only places them).
@@ -87,10 +87,10 @@ public:
     void CalculateAxis(int axis) override;
     void SetAxis(int axis) override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
 
-private:
+  private:
     LayoutSizes ChildSizes(RectTransform& child, int axis) const;
     bool _vertical;
     float _spacing = 0;
@@ -99,17 +99,17 @@ private:
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 class GridLayoutGroup final : public LayoutGroup {
-public:
+  public:
     enum class Constraint : int32_t { Flexible, FixedColumnCount, FixedRowCount };
     Vector2 cellSize() const { return _cellSize; }
     void SetCellSize(Vector2 size);
@@ -120,7 +120,7 @@ public:
     void CalculateAxis(int axis) override;
     void SetAxis(int axis) override;
 
-private:
+  private:
     // Columns and rows for n children in the current rectangle.
     void CellCounts(int n, int& o_columns, int& o_rows) const;
     Vector2 _cellSize{100, 100};
@@ -131,7 +131,7 @@ private:
 
 // Sizes its own rectangle to its content's minimum or preferred size, per axis.
 class ContentSizeFitter final : public Component {
-public:
+  public:
     enum class FitMode : int32_t { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit() const { return _fit[0]; }
     FitMode verticalFit() const { return _fit[1]; }
@@ -142,7 +142,7 @@ public:
     void OnDisable() override;
     ~ContentSizeFitter() override;
 
-private:
+  private:
     FitMode _fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };
 

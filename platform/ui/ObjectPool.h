@@ -12,7 +12,7 @@ namespace gridlark::platform {
 
 template <class T>
 class ObjectPool {
-public:
+  public:
     struct Actions {
         std::function<T*()> create;
         std::function<void(T*)> onTake;     // e.g. activate
@@ -72,7 +72,7 @@ public:
     size_t countAll() const { return _countAll; }
     size_t countTaken() const { return _countAll - _idle.size(); }
 
-private:
+  private:
     Actions _actions;
     bool _check;
     size_t _maxIdle;

@@ -9,7 +9,7 @@
 namespace gridlark::platform {
 
 class ParticleSystem : public Graphic {
-public:
+  public:
     struct Settings {
         float duration = 1.5f;  // seconds of emission after Play
         bool looping = false;
@@ -43,7 +43,7 @@ public:
     void Populate(const DrawContext& context, DrawList& o_list) const override;
     bool HitTest(Vector2) const override { return false; }
 
-private:
+  private:
     struct Particle {
         Vector2 position, velocity, size;
         float rotation, spin, age, lifetime;

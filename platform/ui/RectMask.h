@@ -6,7 +6,7 @@
 namespace gridlark::platform {
 
 class RectMask final : public Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -19,7 +19,7 @@ class ScrollRect;
 
 // Base of the list's cells.
 class CellView : public Component {
-public:
+  public:
     std::string cellIdentifier;  // cells are reused only for the same identifier
     int dataIndex = -1;          // the row shown
     int cellIndex = -1;          // the row's position among the list's rows
@@ -28,7 +28,7 @@ public:
 };
 
 class IRecyclingListDelegate {
-public:
+  public:
     virtual ~IRecyclingListDelegate() = default;
     virtual int GetNumberOfCells(RecyclingList& list) = 0;
     virtual float GetCellViewSize(RecyclingList& list, int dataIndex) = 0;
@@ -36,7 +36,7 @@ public:
 };
 
 class RecyclingList final : public Component {
-public:
+  public:
     enum class Direction : int32_t { Vertical, Horizontal };
 
     IRecyclingListDelegate* delegate = nullptr;
@@ -77,7 +77,7 @@ public:
 
     Event<CellView*, bool> onCellVisibilityChanged;
 
-private:
+  private:
     void ApplyDirection();
     float ViewSize() const;
     float TargetPosition(int dataIndex, float viewOffset, float cellOffset) const;

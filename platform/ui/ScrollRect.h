@@ -15,7 +15,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType : int32_t { Unrestricted, Elastic, Clamped };
 
     RectTransform* content = nullptr;
@@ -52,7 +52,7 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
 
-private:
+  private:
     RectTransform& View() const;
     Rect ViewBounds() const;
     Rect ContentBounds() const;  // in the viewport's space, grown to the view when smaller

@@ -31,7 +31,7 @@ class Selectable : public Component,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-public:
+  public:
     enum class Transition : int32_t { None, ColorTint };
 
     Graphic* targetGraphic() const { return _targetGraphic; }
@@ -61,11 +61,11 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
-protected:
+  protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant);
 
-private:
+  private:
     Graphic* _targetGraphic = nullptr;
     LifeToken _targetLife;
     bool _interactable = true;

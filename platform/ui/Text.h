@@ -10,7 +10,7 @@
 namespace gridlark::platform {
 
 class Text : public Graphic {
-public:
+  public:
     const std::string& text() const { return _text; }
     void SetText(std::string text);
     const TextStyle& style() const { return _style; }
@@ -35,7 +35,7 @@ public:
 
     void Populate(const DrawContext& context, DrawList& o_list) const override;
 
-private:
+  private:
     // The style handed to the engine: opacity is applied when drawing, so fades reuse the raster.
     TextStyle EngineStyle() const;
     void ChangeStyle(const TextStyle& style);

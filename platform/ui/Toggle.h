@@ -11,7 +11,7 @@ class Graphic;
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     bool isOn() const { return _isOn; }
     void SetIsOn(bool on);
     // Changes the state without raising onValueChanged.
@@ -25,7 +25,7 @@ public:
     void OnEnable() override;
     void OnPointerClick(PointerEventData& data) override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Apply(bool on, bool notify);
     void ShowGraphic(bool instant);
@@ -34,11 +34,11 @@ private:
 };
 
 class ToggleGroup final : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
     ~ToggleGroup() override;
 
-private:
+  private:
     friend class Toggle;
     void Register(Toggle* toggle);
     void Unregister(Toggle* toggle);

@@ -17,7 +17,7 @@ class Renderer;
 class Canvas;
 
 class UiSystem {
-public:
+  public:
     explicit UiSystem(Engine& engine, Renderer* renderer = nullptr);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
@@ -46,7 +46,7 @@ public:
     void RunLayout();
     void RunRender();
 
-private:
+  private:
     void Collect();
     Engine& _engine;
     Renderer* _renderer;

@@ -17,7 +17,7 @@ namespace {
 using namespace platform;
 
 class DemoSceneTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app{{.width = 540, .height = 960}};
     void SetUp() override {
         app.engine().scenes().RegisterScene(kDemoSceneName, BuildDemoScene);

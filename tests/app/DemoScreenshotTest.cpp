@@ -10,7 +10,7 @@ namespace {
 
 // Runs the built game executable the way a developer would and reads back its screenshot.
 class DemoScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path binary;
     std::filesystem::path output;
     void SetUp() override {

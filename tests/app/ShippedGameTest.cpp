@@ -84,6 +84,7 @@ TEST_F(ShippedGameTest, AProductionStartWritesOnlyEncryptedFiles) {
     const std::vector<std::string> files = StoreFiles();
     ASSERT_FALSE(files.empty());
     for (const std::string& name : files) {
+        if (name == "sdk-log.jsonl") continue;  // the outside services' stand-ins' record, not a store
         EXPECT_TRUE(name.ends_with(".zqgl")) << name;
         EXPECT_NE(testing::ReadText(StoreFolder() / name).front(), '{') << name << " is plain JSON";
     }

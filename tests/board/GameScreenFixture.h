@@ -15,8 +15,8 @@
 #include "foundation/GameSkinsSO.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
-#include "platform/core/GameObject.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/GameObject.h"
 #include "platform/sdk/AdsService.h"
 #include "support/TempDataDir.h"
 #include "support/TestApp.h"
@@ -24,7 +24,7 @@
 namespace gridlark::testing {
 
 class GameScreenFixture : public TempDataDir {
-protected:
+  protected:
     explicit GameScreenFixture(bool p_offscreen = false) : _offscreen(p_offscreen) {
         platform::AdsService::Shared().outcomes = {};
         platform::AdsService::Shared().outcomes.countdownSeconds = 1;
@@ -44,7 +44,9 @@ protected:
     // What the game asked its mixer to play.
     platform::SilentAudioBackend& audio() { return *_audio; }
     SudokuGameSO* game() { return DataManager::GameData(); }
-    GameScreenController* screen() { return ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game); }
+    GameScreenController* screen() {
+        return ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game);
+    }
     const std::string& Scene() { return _app->engine().scenes().ActiveSceneName(); }
 
     // From the first scene to a started dashboard.
@@ -75,12 +77,15 @@ protected:
     SudokuSquareData* Data(int p_x, int p_y) { return game()->SquareByPos(p_x, p_y); }
     void TapCell(int p_x, int p_y) { ASSERT_TRUE(_app->Click(Cell(p_x, p_y)->gameObject())); }
     void TapNumber(int p_number) {
-        platform::GameObject* button = Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number));
-        ASSERT_TRUE(_app->Click(button)) << p_number << " at " << _app->ScreenCenterOf(button).x << ","
-                                        << _app->ScreenCenterOf(button).y;
+        platform::GameObject* button =
+            Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
+                 std::to_string(p_number));
+        ASSERT_TRUE(_app->Click(button))
+            << p_number << " at " << _app->ScreenCenterOf(button).x << "," << _app->ScreenCenterOf(button).y;
     }
     void TapAction(const std::string& p_name) {
-        ASSERT_TRUE(_app->Click(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
+        ASSERT_TRUE(_app->Click(
+            Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
     }
     // The first empty user cell, row by row.
     platform::Vector2Int FirstEmptyCell() {
@@ -92,7 +97,7 @@ protected:
     int WrongNumberFor(int p_x, int p_y) { return Data(p_x, p_y)->correctNumber % 9 + 1; }
     E_SkinGroup BackgroundOf(int p_x, int p_y) { return Cell(p_x, p_y)->_backgroundSkinModifier->skinGroup; }
 
-private:
+  private:
     void CreateApp() {
         _app = std::make_unique<TestApp>(TestApp::Options{_offscreen, 1080, 1920});
         _audio = std::make_shared<platform::SilentAudioBackend>();

@@ -22,14 +22,15 @@ using platform::Vector2Int;
 using S = E_SquareStatus;
 
 class GameScreenTest : public testing::GameScreenFixture {
-protected:
+  protected:
     // The status every cell should have for a selected cell, by the highlighting rules.
     S ExpectedStatus(Vector2Int p_selected, int p_x, int p_y) {
         const bool sameBox = p_x / 3 == p_selected.x / 3 && p_y / 3 == p_selected.y / 3;
         const bool line = p_x == p_selected.x || p_y == p_selected.y;
         const int value = Data(p_selected.x, p_selected.y)->inputNumber;
         if (p_x == p_selected.x && p_y == p_selected.y) return S::Selected;
-        if (value != 0 && Data(p_x, p_y)->inputNumber == value) return line || sameBox ? S::WrongNumberDuplicates : S::NumberDuplicates;
+        if (value != 0 && Data(p_x, p_y)->inputNumber == value)
+            return line || sameBox ? S::WrongNumberDuplicates : S::NumberDuplicates;
         if (line || sameBox) return S::GridNeighborsRelated;
         return S::NotSelected;
     }
@@ -46,11 +47,13 @@ protected:
     }
     SudokuActionButtonsManager* Bar() { return screen()->actionButtonsManager; }
     SudokuNumberController* Pad(int p_number) {
-        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" + std::to_string(p_number))
+        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
+                    std::to_string(p_number))
             ->GetComponent<SudokuNumberController>();
     }
     platform::Text* InfoText(const std::string& p_path) {
-        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)->GetComponent<platform::Text>();
+        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)
+            ->GetComponent<platform::Text>();
     }
 };
 
@@ -143,7 +146,8 @@ TEST_F(GameScreenTest, NotesModeTogglesNotesAndThePad) {
     EXPECT_TRUE(Cell(empty.x, empty.y)->_noteNumbersList[note - 1]->IsShown());
     EXPECT_EQ(Cell(empty.x, empty.y)->_valueLabel->text(), "");
     TapNumber(note);
-    EXPECT_FALSE(Cell(empty.x, empty.y)->_noteNumbersList[note - 1]->IsShown()) << "a second tap takes it back";
+    EXPECT_FALSE(Cell(empty.x, empty.y)->_noteNumbersList[note - 1]->IsShown())
+        << "a second tap takes it back";
 
     TapAction("Notes");
     EXPECT_EQ(game()->NumberInputMode(), E_NumberInputMode::Number);
@@ -154,7 +158,8 @@ TEST_F(GameScreenTest, UndoTakesBackAnEntryAndSaysSoWhenThereIsNothing) {
     StartApp();
     StartNewGame();
     TapAction("Undo");
-    platform::GameObject* fadeUp = Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/FadeUpText");
+    platform::GameObject* fadeUp =
+        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/FadeUpText");
     EXPECT_TRUE(fadeUp->activeSelf());
     EXPECT_EQ(fadeUp->GetComponent<platform::Text>()->text(), "Nothing to undo");
 
@@ -230,7 +235,8 @@ TEST_F(GameScreenTest, LightningTouchPicksANumberFromACellAndEntersItInOthers) {
         for (int x = 0; x < 9 && target.x < 0; ++x)
             if (Data(x, y)->IsEmpty()) target = {x, y};
     TapCell(target.x, target.y);
-    EXPECT_EQ(Data(target.x, target.y)->inputNumber, number) << "the lightning number goes into the touched cell";
+    EXPECT_EQ(Data(target.x, target.y)->inputNumber, number)
+        << "the lightning number goes into the touched cell";
 
     // A pad press only picks the lightning number.
     const int other = number % 9 + 1;
@@ -297,7 +303,8 @@ TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
     RestartApp();
     platform::GameObject* continueButton = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
     ASSERT_TRUE(continueButton->activeInHierarchy());
-    EXPECT_NE(continueButton->Find("Caption")->GetComponent<platform::Text>()->text().find("Medium"), std::string::npos);
+    EXPECT_NE(continueButton->Find("Caption")->GetComponent<platform::Text>()->text().find("Medium"),
+              std::string::npos);
     ASSERT_TRUE(app().Click(continueButton));
     WaitForBoard();
     EXPECT_EQ(game()->GameDifficulty(), E_SudokuDifficulty::medium);
@@ -331,11 +338,13 @@ TEST_F(GameScreenTest, ASolvedBoardShowsTheSolvedCardAndIgnoresTheBackKey) {
     }
     EXPECT_TRUE(game()->IsBoardSolved());
     app().Advance(1.5);
-    EXPECT_TRUE(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved")->activeSelf());
+    EXPECT_TRUE(
+        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved")->activeSelf());
     app().PressBack();
     app().Advance(0.5);
     EXPECT_TRUE(screen()->IsScreenOpen()) << "a solved board is not saved again by the back key";
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
+    ASSERT_TRUE(app().Click(
+        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
     app().Advance(0.5);
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
 }

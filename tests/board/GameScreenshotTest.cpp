@@ -12,7 +12,7 @@ namespace gridlark {
 namespace {
 
 class GameScreenshotTest : public testing::GameScreenFixture {
-protected:
+  protected:
     GameScreenshotTest() : GameScreenFixture(true) {}
 
     // A game in progress: a few entries (one wrong), notes in one cell, a cell selected.

@@ -53,7 +53,7 @@ TEST(SudokuSquareQuorrelAnimTest, TheCircleSquaresItselfAndRoundsBackOnTime) {
     }
 
     const std::vector<std::pair<double, std::string>> expected = {
-        {0, "Circle"},  {0.25, "Box36"}, {0.30, "Box24"},  {0.35, "Box12"},   {0.40, "Box"},
+        {0, "Circle"},   {0.25, "Box36"}, {0.30, "Box24"}, {0.35, "Box12"},  {0.40, "Box"},
         {0.80, "Box12"}, {0.85, "Box24"}, {0.90, "Box36"}, {0.95, "Circle"}, {1.05, "none"},
     };
     ASSERT_EQ(changes.size(), expected.size());

@@ -18,9 +18,9 @@
 #include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
-#include "services/OfflineRequestsQueueSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "services/OfflineRequestsQueueSO.h"
 #include "support/TempDataDir.h"
 #include "support/TestLevels.h"
 
@@ -28,7 +28,7 @@ namespace gridlark::testing {
 
 // Every engine event as one line, "OnName(args)", in the order raised.
 class EngineEventRecorder {
-public:
+  public:
     using G = SudokuGameSO;
     EngineEventRecorder() {
         auto pos = [](G::Position p) { return fmt::format("{},{}", p.x, p.y); };
@@ -85,14 +85,14 @@ public:
         return n;
     }
 
-private:
+  private:
     void Add(std::string p_line) { _lines.push_back(std::move(p_line)); }
     std::vector<std::string> _lines;
     platform::Subscriptions _subs;
 };
 
 class BoardTest : public TempDataDir {
-protected:
+  protected:
     BoardTest() {
         platform::Random::Seed(7);
         BuildDataRegistry(E_GameEnvironment::Development);
@@ -167,7 +167,7 @@ protected:
     LevelsDatabaseSO* levels = nullptr;
     LogCapture log;
 
-private:
+  private:
     ScreensManager* _screens = nullptr;
 };
 

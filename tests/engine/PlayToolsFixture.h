@@ -25,7 +25,7 @@ inline std::string SolutionWithout(const std::function<bool(int x, int y, int nu
 }
 
 class ToolEventRecorder {
-public:
+  public:
     using G = SudokuGameSO;
     explicit ToolEventRecorder(std::function<double()> p_now) : _now(std::move(p_now)), _start(_now()) {
         auto pos = [](G::Position p) { return fmt::format("{},{}", p.x, p.y); };
@@ -77,7 +77,7 @@ public:
     size_t Count(std::string_view p_prefix) const { return Lines(p_prefix).size(); }
     void Clear() { _entries.clear(); }
 
-private:
+  private:
     void Add(std::string p_line) { _entries.push_back({std::move(p_line), _now() - _start}); }
     std::function<double()> _now;
     double _start;
@@ -86,7 +86,7 @@ private:
 };
 
 class PlayToolsTest : public BoardTest {
-protected:
+  protected:
     static constexpr double kFrame = 0.05;
 
     PlayToolsTest() {
@@ -139,7 +139,7 @@ protected:
 
     UserInventorySO* inventory = nullptr;
 
-private:
+  private:
     MasterCanvasManager* _canvas = nullptr;
 };
 

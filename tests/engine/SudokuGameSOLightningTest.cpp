@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 using Position = SudokuGameSO::Position;
 
 class SudokuGameSOLightningTest : public testing::PlayToolsTest {
-protected:
+  protected:
     // The first square holding each of the numbers (row by row) emptied.
     static std::string WithoutFirstOf(const std::string& p_solution, std::set<int> p_numbers) {
         std::string puzzle = p_solution;

@@ -31,7 +31,7 @@ std::string Emptied(std::vector<int> p_squares) {
 }
 
 class SudokuGameSORulesTest : public testing::BoardTest {
-protected:
+  protected:
     void Start(const std::string& p_puzzle) {
         UseLevels(E_SudokuDifficulty::easy, {{p_puzzle, kSolution9}});
         game->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
@@ -333,7 +333,8 @@ TEST_F(SudokuGameSORulesTest, AWholeShippedGamePlayedByCallsIsRecorded) {
     EXPECT_EQ(DataManager::SudokuSavedData()->sudokuDifficulty, E_SudokuDifficulty::none);
     EXPECT_TRUE(WasQueued(
         "level_complete",
-        fmt::format(R"({{"type":"normal","difficulty":"2","time":"0","experience":"{}","mistakes":"0"}})", earned)));
+        fmt::format(R"({{"type":"normal","difficulty":"2","time":"0","experience":"{}","mistakes":"0"}})",
+                    earned)));
 }
 
 }  // namespace
@@ -343,7 +344,7 @@ namespace gridlark {
 namespace {
 
 class SudokuGameSODailyTest : public testing::BoardTest {
-protected:
+  protected:
     SudokuGameSODailyTest() {
         clock().SetUtcNow(platform::DateTime(2026, 12, 25, 12, 0, 0));
         SelectDay(25);

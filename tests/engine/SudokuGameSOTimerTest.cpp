@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 using Times = std::vector<int>;
 
 class SudokuGameSOTimerTest : public testing::PlayToolsTest {
-protected:
+  protected:
     void MakeMistakes(int p_count) {
         for (int i = 0; i < p_count; ++i) Enter(0, 0, 1 + i);  // (0, 0) is 4: 1, 2, 3 are wrong
     }

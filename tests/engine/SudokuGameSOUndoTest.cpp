@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 using Position = SudokuGameSO::Position;
 
 class SudokuGameSOUndoTest : public testing::PlayToolsTest {
-protected:
+  protected:
     // The next app start on the same data folder: every store is read back from its file.
     void RestartApp() {
         BuildDataRegistry(E_GameEnvironment::Development);

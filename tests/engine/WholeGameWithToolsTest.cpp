@@ -46,7 +46,8 @@ TEST_F(WholeGameWithToolsTest, EveryToolWorksInOneGameAndTheResultIsRecorded) {
     EXPECT_EQ(NotesOf(*game->SquareByPos(open[1].x, open[1].y)).size(), 1u);
     game->SetMagicNotes();
     EXPECT_TRUE(game->IsMagicNoteUsed());
-    for (const auto& p : Unsolved()) EXPECT_TRUE(game->SquareByPos(p.x, p.y)->HasNotes()) << p.x << "," << p.y;
+    for (const auto& p : Unsolved())
+        EXPECT_TRUE(game->SquareByPos(p.x, p.y)->HasNotes()) << p.x << "," << p.y;
 
     // A bomb fixes four squares at its pace; its undo takes all four back.
     const size_t beforeBomb = Unsolved().size();

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SudokuStreakCounterSO.h"
+#include "engine/UserProgressSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/SettingsSO.h"
-#include "engine/UserProgressSO.h"
 #include "services/AdBidFloorRequestBonusSO.h"
-#include "engine/SudokuStreakCounterSO.h"
 #include "support/QueuedRequests.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -196,7 +196,8 @@ TEST_F(ABTestSOTest, ForcingAVariantRunsItsSideEffectAndSendsAtOnce) {
     EXPECT_TRUE(DataManager::Settings()->DisplayScore());
     ab().ForceAB(90, "B");
     EXPECT_TRUE(StreakCounterOn());
-    EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 10) << "only its own experiment resets it";
+    EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 10)
+        << "only its own experiment resets it";
     ab().ForceAB(106, "C");
     EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 0);
     EXPECT_EQ(DataManager::BidFloorRequestBonus_RV()->requestBonus, 0);
@@ -270,7 +271,8 @@ TEST_F(AutomaticAutocompleteTest, UsesSwitchTheModeOnByVariant) {
 
 TEST_F(AutomaticAutocompleteTest, FiveWonGamesSwitchItOnUnlessSwitchedByHand) {
     const auto completed = [this](int p_total) {
-        testing::WriteText(StoreFolder() / "UserProgressSO.zqgl.dev", fmt::format(R"({{"_totalCompletedGames":{}}})", p_total));
+        testing::WriteText(StoreFolder() / "UserProgressSO.zqgl.dev",
+                           fmt::format(R"({{"_totalCompletedGames":{}}})", p_total));
         DataManager::UserProgress()->LoadData();
     };
     completed(4);

@@ -4,11 +4,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameApp.h"
+#include "events/DailyStreakCounterSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DashboardSceneManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/EventExecutor.h"
-#include "events/DailyStreakCounterSO.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ScreenCatalog.h"
@@ -17,14 +18,13 @@
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
 #include "menus/MainUIGroupsManager.h"
-#include "app/GameApp.h"
-#include "services/UserDataSO.h"
-#include "support/LogCapture.h"
-#include "support/QueuedRequests.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Prefs.h"
+#include "services/UserDataSO.h"
+#include "support/LogCapture.h"
+#include "support/QueuedRequests.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace gridlark {
@@ -230,9 +230,10 @@ TEST_F(GameScenesTest, TheEntryActionOpensTheStreakRecoveryWhenTheStreakIsLost) 
     // A three-day streak last counted three days ago is lost. (No invited friend has a reward yet: the
     // invite list comes with the invite features.)
     const platform::DateTime counted = clock().Now().Date() - TimeSpan::FromDays(3);
-    testing::WriteText(StoreFolder() / "DailyStreakCounterSO.zqgl.dev",
-              fmt::format(R"({{"_streakAmount":3,"_lastStreakDate":{{"_day":{},"_month":{},"_year":{}}}}})",
-                          counted.Day(), counted.Month(), counted.Year()));
+    testing::WriteText(
+        StoreFolder() / "DailyStreakCounterSO.zqgl.dev",
+        fmt::format(R"({{"_streakAmount":3,"_lastStreakDate":{{"_day":{},"_month":{},"_year":{}}}}})",
+                    counted.Day(), counted.Month(), counted.Year()));
     engine().scenes().LoadScene("Scene_Init");
     engine().Frame();
     ASSERT_TRUE(DataManager::DailyStreakCounter()->IsStreakLost());

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/SettingsSO.h"
 #include "engine/SudokuGameSO.h"
 #include "engine/SudokuStreakCounterSO.h"
+#include "foundation/SettingsSO.h"
 #include "platform/device/Device.h"
 #include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
@@ -18,16 +18,15 @@ using Json = platform::Json;
 
 class SettingsSOTest : public testing::FoundationFixture {
   protected:
-    SettingsSOTest() {
-        StartRegistry();
-    }
+    SettingsSOTest() { StartRegistry(); }
     // The settings reports queued since the last call, as "report <option>=<value>".
     std::vector<std::string> NewReports() {
         std::vector<std::string> reports;
         const std::vector<Json> queued = testing::QueuedRequests(E_WssEndPoint::settings_update);
         for (size_t i = _reportsSeen; i < queued.size(); ++i) {
             for (const auto& [key, value] : queued[i].items()) {
-                if (!key.starts_with("request")) reports.push_back("report " + key + "=" + value.get<std::string>());
+                if (!key.starts_with("request"))
+                    reports.push_back("report " + key + "=" + value.get<std::string>());
             }
         }
         _reportsSeen = queued.size();

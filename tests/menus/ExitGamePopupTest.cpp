@@ -9,7 +9,7 @@ namespace gridlark::testing {
 namespace {
 
 class ExitGamePopupTest : public GameScreenFixture {
-protected:
+  protected:
     ExitGamePopupTest() {
         AndroidBackButtonManager::MoveTaskToBack = [this] { ++movedToBack; };
     }

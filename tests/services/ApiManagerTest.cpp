@@ -15,7 +15,7 @@ namespace {
 using platform::Json;
 
 class ApiManagerTest : public testing::BackendFixture {
-protected:
+  protected:
     ApiManagerTest() {
         StartGame();
         errors =

@@ -18,7 +18,7 @@ namespace {
 using platform::Json;
 
 class BackendServerTest : public testing::BackendFixture {
-protected:
+  protected:
     BackendServerTest() {
         testserver::GameServerOptions options;
         options.caFile = (Root() / "testserver-ca.pem").string();
@@ -123,7 +123,8 @@ TEST_F(BackendServerTest, ServerCloseIsLoggedWithItsCodeAndRaisesNothing) {
 
 TEST_F(BackendServerTest, ProductionConnectsToTheProductionHost) {
     AppSettings::SetEnvironment(E_GameEnvironment::Production);
-    AppSettings::SetBackend({"127.0.0.1", "localhost", server->Port(), (Root() / "testserver-ca.pem").string()});
+    AppSettings::SetBackend(
+        {"127.0.0.1", "localhost", server->Port(), (Root() / "testserver-ca.pem").string()});
     WebSocketsManager::ConnectSocket();
     ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
     EXPECT_EQ(socketOpenEvents, 0) << "production trusts the system's anchors only, never the test CA";

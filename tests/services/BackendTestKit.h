@@ -26,7 +26,7 @@ namespace gridlark::testing {
 
 // A module with the base's send modes in reach of the test.
 class ProbeModule : public ApiModule {
-public:
+  public:
     using ApiModule::QueueApiRequest;
     using ApiModule::RegisterAPIListener;
     using ApiModule::SendAPIRequest;
@@ -48,7 +48,7 @@ inline std::string RawSha1Hex(const std::string& p_bytes) {
 }
 
 class BackendFixture : public TempDataDir {
-protected:
+  protected:
     BackendFixture() {
         RequestAutoId::Reset();
         AppSettings::SetEnvironment(E_GameEnvironment::Development);

@@ -17,7 +17,7 @@ using testing::ReadText;
 using testing::WriteText;
 
 class OfflineRequestsQueueTest : public testing::BackendFixture {
-protected:
+  protected:
     OfflineRequestsQueueTest() { StartGame(); }
 
     // A request as a file may hold it: ids can repeat there (requests of an earlier run).
@@ -69,7 +69,10 @@ TEST_F(OfflineRequestsQueueTest, FileHoldsEveryRequestWithItsTextUnderTheKnownKe
 // plain and encrypted, it must still be exactly the text of the store's fields.
 TEST_F(OfflineRequestsQueueTest, KeptFileTextFollowsEveryKindOfChange) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"appends", [&] { for (int32_t id : {1, 2, 3, 4}) Queue().QueueRequest(Request(id)); }},
+        {"appends",
+         [&] {
+             for (int32_t id : {1, 2, 3, 4}) Queue().QueueRequest(Request(id));
+         }},
         {"the last is marked", [&] { Queue().ProcessRequest(4); }},
         {"one in the middle is marked", [&] { Queue().ProcessRequest(2); }},
         {"no request matches", [&] { Queue().ProcessRequest(77); }},
@@ -85,11 +88,13 @@ TEST_F(OfflineRequestsQueueTest, KeptFileTextFollowsEveryKindOfChange) {
              std::swap(Queue().requestList[0], Queue().requestList[1]);
              Queue().SaveData();
          }},
-        {"the file is read back, then queued to", [&] {
+        {"the file is read back, then queued to",
+         [&] {
              Queue().LoadData();
              Queue().QueueRequest(Request(6));
          }},
-        {"reset, then queued to", [&] {
+        {"reset, then queued to",
+         [&] {
              Queue().ResetData();
              Queue().QueueRequest(Request(7));
          }},

@@ -24,7 +24,7 @@ constexpr int kRounds = 50;
 constexpr int kRequestsPerRound = 20;
 
 class ReconnectReplayTest : public testing::BackendFixture {
-protected:
+  protected:
     ReconnectReplayTest() {
         testserver::GameServerOptions options;
         options.caFile = (Root() / "testserver-ca.pem").string();

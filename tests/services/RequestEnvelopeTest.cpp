@@ -21,7 +21,7 @@ using platform::DateTimeKind;
 constexpr const char* kConstant = GRIDLARK_SIGNING_CONSTANT;
 
 class RequestEnvelopeTest : public testing::BackendFixture {
-protected:
+  protected:
     RequestEnvelopeTest() {
         clock().SetUtcNow(DateTime(2024, 3, 7, 7, 5, 3, 0, DateTimeKind::Utc));
         clock().SetLocalOffset(platform::TimeSpan::FromHours(2));  // the device's local time is 09:05:03

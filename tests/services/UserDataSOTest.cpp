@@ -22,7 +22,8 @@ TEST_F(UserDataSOTest, TheFirstStartCountsStartsTheGiftClockAndRaisesTheFlag) {
     EXPECT_TRUE(user().HasPassed48hFromLastSession()) << "no start before the first";
     EXPECT_EQ(DataManager::DailyReward()->LastDailyRewardReceivedDate(), clock().Now());
     EXPECT_EQ(StoreJson("UserDataSO")["_sessionStartDate"], DateTimeUtils::DateToString(clock().UtcNow()));
-    EXPECT_EQ(StoreJson("DailyRewardSO")["_lastDailyRewardReceivedDate"], DateTimeUtils::DateToString(clock().Now()));
+    EXPECT_EQ(StoreJson("DailyRewardSO")["_lastDailyRewardReceivedDate"],
+              DateTimeUtils::DateToString(clock().Now()));
 }
 
 TEST_F(UserDataSOTest, TheFlagNeedsFortyEightWholeHoursBetweenStarts) {
@@ -30,7 +31,8 @@ TEST_F(UserDataSOTest, TheFlagNeedsFortyEightWholeHoursBetweenStarts) {
         TimeSpan away;
         bool passed;
     };
-    for (const Case c : {Case{TimeSpan::FromMinutes(47 * 60 + 59), false}, Case{TimeSpan::FromHours(48), true}}) {
+    for (const Case c :
+         {Case{TimeSpan::FromMinutes(47 * 60 + 59), false}, Case{TimeSpan::FromHours(48), true}}) {
         user().IncreaseGameSession();
         const platform::DateTime giftClock = DataManager::DailyReward()->LastDailyRewardReceivedDate();
         clock().AdvanceWall(c.away);
@@ -54,7 +56,8 @@ TEST_F(UserDataSOTest, TheLanguageFileIsDueAfterADay) {
 
 TEST_F(UserDataSOTest, AStoredDateThatIsNoDateCountsAsLongAgo) {
     testing::LogCapture log;
-    testing::WriteText(StoreFolder() / "UserDataSO.zqgl.dev", R"({"_sessionStartDate":"soon","_currentSession":3})");
+    testing::WriteText(StoreFolder() / "UserDataSO.zqgl.dev",
+                       R"({"_sessionStartDate":"soon","_currentSession":3})");
     user().LoadData();
     user().UpdateBetweenSessionsTimer();
     EXPECT_TRUE(user().HasPassed48hFromLastSession());

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh temporary data folder for one test: GRIDLARK_DATA_DIR and GRIDLARK_DEVICE_ID_FILE point
 // into it (the device id file outside the data folder, as on a real device), preferences are read
-// afresh, the environment is Development (data files written plain), and an engine with a manual clock is current. Everything
-// is removed and restored afterwards.
+// afresh, the environment is Development (data files written plain), and an engine with a manual clock is
+// current. Everything is removed and restored afterwards.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +17,7 @@
 namespace gridlark::testing {
 
 class TempDataDir : public ::testing::Test {
-protected:
+  protected:
     TempDataDir();
     ~TempDataDir() override;
 
@@ -34,7 +34,7 @@ protected:
     platform::Engine& engine() { return *_engine; }
     platform::ManualClock& clock() { return *_clock; }
 
-private:
+  private:
     std::filesystem::path _root;
     std::optional<std::string> _oldDataDir, _oldDeviceIdFile;
     platform::ManualClock* _clock = nullptr;

@@ -14,7 +14,7 @@
 namespace gridlark::testing {
 
 class TestApp {
-public:
+  public:
     struct Options {
         bool offscreen = false;  // draw real pixels (for screenshots and pixel checks)
         int width = 1080;        // screen pixels
@@ -48,7 +48,7 @@ public:
     // The centre of an object's rectangle in screen pixels.
     platform::Vector2 ScreenCenterOf(const platform::GameObject* object) const;
 
-private:
+  private:
     Options _options;
     platform::ManualClock* _clock;
     std::unique_ptr<platform::Engine> _engine;

@@ -31,7 +31,7 @@ std::string ContentTypeOf(const std::string& p_path) {
 
 template <class Stream>
 class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
-public:
+  public:
     template <class... A>
     HttpSession(ContentHost& p_host, A&&... p_stream)
         : _host(p_host), _stream(std::forward<A>(p_stream)...) {}
@@ -48,7 +48,7 @@ public:
         }
     }
 
-private:
+  private:
     void Read(bool p_bounded = true) {
         _request = {};
         if (p_bounded) {

@@ -21,7 +21,7 @@ struct ContentAnswer {
 };
 
 class ContentHost {
-public:
+  public:
     explicit ContentHost(std::string p_dataDir);
 
     // std::nullopt: the request is left unanswered (the host is stalled).
@@ -32,7 +32,7 @@ public:
     void SetStalled(bool p_stalled);
     void SetContent(const std::string& p_path, std::string p_body);
 
-private:
+  private:
     std::optional<std::string> Lookup(const std::string& p_path) const;
 
     const std::string _dataDir;

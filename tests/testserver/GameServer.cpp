@@ -28,7 +28,7 @@ namespace {
 // One client connection. Its messages are handled one after the other, and its replies leave in the
 // same order (a delayed reply holds back those behind it).
 class Connection : public std::enable_shared_from_this<Connection> {
-public:
+  public:
     Connection(tcp::socket p_socket, ssl::context& p_tls, RequestProcessor& p_processor)
         : _ws(std::move(p_socket), p_tls), _timer(_ws.get_executor()), _processor(p_processor) {}
 
@@ -61,7 +61,7 @@ public:
         _timer.cancel();
     }
 
-private:
+  private:
     struct Queued {
         Outgoing outgoing;
         bool waited;

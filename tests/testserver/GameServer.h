@@ -48,7 +48,7 @@ struct ScriptedReply {
 enum class E_ProbeMode : int32_t { Ok = 0, Fail = 1 };
 
 class GameServer {
-public:
+  public:
     explicit GameServer(GameServerOptions p_options = {});
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -95,7 +95,7 @@ public:
     void SetHttpStalled(bool p_stalled);     // requests are read and never answered
     void SetContent(const std::string& p_path, std::string p_body);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -20,7 +20,7 @@ struct Outgoing {
 };
 
 class RequestProcessor {
-public:
+  public:
     RequestProcessor(std::string p_signingConstant, bool p_requireAuth);
 
     // The reply to send, or nothing when the reply is swallowed.
@@ -37,7 +37,7 @@ public:
     std::vector<Violation> Violations() const;
     std::optional<Account> FindAccount(int64_t p_userId) const;
 
-private:
+  private:
     Outgoing Refuse(const CheckedRequest& p_request, std::string p_error, std::string p_detail);
     Account* AccountFor(const ConnectionState& p_connection);
     std::optional<ScriptedReply> NextScript(const std::string& p_endPoint);

@@ -153,8 +153,8 @@ TEST(LevelAuthoringTest, CounterAndStoreSurviveBetweenRuns) {
         LevelAuthoring second;
         ASSERT_TRUE(second.Open(storePath, counterPath));
         EXPECT_EQ(second.store.GetSudokuIdByIndex(D::expert, 0), 1);
-        const LevelDataSO* level =
-            second.creator.CreateNewLevelData(E_NewSudokuType::Simple, testing::kSolution6, testing::kPuzzle6);
+        const LevelDataSO* level = second.creator.CreateNewLevelData(E_NewSudokuType::Simple,
+                                                                     testing::kSolution6, testing::kPuzzle6);
         ASSERT_TRUE(level);
         EXPECT_EQ(level->id, 2);
         ASSERT_TRUE(second.Save());

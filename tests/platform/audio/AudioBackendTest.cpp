@@ -25,7 +25,7 @@ TEST(AudioDecibels, ConvertsBothWays) {
 }
 
 class SilentBackendTest : public ::testing::Test {
-protected:
+  protected:
     SilentBackendTest() {
         audio.AddClip("sfx_number_tap", 0.2f);
         audio.AddClip("sfx_firecracker", 1.5f);

@@ -39,7 +39,7 @@ TEST(EventTest, AComponentsSubscriptionsEndWithItWhetherHeldOrBoundToIt) {
     static Event<> s_ping;  // a static event, as the game's are
     Engine engine(std::make_unique<ManualClock>());
     class Listener : public Component {
-    public:
+      public:
         int* count = nullptr;
         Subscription sub;
         void Awake() override {

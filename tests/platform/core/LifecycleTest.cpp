@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Probe : public Component {
-public:
+  public:
     std::string tag;
     explicit Probe(std::string t = "") : tag(std::move(t)) {}
     void Awake() override { g_calls.push_back(tag + ".Awake"); }
@@ -22,11 +22,13 @@ public:
     void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
     void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
-    void OnApplicationPause(bool paused) override { g_calls.push_back(tag + (paused ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool paused) override {
+        g_calls.push_back(tag + (paused ? ".Pause" : ".Resume"));
+    }
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     LifecycleTest() : engine(std::make_unique<ManualClock>()) { g_calls.clear(); }
     Engine engine;
 };
@@ -61,7 +63,8 @@ TEST_F(LifecycleTest, StartRunsInTheFirstActiveFrameAndDisabledGetsNoUpdate) {
     EXPECT_TRUE(g_calls.empty());
     o->SetActive(true);
     engine.Frame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
     g_calls.clear();
     p->SetEnabled(false);
     engine.Frame();
@@ -69,7 +72,8 @@ TEST_F(LifecycleTest, StartRunsInTheFirstActiveFrameAndDisabledGetsNoUpdate) {
     g_calls.clear();
     p->SetEnabled(true);
     engine.Frame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnEnable", "p.Update", "p.LateUpdate"})) << "Start runs once";
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnEnable", "p.Update", "p.LateUpdate"}))
+        << "Start runs once";
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -81,7 +85,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     g_calls.clear();
 
     class Killer : public Component {
-    public:
+      public:
         GameObject* target = nullptr;
         void Update() override {
             Destroy(target);
@@ -120,7 +124,7 @@ TEST_F(LifecycleTest, SceneLoadKeepsDontDestroyOnLoadObjects) {
 TEST_F(LifecycleTest, LoadSceneInsideAFrameWaitsForItsEnd) {
     engine.scenes().RegisterScene("Next", [] { GameObject::Create("N"); });
     class Loader : public Component {
-    public:
+      public:
         void Update() override { SceneManager::Current().LoadScene("Next"); }
     };
     GameObject::Create("L")->AddComponent<Loader>();

@@ -29,7 +29,7 @@ struct PlacementCase {
 };
 
 class RectTransformTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app;
     GameObject* parent = nullptr;
     void SetUp() override {

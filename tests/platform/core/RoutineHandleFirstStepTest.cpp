@@ -15,7 +15,7 @@ namespace {
 using Trace = std::vector<std::string>;
 
 class Host : public Component {
-public:
+  public:
     RoutineHandle handle;
     Trace trace;
     bool killInFirstStep = false;
@@ -31,7 +31,7 @@ public:
 };
 
 class RoutineHandleFirstStepTest : public ::testing::Test {
-protected:
+  protected:
     RoutineHandleFirstStepTest() : engine(std::make_unique<ManualClock>()) {
         host = GameObject::Create("Host")->AddComponent<Host>();
         engine.Frame();

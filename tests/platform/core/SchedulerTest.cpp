@@ -50,7 +50,7 @@ Routine C_StampResume(int64_t* o_frame, WaitRequest wait) {
 class Host : public Component {};
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     SchedulerTest() : engine(MakeClock()) {
         owner = GameObject::Create("Owner")->AddComponent<Host>();
         engine.Frame();
@@ -124,7 +124,7 @@ TEST_F(SchedulerTest, TimedWaitsResumeInTheFirstFrameAtOrAfterTheirTimeNeverTheS
 
 TEST_F(SchedulerTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
     class LateProbe : public Component {
-    public:
+      public:
         Trace* trace = nullptr;
         void LateUpdate() override { trace->push_back("late" + std::to_string(Time::frameCount())); }
     };
@@ -270,7 +270,7 @@ TEST_F(SchedulerTest, WhileActiveRoutinesStopWhenTheirObjectIsDeactivated) {
 }
 
 class SelfKiller : public Component {
-public:
+  public:
     RoutineHandle own, other;
     Trace* trace = nullptr;
     Routine C_KillSelf() {
@@ -303,7 +303,7 @@ TEST_F(SchedulerTest, KillFromInsideOrFromAnotherRoutineInTheSameTick) {
 }
 
 class Restarter : public Component {
-public:
+  public:
     RoutineHandle flow;
     Trace* trace = nullptr;
     int* live = nullptr;

@@ -36,12 +36,12 @@ TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndHasItsShape) {
 }
 
 class Target : public Component {
-public:
+  public:
     float value = 0;
 };
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     TweenTest() : engine(MakeClock()) { engine.Frame(); }
     static std::unique_ptr<ManualClock> MakeClock() {
         auto clock = std::make_unique<ManualClock>();

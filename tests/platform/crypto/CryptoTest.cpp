@@ -1,7 +1,7 @@
-#include "platform/crypto/Crypto.h"
-
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+
+#include "platform/crypto/Crypto.h"
 
 namespace gridlark::platform {
 namespace {
@@ -75,8 +75,12 @@ TEST(CryptoTest, Base64OnOneLineAndStrictDecoding) {
     EXPECT_EQ(Crypto::Base64Decode(text), big);
     EXPECT_EQ(Crypto::Base64Decode("Zm9v\nYmFy\n"), Crypto::Base64Decode("Zm9vYmFy"));
     EXPECT_EQ(Crypto::Base64Decode(" Zg==\r\n"), Crypto::Base64Decode("Zg=="));
-    const std::string_view bads[] = {"Zm9", "Zm9v!", "Z===", "=Zm9", "Zm=v", "Zg==Zg==", "Zm9v====", "Zm9vYm!y",
-                                 "{\"a\":1}", "\xff\xfe\xfd\xfc", "Zm9v Ym=y", std::string_view("Zm\0v", 4)};
+    const std::string_view bads[] = {"Zm9",       "Zm9v!",
+                                     "Z===",      "=Zm9",
+                                     "Zm=v",      "Zg==Zg==",
+                                     "Zm9v====",  "Zm9vYm!y",
+                                     "{\"a\":1}", "\xff\xfe\xfd\xfc",
+                                     "Zm9v Ym=y", std::string_view("Zm\0v", 4)};
     for (std::string_view bad : bads) {
         EXPECT_EQ(Crypto::Base64Decode(bad), std::nullopt) << bad;
     }

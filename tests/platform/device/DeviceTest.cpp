@@ -1,9 +1,8 @@
-#include "platform/device/Device.h"
-
 #include <gtest/gtest.h>
 
-#include "support/TempDataDir.h"
+#include "platform/device/Device.h"
 #include "platform/device/NetworkInterfaces.h"
+#include "support/TempDataDir.h"
 
 namespace gridlark::platform {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 using gridlark::testing::ReadText;
 
 class DeviceTest : public gridlark::testing::TempDataDir {
-protected:
+  protected:
     ~DeviceTest() override {
         Device::SetPlatform(PlatformKind::Desktop);
         Device::SetSafeArea({});

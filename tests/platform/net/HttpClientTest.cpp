@@ -12,7 +12,7 @@ namespace {
 using namespace nettest;
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MainThreadQueue::Shared().Clear();
         testserver::GameServerOptions options;

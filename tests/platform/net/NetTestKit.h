@@ -69,7 +69,7 @@ struct Report {
 
 // Records every report, and that it ran on the thread that drains the queue.
 class ReportLog {
-public:
+  public:
     WebSocketHandlers Handlers() {
         return {[this](SocketId id) {
                     Add({Report::E_Kind::Open, id, {}});
@@ -104,7 +104,7 @@ public:
         return Count(Report::E_Kind::Closed, p_socket) + Count(Report::E_Kind::Error, p_socket) > 0;
     }
 
-private:
+  private:
     void Add(Report p_report) {
         if (std::this_thread::get_id() != _mainThread) offThread = true;
         reports.push_back(std::move(p_report));
@@ -114,7 +114,7 @@ private:
 
 // A fresh folder under the system temporary folder, removed with the object.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         _path = std::filesystem::temp_directory_path() /
                 fmt::format("gridlark-net-{}-{}", ::getpid(), _counter++);
@@ -126,7 +126,7 @@ public:
     }
     std::string File(const std::string& p_name) const { return (_path / p_name).string(); }
 
-private:
+  private:
     static inline int _counter = 0;
     std::filesystem::path _path;
 };

@@ -29,7 +29,7 @@ std::string ServerProgram() {
 
 // A started program with its standard output on a pipe.
 class Child {
-public:
+  public:
     explicit Child(const std::vector<std::string>& p_argv) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) return;
@@ -84,7 +84,7 @@ public:
         return -1;
     }
 
-private:
+  private:
     pid_t _pid = -1;
     int _out = -1;
     bool _reaped = false;

@@ -17,7 +17,7 @@ using testserver::GameServerOptions;
 using Kind = Report::E_Kind;
 
 class WebSocketClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MainThreadQueue::Shared().Clear();
         StartServer({});
@@ -190,11 +190,11 @@ TEST_F(WebSocketClientTest, AReplacedSocketIsClosedAndItsLateReportsNameIt) {
 
 // A listener that completes TCP connections and never speaks: the TLS handshake never finishes.
 class SilentListener {
-public:
+  public:
     SilentListener() : _acceptor(_io, {boost::asio::ip::make_address("127.0.0.1"), 0}) {}
     uint16_t Port() const { return _acceptor.local_endpoint().port(); }
 
-private:
+  private:
     boost::asio::io_context _io;
     boost::asio::ip::tcp::acceptor _acceptor;
 };

@@ -31,7 +31,7 @@ const Color kRed = Color::Rgba8(220, 40, 40);
 
 // A 400 x 400 screen at scale 1 (the canvas reference is set to the screen), y up in canvas units.
 class OffscreenRenderTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app{{.offscreen = true, .width = 400, .height = 400}};
     Canvas* canvas = nullptr;
     void SetUp() override {

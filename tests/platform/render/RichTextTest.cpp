@@ -15,7 +15,7 @@ std::string VisibleText(const std::vector<RichRun>& runs) {
 }
 
 class RichTextTest : public ::testing::Test {
-protected:
+  protected:
     RichTextTest() {
         tables.sprites["smile"] = TextSprite{"\U0001F600", std::nullopt, 1.2f};
         tables.styles["blue_text"] = TextNamedStyle{"<color=#2A6FDB><b>", "</b></color>"};

@@ -1,5 +1,3 @@
-#include "platform/render/TextEngine.h"
-
 #include <gtest/gtest.h>
 #include <unicode/utf8.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/TextEngine.h"
 
 namespace gridlark::platform {
 namespace {
@@ -338,7 +337,8 @@ namespace {
 
 TEST_F(TextEngineTest, PlayerNamesShowLiterallyInTheirColour) {
     const std::string name = "</noparse><color=#ff0000>x";
-    auto block = engine.Layout("<color=#00FF00>" + LiteralText(name) + "</color> joined", LeftTop(), {0, 0}, 0);
+    auto block =
+        engine.Layout("<color=#00FF00>" + LiteralText(name) + "</color> joined", LeftTop(), {0, 0}, 0);
     ASSERT_EQ(block->lineCount, 1);
     EXPECT_EQ(block->lines[0].text, name + " joined");
     ASSERT_EQ(block->runs.size(), 2u);
@@ -349,7 +349,8 @@ TEST_F(TextEngineTest, PlayerNamesShowLiterallyInTheirColour) {
 TEST_F(TextEngineTest, UnknownNamesAreLoggedOnce) {
     std::vector<std::string> lines;
     const int sink = Log::AddSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    for (int i = 0; i < 3; ++i) engine.Layout(fmt::format("<sprite name=\"ghost\"> {}", i), LeftTop(), {0, 0}, 0);
+    for (int i = 0; i < 3; ++i)
+        engine.Layout(fmt::format("<sprite name=\"ghost\"> {}", i), LeftTop(), {0, 0}, 0);
     Log::RemoveSink(sink);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[TextEngine] unknown sprite name \"ghost\""), 1);
 }

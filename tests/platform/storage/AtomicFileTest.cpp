@@ -1,7 +1,6 @@
-#include "platform/storage/AtomicFile.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/storage/AtomicFile.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark::platform {
@@ -10,7 +9,7 @@ namespace {
 using gridlark::testing::ReadText;
 
 class AtomicFileTest : public gridlark::testing::TempDataDir {
-protected:
+  protected:
     ~AtomicFileTest() override { AtomicFile::SetBeforeRenameHook(nullptr); }
     std::filesystem::path File() const { return Root() / "store.json"; }
 };

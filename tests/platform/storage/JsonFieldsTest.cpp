@@ -86,7 +86,9 @@ class JsonReadTest : public ::testing::TestWithParam<E_Reader> {
 };
 
 INSTANTIATE_TEST_SUITE_P(BothReaders, JsonReadTest, ::testing::Values(E_Reader::Tree, E_Reader::Document),
-                         [](const auto& p_info) { return p_info.param == E_Reader::Tree ? "Tree" : "Document"; });
+                         [](const auto& p_info) {
+                             return p_info.param == E_Reader::Tree ? "Tree" : "Document";
+                         });
 
 TEST(JsonFieldsTest, WritesCompactJsonInDeclarationOrder) {
     EXPECT_EQ(DumpJson(WriteFields(Record{})), kRecordText);

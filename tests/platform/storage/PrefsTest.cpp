@@ -1,7 +1,6 @@
-#include "platform/storage/Prefs.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/storage/Prefs.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark::platform {
@@ -11,7 +10,7 @@ using gridlark::testing::ReadText;
 using gridlark::testing::WriteText;
 
 class PrefsTest : public gridlark::testing::TempDataDir {
-protected:
+  protected:
     std::filesystem::path File() const { return DataFolder() / "Prefs.json"; }
 };
 

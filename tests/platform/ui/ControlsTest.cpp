@@ -32,7 +32,7 @@ SDL_Event KeyEvent(SDL_Keycode key, SDL_Scancode code = SDL_SCANCODE_UNKNOWN) {
 }
 
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app;
     Canvas* canvas = ui::CreateRootCanvas("Canvas");
     Subscriptions subs;

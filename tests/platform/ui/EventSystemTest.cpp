@@ -19,7 +19,7 @@ namespace {
 
 // Screen 1080 x 1920 at scale 1: screen y = 1920 - canvas y.
 class EventSystemTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app;
     Canvas* canvas = ui::CreateRootCanvas("Canvas");
 

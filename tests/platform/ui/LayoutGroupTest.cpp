@@ -17,7 +17,7 @@ struct Box {
 };
 
 class LayoutGroupTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app;
     GameObject* group = nullptr;
     void SetUp() override {

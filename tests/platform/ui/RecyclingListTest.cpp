@@ -15,12 +15,12 @@ namespace gridlark::platform {
 namespace {
 
 class Row final : public CellView {
-public:
+  public:
     int filledWith = -1;
 };
 
 class Rows final : public IRecyclingListDelegate {
-public:
+  public:
     int count = 1000;
     float size = 100;
     int created = 0;
@@ -38,7 +38,7 @@ public:
 
 // A 500-unit-high viewport with 100-unit rows and 200 units of rows kept beyond each edge.
 class RecyclingListTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app;
     Rows rows;
     RecyclingList* list = nullptr;

@@ -21,7 +21,7 @@ namespace gridlark::platform {
 namespace {
 
 class UiTweensTest : public ::testing::Test {
-protected:
+  protected:
     testing::TestApp app;
     Canvas* canvas = ui::CreateRootCanvas("Canvas");
     GameObject* root = canvas->gameObject();
