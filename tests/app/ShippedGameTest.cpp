@@ -67,6 +67,21 @@ TEST_F(ShippedGameTest, ASwitchedSettingWaitsInTheQueue) {
     EXPECT_EQ(sent[0]["show_time"], "0");
 }
 
+TEST_F(ShippedGameTest, AGameReportsItsStartAndItsBoostersToTheQueue) {
+    StartApp();
+    StartNewGame();
+    const std::vector<platform::Json> started = testing::QueuedRequests(E_WssEndPoint::level_start);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]["level"], std::to_string(game()->BaseLevelData().levelIndex));
+    DataManager::UserInventory()->SetHintsValue(1);
+    TapCell(FirstEmptyCell().x, FirstEmptyCell().y);
+    TapAction("Hint");
+    const std::vector<platform::Json> boosters = testing::QueuedRequests(E_WssEndPoint::booster_use);
+    ASSERT_EQ(boosters.size(), 1u);
+    EXPECT_EQ(boosters[0]["type"], "hint");
+    EXPECT_EQ(boosters[0]["currency"], "inventory");
+}
+
 TEST_F(ShippedGameTest, AGermanDeviceReadsEnglishTextsUntilGermanIsWritten) {
     platform::Device::SetLocaleOverride("de", "DE");
     StartApp();
