@@ -14,6 +14,7 @@
 #include "menus/MainUIGroupsManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "support/QueuedRequests.h"
 
 namespace gridlark {
 namespace {
@@ -199,6 +200,10 @@ TEST_F(GameScreenTest, HintWithCoinsBuysOneAndWithoutCoinsPlaysARewardedAd) {
     EXPECT_EQ(Data(empty.x, empty.y)->inputNumber, Data(empty.x, empty.y)->correctNumber);
     EXPECT_FALSE(Bar()->_loaderAdGroup->activeSelf());
     EXPECT_TRUE(screen()->CanBackButtonCloseScreen());
+    const std::vector<platform::Json> collected = testing::QueuedRequests(E_WssEndPoint::collect_hints);
+    ASSERT_EQ(collected.size(), 1u) << "the hint the ad earned is reported";
+    EXPECT_EQ(collected[0]["amount"], 1);
+    EXPECT_EQ(collected[0]["coins"], "0");
 }
 
 TEST_F(GameScreenTest, ARewardedAdThatFailsHidesTheWaitAndOffersNoVideoLater) {
