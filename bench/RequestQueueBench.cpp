@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameServer.h"
 #include "foundation/AppSettings.h"
@@ -61,18 +63,27 @@ Fixture& Shared() {
     return fixture;
 }
 
-void BM_EnqueueWith5000Waiting(benchmark::State& state) {
+// One enqueue (queued, saved, encrypted, written) with the argument's number of requests waiting.
+void BM_EnqueueWithWaiting(benchmark::State& state) {
     Fixture& f = Shared();
+    std::vector<WssRequest>& list = f.queue->requestList;
+    const auto waiting = static_cast<std::ptrdiff_t>(state.range(0));
+    std::vector<WssRequest> rest(std::make_move_iterator(list.begin() + waiting),
+                                 std::make_move_iterator(list.end()));
+    list.resize(static_cast<size_t>(waiting));
+    f.queue->SaveData();
     for (auto _ : state) {
         f.queue->QueueRequest(WssRequest(E_WssEndPoint::level_complete, LevelComplete(1)));
         state.PauseTiming();
-        f.queue->requestList.pop_back();
+        list.pop_back();
         state.ResumeTiming();
     }
     state.counters["file_bytes"] =
         static_cast<double>(std::filesystem::file_size(DataManager::StoreFilePath("OfflineRequestsQueueSO")));
+    list.insert(list.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    f.queue->SaveData();
 }
-BENCHMARK(BM_EnqueueWith5000Waiting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnqueueWithWaiting)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The parts of an enqueue: the save of the whole queue, the queue's JSON text built anew from its
 // fields, its encryption, and the file write.
