@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "foundation/AppSettings.h"
+#include "support/LogCapture.h"
+#include "support/TempDataDir.h"
+
+namespace gridlark {
+namespace {
+
+// A settings file of the test's own, read afresh, with GRIDLARK_ENVIRONMENT as each case sets it.
+class AppSettingsTest : public testing::TempDataDir {
+  protected:
+    AppSettingsTest() {
+        if (const char* old = std::getenv("GRIDLARK_ASSETS_DIR")) _oldAssets = old;
+        setenv("GRIDLARK_ASSETS_DIR", (Root() / "assets").c_str(), 1);
+    }
+    ~AppSettingsTest() override {
+        unsetenv("GRIDLARK_ENVIRONMENT");
+        if (_oldAssets) {
+            setenv("GRIDLARK_ASSETS_DIR", _oldAssets->c_str(), 1);
+        } else {
+            unsetenv("GRIDLARK_ASSETS_DIR");
+        }
+        AppSettings::Reload();
+    }
+    static E_GameEnvironment ReadEnvironment(const char* p_file, const char* p_variable) {
+        if (p_file)
+            testing::WriteText(
+                std::filesystem::path(std::getenv("GRIDLARK_ASSETS_DIR")) / "config" / "settings.json",
+                p_file);
+        if (p_variable) {
+            setenv("GRIDLARK_ENVIRONMENT", p_variable, 1);
+        } else {
+            unsetenv("GRIDLARK_ENVIRONMENT");
+        }
+        AppSettings::Reload();
+        return AppSettings::Environment();
+    }
+
+  private:
+    std::optional<std::string> _oldAssets;
+};
+
+TEST_F(AppSettingsTest, TheEnvironmentComesFromTheFileThenTheVariable) {
+    testing::LogCapture log;
+    using E = E_GameEnvironment;
+    struct Case {
+        const char* file;  // null: no settings file
+        const char* variable;
+        E environment;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, E::Production},  // no file: the safe default
+        {R"({"environment":"Development"})", nullptr, E::Development},
+        {R"({"environment":"Production"})", "Development", E::Development},
+        {R"({"environment":"Development"})", "Production", E::Production},
+        {R"({"environment":"Staging"})", nullptr, E::Production},
+        {R"({"environment":"Development"})", "staging", E::Development},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadEnvironment(c.file, c.variable), c.environment)
+            << (c.file ? c.file : "no file") << " / " << (c.variable ? c.variable : "no variable");
+    }
+    EXPECT_TRUE(log.Contains("\"Staging\" is neither Development nor Production; Production is used"));
+    EXPECT_TRUE(
+        log.Contains("GRIDLARK_ENVIRONMENT \"staging\" is neither Development nor Production; ignored"));
+}
+
+TEST_F(AppSettingsTest, TheShippedFileNamesProduction) {
+    unsetenv("GRIDLARK_ASSETS_DIR");
+    unsetenv("GRIDLARK_ENVIRONMENT");
+    AppSettings::Reload();
+    EXPECT_EQ(AppSettings::Environment(), E_GameEnvironment::Production);
+    EXPECT_FALSE(AppSettings::TranslationHost().empty());
+}
+
+}  // namespace
+}  // namespace gridlark
