@@ -492,6 +492,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->_simpleBoardGroup = BuildBoardGrid(board, "Board6", {6, 6}, {3, 2}, screen->_simpleSquares);
 
     screen->boardInfoManager = BuildInfoBar(area, board);
+    screen->_infoBarRectTransform = &screen->boardInfoManager->rectTransform();
     screen->_solvedGroup = BuildSolvedGroup(board, screen);
 
     GameObject* actions = ScaledGroup(area, "ActionButtons", -1335, 190);

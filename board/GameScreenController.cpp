@@ -140,11 +140,27 @@ void GameScreenController::ActivateScreen(bool p_State) {
 
 void GameScreenController::ApplyGameplayScale() {
     _keypadScaleFactor = 1;
-    const float keypad = _baseScaleFactor * _keypadScaleFactor;
-    _boardGroupRectTransform->SetLocalScale({_baseScaleFactor, _baseScaleFactor});
-    _actionButtonsGroupRectTransform->SetLocalScale({keypad, keypad});
-    _numbersGroupRectTransform->SetLocalScale({keypad, keypad});
+    FitPlayAreaToHeight(_baseScaleFactor);
     _alignerHandle.Start(this, C_EnableAlignerForFrames(1));
+}
+
+void GameScreenController::FitPlayAreaToHeight(float p_scale) {
+    // The play area's sections in design units from the board's top edge: the board, the action bar
+    // and the number pad; below the top bar and the info bar, with a margin at the bottom.
+    constexpr float kTop = 310, kInfoBarAboveBoard = 100, kBottomMargin = 30;
+    constexpr float kActionsTop = 1226, kNumbersTop = 1441, kStackHeight = 1611;
+    const float room = std::max(0.0f, _screenRectTransform->rect().height - kTop - kBottomMargin);
+    const float scale = std::min(p_scale, room / kStackHeight);
+    const float keypad = scale * _keypadScaleFactor;
+    const float top = kTop + (room - kStackHeight * scale) / 2;
+    const auto place = [](platform::RectTransform* p_rect, float p_top, float p_scale) {
+        p_rect->SetAnchoredPosition({0, -p_top});
+        p_rect->SetLocalScale({p_scale, p_scale});
+    };
+    place(_boardGroupRectTransform, top, scale);
+    place(_actionButtonsGroupRectTransform, top + kActionsTop * scale, keypad);
+    place(_numbersGroupRectTransform, top + kNumbersTop * scale, keypad);
+    if (_infoBarRectTransform) _infoBarRectTransform->SetAnchoredPosition({0, -(top - kInfoBarAboveBoard)});
 }
 
 platform::Routine GameScreenController::C_EnableAlignerForFrames(int p_frames) {

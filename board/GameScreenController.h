@@ -59,6 +59,8 @@ class GameScreenController final : public ScreenBase {
     platform::RectTransform* _boardGroupRectTransform = nullptr;
     platform::RectTransform* _actionButtonsGroupRectTransform = nullptr;
     platform::RectTransform* _numbersGroupRectTransform = nullptr;
+    // The info bar above the board; it moves with the play area.
+    platform::RectTransform* _infoBarRectTransform = nullptr;
     platform::GameObject* _lightningModeObject = nullptr;
     // Shown once the board is solved, until the end-of-game screens take over.
     platform::GameObject* _solvedGroup = nullptr;
@@ -96,6 +98,9 @@ class GameScreenController final : public ScreenBase {
     void SubscribeEngineEvents();
     void ForEachSquare(const std::function<void(SudokuSquareController*)>& p_action) const;
     void ApplyGameplayScale();
+    // Scales the play area down where the screen is too short for it, and places the sections from
+    // the top, the room a tall screen has left split above and below them.
+    void FitPlayAreaToHeight(float p_scale);
     void PlayEntrance();
     void PlayExit();
     void InitBoard();

@@ -25,7 +25,8 @@ namespace gridlark::testing {
 
 class GameScreenFixture : public TempDataDir {
   protected:
-    explicit GameScreenFixture(bool p_offscreen = false) : _offscreen(p_offscreen) {
+    explicit GameScreenFixture(bool p_offscreen = false, int p_width = 1080, int p_height = 1920)
+        : _offscreen(p_offscreen), _width(p_width), _height(p_height) {
         platform::AdsService::Shared().outcomes = {};
         platform::AdsService::Shared().outcomes.countdownSeconds = 1;
         CreateApp();
@@ -99,12 +100,13 @@ class GameScreenFixture : public TempDataDir {
 
   private:
     void CreateApp() {
-        _app = std::make_unique<TestApp>(TestApp::Options{_offscreen, 1080, 1920});
+        _app = std::make_unique<TestApp>(TestApp::Options{_offscreen, _width, _height});
         _audio = std::make_shared<platform::SilentAudioBackend>();
         BuildGame(_app->engine().scenes(), {.audio = _audio});
     }
 
     bool _offscreen;
+    int _width, _height;
     std::unique_ptr<TestApp> _app;
     std::shared_ptr<platform::SilentAudioBackend> _audio;
 };

@@ -1,0 +1,73 @@
+// The game screen's sections at phone and tablet sizes: every one on screen, none over another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/GameScreenFixture.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/Canvas.h"
+
+namespace gridlark {
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+
+struct ScreenBox {
+    float left, top, right, bottom;  // screen pixels, y down
+};
+
+class GameScreenLayoutTest : public testing::GameScreenFixture,
+                             public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    GameScreenLayoutTest() : GameScreenFixture(true, GetParam().width, GetParam().height) {}
+
+    ScreenBox BoxOf(const std::string& p_section) {
+        platform::GameObject* object = Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/" + p_section);
+        const platform::Canvas* root = platform::Canvas::RootOf(object);
+        ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (platform::Vector2 corner : object->rectTransform().GetWorldCorners()) {
+            const platform::Vector2 p = root->CanvasToScreen(corner);
+            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                   std::max(box.bottom, p.y)};
+        }
+        return box;
+    }
+};
+
+TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
+    StartApp();
+    StartNewGame();
+    app().Advance(1);
+    const ScreenSize size = GetParam();
+    const std::vector<std::string> sections = {"InfoBar", "BoardGroup", "ActionButtons", "Numbers"};
+    std::vector<ScreenBox> boxes;
+    for (const std::string& section : sections) {
+        const ScreenBox box = BoxOf(section);
+        EXPECT_GE(box.left, -1) << section;
+        EXPECT_GE(box.top, -1) << section;
+        EXPECT_LE(box.right, size.width + 1) << section;
+        EXPECT_LE(box.bottom, size.height + 1) << section;
+        boxes.push_back(box);
+    }
+    for (size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_LE(boxes[i - 1].bottom, boxes[i].top + 1) << sections[i - 1] << " runs into " << sections[i];
+    app().engine().MarkDirty();
+    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
+    app().Screenshot(std::string(bin ? bin : ".") + "/game-" + std::to_string(size.width) + "x" +
+                     std::to_string(size.height) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1170}, ScreenSize{768, 1024},
+                                           ScreenSize{1536, 2048}),
+                         [](const auto& p_info) {
+                             return std::to_string(p_info.param.width) + "x" +
+                                    std::to_string(p_info.param.height);
+                         });
+
+}  // namespace
+}  // namespace gridlark
