@@ -1,5 +1,7 @@
 #include "menus/MainUICenterGroupManager.h"
 
+#include <algorithm>
+
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
 #include "engine/NewGameSO.h"
@@ -21,8 +23,20 @@ void MainUICenterGroupManager::Awake() {
 }
 
 void MainUICenterGroupManager::UpdateDashboardData() {
+    FitToHeight();
     UpdateButtonsState();
     _experienceLabel->SetText(Notation::SpacedNumber(DataManager::UserInventory()->Experience()));
+}
+
+void MainUICenterGroupManager::FitToHeight() {
+    constexpr float kDesignHeight = 1920;
+    platform::RectTransform& content = _contentObject->rectTransform();
+    const platform::Vector2 screen = content.rect().size() - content.sizeDelta();  // the stretched parent's
+    if (screen.y <= 0) return;
+    const float scale = std::min(1.0f, screen.y / kDesignHeight);
+    content.SetPivot({0.5f, 0.5f});
+    content.SetSizeDelta(screen * (1 / scale) - screen);
+    content.SetLocalScale({scale, scale});
 }
 
 void MainUICenterGroupManager::ActivateGroup(bool p_state) { _contentObject->SetActive(p_state); }

@@ -28,11 +28,17 @@ class MainUICenterGroupManager final : public platform::Component {
     void Awake() override;
     void Start() override { UpdateDashboardData(); }
 
+    // Refreshes the buttons and the experience, and fits the centre to the screen's height.
     void UpdateDashboardData();
     void ActivateGroup(bool p_state);
     void UpdateButtonsState();
     void NewGameButton();
     void ContinueButton();
+
+  private:
+    // On a screen shorter than the design's 1920 units (a tablet), the centre is laid out on a
+    // design-high box scaled down to the screen, so the hero and the buttons keep their places.
+    void FitToHeight();
 };
 
 }  // namespace gridlark

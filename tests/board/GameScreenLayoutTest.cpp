@@ -1,4 +1,5 @@
-// The game screen's sections at phone and tablet sizes: every one on screen, none over another.
+// The game screen's sections and the dashboard's at phone and tablet sizes: every one on screen, none
+// over another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +26,8 @@ class GameScreenLayoutTest : public testing::GameScreenFixture,
   protected:
     GameScreenLayoutTest() : GameScreenFixture(true, GetParam().width, GetParam().height) {}
 
-    ScreenBox BoxOf(const std::string& p_section) {
-        platform::GameObject* object = Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/" + p_section);
+    ScreenBox BoxOf(const std::string& p_path) {
+        platform::GameObject* object = Find("MasterCanvas/" + p_path);
         const platform::Canvas* root = platform::Canvas::RootOf(object);
         ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
         for (platform::Vector2 corner : object->rectTransform().GetWorldCorners()) {
@@ -46,7 +47,7 @@ TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
     const std::vector<std::string> sections = {"InfoBar", "BoardGroup", "ActionButtons", "Numbers"};
     std::vector<ScreenBox> boxes;
     for (const std::string& section : sections) {
-        const ScreenBox box = BoxOf(section);
+        const ScreenBox box = BoxOf("Screens/GameScreen/Content/SafeArea/" + section);
         EXPECT_GE(box.left, -1) << section;
         EXPECT_GE(box.top, -1) << section;
         EXPECT_LE(box.right, size.width + 1) << section;
@@ -59,6 +60,23 @@ TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
     const char* bin = std::getenv("GRIDLARK_TEST_BIN");
     app().Screenshot(std::string(bin ? bin : ".") + "/game-" + std::to_string(size.width) + "x" +
                      std::to_string(size.height) + ".png");
+}
+
+TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
+    StartApp();
+    StartNewGame();
+    const platform::Vector2Int cell = FirstEmptyCell();
+    TapCell(cell.x, cell.y);
+    TapNumber(Data(cell.x, cell.y)->correctNumber);
+    app().PressBack();  // to the dashboard, with the game saved
+    app().Advance(1);
+    ASSERT_TRUE(Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton")->activeInHierarchy());
+    const ScreenBox hero = BoxOf("DashboardCenter/Experience");
+    const ScreenBox continueButton = BoxOf("DashboardCenter/MainButtons/ContinueButton");
+    const ScreenBox newGame = BoxOf("DashboardCenter/MainButtons/NewGameButton");
+    EXPECT_LE(hero.bottom, continueButton.top);
+    EXPECT_LE(continueButton.bottom, newGame.top);
+    EXPECT_LE(newGame.bottom, GetParam().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,
