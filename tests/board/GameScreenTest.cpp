@@ -24,6 +24,7 @@ using S = E_SquareStatus;
 
 class GameScreenTest : public testing::GameScreenFixture {
   protected:
+    inline static const std::string kSafeArea = "MasterCanvas/Screens/GameScreen/Content/SafeArea/";
     // The status every cell should have for a selected cell, by the highlighting rules.
     S ExpectedStatus(Vector2Int p_selected, int p_x, int p_y) {
         const bool sameBox = p_x / 3 == p_selected.x / 3 && p_y / 3 == p_selected.y / 3;
@@ -51,6 +52,19 @@ class GameScreenTest : public testing::GameScreenFixture {
         return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
                     std::to_string(p_number))
             ->GetComponent<SudokuNumberController>();
+    }
+    // The board is paused and hidden; a tap on the big play button over it brings it back with the clock.
+    void ExpectTheBigPlayButtonResumes() {
+        app().Advance(0.3);
+        ASSERT_TRUE(game()->IsGamePaused());
+        EXPECT_FALSE(Cell(0, 0)->_squareObject->activeSelf());
+        ASSERT_TRUE(app().Click(Find(kSafeArea + "BoardGroup/BoardPlay/Circle")));
+        EXPECT_FALSE(game()->IsGamePaused());
+        EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
+        const int resumed = game()->GameTime();
+        app().Advance(2.0);
+        EXPECT_EQ(game()->GameTime(), resumed + 2);
+        EXPECT_FALSE(Find(kSafeArea + "BoardGroup/BoardPlay")->activeSelf());
     }
     platform::Text* InfoText(const std::string& p_path) {
         return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)
@@ -291,6 +305,23 @@ TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
     EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
     app().Advance(2.0);
     EXPECT_EQ(game()->GameTime(), paused + 2);
+}
+
+TEST_F(GameScreenTest, TheBigPlayButtonResumesAGamePausedFromTheInfoBar) {
+    StartApp();
+    StartNewGame();
+    ASSERT_TRUE(app().Click(Find(kSafeArea + "InfoBar/Timer/PlayPause")));
+    ExpectTheBigPlayButtonResumes();
+}
+
+TEST_F(GameScreenTest, TheBigPlayButtonResumesAGameWhosePauseDialogWasLeftWithTheBackKey) {
+    StartApp();
+    StartNewGame();
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    app().Advance(0.3);
+    app().PressBack();
+    ASSERT_FALSE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::BackPauseGame));
+    ExpectTheBigPlayButtonResumes();
 }
 
 TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
