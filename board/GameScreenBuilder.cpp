@@ -165,9 +165,9 @@ SudokuNumberController* BuildNumberButton(GameObject* p_pad, int p_number, float
     checkIcon->rectTransform().SetAnchoredPosition({0, 0});
     number->_checkmarkGroup = check;
     number->_checkmarkImage = checkIcon;
-    number->_checkmarkDarkGreyColor = boardui::SkinColor(G::grayscale_dark);
-    number->_checkmarkLightGreyColor = boardui::SkinColor(G::grayscale);
-    number->_checkmarkBlueColor = boardui::SkinColor(G::primary);
+    number->_checkmarkDarkGreyColor = G::grayscale_dark;
+    number->_checkmarkLightGreyColor = G::grayscale;
+    number->_checkmarkBlueColor = G::primary;
     auto* button = root->AddComponent<Button>();
     button->SetTargetGraphic(face);
     button->onClick.AddListener([number] { number->ButtonTouchedNumber(); });

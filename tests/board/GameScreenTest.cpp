@@ -8,11 +8,13 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
+#include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/QueuedRequests.h"
 
@@ -261,6 +263,34 @@ TEST_F(GameScreenTest, LightningTouchPicksANumberFromACellAndEntersItInOthers) {
     const int other = number % 9 + 1;
     TapNumber(other);
     EXPECT_EQ(game()->LightningNumber() == 0 || game()->LightningNumber() == other, true);
+}
+
+TEST_F(GameScreenTest, TheBlueCheckmarkOfACompletedNumberIsBlueWhenShownAndAfterASkinSwitch) {
+    StartApp();
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::CheckmarkForCompletedNumbers), "D");
+    StartNewGame();
+    const Vector2Int first = FirstEmptyCell();
+    const int number = Data(first.x, first.y)->correctNumber;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (Data(x, y)->IsEmpty() && Data(x, y)->correctNumber == number) {
+                TapCell(x, y);
+                TapNumber(number);
+            }
+    app().RunFrames(1);
+    platform::GameObject* check =
+        Find(kSafeArea + "Numbers/Pad9/Number_" + std::to_string(number) + "/Checkmark/Icon");
+    ASSERT_TRUE(check->activeInHierarchy());
+    const auto colourOf = [check] { return check->GetComponent<platform::Image>()->color(); };
+    const auto skinColour = [](E_SkinGroup p_group) {
+        return DataManager::GameSkin()->GetSkinColor(p_group);
+    };
+    ASSERT_NE(skinColour(E_SkinGroup::primary), skinColour(E_SkinGroup::grayscale));
+    EXPECT_EQ(colourOf(), skinColour(E_SkinGroup::primary));
+
+    DataManager::Settings()->SwitchSkins();
+    app().RunFrames(1);
+    EXPECT_EQ(colourOf(), skinColour(E_SkinGroup::primary));
 }
 
 TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
