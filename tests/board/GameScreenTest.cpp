@@ -13,9 +13,11 @@
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "menus/MainUIGroupsManager.h"
+#include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
 
 namespace gridlark {
@@ -169,6 +171,26 @@ TEST_F(GameScreenTest, NotesModeTogglesNotesAndThePad) {
     TapAction("Notes");
     EXPECT_EQ(game()->NumberInputMode(), E_NumberInputMode::Number);
     EXPECT_EQ(Pad(1)->ButtonStatus(), E_NumberButtonStatus::Active);
+}
+
+TEST_F(GameScreenTest, AWrongNoteIsLoggedForTheDeveloperOnlyNotForTheCrashReporter) {
+    StartApp();
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::CannotMakeWrongNotes), "B");
+    StartNewGame();
+    const Vector2Int empty = FirstEmptyCell();
+    int given = 0;
+    for (int x = 0; x < 9 && given == 0; ++x) given = Data(x, empty.y)->inputNumber;
+    ASSERT_NE(given, 0);
+    testing::LogCapture developer;
+    std::vector<std::string> reported;
+    const int crashReporter = platform::Log::AddSink(
+        [&reported](platform::LogLevel, std::string_view p_line) { reported.emplace_back(p_line); });
+    TapCell(empty.x, empty.y);
+    TapAction("Notes");
+    TapNumber(given);
+    platform::Log::RemoveSink(crashReporter);
+    EXPECT_TRUE(developer.Contains("[WrongNote] "));
+    for (const std::string& line : reported) EXPECT_EQ(line.find("[WrongNote]"), std::string::npos) << line;
 }
 
 TEST_F(GameScreenTest, UndoTakesBackAnEntryAndSaysSoWhenThereIsNothing) {
