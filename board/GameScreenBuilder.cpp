@@ -165,9 +165,9 @@ SudokuNumberController* BuildNumberButton(GameObject* p_pad, int p_number, float
     checkIcon->rectTransform().SetAnchoredPosition({0, 0});
     number->_checkmarkGroup = check;
     number->_checkmarkImage = checkIcon;
-    number->_checkmarkDarkGreyColor = boardui::SkinColor(G::grayscale_dark);
-    number->_checkmarkLightGreyColor = boardui::SkinColor(G::grayscale);
-    number->_checkmarkBlueColor = boardui::SkinColor(G::primary);
+    number->_checkmarkDarkGreyColor = G::grayscale_dark;
+    number->_checkmarkLightGreyColor = G::grayscale;
+    number->_checkmarkBlueColor = G::primary;
     auto* button = root->AddComponent<Button>();
     button->SetTargetGraphic(face);
     button->onClick.AddListener([number] { number->ButtonTouchedNumber(); });
@@ -312,7 +312,7 @@ GameObject* InfoBox(GameObject* p_bar, const char* p_name, float p_x) {
     return box;
 }
 
-SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) {
+SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_boardGroup) {
     GameObject* bar = ui::CreateObject(p_parent, "InfoBar");
     ui::Place(bar, {0.5f, 1}, {0, -210}, {1040, 80});
     auto* info = bar->AddComponent<SudokuBoardInfoManager>();
@@ -417,8 +417,9 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_board) 
     streakBox->_streakValueText->SetAlignment(TextAlignH::Right, TextAlignV::Middle);
     info->_sudokuStreakManager = streakBox;
 
-    // The big play button over the hidden board while paused.
-    GameObject* play = ui::CreateStretched(p_board, "BoardPlay");
+    // The big play button over the hidden board while paused: beside the board, not inside it, as the
+    // pause switches off the touches of the board's canvas group.
+    GameObject* play = ui::CreateStretched(p_boardGroup, "BoardPlay");
     info->_boardPlayButton = play;
     info->_boardPlayCanvasGroup = play->AddComponent<CanvasGroup>();
     Image* playCircle = SkinCircle(play, "Circle", G::primary);
@@ -491,7 +492,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->_commonBoardGroup = BuildBoardGrid(board, "Board9", {9, 9}, {3, 3}, screen->_commonSquares);
     screen->_simpleBoardGroup = BuildBoardGrid(board, "Board6", {6, 6}, {3, 2}, screen->_simpleSquares);
 
-    screen->boardInfoManager = BuildInfoBar(area, board);
+    screen->boardInfoManager = BuildInfoBar(area, boardGroup);
     screen->_infoBarRectTransform = &screen->boardInfoManager->rectTransform();
     screen->_solvedGroup = BuildSolvedGroup(board, screen);
 

@@ -1,5 +1,6 @@
 #include "board/SudokuNumberController.h"
 
+#include "board/BoardUi.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
@@ -99,9 +100,19 @@ void SudokuNumberController::ShowCheckmark(bool p_show) {
         return;
     }
     _checkmarkGroup->SetActive(true);
-    if (variant == V::B_DarkGray) _checkmarkImage->SetColor(_checkmarkDarkGreyColor);
-    if (variant == V::C_LightGray) _checkmarkImage->SetColor(_checkmarkLightGreyColor);
-    if (variant == V::D_Blue) _checkmarkImage->SetColor(_checkmarkBlueColor);
+    if (variant == V::B_DarkGray) TintCheckmark(_checkmarkDarkGreyColor);
+    if (variant == V::C_LightGray) TintCheckmark(_checkmarkLightGreyColor);
+    if (variant == V::D_Blue) TintCheckmark(_checkmarkBlueColor);
+}
+
+// Through the image's skin modifier when it has one: a colour set on the image directly would be
+// overwritten when the modifier first starts (the checkmark is hidden until now) and at skin switches.
+void SudokuNumberController::TintCheckmark(E_SkinGroup p_group) {
+    if (SkinModifier* skin = boardui::SkinOf(_checkmarkImage)) {
+        skin->ChangeColor(p_group);
+    } else {
+        _checkmarkImage->SetColor(boardui::SkinColor(p_group));
+    }
 }
 
 void SudokuNumberController::ExpandButtonArea(bool p_state) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/E_NumberButtonStatus.h"
+#include "foundation/E_SkinGroup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/geometry/Color.h"
@@ -39,9 +40,10 @@ class SudokuNumberController final : public platform::Component {
     platform::Color _darkerShadowColor;
     platform::GameObject* _checkmarkGroup = nullptr;
     platform::Image* _checkmarkImage = nullptr;
-    platform::Color _checkmarkDarkGreyColor;
-    platform::Color _checkmarkLightGreyColor;
-    platform::Color _checkmarkBlueColor;
+    // Skin groups, so the tint follows skin switches through the image's skin modifier.
+    E_SkinGroup _checkmarkDarkGreyColor = E_SkinGroup::grayscale_dark;
+    E_SkinGroup _checkmarkLightGreyColor = E_SkinGroup::grayscale;
+    E_SkinGroup _checkmarkBlueColor = E_SkinGroup::primary;
 
     void Awake() override;
     void Start() override;
@@ -58,6 +60,7 @@ class SudokuNumberController final : public platform::Component {
     void LightningModeSwitchHandle(bool p_state);
     void LightningModeNumberSelectHandle(int32_t p_number);
     void ShowCheckmark(bool p_show);
+    void TintCheckmark(E_SkinGroup p_group);
     void SetLook(float p_alpha, float p_scale);
     void SetShadow(bool p_darker);
 

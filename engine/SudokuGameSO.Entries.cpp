@@ -125,7 +125,7 @@ void SudokuGameSO::CheckIfNoteIsWrong(int32_t p_number, int32_t p_x, int32_t p_y
     if (!IsPositionInsideBoard(p_x, p_y)) return;
     const std::optional<SudokuNoteClash> clash = boardData.FindNoteClash({p_x, p_y}, p_number);
     if (!clash) return;
-    Log::Infof("[WrongNote] {} {} at {},{}", clash->group, p_number, clash->square.x, clash->square.y);
+    Log::Debugf("[WrongNote] {} {} at {},{}", clash->group, p_number, clash->square.x, clash->square.y);
     o_wrong = true;
     if (HasVibrations()) platform::Device::Vibrate();
     if (_abTest->CannotMakeWrongNotes() == AB_CannotMakeWrongNotes::C_NotAllowPlaceNote)

@@ -11,9 +11,15 @@
 namespace gridlark::platform {
 namespace {
 
+struct SinkEntry {
+    int id;
+    LogLevel lowest;
+    Log::Sink sink;
+};
+
 struct Sinks {
     std::mutex mutex;
-    std::vector<std::pair<int, Log::Sink>> list;
+    std::vector<SinkEntry> list;
     int nextId = 1;
     std::atomic<bool> console{true};
     std::set<std::string, std::less<>> written;  // the lines of WarningOnce so far
@@ -35,7 +41,8 @@ void Log::Write(LogLevel level, std::string_view line) {
     {
         std::lock_guard lock(s.mutex);
         if (s.list.empty()) return;
-        for (auto& [id, sink] : s.list) copy.push_back(sink);
+        for (const SinkEntry& entry : s.list)
+            if (level >= entry.lowest) copy.push_back(entry.sink);
     }
     for (auto& sink : copy) sink(level, line);
 }
@@ -49,17 +56,17 @@ void Log::WarningOnce(std::string_view line) {
     Warning(line);
 }
 
-int Log::AddSink(Sink sink) {
+int Log::AddSink(Sink sink, LogLevel lowest) {
     Sinks& s = State();
     std::lock_guard lock(s.mutex);
-    s.list.emplace_back(s.nextId, std::move(sink));
+    s.list.push_back({s.nextId, lowest, std::move(sink)});
     return s.nextId++;
 }
 
 void Log::RemoveSink(int id) {
     Sinks& s = State();
     std::lock_guard lock(s.mutex);
-    std::erase_if(s.list, [id](auto& entry) { return entry.first == id; });
+    std::erase_if(s.list, [id](const SinkEntry& entry) { return entry.id == id; });
 }
 
 void Log::SetConsoleEnabled(bool enabled) { State().console.store(enabled); }

@@ -8,12 +8,16 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
+#include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "menus/MainUIGroupsManager.h"
+#include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
 
 namespace gridlark {
@@ -24,6 +28,7 @@ using S = E_SquareStatus;
 
 class GameScreenTest : public testing::GameScreenFixture {
   protected:
+    inline static const std::string kSafeArea = "MasterCanvas/Screens/GameScreen/Content/SafeArea/";
     // The status every cell should have for a selected cell, by the highlighting rules.
     S ExpectedStatus(Vector2Int p_selected, int p_x, int p_y) {
         const bool sameBox = p_x / 3 == p_selected.x / 3 && p_y / 3 == p_selected.y / 3;
@@ -51,6 +56,19 @@ class GameScreenTest : public testing::GameScreenFixture {
         return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
                     std::to_string(p_number))
             ->GetComponent<SudokuNumberController>();
+    }
+    // The board is paused and hidden; a tap on the big play button over it brings it back with the clock.
+    void ExpectTheBigPlayButtonResumes() {
+        app().Advance(0.3);
+        ASSERT_TRUE(game()->IsGamePaused());
+        EXPECT_FALSE(Cell(0, 0)->_squareObject->activeSelf());
+        ASSERT_TRUE(app().Click(Find(kSafeArea + "BoardGroup/BoardPlay/Circle")));
+        EXPECT_FALSE(game()->IsGamePaused());
+        EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
+        const int resumed = game()->GameTime();
+        app().Advance(2.0);
+        EXPECT_EQ(game()->GameTime(), resumed + 2);
+        EXPECT_FALSE(Find(kSafeArea + "BoardGroup/BoardPlay")->activeSelf());
     }
     platform::Text* InfoText(const std::string& p_path) {
         return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)
@@ -155,6 +173,26 @@ TEST_F(GameScreenTest, NotesModeTogglesNotesAndThePad) {
     EXPECT_EQ(Pad(1)->ButtonStatus(), E_NumberButtonStatus::Active);
 }
 
+TEST_F(GameScreenTest, AWrongNoteIsLoggedForTheDeveloperOnlyNotForTheCrashReporter) {
+    StartApp();
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::CannotMakeWrongNotes), "B");
+    StartNewGame();
+    const Vector2Int empty = FirstEmptyCell();
+    int given = 0;
+    for (int x = 0; x < 9 && given == 0; ++x) given = Data(x, empty.y)->inputNumber;
+    ASSERT_NE(given, 0);
+    testing::LogCapture developer;
+    std::vector<std::string> reported;
+    const int crashReporter = platform::Log::AddSink(
+        [&reported](platform::LogLevel, std::string_view p_line) { reported.emplace_back(p_line); });
+    TapCell(empty.x, empty.y);
+    TapAction("Notes");
+    TapNumber(given);
+    platform::Log::RemoveSink(crashReporter);
+    EXPECT_TRUE(developer.Contains("[WrongNote] "));
+    for (const std::string& line : reported) EXPECT_EQ(line.find("[WrongNote]"), std::string::npos) << line;
+}
+
 TEST_F(GameScreenTest, UndoTakesBackAnEntryAndSaysSoWhenThereIsNothing) {
     StartApp();
     StartNewGame();
@@ -249,6 +287,34 @@ TEST_F(GameScreenTest, LightningTouchPicksANumberFromACellAndEntersItInOthers) {
     EXPECT_EQ(game()->LightningNumber() == 0 || game()->LightningNumber() == other, true);
 }
 
+TEST_F(GameScreenTest, TheBlueCheckmarkOfACompletedNumberIsBlueWhenShownAndAfterASkinSwitch) {
+    StartApp();
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::CheckmarkForCompletedNumbers), "D");
+    StartNewGame();
+    const Vector2Int first = FirstEmptyCell();
+    const int number = Data(first.x, first.y)->correctNumber;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (Data(x, y)->IsEmpty() && Data(x, y)->correctNumber == number) {
+                TapCell(x, y);
+                TapNumber(number);
+            }
+    app().RunFrames(1);
+    platform::GameObject* check =
+        Find(kSafeArea + "Numbers/Pad9/Number_" + std::to_string(number) + "/Checkmark/Icon");
+    ASSERT_TRUE(check->activeInHierarchy());
+    const auto colourOf = [check] { return check->GetComponent<platform::Image>()->color(); };
+    const auto skinColour = [](E_SkinGroup p_group) {
+        return DataManager::GameSkin()->GetSkinColor(p_group);
+    };
+    ASSERT_NE(skinColour(E_SkinGroup::primary), skinColour(E_SkinGroup::grayscale));
+    EXPECT_EQ(colourOf(), skinColour(E_SkinGroup::primary));
+
+    DataManager::Settings()->SwitchSkins();
+    app().RunFrames(1);
+    EXPECT_EQ(colourOf(), skinColour(E_SkinGroup::primary));
+}
+
 TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
     StartApp();
     DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::ChangeMistakesToHearts), "A");
@@ -291,6 +357,23 @@ TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
     EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
     app().Advance(2.0);
     EXPECT_EQ(game()->GameTime(), paused + 2);
+}
+
+TEST_F(GameScreenTest, TheBigPlayButtonResumesAGamePausedFromTheInfoBar) {
+    StartApp();
+    StartNewGame();
+    ASSERT_TRUE(app().Click(Find(kSafeArea + "InfoBar/Timer/PlayPause")));
+    ExpectTheBigPlayButtonResumes();
+}
+
+TEST_F(GameScreenTest, TheBigPlayButtonResumesAGameWhosePauseDialogWasLeftWithTheBackKey) {
+    StartApp();
+    StartNewGame();
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    app().Advance(0.3);
+    app().PressBack();
+    ASSERT_FALSE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::BackPauseGame));
+    ExpectTheBigPlayButtonResumes();
 }
 
 TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {

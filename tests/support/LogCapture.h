@@ -1,5 +1,6 @@
 #pragma once
-// Collects the log lines written while it lives, and keeps them off the console.
+// Collects the log lines written while it lives, the developer's debug lines included, and keeps them
+// off the console.
 #include <algorithm>
 #include <mutex>
 #include <string>
@@ -14,10 +15,12 @@ class LogCapture {
   public:
     LogCapture() {
         platform::Log::SetConsoleEnabled(false);
-        _sink = platform::Log::AddSink([this](platform::LogLevel, std::string_view p_line) {
-            std::lock_guard lock(_mutex);
-            _lines.emplace_back(p_line);
-        });
+        _sink = platform::Log::AddSink(
+            [this](platform::LogLevel, std::string_view p_line) {
+                std::lock_guard lock(_mutex);
+                _lines.emplace_back(p_line);
+            },
+            platform::LogLevel::Debug);
     }
     ~LogCapture() {
         platform::Log::RemoveSink(_sink);
