@@ -188,8 +188,12 @@ bool SudokuGameSO::IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDiffi
                     DifficultyName(p_difficulty));
         return false;
     }
-    const bool playable = p_difficulty != E_SudokuDifficulty::none &&
-                          SudokuBoard::FromLevel(SudokuBoardShape::ForDifficulty(p_difficulty),
+    if (!IsBoardDifficulty(p_difficulty)) {
+        Log::Errorf("[SudokuGame] Difficulty {} has no board: no board is built",
+                    static_cast<int32_t>(p_difficulty));
+        return false;
+    }
+    const bool playable = SudokuBoard::FromLevel(SudokuBoardShape::ForDifficulty(p_difficulty),
                                                  p_level->unsolvedData, p_level->solvedData)
                               .has_value();
     if (!playable) {

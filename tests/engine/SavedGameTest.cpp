@@ -3,6 +3,7 @@
 #include "StoresFixture.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ScoreSystemSO.h"
+#include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
@@ -53,6 +54,25 @@ class SavedGameTest : public testing::StoresFixture {
         game.mistakesDone = p_mistakes;
         game.areMistakesBlocked = p_blocked;
         SaveSystem().SaveCurrentGame(game);
+    }
+    // A saved easy game, all but (0, 0) solved, whose file then gets one key's value from elsewhere; the
+    // next start reads it and continues it.
+    SudokuGameSO& ContinueGameSavedWith(const char* p_key, const Json& p_value) {
+        Start();
+        std::string unsolved = kSolution9;
+        unsolved[0] = '0';
+        SaveSystem().SaveCurrentGame(NormalGame(E_SudokuDifficulty::easy, unsolved, kSolution9));
+        Json file = StoreJson("SudokuSavedDataSO");
+        file[p_key] = p_value;
+        WriteStoreFile("SudokuSavedDataSO", file.dump());
+        Start();
+        SudokuGameSO& game = *DataManager::GameData();
+        game.ContinueSavedSudokuBoard();
+        return game;
+    }
+    static void EnterSolutionAtTopLeft(SudokuGameSO& p_game) {
+        p_game.SetSelectedSquare(0, 0);
+        p_game.SetNumberToSquare(kSolution9[0] - '0');
     }
 };
 
@@ -273,6 +293,21 @@ TEST_F(SavedGameTest, ADailyChallengeKeepsItsScoreAndComboUnderItsDate) {
     score.LoadScoreDataByDate(day);
     EXPECT_EQ(score.CurrentScore(), 0);
     EXPECT_TRUE(score.UsedCells().empty());
+}
+
+TEST_F(SavedGameTest, ADifficultyOutOfRangeBuildsNoBoardToPlay) {
+    for (int32_t difficulty : {-1, 6, 42}) {
+        SCOPED_TRACE(difficulty);
+        LogCapture log;
+        SudokuGameSO& game = ContinueGameSavedWith("sudokuDifficulty", difficulty);
+        EnterSolutionAtTopLeft(game);
+        EXPECT_EQ(
+            log.Count(fmt::format("[SudokuGame] Difficulty {} has no board: no board is built", difficulty)),
+            1u)
+            << log.Joined();
+        EXPECT_EQ(game.SquareByPos(0, 0), nullptr);
+        EXPECT_EQ(game.GameDifficulty(), E_SudokuDifficulty::none);
+    }
 }
 
 TEST_F(SavedGameTest, DamagedFilesFallBackWithALogLine) {
