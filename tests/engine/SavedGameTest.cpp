@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StoresFixture.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ScoreSystemSO.h"
@@ -7,6 +9,7 @@
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
+#include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
 #include "foundation/DateTimeUtils.h"
 #include "support/TestLevels.h"
@@ -307,6 +310,36 @@ TEST_F(SavedGameTest, ADifficultyOutOfRangeBuildsNoBoardToPlay) {
             << log.Joined();
         EXPECT_EQ(game.SquareByPos(0, 0), nullptr);
         EXPECT_EQ(game.GameDifficulty(), E_SudokuDifficulty::none);
+    }
+}
+
+TEST_F(SavedGameTest, ASavedExperienceOutOfRangeIsBoundedAndKeepsThePlayersExperience) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        double points;
+        float bounded;
+    };
+    const Case cases[] = {
+        {"above 32 bits", 3e9, SudokuGameSO::kMaxWholeExperience},
+        {"far above", 1e30, SudokuGameSO::kMaxWholeExperience},
+        {"negative", -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        SudokuGameSO& game = ContinueGameSavedWith("gamePoints", c.points);
+        EXPECT_EQ(game.GameExperience_Save(), c.bounded);
+        EXPECT_EQ(log.Count("[SudokuGame] The saved experience"), 1u) << log.Joined();
+        DataManager::UserInventory()->SetExperienceValue(500);
+        EnterSolutionAtTopLeft(game);
+        ASSERT_TRUE(game.IsBoardAlreadyCompleted());
+        const int32_t experience = DataManager::UserInventory()->Experience();
+        if (c.bounded > 0) {
+            EXPECT_EQ(experience, kMax) << "saturates";
+        } else {
+            EXPECT_GT(experience, 500);
+        }
     }
 }
 
