@@ -3,6 +3,7 @@
 #include "engine/E_SudokuDifficulty.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "events/RoadmapLevelsSO.h"
+#include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
@@ -17,6 +18,12 @@ std::string Replace(std::string p_text, std::string_view p_key, std::string_view
     if (const size_t at = p_text.find(p_key); at != std::string::npos)
         p_text.replace(at, p_key.size(), p_value);
     return p_text;
+}
+
+// The level number of an event game: the next level of its roadmap path or of its win-streak tower.
+int32_t EventLevelNumber(E_SudokuType p_type) {
+    return p_type == E_SudokuType::win_streak_event ? DataManager::WinStreakEvent()->CurrentStreaklevel() + 1
+                                                    : DataManager::RoadmapLevels()->LastCompleteIndex() + 1;
 }
 
 }  // namespace
@@ -37,9 +44,9 @@ void ContinueGameButtonElement::UpdateButtonData() {
         }
         case E_SudokuType::roadmap_event:
         case E_SudokuType::win_streak_event: {
-            const int32_t level = DataManager::RoadmapLevels()->LastCompleteIndex() + 1;
             caption = LocalizationManager::GetKeyValue(timer ? "time_level_value" : "level_number");
-            caption = Replace(Replace(caption, "{time}", time), "{level_number}", std::to_string(level));
+            caption = Replace(Replace(caption, "{time}", time), "{level_number}",
+                              std::to_string(EventLevelNumber(saved->sudokuType)));
             break;
         }
         default: {

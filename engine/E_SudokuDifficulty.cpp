@@ -16,6 +16,12 @@ constexpr std::array<std::pair<E_SudokuDifficulty, std::string_view>, 7> kNames{
 }};
 }  // namespace
 
+bool IsBoardDifficulty(E_SudokuDifficulty p_difficulty) {
+    const auto value = static_cast<int32_t>(p_difficulty);
+    return value >= static_cast<int32_t>(E_SudokuDifficulty::easy) &&
+           value <= static_cast<int32_t>(E_SudokuDifficulty::simple);
+}
+
 std::string_view DifficultyName(E_SudokuDifficulty p_difficulty) {
     for (const auto& [value, name] : kNames)
         if (value == p_difficulty) return name;

@@ -16,6 +16,9 @@ enum class E_SudokuDifficulty : int32_t {
     none = 999,
 };
 
+// A difficulty a board is played at: a value of the enumeration other than none. Saved games and day
+// records may hold any number.
+bool IsBoardDifficulty(E_SudokuDifficulty p_difficulty);
 // The value name ("easy", "daily_challenge", ...); "unknown" for a value outside the enumeration.
 std::string_view DifficultyName(E_SudokuDifficulty p_difficulty);
 // The difficulty of a value name; nothing for a name the enumeration does not have.

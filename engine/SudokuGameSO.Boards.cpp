@@ -29,6 +29,15 @@ namespace {
 
 std::string DateText(platform::DateTime p_date) { return DateTimeUtils::DateToString(p_date); }
 
+// A saved experience outside 0 to the largest whole 32-bit value is logged and bounded (not a number: 0).
+float BoundedSavedExperience(float p_points) {
+    if (p_points >= 0 && p_points <= SudokuGameSO::kMaxWholeExperience) return p_points;
+    const float bounded =
+        p_points > SudokuGameSO::kMaxWholeExperience ? SudokuGameSO::kMaxWholeExperience : 0;
+    Log::Warningf("[SudokuGame] The saved experience {} is out of range: {} is used", p_points, bounded);
+    return bounded;
+}
+
 }  // namespace
 
 void SudokuGameSO::CreateNewSudokuBoard(E_SudokuDifficulty p_difficulty) {
@@ -95,7 +104,7 @@ void SudokuGameSO::RestoreProgress(const SavedGameState& p_saved) {
     _mistakesMade = p_saved.mistakesDone;
     _numberInputMode = E_NumberInputMode::Number;
     _selectedSquarePos = p_saved.lastSelectedPosition;
-    _gameExperience = p_saved.gamePoints;
+    _gameExperience = BoundedSavedExperience(p_saved.gamePoints);
     _gameTime = p_saved.gameTime;
     _playersCompletedPercentage = p_saved.playersCompletedPercentage;
     _isMagicNoteUsed = p_saved.isMagicNoteUsed;
@@ -188,8 +197,12 @@ bool SudokuGameSO::IsLevelPlayable(const SudokuLevelData* p_level, E_SudokuDiffi
                     DifficultyName(p_difficulty));
         return false;
     }
-    const bool playable = p_difficulty != E_SudokuDifficulty::none &&
-                          SudokuBoard::FromLevel(SudokuBoardShape::ForDifficulty(p_difficulty),
+    if (!IsBoardDifficulty(p_difficulty)) {
+        Log::Errorf("[SudokuGame] Difficulty {} has no board: no board is built",
+                    static_cast<int32_t>(p_difficulty));
+        return false;
+    }
+    const bool playable = SudokuBoard::FromLevel(SudokuBoardShape::ForDifficulty(p_difficulty),
                                                  p_level->unsolvedData, p_level->solvedData)
                               .has_value();
     if (!playable) {

@@ -1,6 +1,7 @@
 // The end of a game: lost by mistakes or solved and recorded everywhere it counts; and the experience rule.
 #include "engine/SudokuGameSO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,8 +70,9 @@ void SudokuGameSO::RecordSolvedGame() {
     UserInventorySO* inventory = DataManager::UserInventory();
     UserProgressSO* progress = DataManager::UserProgress();
     const bool replay = _isBoardAlreadyCompleted;
-    const int32_t experience =
-        GameExperience() + _experienceSystem->GetTimeExperienceBonus(_gameDifficulty, _gameTime);
+    const auto experience = static_cast<int32_t>(std::min<int64_t>(
+        int64_t{GameExperience()} + _experienceSystem->GetTimeExperienceBonus(_gameDifficulty, _gameTime),
+        std::numeric_limits<int32_t>::max()));
 
     GameResultSO* result = DataManager::GameResultData();
     result->ResetData();

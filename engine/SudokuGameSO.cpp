@@ -1,5 +1,6 @@
 #include "engine/SudokuGameSO.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ComboCounterSO.h"
@@ -60,7 +61,9 @@ void SudokuGameSO::SetGameDifficulty(E_SudokuDifficulty p_difficulty) {
     if (_comboCounterSO) _comboCounterSO->SetBoardShape(shape);
 }
 
-int32_t SudokuGameSO::GameExperience() const { return static_cast<int32_t>(std::floor(_gameExperience)); }
+int32_t SudokuGameSO::GameExperience() const {
+    return static_cast<int32_t>(std::floor(std::min(_gameExperience, kMaxWholeExperience)));
+}
 
 SudokuSquareData* SudokuGameSO::SquareByPos(int32_t p_x, int32_t p_y) {
     return IsPositionInsideBoard(p_x, p_y) ? boardData.At({p_x, p_y}) : nullptr;

@@ -127,7 +127,10 @@ class SudokuGameSO final : public platform::DataAsset {
     ScoreSystemSO* ScoreSystem() const { return _scoreSystem; }
     const std::string& PlayersCompletedPercentage() const { return _playersCompletedPercentage; }
     const std::string& StartMessageValue() const { return _playersCompletedPercentage; }
-    // The whole part of the game's experience; the unrounded value is kept for the saved game.
+    // The largest float below 2^31: up to it the whole part of the experience fits 32 bits.
+    static constexpr float kMaxWholeExperience = 2147483520.0f;
+    // The whole part of the game's experience, saturated at kMaxWholeExperience; the unrounded value is
+    // kept for the saved game.
     int32_t GameExperience() const;
     float GameExperience_Save() const { return _gameExperience; }
     static constexpr int32_t MaxMistakesAllowed() { return 3; }

@@ -29,23 +29,24 @@ std::vector<StatisticsData> AuthoredEntries() {
 }
 constexpr size_t AUTHORED_COUNT = 5;
 
-// A whole number of the server's reply: a number or a decimal text; 0 when missing or unreadable.
-int32_t IntOf(const platform::Json& p_object, const char* p_key) {
+// A number of the server's reply: a JSON number or a decimal text; 0 when missing, unreadable or not finite.
+double NumberOf(const platform::Json& p_object, const char* p_key) {
     auto it = p_object.find(p_key);
     if (it == p_object.end()) return 0;
+    double value = 0;
     if (it->is_number()) {
-        const double value = it->get<double>();
-        if (!std::isfinite(value)) return 0;
-        return static_cast<int32_t>(std::clamp<double>(value, std::numeric_limits<int32_t>::min(),
-                                                       std::numeric_limits<int32_t>::max()));
-    }
-    if (it->is_string()) {
+        value = it->get<double>();
+    } else if (it->is_string()) {
         const std::string& text = it->get_ref<const std::string&>();
-        int32_t value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
     }
-    return 0;
+    return std::isfinite(value) ? value : 0;
+}
+
+// A whole number of the server's reply: the number without its fraction, saturated at the 32-bit range.
+int32_t IntOf(const platform::Json& p_object, const char* p_key) {
+    return static_cast<int32_t>(std::clamp<double>(
+        NumberOf(p_object, p_key), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -215,8 +216,8 @@ void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statisti
 
 void UserProgressSO::UpdateDataOnRecover(const platform::Json& p_rewardInfo) {
     const int32_t games = p_rewardInfo.is_object() ? IntOf(p_rewardInfo, "games") : 0;
-    const float experience =
-        p_rewardInfo.is_object() ? static_cast<float>(IntOf(p_rewardInfo, "experience")) : 0;
+    const auto experience =
+        p_rewardInfo.is_object() ? static_cast<float>(NumberOf(p_rewardInfo, "experience")) : 0.0f;
     completedSudokus = games;
     for (int32_t i = 0; i < games; ++i)
         completedSudokusExperienceList.push_back(experience / static_cast<float>(games));

@@ -16,6 +16,9 @@ class WinStreakEventSO final : public platform::DataAsset, public IDataContainer
     void Fields(auto&) {}
     void ResetData() override;
 
+    // The player's level in the tower, from 0; the running tower game is level CurrentStreaklevel() + 1.
+    // 0 until the tower arrives with the event.
+    int32_t CurrentStreaklevel() const { return 0; }
     // The difficulty of a tower level; the difficulties repeat every 8 levels.
     E_SudokuDifficulty GetLevelDifficulty(int32_t p_level) const;
     // A tower game lost at its third mistake; the tower's progress arrives with the event.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StoresFixture.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ScoreSystemSO.h"
+#include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
+#include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
 #include "foundation/DateTimeUtils.h"
 #include "support/TestLevels.h"
@@ -53,6 +57,25 @@ class SavedGameTest : public testing::StoresFixture {
         game.mistakesDone = p_mistakes;
         game.areMistakesBlocked = p_blocked;
         SaveSystem().SaveCurrentGame(game);
+    }
+    // A saved easy game, all but (0, 0) solved, whose file then gets one key's value from elsewhere; the
+    // next start reads it and continues it.
+    SudokuGameSO& ContinueGameSavedWith(const char* p_key, const Json& p_value) {
+        Start();
+        std::string unsolved = kSolution9;
+        unsolved[0] = '0';
+        SaveSystem().SaveCurrentGame(NormalGame(E_SudokuDifficulty::easy, unsolved, kSolution9));
+        Json file = StoreJson("SudokuSavedDataSO");
+        file[p_key] = p_value;
+        WriteStoreFile("SudokuSavedDataSO", file.dump());
+        Start();
+        SudokuGameSO& game = *DataManager::GameData();
+        game.ContinueSavedSudokuBoard();
+        return game;
+    }
+    static void EnterSolutionAtTopLeft(SudokuGameSO& p_game) {
+        p_game.SetSelectedSquare(0, 0);
+        p_game.SetNumberToSquare(kSolution9[0] - '0');
     }
 };
 
@@ -273,6 +296,51 @@ TEST_F(SavedGameTest, ADailyChallengeKeepsItsScoreAndComboUnderItsDate) {
     score.LoadScoreDataByDate(day);
     EXPECT_EQ(score.CurrentScore(), 0);
     EXPECT_TRUE(score.UsedCells().empty());
+}
+
+TEST_F(SavedGameTest, ADifficultyOutOfRangeBuildsNoBoardToPlay) {
+    for (int32_t difficulty : {-1, 6, 42}) {
+        SCOPED_TRACE(difficulty);
+        LogCapture log;
+        SudokuGameSO& game = ContinueGameSavedWith("sudokuDifficulty", difficulty);
+        EnterSolutionAtTopLeft(game);
+        EXPECT_EQ(
+            log.Count(fmt::format("[SudokuGame] Difficulty {} has no board: no board is built", difficulty)),
+            1u)
+            << log.Joined();
+        EXPECT_EQ(game.SquareByPos(0, 0), nullptr);
+        EXPECT_EQ(game.GameDifficulty(), E_SudokuDifficulty::none);
+    }
+}
+
+TEST_F(SavedGameTest, ASavedExperienceOutOfRangeIsBoundedAndKeepsThePlayersExperience) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        double points;
+        float bounded;
+    };
+    const Case cases[] = {
+        {"above 32 bits", 3e9, SudokuGameSO::kMaxWholeExperience},
+        {"far above", 1e30, SudokuGameSO::kMaxWholeExperience},
+        {"negative", -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        SudokuGameSO& game = ContinueGameSavedWith("gamePoints", c.points);
+        EXPECT_EQ(game.GameExperience_Save(), c.bounded);
+        EXPECT_EQ(log.Count("[SudokuGame] The saved experience"), 1u) << log.Joined();
+        DataManager::UserInventory()->SetExperienceValue(500);
+        EnterSolutionAtTopLeft(game);
+        ASSERT_TRUE(game.IsBoardAlreadyCompleted());
+        const int32_t experience = DataManager::UserInventory()->Experience();
+        if (c.bounded > 0) {
+            EXPECT_EQ(experience, kMax) << "saturates";
+        } else {
+            EXPECT_GT(experience, 500);
+        }
+    }
 }
 
 TEST_F(SavedGameTest, DamagedFilesFallBackWithALogLine) {

@@ -249,6 +249,27 @@ TEST_F(UserProgressTest, AccountRecoveryRefillsTheChapter) {
     EXPECT_EQ(StoreJson("UserProgressSO")["_totalCompletedGames"], 41);
 }
 
+TEST_F(UserProgressTest, AccountRecoveryReadsTheExperienceAsANumber) {
+    struct Case {
+        const char* rewardInfo;
+        float perGame;
+    };
+    const Case cases[] = {
+        {R"({"games":2,"experience":1234.5})", 617.25f},
+        {R"({"games":4,"experience":1e3})", 250.0f},
+        {R"({"games":2,"experience":"99.5"})", 49.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rewardInfo);
+        progress->ResetData();
+        progress->UpdateDataOnRecover(Json::parse(c.rewardInfo));
+        ASSERT_EQ(progress->completedSudokusExperienceList.size(),
+                  static_cast<size_t>(progress->completedSudokus));
+        for (float experience : progress->completedSudokusExperienceList)
+            EXPECT_FLOAT_EQ(experience, c.perGame);
+    }
+}
+
 TEST_F(UserProgressTest, ResettingAnEntryKeepsItsKind) {
     StatisticsData& hard = Entry(E_SudokuType::normal, E_SudokuDifficulty::hard);
     hard.gamesWon = 8;

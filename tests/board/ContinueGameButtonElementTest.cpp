@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "board/ContinueGameButtonElement.h"
+#include "board/GameScreenFixture.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "foundation/SettingsSO.h"
+#include "platform/ui/Text.h"
+
+namespace gridlark {
+namespace {
+
+class ContinueGameButtonElementTest : public testing::GameScreenFixture {};
+
+TEST_F(ContinueGameButtonElementTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
+    StartApp();
+    platform::GameObject* button = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
+    auto* element = button->GetComponent<ContinueGameButtonElement>();
+    ASSERT_NE(element, nullptr);
+    if (DataManager::Settings()->UseTimer()) DataManager::Settings()->SwitchUseTimer();
+    // Before the events arrive the tower stands at level 0 and the roadmap path is empty (index -1).
+    struct Case {
+        E_SudokuType type;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {E_SudokuType::win_streak_event, "Level 1"},
+        {E_SudokuType::roadmap_event, "Level 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        SavedGameState game;
+        game.sudokuType = c.type;
+        game.sudokuDifficulty = E_SudokuDifficulty::medium;
+        DataManager::SudokuSavedData()->SaveGameData(game);
+        element->UpdateButtonData();
+        EXPECT_EQ(element->_infoText->text(), c.caption);
+    }
+}
+
+}  // namespace
+}  // namespace gridlark
