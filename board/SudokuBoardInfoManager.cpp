@@ -6,6 +6,7 @@
 #include "engine/ExperienceSystemSO.h"
 #include "engine/SudokuGameSO.h"
 #include "events/RoadmapLevelsSO.h"
+#include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
@@ -90,6 +91,10 @@ void SudokuBoardInfoManager::UpdateLabel() {
         case E_SudokuType::roadmap_event:
             label = Replace(LocalizationManager::GetKeyValue("level_number"), "{level_number}",
                             std::to_string(DataManager::RoadmapLevels()->LastCompleteIndex() + 1));
+            break;
+        case E_SudokuType::win_streak_event:
+            label = Replace(LocalizationManager::GetKeyValue("level_number"), "{level_number}",
+                            std::to_string(DataManager::WinStreakEvent()->CurrentStreaklevel() + 1));
             break;
         default:
             label = LocalizationManager::GetKeyValue(DifficultyName(game->GameDifficulty()));

@@ -1,17 +1,20 @@
+// The level an event game shows: in the dashboard's continue caption and in the game's info bar.
 #include <gtest/gtest.h>
 
 #include "board/ContinueGameButtonElement.h"
 #include "board/GameScreenFixture.h"
+#include "board/SudokuBoardInfoManager.h"
 #include "engine/SudokuSavedDataSO.h"
+#include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/ui/Text.h"
 
 namespace gridlark {
 namespace {
 
-class ContinueGameButtonElementTest : public testing::GameScreenFixture {};
+class EventLevelLabelsTest : public testing::GameScreenFixture {};
 
-TEST_F(ContinueGameButtonElementTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
+TEST_F(EventLevelLabelsTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
     StartApp();
     platform::GameObject* button = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
     auto* element = button->GetComponent<ContinueGameButtonElement>();
@@ -35,6 +38,14 @@ TEST_F(ContinueGameButtonElementTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
         element->UpdateButtonData();
         EXPECT_EQ(element->_infoText->text(), c.caption);
     }
+}
+
+TEST_F(EventLevelLabelsTest, TheInfoBarOfAWinStreakGameShowsItsTowerLevel) {
+    StartApp();
+    game()->CreateWinStreakSudokuBoard(0);
+    ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
+    WaitForBoard();
+    EXPECT_EQ(screen()->boardInfoManager->_difficultyLabel->text(), "Level 1");
 }
 
 }  // namespace
