@@ -7,6 +7,7 @@
 #include "board/SudokuNumbersManager.h"
 #include "board/SudokuSquareController.h"
 #include "engine/SudokuGameSO.h"
+#include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/ScreensManager.h"
@@ -80,10 +81,14 @@ void GameScreenController::SubscribeEngineEvents() {
     G::OnBoxCompleted.Subscribe(*this, [this](Position p) { StartCascade(BoxCells(p)); });
     G::OnNumberCompleted.Subscribe(
         *this, [this](const std::vector<Position>& p_cells, Position) { StartCascade(p_cells); });
-    G::OnRadialCompletedNumber.Subscribe(*this, [this](const std::vector<Position>& p_cells, Position) {
-        for (Position p : p_cells)
-            if (SudokuSquareController* cell = SquareAt(p)) cell->ChangeSquareStatus(S::Reset);
+    G::OnRadialCompletedNumber.Subscribe(*this,
+                                         [this](const std::vector<Position>& p_cells, Position p_selected) {
+                                             ResetCompletedNumber(p_cells, p_selected);
+                                         });
+    G::OnRadialComplete.Subscribe(*this, [this](const std::vector<std::vector<Position>>& p_rings) {
+        platform::Scheduler::Current().Start(this, C_RingCascade(p_rings));
     });
+    G::OnAnimateBombMainSquareHandle.Subscribe(*this, [this](Position p) { AnimateBombMainSquareHandle(p); });
     G::OnWrongNoteMade.Subscribe(*this, [this](Position p, int32_t n) { OnNoteMade(p, n); });
 }
 
@@ -373,6 +378,43 @@ platform::Routine GameScreenController::C_Cascade(std::vector<Position> p_cells)
         if (SudokuSquareController* cell = SquareAt(p)) cell->AnimateSquare(E_SquareAnim::Completed);
         co_await Wait::Seconds(SQUARE_ANIM_THRESHOLD);
     }
+}
+
+platform::Routine GameScreenController::C_RingCascade(std::vector<std::vector<Position>> p_rings) {
+    for (const std::vector<Position>& ring : p_rings) {
+        for (Position p : ring)
+            if (SudokuSquareController* cell = SquareAt(p)) cell->AnimateSquare(E_SquareAnim::Completed);
+        co_await Wait::Seconds(SQUARE_ANIM_THRESHOLD);
+    }
+    const SudokuGameSO* game = DataManager::GameData();
+    if (game->IsAnySquareSelected()) SelectedSquareHandle(game->SelectedSquarePos());
+}
+
+void GameScreenController::ResetCompletedNumber(const std::vector<Position>& p_cells, Position p_selected) {
+    const AB_LineBoxFillAnims variant = DataManager::ABTest()->LineBoxFillAnims();
+    if (variant != AB_LineBoxFillAnims::B_Cell_Fade && variant != AB_LineBoxFillAnims::E_Radial_Fade) return;
+    const bool all = DataManager::Settings()->HighlightIdenticalNumbers();
+    for (Position p : all ? p_cells : std::vector<Position>{p_selected})
+        if (SudokuSquareController* cell = SquareAt(p)) cell->ChangeSquareStatus(S::Reset);
+}
+
+void GameScreenController::AnimateBombMainSquareHandle(Position p_cell) {
+    for (int32_t radius : {1, 2})
+        for (Position p : SquareRing(p_cell, radius))
+            if (SudokuSquareController* cell = SquareAt(p)) cell->AnimateSquare(E_SquareAnim::BombWave);
+}
+
+std::vector<GameScreenController::Position> GameScreenController::SquareRing(Position p_center,
+                                                                             int32_t p_radius) const {
+    std::vector<Position> ring;
+    const auto add = [&](int32_t x, int32_t y) {
+        if (SquareAt({x, y})) ring.push_back({x, y});
+    };
+    for (int32_t y : {p_center.y + p_radius, p_center.y - p_radius})
+        for (int32_t x = p_center.x - p_radius; x <= p_center.x + p_radius; ++x) add(x, y);
+    for (int32_t x : {p_center.x + p_radius, p_center.x - p_radius})
+        for (int32_t y = p_center.y - p_radius; y <= p_center.y + p_radius; ++y) add(x, y);
+    return ring;
 }
 
 void GameScreenController::PauseGameHandle(bool p_pause) {

@@ -108,6 +108,17 @@ class GameScreenController final : public ScreenBase {
     platform::Routine C_LevelReveal();
     platform::Routine C_EnableAlignerForFrames(int p_frames);
     platform::Routine C_Cascade(std::vector<Position> p_cells);
+    // The rings of a radial completion one after the other, every cell of a ring at once; the selection
+    // is shown again at the end.
+    platform::Routine C_RingCascade(std::vector<std::vector<Position>> p_rings);
+    // The status reset of a completed number on the fading variants: every cell of the number when
+    // identical numbers are highlighted, else the selected cell only.
+    void ResetCompletedNumber(const std::vector<Position>& p_cells, Position p_selected);
+    // The bomb's main square: the waves of the two square rings around it at once.
+    void AnimateBombMainSquareHandle(Position p_cell);
+    // The cells whose larger coordinate distance from the centre is the radius, edges top, bottom,
+    // right and left (corners twice); cells off the board are left out.
+    std::vector<Position> SquareRing(Position p_center, int32_t p_radius) const;
     void StartCascade(std::vector<Position> p_cells);
     std::vector<Position> RowCells(int32_t p_y) const;
     std::vector<Position> ColumnCells(int32_t p_x) const;

@@ -315,6 +315,28 @@ TEST_F(GameScreenTest, TheBlueCheckmarkOfACompletedNumberIsBlueWhenShownAndAfter
     EXPECT_EQ(colourOf(), skinColour(E_SkinGroup::primary));
 }
 
+TEST_F(GameScreenTest, ARadialNumberCompletionShowsTheSelectionAgain) {
+    StartApp();
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::LineBoxFillAnims), "E");  // radial fade
+    StartNewGame();
+    // Completing a number resets the look of all its cells on the fading variant; the rings that follow
+    // end with the selection shown again.
+    const Vector2Int first = FirstEmptyCell();
+    const int number = Data(first.x, first.y)->correctNumber;
+    Vector2Int last{-1, -1};
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (Data(x, y)->IsEmpty() && Data(x, y)->correctNumber == number) {
+                TapCell(x, y);
+                TapNumber(number);
+                last = {x, y};
+            }
+    app().Advance(2);  // every ring of the cascade has played
+    EXPECT_EQ(game()->SelectedSquarePos(), last);
+    EXPECT_EQ(BackgroundOf(last.x, last.y), E_SkinGroup::board_primary_dark)
+        << "the selection is shown again";
+}
+
 TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
     StartApp();
     DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::ChangeMistakesToHearts), "A");
