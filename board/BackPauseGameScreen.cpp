@@ -50,13 +50,13 @@ BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
     dim->SetRaycastTarget(true);
     dim->gameObject()->SetSiblingIndex(0);
     Image* card = boardui::SkinImage(content, "Card", G::dialog_background_primary, 56);
-    ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {880, 640});
+    ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {880, 720});
     card->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.4f), {0, -14}, 56);
     Image* badge = boardui::SkinCircle(card->gameObject(), "Badge", G::primary);
     ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {150, 150});
     boardui::Icon(badge->gameObject(), "Icon", "pause", 100, G::dialog_background_primary);
     Text* title = boardui::KeyText(card->gameObject(), "Title", "game_paused", 60, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -250}, {800, 80});
+    ui::Place(title->gameObject(), {0.5f, 1}, {0, -240}, {800, 90});
     auto* screen = root->AddComponent<BackPauseGameScreen>();
     screen->screenObject = content;
     screen->darkUnderlay = dim->gameObject();

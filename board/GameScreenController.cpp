@@ -152,7 +152,7 @@ void GameScreenController::ApplyGameplayScale() {
 void GameScreenController::FitPlayAreaToHeight(float p_scale) {
     // The play area's sections in design units from the board's top edge: the board, the action bar
     // and the number pad; below the top bar and the info bar, with a margin at the bottom.
-    constexpr float kTop = 310, kInfoBarAboveBoard = 100, kBottomMargin = 30;
+    constexpr float kTop = 310, kInfoBarAboveBoard = 130, kBottomMargin = 30;
     constexpr float kActionsTop = 1226, kNumbersTop = 1441, kStackHeight = 1611;
     const float room = std::max(0.0f, _screenRectTransform->rect().height - kTop - kBottomMargin);
     const float scale = std::min(p_scale, room / kStackHeight);

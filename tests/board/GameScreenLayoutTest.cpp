@@ -56,6 +56,10 @@ TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
     }
     for (size_t i = 1; i < boxes.size(); ++i)
         EXPECT_LE(boxes[i - 1].bottom, boxes[i].top + 1) << sections[i - 1] << " runs into " << sections[i];
+    // The score and streak lines under the info bar stay above the board.
+    for (const char* line : {"InfoBar/Score", "InfoBar/Streak"})
+        EXPECT_LE(BoxOf(std::string("Screens/GameScreen/Content/SafeArea/") + line).bottom, boxes[1].top + 1)
+            << line;
     app().engine().MarkDirty();
     const char* bin = std::getenv("GRIDLARK_TEST_BIN");
     app().Screenshot(std::string(bin ? bin : ".") + "/game-" + std::to_string(size.width) + "x" +
@@ -77,6 +81,22 @@ TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
     EXPECT_LE(hero.bottom, continueButton.top);
     EXPECT_LE(continueButton.bottom, newGame.top);
     EXPECT_LE(newGame.bottom, GetParam().height);
+}
+
+TEST_P(GameScreenLayoutTest, ThePauseDialogsTitleStandsClearOfItsButtons) {
+    StartApp();
+    StartNewGame();
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    app().Advance(0.5);
+    const std::string card = "Screens/BackPauseGameScreen/Content/Card/";
+    const ScreenBox badge = BoxOf(card + "Badge");
+    const ScreenBox title = BoxOf(card + "Title");
+    const ScreenBox resume = BoxOf(card + "Continue");
+    const ScreenBox home = BoxOf(card + "Home");
+    EXPECT_LE(badge.bottom, title.top);
+    EXPECT_LT(title.bottom, resume.top);
+    EXPECT_LE(resume.bottom, home.top);
+    EXPECT_LE(home.bottom, BoxOf(card.substr(0, card.size() - 1)).bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,
