@@ -9,6 +9,7 @@
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace gridlark {
@@ -63,8 +64,21 @@ void ContinueGameButtonElement::UpdateButtonData() {
     if (_timerIconObject) _timerIconObject->SetActive(timer);
     if (_dailyChallengeIconObject)
         _dailyChallengeIconObject->SetActive(saved->sudokuType == E_SudokuType::daily_challenges);
-    _infoText->SetMargins(timer ? 60.0f : 0.0f, 0,
-                          saved->sudokuType == E_SudokuType::daily_challenges ? 60.0f : 0.0f, 0);
+    const float left = timer ? kIconRoom : 0.0f;
+    const float right = saved->sudokuType == E_SudokuType::daily_challenges ? kIconRoom : 0.0f;
+    _infoText->SetMargins(left, 0, right, 0);
+    PlaceIconsBesideText(left, right);
+}
+
+void ContinueGameButtonElement::PlaceIconsBesideText(float p_left, float p_right) {
+    // The caption is centred between its margins; each icon stands just outside its ends.
+    const float half = _infoText->renderedSize().x / 2;
+    const float centre = _infoText->rectTransform().anchoredPosition().x + (p_left - p_right) / 2;
+    const float y = _infoText->rectTransform().anchoredPosition().y;
+    const float offset = half + kIconRoom / 2;
+    if (_timerIconObject) _timerIconObject->rectTransform().SetAnchoredPosition({centre - offset, y});
+    if (_dailyChallengeIconObject)
+        _dailyChallengeIconObject->rectTransform().SetAnchoredPosition({centre + offset, y});
 }
 
 }  // namespace gridlark

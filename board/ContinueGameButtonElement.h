@@ -18,6 +18,11 @@ class ContinueGameButtonElement final : public platform::Component {
     platform::GameObject* _dailyChallengeIconObject = nullptr;
 
     void UpdateButtonData();
+
+  private:
+    // The room of an icon beside the caption: its width and the gap to the text.
+    static constexpr float kIconRoom = 60;
+    void PlaceIconsBesideText(float p_left, float p_right);
 };
 
 }  // namespace gridlark

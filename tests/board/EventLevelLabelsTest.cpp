@@ -1,4 +1,4 @@
-// The level an event game shows: in the dashboard's continue caption and in the game's info bar.
+// The continue caption and the info bar's label: the level an event game shows, the caption's icons.
 #include <gtest/gtest.h>
 
 #include "board/ContinueGameButtonElement.h"
@@ -7,6 +7,7 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace gridlark {
@@ -38,6 +39,25 @@ TEST_F(EventLevelLabelsTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
         element->UpdateButtonData();
         EXPECT_EQ(element->_infoText->text(), c.caption);
     }
+}
+
+TEST_F(EventLevelLabelsTest, TheCaptionsClockStandsJustBeforeItsText) {
+    StartApp();
+    if (!DataManager::Settings()->UseTimer()) DataManager::Settings()->SwitchUseTimer();
+    platform::GameObject* button = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
+    auto* element = button->GetComponent<ContinueGameButtonElement>();
+    SavedGameState game;
+    game.sudokuType = E_SudokuType::normal;
+    game.sudokuDifficulty = E_SudokuDifficulty::easy;
+    game.gameTime = 75;
+    DataManager::SudokuSavedData()->SaveGameData(game);
+    element->UpdateButtonData();
+    const platform::RectTransform& caption = element->_infoText->rectTransform();
+    const float textLeft = caption.anchoredPosition().x + 30 - element->_infoText->renderedSize().x / 2;
+    const platform::RectTransform& clock = element->_timerIconObject->rectTransform();
+    const float clockRight = clock.anchoredPosition().x + clock.sizeDelta().x / 2;
+    EXPECT_LE(clockRight, textLeft);
+    EXPECT_GT(clockRight, textLeft - 30) << "the clock stands beside the text, not at the button's edge";
 }
 
 TEST_F(EventLevelLabelsTest, TheInfoBarOfAWinStreakGameShowsItsTowerLevel) {
