@@ -297,10 +297,6 @@ SudokuActionButtonsManager* BuildActionBar(GameObject* p_group, GameScreenContro
     Icon(loader->gameObject(), "Wait", "hourglass_top", 90, G::dialog_background_primary);
     manager->_loaderAdGroup = loader->gameObject();
 
-    Text* fadeUp = KeyText(p_group, "FadeUpText", "no_undo_moves", 40, G::text_primary, true);
-    ui::Place(fadeUp->gameObject(), {0.5f, 0.5f}, {0, 150}, {900, 60});
-    fadeUp->gameObject()->SetActive(false);
-    manager->_fadeUpText = fadeUp;
     return manager;
 }
 

@@ -5,8 +5,10 @@
 #include "engine/UserInventorySO.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
+#include "foundation/FadeUpTextManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "menus/TutorialSO.h"
@@ -154,7 +156,8 @@ void SudokuActionButtonsManager::UpdateBombsButtonState(int32_t p_bombs) {
 
 void SudokuActionButtonsManager::UndoButton() {
     if (Game()->IsUndoListEmpty()) {
-        ShowFadeUpText(LocalizationManager::GetKeyValue("no_undo_moves"));
+        if (FadeUpTextManager* notice = MasterCanvasManager::FadeUpText())
+            notice->ShowFadeUpText(LocalizationManager::GetKeyValue("no_undo_moves"));
         return;
     }
     Game()->UndoBoardAction();
@@ -281,19 +284,6 @@ platform::Routine SudokuActionButtonsManager::C_CheckRewardedAdStatus() {
             co_return;
         }
     }
-}
-
-void SudokuActionButtonsManager::ShowFadeUpText(const std::string& p_text) {
-    if (!_fadeUpText) return;
-    platform::RectTransform& rect = _fadeUpText->rectTransform();
-    _fadeUpText->SetText(p_text);
-    _fadeUpText->gameObject()->SetActive(true);
-    _fadeUpText->SetAlpha(1);
-    rect.SetAnchoredPosition({rect.anchoredPosition().x, 150});
-    platform::tween::MoveY(rect, 230, 1.0).SetEase(platform::Ease::OutQuad);
-    platform::tween::Fade(_fadeUpText, 0, 0.4).SetDelay(0.8).OnComplete([this] {
-        _fadeUpText->gameObject()->SetActive(false);
-    });
 }
 
 }  // namespace gridlark

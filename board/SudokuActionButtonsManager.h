@@ -47,8 +47,6 @@ class SudokuActionButtonsManager final : public platform::Component {
     platform::GameObject* bombsAdsObject = nullptr;
     platform::GameObject* megaBombObject = nullptr;
     platform::GameObject* _loaderAdGroup = nullptr;
-    // The fade-up message of an undo with nothing to undo.
-    platform::Text* _fadeUpText = nullptr;
     GameScreenController* _gameScreen = nullptr;
 
     void Awake() override;
@@ -80,7 +78,6 @@ class SudokuActionButtonsManager final : public platform::Component {
     void UseBoosterByAd(Booster p_booster);
     void CheckRewardedAdStatus();
     platform::Routine C_CheckRewardedAdStatus();
-    void ShowFadeUpText(const std::string& p_text);
 
     void PlaceButtons();
 

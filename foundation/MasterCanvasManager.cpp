@@ -78,7 +78,8 @@ FadeUpTextManager* BuildFadeUpText(GameObject* p_parent) {
     pill->SetRoundedBox(40);
     pill->SetRaycastTarget(false);
     pill->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::dialog_background_tertiary;
-    ui::Place(pill->gameObject(), {0.5f, 0.5f}, {0, 0}, {760, 96});
+    // Low on the screen, as a toast: over the number pad rather than the board's digits.
+    ui::Place(pill->gameObject(), {0.5f, 0.15f}, {0, 0}, {760, 96});
     Text* label = ui::CreateText(pill->gameObject(), "Label", "", 40, Color::White());
     label->rectTransform().Stretch();
     label->SetRaycastTarget(false);

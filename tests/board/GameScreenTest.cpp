@@ -197,10 +197,13 @@ TEST_F(GameScreenTest, UndoTakesBackAnEntryAndSaysSoWhenThereIsNothing) {
     StartApp();
     StartNewGame();
     TapAction("Undo");
-    platform::GameObject* fadeUp =
-        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/FadeUpText");
-    EXPECT_TRUE(fadeUp->activeSelf());
-    EXPECT_EQ(fadeUp->GetComponent<platform::Text>()->text(), "Nothing to undo");
+    platform::GameObject* notice = Find("MasterCanvas/FadeUpText/Notice");
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(Find("MasterCanvas/FadeUpText/Notice/Label")->GetComponent<platform::Text>()->text(),
+              "Nothing to undo");
+    // The notice is a toast low on the screen, clear of the board's digits.
+    const float boardBottom = app().ScreenCenterOf(Cell(4, 8)->gameObject()).y + 40;
+    EXPECT_GT(app().ScreenCenterOf(notice).y, boardBottom);
 
     const Vector2Int empty = FirstEmptyCell();
     TapCell(empty.x, empty.y);
