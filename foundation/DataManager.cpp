@@ -30,8 +30,6 @@ void MoveAside(const std::filesystem::path& p_path, std::string_view p_reason) {
 
 }  // namespace
 
-DataManager::DataManager() : _stores(std::make_unique<StoreTable>()) {}
-
 DataManager::~DataManager() = default;
 
 void DataManager::Awake() { Instance = this; }

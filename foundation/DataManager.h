@@ -139,7 +139,6 @@ class DataManager final : public platform::Component {
     void SetGameEnvironment(E_GameEnvironment p_environment) { _gameEnvironment = p_environment; }
     E_GameEnvironment GameEnvironment() const { return _gameEnvironment; }
 
-    DataManager();
     ~DataManager() override;
 
     void Awake() override;
@@ -177,7 +176,8 @@ class DataManager final : public platform::Component {
 
     E_GameEnvironment _gameEnvironment = E_GameEnvironment::Development;
 
-    // The persistent stores: how the start loads them and the erase routines wipe them.
+    // The persistent stores: how the start loads them and the erase routines wipe them (made by the
+    // registry builder).
     std::unique_ptr<StoreTable> _stores;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/DataRegistry.h"
 
+#include <memory>
 #include <utility>
 
 #include "board/BoardMiniPopupsTriggerSO.h"
@@ -86,6 +87,7 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         platform::SceneManager::WakeBatch batch;  // the references are set before the registry wakes
         r = object->AddComponent<DataManager>();
         r->SetGameEnvironment(p_environment);
+        r->_stores = std::make_unique<StoreTable>();
         StoreTable& stores = *r->_stores;
         using Wipe = StoreTable::E_Wipe;
         // In declaration order. A persistent store's row: its positions in the load order and in the

@@ -9,8 +9,10 @@
 
 namespace gridlark::platform {
 
-GameObject::GameObject(std::string name)
-    : _name(std::move(name)), _rect(std::make_unique<RectTransform>(this)) {}
+GameObject::GameObject(std::string name) : _name(std::move(name)) {
+    // The rect holds its object: it is made once the object's own fields are in place.
+    _rect = std::make_unique<RectTransform>(this);
+}
 
 GameObject::~GameObject() {
     // Children and components go first, while this object's rect still exists for them.
