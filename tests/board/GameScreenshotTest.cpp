@@ -7,6 +7,7 @@
 #include "foundation/SettingsSO.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
+#include "support/ScreenshotPath.h"
 
 namespace gridlark {
 namespace {
@@ -39,10 +40,7 @@ class GameScreenshotTest : public testing::GameScreenFixture {
             }
         app().Advance(1.5);
     }
-    static std::filesystem::path Output(const char* p_name) {
-        const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-        return std::filesystem::path(bin ? bin : ".") / p_name;
-    }
+    static std::filesystem::path Output(const char* p_name) { return testing::ScreenshotPath(p_name); }
 };
 
 TEST_F(GameScreenshotTest, AGameInProgressInBothSkins) {
