@@ -16,6 +16,7 @@
 #include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
 #include "platform/storage/AtomicFile.h"
+#include "support/StoreFolderSnapshot.h"
 
 namespace gridlark {
 namespace {
@@ -115,11 +116,11 @@ TEST_F(GameStoresTest, AStopDuringTheSavesOfAWinNeverCountsItTwiceNorLosesIt) {
     DataManager::ABTest()->SaveData();
     game->SaveCurrentGame();
     const int32_t experienceBefore = DataManager::UserInventory()->Experience();
-    const std::map<std::string, std::string> before = SnapshotStoreFolder();
+    const std::map<std::string, std::string> before = testing::SnapshotFolder(StoreFolder());
     // The process stops at each file write of the win in turn: the disk keeps what it held then.
     for (int stopAt = 0;; ++stopAt) {
         SCOPED_TRACE(stopAt);
-        RestoreStoreFolder(before);
+        testing::RestoreFolder(StoreFolder(), before);
         BuildDataRegistry(E_GameEnvironment::Development);
         engine().Frame();
         game = DataManager::GameData();
@@ -127,13 +128,13 @@ TEST_F(GameStoresTest, AStopDuringTheSavesOfAWinNeverCountsItTwiceNorLosesIt) {
         int writes = 0;
         std::optional<std::map<std::string, std::string>> atStop;
         platform::AtomicFile::SetBeforeRenameHook([&](const std::filesystem::path&) {
-            if (++writes == stopAt + 1) atStop = SnapshotStoreFolder();
+            if (++writes == stopAt + 1) atStop = testing::SnapshotFolder(StoreFolder());
             return true;
         });
         SolveAllBut(0);
         platform::AtomicFile::SetBeforeRenameHook(nullptr);
         ASSERT_GT(writes, 0) << "the win writes files";
-        if (atStop) RestoreStoreFolder(*atStop);
+        if (atStop) testing::RestoreFolder(StoreFolder(), *atStop);
 
         BuildDataRegistry(E_GameEnvironment::Development);  // the next start
         engine().Frame();

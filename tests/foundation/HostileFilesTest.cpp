@@ -178,22 +178,28 @@ TEST_P(HostileFilesTest, AHostileFileFallsBackAloneWithALogLine) {
                 break;
             case Outcome::WrongTypes:
                 EXPECT_FALSE(movedAside);
-                if (EncryptionUtility::DecryptString(good.at(target)) != "{}")
-                    EXPECT_TRUE(log.Contains("has the wrong type")) << log.Joined();
+                EXPECT_TRUE(EncryptionUtility::DecryptString(good.at(target)) == "{}" ||
+                            log.Contains("has the wrong type"))
+                    << log.Joined();
                 break;
             case Outcome::Survives:
-                if (movedAside) EXPECT_TRUE(log.Contains("[DataManager] " + file + " could not be read"));
+                EXPECT_TRUE(!movedAside || log.Contains("[DataManager] " + file + " could not be read"));
                 break;
         }
-        if (movedAside)
+        if (movedAside) {
             EXPECT_EQ(ReadText(StoreFolder() / (file + ".corrupt")), contents) << "nothing is lost";
+        }
         // The others keep their data.
-        if (target != "UserInventorySO") EXPECT_EQ(DataManager::UserInventory()->Coins(), 4321);
-        if (target != "SudokuStreakCounterSO")
+        if (target != "UserInventorySO") {
+            EXPECT_EQ(DataManager::UserInventory()->Coins(), 4321);
+        }
+        if (target != "SudokuStreakCounterSO") {
             EXPECT_EQ(DataManager::SudokuStreakCounter()->StreakAmount(), 4);
-        for (const std::string& name : kStoreFiles)
-            if (name != target)
-                EXPECT_FALSE(std::filesystem::exists(StoreFolder() / (name + ".zqgl.corrupt")));
+        }
+        for (const std::string& name : kStoreFiles) {
+            EXPECT_TRUE(name == target || !std::filesystem::exists(StoreFolder() / (name + ".zqgl.corrupt")))
+                << name;
+        }
         EXPECT_FALSE(log.Contains(GRIDLARK_DATA_PASSWORD));
     }
 }

@@ -15,6 +15,7 @@
 #include "foundation/DataRegistry.h"
 #include "foundation/StoreFiles.h"
 #include "platform/storage/AtomicFile.h"
+#include "support/StoreFolderSnapshot.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark {
@@ -101,7 +102,9 @@ TEST_F(StoreFilesTest, AFailingSaveIsLoggedOnceKeepsTheOldFileAndTheGameGoesOn) 
         fault.end(StoreFolder());
         EXPECT_EQ(log.Count("[DataManager] UserInventorySO.zqgl.dev could not be saved"), 1u) << log.Joined();
         EXPECT_EQ(Inventory().Coins(), 1050) << "the game goes on with its values";
-        if (fault.keepsOldFile) EXPECT_EQ(ReadText(FileOf("UserInventorySO")), old);
+        if (fault.keepsOldFile) {
+            EXPECT_EQ(ReadText(FileOf("UserInventorySO")), old);
+        }
         for (const auto& entry : std::filesystem::directory_iterator(StoreFolder()))
             EXPECT_FALSE(platform::AtomicFile::IsTempFile(entry.path())) << entry.path();
 
@@ -125,7 +128,7 @@ TEST_F(StoreFilesTest, AGroupLandsWholeOrNotAtAllWhereverTheProcessStops) {
         int writes = 0;
         std::optional<std::map<std::string, std::string>> atStop;
         platform::AtomicFile::SetBeforeRenameHook([&](const std::filesystem::path&) {
-            if (++writes == stopAt + 1) atStop = SnapshotStoreFolder();
+            if (++writes == stopAt + 1) atStop = testing::SnapshotFolder(StoreFolder());
             return true;
         });
         {
@@ -142,7 +145,7 @@ TEST_F(StoreFilesTest, AGroupLandsWholeOrNotAtAllWhereverTheProcessStops) {
         }
         platform::AtomicFile::SetBeforeRenameHook(nullptr);
         EXPECT_EQ(writes, 3);
-        if (atStop) RestoreStoreFolder(*atStop);
+        if (atStop) testing::RestoreFolder(StoreFolder(), *atStop);
         LogCapture log;
         Start();                         // the next start
         const bool landed = stopAt > 0;  // the journal was written

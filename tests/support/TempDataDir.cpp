@@ -69,17 +69,6 @@ std::vector<std::string> TempDataDir::StoreFiles() const {
     return names;
 }
 
-std::map<std::string, std::string> TempDataDir::SnapshotStoreFolder() const {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : StoreFiles()) files[name] = ReadText(StoreFolder() / name);
-    return files;
-}
-
-void TempDataDir::RestoreStoreFolder(const std::map<std::string, std::string>& p_files) const {
-    std::filesystem::remove_all(StoreFolder());
-    for (const auto& [name, text] : p_files) WriteText(StoreFolder() / name, text);
-}
-
 std::string ReadText(const std::filesystem::path& p_path) {
     std::ifstream in(p_path, std::ios::binary);
     std::ostringstream text;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,10 +30,6 @@ class TempDataDir : public ::testing::Test {
     void SetDeviceId(const std::string& p_id);
     // The file names in the store folder, sorted.
     std::vector<std::string> StoreFiles() const;
-    // The store folder's files with their texts, and putting exactly those back: what the disk holds
-    // when a process is stopped at the moment of the snapshot.
-    std::map<std::string, std::string> SnapshotStoreFolder() const;
-    void RestoreStoreFolder(const std::map<std::string, std::string>& p_files) const;
 
     platform::Engine& engine() { return *_engine; }
     platform::ManualClock& clock() { return *_clock; }
