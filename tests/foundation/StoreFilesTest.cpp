@@ -109,7 +109,8 @@ TEST_F(StoreFilesTest, AFailingSaveIsLoggedOnceKeepsTheOldFileAndTheGameGoesOn) 
             EXPECT_FALSE(platform::AtomicFile::IsTempFile(entry.path())) << entry.path();
 
         Inventory().ModifyCoinsValue(10, false);
-        EXPECT_TRUE(log.Contains("[DataManager] UserInventorySO.zqgl.dev is saved again"));
+        // The same file saved again says so; a folder that was never there has no file to recover.
+        EXPECT_EQ(log.Contains("[DataManager] UserInventorySO.zqgl.dev is saved again"), fault.keepsOldFile);
         EXPECT_NE(ReadText(FileOf("UserInventorySO")).find("1060"), std::string::npos);
     }
 }
