@@ -29,7 +29,7 @@ TEST_F(SdkLogTest, TheRecordIsTheOwnersOnlyLikeTheDataFiles) {
 
     std::filesystem::permissions(LogFile(),
                                  std::filesystem::perms::others_read | std::filesystem::perms::group_read,
-                                 std::filesystem::perms_options::add);  // as an older version made it
+                                 std::filesystem::perm_options::add);  // as an older version made it
     RecordSdkCall("ads", "Show", "rewarded");
     EXPECT_TRUE(OwnerOnly(LogFile()));
 }
