@@ -59,7 +59,10 @@ void OfflineRequestsQueueSO::ProcessRequest(int32_t p_requestId) {
         return p_request.requestId == p_requestId && !p_request.isProcessed;
     });
     _cachedRequestIndex = found == requestList.end() ? -1 : static_cast<int32_t>(found - requestList.begin());
-    if (found != requestList.end()) found->isProcessed = true;
+    // A reply that marks nothing (a push, a late duplicate) leaves the file as it is; the index, which
+    // nothing reads, catches up with the next save.
+    if (found == requestList.end()) return;
+    found->isProcessed = true;
     SaveData();
 }
 
