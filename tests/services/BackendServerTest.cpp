@@ -302,22 +302,23 @@ TEST_F(BackendServerTest, LongMessagesAreLoggedByTheirStartAndOverlongOnesEndThe
     StartGame();
     Listen();
     SignIn();
+    const size_t before = messages.size();
     const std::string padding(300000, 'x');
     server->Push(R"({"response":"club_activity","access_token":"secret-token","data":")" + padding + "\"}");
-    ASSERT_TRUE(FramesUntil([&] { return messages.size() == 1; }));
+    ASSERT_TRUE(FramesUntil([&] { return messages.size() == before + 1; }));
     std::string line;
     for (const std::string& logged : log.Lines()) {
         if (logged.find("[WSS] MessageReceived : {\"response\":\"club_activity\"") != std::string::npos)
             line = logged;
     }
     EXPECT_LT(line.size(), 2200u) << "the log line holds the message's start only";
-    EXPECT_NE(line.find(fmt::format("... ({} bytes)", messages[0].size())), std::string::npos) << line;
+    EXPECT_NE(line.find(fmt::format("... ({} bytes)", messages.back().size())), std::string::npos) << line;
     EXPECT_EQ(line.find("secret-token"), std::string::npos);
 
     // Past what the protocol needs, the socket fails before the message is read whole.
     server->Push(R"({"response":"club_activity","data":")" + std::string(2 << 20, 'y') + "\"}");
     ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.size(), before + 1);
     EXPECT_TRUE(log.Contains("[WSS] WebSocket Error: read: ")) << log.Joined();
     probe->SendAPIRequest(E_WssEndPoint::user_reload);  // and the next request connects again
     ASSERT_TRUE(FramesUntil([&] { return AllProcessed() && WebSocketsManager::IsConnected(); }));

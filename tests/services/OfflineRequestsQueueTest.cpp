@@ -124,14 +124,15 @@ TEST_F(OfflineRequestsQueueTest, RepliesMarkTheOldestWaitingRequestWithTheirIdAn
     struct Step {
         int32_t reply;
         int32_t markedIndex;
+        bool saved;
     };
-    for (const Step& step : {Step{3, 0}, Step{3, 2}, Step{3, -1}, Step{0, -1}, Step{4, 1}}) {
+    for (const Step& step :
+         {Step{3, 0, true}, Step{3, 2, true}, Step{3, -1, true}, Step{0, -1, false}, Step{4, 1, true}}) {
         std::filesystem::remove(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev");
         Queue().ProcessRequest(step.reply);
         EXPECT_EQ(Queue().CachedRequestIndex(), step.markedIndex) << "reply " << step.reply;
-        EXPECT_EQ(std::filesystem::exists(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev"),
-                  step.markedIndex != -1)
-            << "reply " << step.reply << ": saved exactly when it marked a request";
+        EXPECT_EQ(std::filesystem::exists(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev"), step.saved)
+            << "reply " << step.reply << ": saved exactly when something changed";
     }
     for (const WssRequest& request : Queue().requestList) EXPECT_TRUE(request.isProcessed);
 }
@@ -141,6 +142,7 @@ TEST_F(OfflineRequestsQueueTest, PushesToALongQueueWriteNothing) {
     const auto file = StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev";
     // Chat pushes carry no request id; a late duplicate names an id that waits no more.
     Queue().ProcessRequest(1);
+    Receive(R"({"response":"club_activity","chat_id":6})");  // the index leaves the marked request
     WriteText(file, "untouched");
     for (int push = 0; push < 1000; ++push) {
         Receive(R"({"response":"club_activity","chat_id":7})");
