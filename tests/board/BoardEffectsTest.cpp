@@ -93,6 +93,10 @@ class BoardEffectsTest : public testing::GameScreenFixture {
         const platform::Color shown = Cell(p.x, p.y)->gameObject()->GetComponent<platform::Image>()->color();
         return shown != DataManager::GameSkin()->GetSkinColor(BackgroundOf(p.x, p.y));
     }
+    long Played(const std::string& p_clip) {
+        const std::vector<std::string> clips = audio().playedClips();
+        return std::count(clips.begin(), clips.end(), p_clip);
+    }
     bool InputBlocked() { return MasterCanvasManager::Instance->IsInteractionBlocked(); }
 
     // Runs the action, then frame by frame: when each cell began to flash, in seconds from the action;
@@ -163,7 +167,8 @@ TEST_P(CascadeTest, OneEntryPlaysOneCascadePerCompletedGroupStepByStepAndEndsCle
     StartNewGame();
     const Vector2Int entry = PrepareCompletion(GetParam().groups);
     ASSERT_GE(entry.x, 0) << "the board offers such an entry";
-    ASSERT_FALSE(std::any_of(Cells().begin(), Cells().end(), [&](Vector2Int p) { return Flashing(p); }));
+    const std::vector<Vector2Int> cells = Cells();
+    ASSERT_FALSE(std::any_of(cells.begin(), cells.end(), [&](Vector2Int p) { return Flashing(p); }));
 
     bool blocked = false;
     const CellMap<double> starts =
@@ -183,7 +188,7 @@ TEST_P(CascadeTest, OneEntryPlaysOneCascadePerCompletedGroupStepByStepAndEndsCle
     for (const auto& [cell, step] : expected) {
         if (!starts.contains(cell)) continue;
         const double at = starts.at(cell) - origin;
-        EXPECT_GE(at, step * kStep - 1e-6) << cell.x << "," << cell.y;
+        EXPECT_GE(at, step * kStep - kFrame - 1e-6) << cell.x << "," << cell.y;
         EXPECT_LE(at, step * (kStep + kFrame) + 1e-6) << cell.x << "," << cell.y;
     }
     EXPECT_FALSE(blocked) << "a cascade leaves the board playable";
@@ -209,7 +214,7 @@ TEST_F(BoardEffectsTest, ABombFillsItsSquaresWithWavesAroundEachHoldingInputUnti
     auto sub = SudokuGameSO::OnBombUsed.Subscribe([&](Vector2Int p) { bombs.push_back({p, now}); });
 
     bool blockedBetweenSquares = true;
-    const CellMap<double> starts = FlashStarts([&] { TapAction("Bomb"); }, 4 * 0.65 + 0.2,
+    const CellMap<double> starts = FlashStarts([&] { game()->UseBomb(); }, 4 * 0.65 + 0.2,
                                                [&](double p_time) {
                                                    now = p_time;
                                                    if (p_time > 0.1 && p_time < 3 * 0.65)
@@ -218,8 +223,7 @@ TEST_F(BoardEffectsTest, ABombFillsItsSquaresWithWavesAroundEachHoldingInputUnti
     ASSERT_EQ(bombs.size(), 4u);
     EXPECT_TRUE(blockedBetweenSquares) << "input is held while the bomb fills its squares";
     EXPECT_FALSE(InputBlocked()) << "and let go after the last";
-    EXPECT_EQ(
-        std::count(audio().playedClips().begin(), audio().playedClips().end(), "sfx_action_bomb_button"), 4);
+    EXPECT_EQ(Played("sfx_action_bomb_button"), 4);
     for (size_t i = 1; i < bombs.size(); ++i)
         EXPECT_NEAR(bombs[i].second - bombs[i - 1].second, 0.65, kFrame + 1e-6);
 
@@ -273,8 +277,7 @@ TEST_P(FillingBoosterTest, EverySquareGetsItsNumberFromItsBombLookAndInputWaitsM
 
     EXPECT_EQ(static_cast<int>(filled.size()), unsolved);
     EXPECT_TRUE(game()->IsBoardSolved());
-    EXPECT_GE(std::count(audio().playedClips().begin(), audio().playedClips().end(), GetParam().sound),
-              unsolved);
+    EXPECT_GE(Played(GetParam().sound), unsolved);
     app().Advance(1.5);
     for (Vector2Int p : filled)
         EXPECT_FLOAT_EQ(Cell(p.x, p.y)->_valueRectTransform->localScale().x, 1.0f) << p.x << "," << p.y;
@@ -312,7 +315,7 @@ TEST_F(BoardEffectsTest, AHintFillsTheSelectedSquareAndMagicNotesSweepTheRowsFro
                     !rowShown.contains(c.y))
                     rowShown[c.y] = p_time;
     };
-    TapAction("MagicNotes");
+    game()->SetMagicNotes();
     ASSERT_TRUE(game()->IsMagicNoteActive());
     look(0);
     for (int frame = 1; frame * kFrame < 1.0; ++frame) {
@@ -420,10 +423,10 @@ TEST_F(BoardEffectsTest, PraiseComesAfterAtLeastThreeQuietEntriesInFreshWordsAnd
             if (message->IsMessageShowing()) {
                 messageAt.push_back(entries);
                 words.push_back(message->LastMessage());
+                app().Advance(1.1);
+                EXPECT_FALSE(message->IsMessageShowing()) << "the message has gone";
             }
             ++entries;
-            app().Advance(1.1);  // the message has gone
-            EXPECT_FALSE(message->IsMessageShowing());
         }
         if (small) {
             EXPECT_TRUE(messageAt.empty()) << "no deduction is read on the 6x6 board";

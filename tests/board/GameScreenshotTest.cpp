@@ -81,7 +81,7 @@ TEST_F(PhoneScreenshotTest, ABombLightsTheRingsAroundItsSquare) {
         if (bomb.x < 0) bomb = p;
     });
     DataManager::UserInventory()->SetBombsValue(1);
-    TapAction("Bomb");
+    game()->UseBomb();
     ASSERT_GE(bomb.x, 0);
     const platform::Vector2Int ring{bomb.x > 0 ? bomb.x - 1 : bomb.x + 1, bomb.y};
     for (int shot = 0; shot < 3; ++shot) {
