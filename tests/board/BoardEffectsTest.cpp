@@ -180,7 +180,9 @@ TEST_P(CascadeTest, OneEntryPlaysOneCascadePerCompletedGroupStepByStepAndEndsCle
             if (InGroup(g, entry, c))
                 expected[c] = std::min(expected.contains(c) ? expected[c] : 99, StepIn(g, entry, c));
     ASSERT_TRUE(starts.contains(entry));
-    const double origin = starts.at(entry);
+    // The first step: the entry for a line, the first cell of its walk for a box.
+    double origin = starts.at(entry);
+    for (const auto& [cell, time] : starts) origin = std::min(origin, time);
     CellSet played, due;
     for (const auto& [cell, time] : starts) played.insert(cell);
     for (const auto& [cell, step] : expected) due.insert(cell);
