@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "engine/SudokuGameSO.h"
@@ -100,6 +104,44 @@ void BM_GameScreenRowCascadeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameScreenRowCascadeFrame)->Unit(benchmark::kMicrosecond);
+
+// The cost of each frame of one animation, drawn at 1080 x 1920: the median and the worst frame are
+// reported as counters (budget: the worst frame under 4 ms of CPU).
+void MeasureAnimationFrames(benchmark::State& state, const std::function<void()>& p_start, int p_frames) {
+    App app(true);
+    app.StartGame();  // an easy board has room for the five bombs of five runs
+    std::vector<double> frames;
+    for (auto _ : state) {
+        p_start();
+        for (int i = 0; i < p_frames; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            app.engine.Frame();
+            frames.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_us"] = frames[frames.size() / 2];
+    state.counters["worst_us"] = frames.back();
+}
+
+// A row completed by its middle cell: two cascades outward, each cell's flash fading (0.5 s).
+void BM_RowCascadeFrames(benchmark::State& state) {
+    MeasureAnimationFrames(
+        state,
+        [] {
+            SudokuGameSO::OnRowCompleted({4, 4});
+        },
+        30);
+}
+BENCHMARK(BM_RowCascadeFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A bomb: four squares 0.65 s apart, each with its pop and three rings of waves (2.9 s).
+void BM_BombFrames(benchmark::State& state) {
+    MeasureAnimationFrames(
+        state, [] { DataManager::GameData()->UseBomb(); }, 175);
+}
+BENCHMARK(BM_BombFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ColdStartToDashboardEncrypted(benchmark::State& state) {
     { App first(false, E_GameEnvironment::Production); }  // writes every store's encrypted file once

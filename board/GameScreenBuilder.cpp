@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/BoardEffectsBuilder.h"
 #include "board/BoardInfoMistakesManager.h"
 #include "board/BoardInfoScore.h"
 #include "board/BoardInfoSudokuStreak.h"
@@ -487,6 +488,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->boardCanvasGroupList.push_back(screen->boardCanvasGroup);
     screen->_commonBoardGroup = BuildBoardGrid(board, "Board9", {9, 9}, {3, 3}, screen->_commonSquares);
     screen->_simpleBoardGroup = BuildBoardGrid(board, "Board6", {6, 6}, {3, 2}, screen->_simpleSquares);
+    BuildBoardEffects(board, screen);
 
     screen->boardInfoManager = BuildInfoBar(area, boardGroup);
     screen->_infoBarRectTransform = &screen->boardInfoManager->rectTransform();

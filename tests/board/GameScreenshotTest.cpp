@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "board/BoardUi.h"
 #include "board/GameScreenFixture.h"
+#include "engine/UserInventorySO.h"
 #include "foundation/SettingsSO.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
@@ -12,6 +14,12 @@ namespace gridlark {
 namespace {
 
 class GameScreenshotTest : public testing::GameScreenFixture {
+  public:
+    static std::filesystem::path Output(const char* p_name) {
+        const char* bin = std::getenv("GRIDLARK_TEST_BIN");
+        return std::filesystem::path(bin ? bin : ".") / p_name;
+    }
+
   protected:
     GameScreenshotTest() : GameScreenFixture(true) {}
 
@@ -39,10 +47,6 @@ class GameScreenshotTest : public testing::GameScreenFixture {
             }
         app().Advance(1.5);
     }
-    static std::filesystem::path Output(const char* p_name) {
-        const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-        return std::filesystem::path(bin ? bin : ".") / p_name;
-    }
 };
 
 TEST_F(GameScreenshotTest, AGameInProgressInBothSkins) {
@@ -61,6 +65,38 @@ TEST_F(GameScreenshotTest, AGameInProgressInBothSkins) {
     ASSERT_TRUE(app().Screenshot(Output("game-dark.png").string()));
     EXPECT_EQ(Cell(selected.x, selected.y)->_backgroundSkinModifier->GetComponent<platform::Image>()->color(),
               boardui::SkinColor(E_SkinGroup::board_primary_dark));
+}
+
+class PhoneScreenshotTest : public testing::GameScreenFixture {
+  protected:
+    PhoneScreenshotTest() : GameScreenFixture(true, 540, 960) {}
+};
+
+// A bomb mid-way on a phone: the filled square pops, the rings around it light up, labels rise over it.
+TEST_F(PhoneScreenshotTest, ABombLightsTheRingsAroundItsSquare) {
+    StartApp();
+    StartNewGame();
+    platform::Vector2Int bomb{-1, -1};
+    auto sub = SudokuGameSO::OnBombUsed.Subscribe([&](platform::Vector2Int p) {
+        if (bomb.x < 0) bomb = p;
+    });
+    DataManager::UserInventory()->SetBombsValue(1);
+    game()->UseBomb();
+    ASSERT_GE(bomb.x, 0);
+    const platform::Vector2Int ring{bomb.x > 0 ? bomb.x - 1 : bomb.x + 1, bomb.y};
+    for (int shot = 0; shot < 3; ++shot) {
+        app().engine().MarkDirty();
+        ASSERT_TRUE(
+            app().Screenshot(GameScreenshotTest::Output(fmt::format("bomb-{}.png", shot).c_str()).string()));
+        if (shot == 0) {
+            // Beside the cell's number, inside its rounded corner.
+            const platform::Vector2 at = app().ScreenCenterOf(Cell(ring.x, ring.y)->gameObject());
+            EXPECT_NE(app().offscreen()->PixelAt(static_cast<int>(at.x) - 18, static_cast<int>(at.y) - 18),
+                      boardui::SkinColor(BackgroundOf(ring.x, ring.y)))
+                << "the wave lights the ring cell";
+        }
+        app().Advance(0.15);
+    }
 }
 
 TEST_F(GameScreenshotTest, TheDashboard) {
