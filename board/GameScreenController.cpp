@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/PostGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
 #include "board/SudokuBoardInfoManager.h"
 #include "board/SudokuNumbersManager.h"
@@ -125,7 +126,7 @@ void GameScreenController::ShowScreen(bool p_Open) {
     _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
     ApplyGameplayScale();
     ChangeMode(E_UIGroupMode::Game);
-    if (_solvedGroup) _solvedGroup->SetActive(false);
+    if (_postGameMessage) _postGameMessage->InitGroup();
     PlayEntrance();
     InitBoard();
     _startOfBoardHandle.Start(this, C_StartOfBoard(), platform::StartMode::Replace,
@@ -446,23 +447,6 @@ void GameScreenController::AndroidBackButtonHandle() {
     if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     Game()->SaveCurrentGame();
     Game()->FinishGameTimer();
-    ChangeMode(E_UIGroupMode::Dashboard);
-}
-
-void GameScreenController::BoardCompletedHandle() {
-    SetCanBackButtonCloseScreen(false);
-    if (!_solvedGroup) return;
-    platform::Scheduler::Current().CallDelayed(this, BASE_BOARD_FINISH_TIME * 0.4, [this] {
-        _solvedGroup->SetActive(true);
-        if (auto* group = _solvedGroup->GetComponent<platform::CanvasGroup>()) {
-            group->SetAlpha(0);
-            platform::tween::Fade(group, 1, 0.3).SetEase(Ease::OutQuad);
-        }
-    });
-}
-
-void GameScreenController::SolvedHomeButton() {
-    if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     ChangeMode(E_UIGroupMode::Dashboard);
 }
 
