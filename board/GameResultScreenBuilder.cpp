@@ -277,7 +277,7 @@ void BuildButtons(GameObject* p_design, GameResultScreenController* p_screen) {
         ->onClick.AddListener([p_screen] { p_screen->CollectButton(); });
     MultiTargetButton* twice = WideButton(p_screen->collectDoubleRewardGroup, "Double", "collect_double",
                                           G::success, G::dialog_background_primary, {220, 0}, {480, 150});
-    twice->gameObject()->GetComponentInChildren<Text>()->rectTransform().SetOffsetMin({90, 0});
+    twice->targetConfigs->targetTextList.front()->rectTransform().SetOffsetMin({90, 0});
     Icon(twice->gameObject(), "Video", "smart_display", 72, G::dialog_background_primary)
         ->rectTransform()
         .SetAnchoredPosition({-170, 0});

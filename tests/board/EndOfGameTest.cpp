@@ -152,6 +152,8 @@ TEST_F(EndOfGameTest, TheDoubleByVideoPaysTwiceOnlyWhenTheVideoPays) {
         RestartApp();
         OneGameShortOfTheChapter();
         const int32_t before = DataManager::UserInventory()->Coins();
+        // The queue outlives the restart: only this round's reports count.
+        const size_t reportedBefore = testing::QueuedRequests(E_WssEndPoint::level_reward_double).size();
         StartNewGame();
         SolveByTaps();
         const int32_t reward = DataManager::GameResultData()->completedSudokusRewardValue;
@@ -198,6 +200,8 @@ TEST_F(EndOfGameTest, ThreeMistakesOpenTheGameOverAndASecondChanceContinuesTheSa
         platform::AdsService::Shared().outcomes.rewardEarned = true;
         RestartApp();
         DataManager::UserInventory()->SetCoinsValue(c.coins);
+        // The queue outlives the restart: only this round's reports count.
+        const size_t reportedBefore = testing::QueuedRequests(E_WssEndPoint::second_chance).size();
         StartNewGame();
         const int32_t level = game()->BaseLevelData().levelIndex;
         MakeMistakes(3);
@@ -220,7 +224,8 @@ TEST_F(EndOfGameTest, ThreeMistakesOpenTheGameOverAndASecondChanceContinuesTheSa
         EXPECT_EQ(game()->MistakesMade(), 2);
         EXPECT_EQ(game()->BaseLevelData().levelIndex, level) << "the same board";
         EXPECT_EQ(DataManager::UserInventory()->Coins(), c.coinsAfter);
-        const std::vector<platform::Json> sent = testing::QueuedRequests(E_WssEndPoint::second_chance);
+        std::vector<platform::Json> sent = testing::QueuedRequests(E_WssEndPoint::second_chance);
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(reportedBefore));
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["currency"], c.currency);
         app().Advance(2);
@@ -228,7 +233,7 @@ TEST_F(EndOfGameTest, ThreeMistakesOpenTheGameOverAndASecondChanceContinuesTheSa
     }
 }
 
-TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheShopTheNoticeAndANewGame) {
+TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
     platform::AdsService::Shared().outcomes.rewardedReady = false;
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     StartApp();
