@@ -94,21 +94,21 @@ TEST_F(GameScreenshotTest, TheResultAndTheGameOverInBothSkins) {
         EXPECT_NEAR(seen.g, skin.g, 0.03) << p_shot.name << " " << p_skin;
         EXPECT_NEAR(seen.b, skin.b, 0.03) << p_shot.name << " " << p_skin;
     };
-    OpenTheResultOfAChapterGame();
-    expectFace(result, "bright");
-    DataManager::Settings()->SwitchSkins();
-    app().Advance(0.5);
-    expectFace(result, "dark");
-    ScreensManager::Instance->CloseAllScreens();
-    app().Advance(1);
-
     StartNewGame();
     MakeMistakes(3);
     app().Advance(0.5);
-    expectFace(gameOver, "dark");
+    expectFace(gameOver, "bright");
     DataManager::Settings()->SwitchSkins();
     app().Advance(0.5);
-    expectFace(gameOver, "bright");
+    expectFace(gameOver, "dark");
+    ScreensManager::Instance->CloseAllScreens();
+    app().Advance(1);
+
+    OpenTheResultOfAChapterGame();
+    expectFace(result, "dark");
+    DataManager::Settings()->SwitchSkins();
+    app().Advance(0.5);
+    expectFace(result, "bright");
 }
 
 TEST_F(GameScreenshotTest, TheDashboard) {
