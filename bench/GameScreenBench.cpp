@@ -1,6 +1,7 @@
 // The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
-// 0.1 ms), frames during a row cascade, and the cold start from the first scene to an interactive
-// dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
+// 0.1 ms), frames during a row cascade, the result screen's frames while its numbers roll and its
+// confetti falls (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene
+// to an interactive dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/GameResultSO.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
@@ -142,6 +144,43 @@ void BM_BombFrames(benchmark::State& state) {
         state, [] { DataManager::GameData()->UseBomb(); }, 175);
 }
 BENCHMARK(BM_BombFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One iteration is the result screen from its opening to the end of its reveal (7 s of frames) with a
+// completed chapter; every frame is timed on its own.
+void BM_ResultScreenRevealFrames(benchmark::State& state) {
+    App app(true);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        GameResultSO* result = DataManager::GameResultData();
+        result->ResetData();
+        result->sudokuType = E_SudokuType::normal;
+        result->sudokuDifficulty = E_SudokuDifficulty::hard;
+        result->currentCoins = 12500;
+        result->currentExperience = 48200;
+        result->earnedExperience = 1850;
+        result->playedTime = 412;
+        result->levelScore = 9300;
+        result->chapterProgressGamesTarget = 5;
+        result->gamesCompleted = 4;
+        result->hasCompletedChapterProgressGames = true;
+        result->completedSudokusRewardValue = 50;
+        ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+        for (int i = 0; i < 420; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            app.engine.Frame();
+            frames.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        ScreensManager::Instance->CloseAllScreens();
+        app.engine.RunFrames(60);
+        state.ResumeTiming();
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_frame_us"] = frames[frames.size() / 2];
+    state.counters["worst_frame_us"] = frames.back();
+}
+BENCHMARK(BM_ResultScreenRevealFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ColdStartToDashboardEncrypted(benchmark::State& state) {
     { App first(false, E_GameEnvironment::Production); }  // writes every store's encrypted file once

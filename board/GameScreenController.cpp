@@ -4,6 +4,7 @@
 
 #include "board/BoardMiniPopupsTriggerSO.h"
 #include "board/EncouragingMessageController.h"
+#include "board/PostGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
 #include "board/SudokuBoardInfoManager.h"
 #include "board/SudokuNumbersManager.h"
@@ -99,8 +100,8 @@ void GameScreenController::ShowScreen(bool p_Open) {
     _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
     ApplyGameplayScale();
     ChangeMode(E_UIGroupMode::Game);
-    if (_solvedGroup) _solvedGroup->SetActive(false);
     _encouragingMessage->InitGroup();
+    if (_postGameMessage) _postGameMessage->InitGroup();
     PlayEntrance();
     InitBoard();
     _startOfBoardHandle.Start(this, C_StartOfBoard(), platform::StartMode::Replace,
@@ -366,23 +367,6 @@ void GameScreenController::AndroidBackButtonHandle() {
     if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     Game()->SaveCurrentGame();
     Game()->FinishGameTimer();
-    ChangeMode(E_UIGroupMode::Dashboard);
-}
-
-void GameScreenController::BoardCompletedHandle() {
-    SetCanBackButtonCloseScreen(false);
-    if (!_solvedGroup) return;
-    platform::Scheduler::Current().CallDelayed(this, BASE_BOARD_FINISH_TIME * 0.4, [this] {
-        _solvedGroup->SetActive(true);
-        if (auto* group = _solvedGroup->GetComponent<platform::CanvasGroup>()) {
-            group->SetAlpha(0);
-            platform::tween::Fade(group, 1, 0.3).SetEase(Ease::OutQuad);
-        }
-    });
-}
-
-void GameScreenController::SolvedHomeButton() {
-    if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     ChangeMode(E_UIGroupMode::Dashboard);
 }
 

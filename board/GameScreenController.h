@@ -26,6 +26,7 @@ namespace gridlark {
 
 class BoardMiniPopupsTriggerSO;
 class EncouragingMessageController;
+class PostGameMessageController;
 class SudokuActionButtonsManager;
 class SudokuBoardInfoManager;
 class SudokuNumbersManager;
@@ -66,8 +67,7 @@ class GameScreenController final : public ScreenBase {
     platform::GameObject* _lightningModeObject = nullptr;
     EncouragingMessageController* _encouragingMessage = nullptr;
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
-    // Shown once the board is solved, until the end-of-game screens take over.
-    platform::GameObject* _solvedGroup = nullptr;
+    PostGameMessageController* _postGameMessage = nullptr;
     // The width the play area is drawn at before it is scaled to the screen.
     float _gameplayDesignWidth = 1220;
 
@@ -94,8 +94,8 @@ class GameScreenController final : public ScreenBase {
     int32_t GetBoxInitialPosX(int32_t p_value) const;
     int32_t GetBoxInitialPosY(int32_t p_value) const;
 
-    // The button of the solved board: back to the dashboard.
-    void SolvedHomeButton();
+    // The rings of completed cells around the cell, one after another, rings off the board included.
+    platform::Routine C_CompletedBoardAnimation(Position p_FullPos);
 
   private:
     void ComputeBaseScale();
@@ -148,6 +148,9 @@ class GameScreenController final : public ScreenBase {
     void SoftCloseAutoSaveHandle();
     void AndroidBackButtonHandle();
     void BoardCompletedHandle();
+    // Input locked: the rings, the time bonus and the post-game message; then the screens close and the
+    // result screen opens after an interstitial. Not tied to the screen: it runs on while it closes.
+    platform::Routine C_EndOfGame();
 
     std::vector<std::vector<SudokuSquareController*>> _squaresGrid;  // [x][y]
     E_SudokuDifficulty _sudokuDifficulty = E_SudokuDifficulty::easy;

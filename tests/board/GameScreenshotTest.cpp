@@ -6,7 +6,9 @@
 #include "board/BoardUi.h"
 #include "board/GameScreenFixture.h"
 #include "engine/UserInventorySO.h"
+#include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
+#include "platform/core/RectTransform.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -97,6 +99,52 @@ TEST_F(PhoneScreenshotTest, ABombLightsTheRingsAroundItsSquare) {
         }
         app().Advance(0.15);
     }
+}
+
+// The face of a button in both skins: the pixel above its label, near its top edge, is its skin colour.
+TEST_F(GameScreenshotTest, TheResultAndTheGameOverInBothSkins) {
+    struct Shot {
+        const char* name;
+        const char* button;
+        E_SkinGroup face;
+    };
+    const Shot result{
+        "result",
+        "MasterCanvas/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/CollectDouble/Double",
+        E_SkinGroup::success};
+    const Shot gameOver{"gameover", "MasterCanvas/Screens/GameOverScreen/Content/Card/CoinsChance",
+                        E_SkinGroup::primary};
+    StartApp();
+    const auto expectFace = [this](const Shot& p_shot, const std::string& p_skin) {
+        app().engine().MarkDirty();
+        ASSERT_TRUE(
+            app().Screenshot(Output((std::string(p_shot.name) + "-" + p_skin + ".png").c_str()).string()));
+        platform::GameObject* button = Find(p_shot.button);
+        ASSERT_TRUE(button->activeInHierarchy()) << p_shot.name;
+        const platform::Vector2 centre = app().ScreenCenterOf(button);
+        const float above = button->rectTransform().rect().height * 0.4f;  // canvas units are pixels here
+        const platform::Color seen =
+            app().offscreen()->PixelAt(static_cast<int>(centre.x), static_cast<int>(centre.y - above));
+        const platform::Color skin = boardui::SkinColor(p_shot.face);
+        EXPECT_NEAR(seen.r, skin.r, 0.03) << p_shot.name << " " << p_skin;
+        EXPECT_NEAR(seen.g, skin.g, 0.03) << p_shot.name << " " << p_skin;
+        EXPECT_NEAR(seen.b, skin.b, 0.03) << p_shot.name << " " << p_skin;
+    };
+    StartNewGame();
+    MakeMistakes(3);
+    app().Advance(0.5);
+    expectFace(gameOver, "bright");
+    DataManager::Settings()->SwitchSkins();
+    app().Advance(0.5);
+    expectFace(gameOver, "dark");
+    ScreensManager::Instance->CloseAllScreens();
+    app().Advance(1);
+
+    OpenTheResultOfAChapterGame();
+    expectFace(result, "dark");
+    DataManager::Settings()->SwitchSkins();
+    app().Advance(0.5);
+    expectFace(result, "bright");
 }
 
 TEST_F(GameScreenshotTest, TheDashboard) {
