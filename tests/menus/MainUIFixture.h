@@ -13,6 +13,7 @@
 #include "menus/MainUITopGroupManager.h"
 #include "menus/TutorialSO.h"
 #include "menus/TutorialScreenController.h"
+#include "platform/ui/Button.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark::testing {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/UserInventorySO.h"
+#include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/UIElementHighlighter.h"
 #include "platform/ui/Button.h"
@@ -181,8 +182,9 @@ TEST_F(MainUITest, TheOverlayKeepsTheBackKeyAndNeverStaysStuck) {
 
     OpenOverlayWith(S::none);
     EXPECT_TRUE(overlay()->underlayObject->activeInHierarchy());
-    for (auto& view : overlay()->views)
+    for (auto& view : overlay()->views) {
         if (view.object) EXPECT_FALSE(view.object->activeInHierarchy());
+    }
     ASSERT_TRUE(app().Click(overlay()->underlayObject));
     EXPECT_FALSE(overlay()->IsScreenOpen()) << "nothing to show: a tap lets the player go";
 }
