@@ -62,7 +62,8 @@ Child Spawn(const std::vector<std::string>& p_args, bool p_reportOnStdout) {
     return child;
 }
 
-// Reads what arrives until the deadline or the end; complete lines go to o_lines. False at the end.
+// Reads what arrives until the deadline (without one: until something arrived) or the end; complete
+// lines go to o_lines. False at the end.
 bool ReadLines(int p_fd, std::string& io_partial, std::vector<std::string>& o_lines,
                std::optional<Clock::time_point> p_deadline) {
     while (true) {
@@ -81,6 +82,12 @@ bool ReadLines(int p_fd, std::string& io_partial, std::vector<std::string>& o_li
         io_partial.append(buffer, static_cast<size_t>(n));
         for (size_t end; (end = io_partial.find('\n')) != std::string::npos; io_partial.erase(0, end + 1))
             o_lines.push_back(io_partial.substr(0, end));
+        if (!p_deadline) return true;
+    }
+}
+
+void ReadToEnd(int p_fd, std::string& io_partial, std::vector<std::string>& o_lines) {
+    while (ReadLines(p_fd, io_partial, o_lines, std::nullopt)) {
     }
 }
 
@@ -136,7 +143,7 @@ void Check(const std::filesystem::path& p_folder, bool p_inStep, const Confirmed
     Child checker = Spawn({"--check", p_folder.string()}, true);
     std::string partial;
     std::vector<std::string> lines;
-    ReadLines(checker.fd, partial, lines, std::nullopt);
+    ReadToEnd(checker.fd, partial, lines);
     ::close(checker.fd);
     if (const int status = Wait(checker.pid); status != 0) {
         fmt::print("crash-test: the start after kill {} ended with status {}\n", io_figures.kills, status);
@@ -189,7 +196,7 @@ void KillOnce(const std::filesystem::path& p_folder, std::mt19937_64& io_random,
         Child second = Spawn({"--play", p_folder.string(), "1"}, false);
         std::string secondPartial;
         std::vector<std::string> secondLines;
-        ReadLines(second.fd, secondPartial, secondLines, std::nullopt);  // to its end
+        ReadToEnd(second.fd, secondPartial, secondLines);
         ::close(second.fd);
         if (Wait(second.pid) == kFolderInUse) {
             ++io_figures.refused;
@@ -201,7 +208,7 @@ void KillOnce(const std::filesystem::path& p_folder, std::mt19937_64& io_random,
     const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(io_random));
     if (open) ReadLines(player.fd, partial, lines, Clock::now() + delay);
     ::kill(player.pid, SIGKILL);
-    ReadLines(player.fd, partial, lines, std::nullopt);  // what it wrote before it died
+    ReadToEnd(player.fd, partial, lines);  // what it wrote before it died
     ::close(player.fd);
     Wait(player.pid);
     ++io_figures.kills;
