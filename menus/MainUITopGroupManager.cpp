@@ -81,9 +81,7 @@ void MainUITopGroupManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
     _backButtonObject->SetActive(!dashboard);
     _logoGroup->SetActive(!dashboard);
     _pauseButtonObject->SetActive(p_groupMode == E_UIGroupMode::Game);
-    // The game's own row is the back button, the logo and the pause button: the balance waits for
-    // the dashboard.
-    _coinsGroup->SetActive(dashboard);
+    _coinsGroup->SetActive(p_groupMode != E_UIGroupMode::Other);
     if (dashboard) {
         UpdateFeatureButtonsVisibility();
         ResizeCoins();
@@ -94,9 +92,10 @@ void MainUITopGroupManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
     }
     const bool settings = HasScreen(E_ScreenName::Settings);
     _settingsButtonObject->SetActive(settings);
-    // The balance keeps to the right edge, or beside the settings button when there is one.
+    // The balance keeps to the right edge, or beside the settings or the pause button.
     platform::RectTransform& coins = _coinsGroup->rectTransform();
-    coins.SetAnchoredPosition({settings ? -165.0f : -40.0f, coins.anchoredPosition().y});
+    const bool beside = settings || p_groupMode == E_UIGroupMode::Game;
+    coins.SetAnchoredPosition({beside ? -165.0f : -40.0f, coins.anchoredPosition().y});
     UpdateProfileButtonVisibility();
     UpdateShopButtonVisibility();
 }

@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiTweens.h"
@@ -153,7 +154,7 @@ void TutorialScreenController::BindTargets() {
     if (MainUITopGroupManager* top = MainUIGroupsManager::TopGroup())
         View(S::RemoveAds).highlighter = top->shopButtonHighlighter;
     if (MainUIBottomGroupManager* bottom = MainUIBottomGroupManager::Instance)
-        View(S::clubsIntro).highlighter = HighlighterOn(bottom->_groupObject);
+        View(S::clubsIntro).highlighter = HighlighterOn(bottom->horizontalLayoutGroup->gameObject());
 }
 
 void TutorialScreenController::ShowScreen(bool p_open) {
