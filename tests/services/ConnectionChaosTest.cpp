@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,8 @@ TEST_F(ConnectionChaosTest, EveryReportTakesEffectOnceAndInOrderAcrossRestarts) 
     if (const char* bin = std::getenv("GRIDLARK_TEST_BIN"))
         std::ofstream(fmt::format("{}/chaos-figure.txt", bin)) << figure << "\n";
 
+    EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), sent.size())
+        << "every report has its own signature, or the server takes it for a replay";
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(doubled, 0);
     EXPECT_EQ(order, sent) << "reports take effect in the order they were made";
