@@ -122,9 +122,9 @@ TEST_P(GameScreenLayoutTest, TheResultScreensSectionsStandInOrderOnScreen) {
     for (const char* row : {"Difficulty", "Experience", "Time"})
         EXPECT_LE(BoxOf(result + "Statistics/" + row).bottom, stats.bottom + 1) << row;
     app().engine().MarkDirty();
-    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-    app().Screenshot(std::string(bin ? bin : ".") + "/result-" + std::to_string(GetParam().width) + "x" +
-                     std::to_string(GetParam().height) + ".png");
+    app().Screenshot(testing::ScreenshotPath("result-" + std::to_string(GetParam().width) + "x" +
+                                             std::to_string(GetParam().height) + ".png")
+                         .string());
 }
 
 TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
@@ -146,9 +146,9 @@ TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
     }
     EXPECT_LE(above.bottom, frame.bottom) << "the last button inside the card";
     app().engine().MarkDirty();
-    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-    app().Screenshot(std::string(bin ? bin : ".") + "/gameover-" + std::to_string(GetParam().width) + "x" +
-                     std::to_string(GetParam().height) + ".png");
+    app().Screenshot(testing::ScreenshotPath("gameover-" + std::to_string(GetParam().width) + "x" +
+                                             std::to_string(GetParam().height) + ".png")
+                         .string());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,
