@@ -10,6 +10,7 @@
 #include "board/GameResultScreenController.h"
 #include "board/GameScreenFixture.h"
 #include "engine/GameResultSO.h"
+#include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
@@ -260,6 +261,8 @@ TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
     EXPECT_FALSE(GameOver()->IsScreenOpen());
     EXPECT_EQ(game()->MistakesMade(), 0) << "a fresh board";
     EXPECT_EQ(DataManager::UserInventory()->Coins(), 99);
+    EXPECT_EQ(DataManager::NewGameSO()->CurrentPositionType(), E_NewGamePositionType::none)
+        << "the new board spent the game over as its menu's opening place";
 }
 
 }  // namespace
