@@ -10,9 +10,11 @@
 #include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AppSettings.h"
+#include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/UserDataSO.h"
 #include "support/QueuedRequests.h"
@@ -22,6 +24,38 @@ namespace gridlark {
 namespace {
 
 class ShippedGameTest : public testing::GameScreenFixture {};
+
+TEST_F(ShippedGameTest, TheLoadingScreenShowsFromTheLoadingScenesFirstFrame) {
+    app().engine().scenes().LoadScene("Scene_Init");
+    app().RunFrames(1);
+    ASSERT_EQ(Scene(), "Scene_Loading");
+    struct Look {
+        const char* name;
+        const char* shownLogo;
+        const char* hiddenLogo;
+    };
+    for (const Look& look :
+         {Look{"bright skin", "LogoBright", "LogoDark"}, Look{"dark skin", "LogoDark", "LogoBright"}}) {
+        SCOPED_TRACE(look.name);
+        const int64_t drawn = app().nullRenderer().renderedFrames();
+        app().RunFrames(1);
+        EXPECT_EQ(app().nullRenderer().renderedFrames(), drawn + 1)
+            << "the loading scene's first frame is drawn";
+        EXPECT_GE(app().nullRenderer().lastCommandCount(), 4u) << "background, logo and progress bar";
+        EXPECT_TRUE(Find(std::string("LoadingSceneManager/") + look.shownLogo)->activeInHierarchy());
+        EXPECT_FALSE(Find(std::string("LoadingSceneManager/") + look.hiddenLogo)->activeInHierarchy());
+        auto* bar = Find("LoadingSceneManager/ProgressTrack/ProgressBar")->GetComponent<platform::Image>();
+        const float first = bar->fillAmount();
+        EXPECT_GT(first, 0) << "the bar shows the flow under way";
+        app().Advance(0.5);
+        EXPECT_GT(bar->fillAmount(), first) << "and grows while the flow waits";
+        for (int i = 0; i < 120 && Scene() == "Scene_Loading"; ++i) app().RunFrames(1);
+        ASSERT_EQ(Scene(), "Scene_Dashboard");
+        DataManager::Settings()->SwitchSkins();
+        GameManager::RestartGame();
+        ASSERT_EQ(Scene(), "Scene_Loading");
+    }
+}
 
 TEST_F(ShippedGameTest, ANumberEntryIsHeard) {
     StartApp();
