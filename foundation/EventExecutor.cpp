@@ -20,6 +20,7 @@ void EventExecutor::Enqueue(std::function<void()> p_action) {
     std::lock_guard lock(_lock);
     actionsInQueue.push_back(std::move(p_action));
     queueEmpty.store(false, std::memory_order_release);
+    platform::MainThreadQueue::Shared().Wake();  // the next frame runs it, even under a sleeping loop
 }
 
 void EventExecutor::Update() {

@@ -71,6 +71,7 @@ void ParticleSystem::Update() {
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     Repainted();
+    if (isAlive()) Engine::Current().RequestFrame();
 }
 
 void ParticleSystem::Populate(const DrawContext& context, DrawList& o_list) const {
