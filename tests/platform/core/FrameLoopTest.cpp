@@ -82,9 +82,12 @@ TEST_F(FrameLoopTest, WaitsFireOnTimeWhileTheLoopSleeps) {
         SCOPED_TRACE(c.name);
         clock.SetTimeScale(c.timeScale);
         loop.RunFrame();  // nothing to do: the loop sleeps its longest sleep
-        const double base = c.realtime ? Time::unscaledTime() : Time::time();
-        double firedAt = -1;
-        c.start(&firedAt);
+        // Started inside a frame, as input or a routine would start it.
+        double base = 0, firedAt = -1;
+        MainThreadQueue::Shared().Post([&] {
+            base = c.realtime ? Time::unscaledTime() : Time::time();
+            c.start(&firedAt);
+        });
         const int frames = RunUntil([&] { return firedAt >= 0; });
         EXPECT_NEAR(firedAt - base, c.expectedAt, 0.002);
         EXPECT_LE(frames, 4) << "the loop slept until the wait was due instead of running every frame";
