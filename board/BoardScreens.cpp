@@ -3,6 +3,8 @@
 #include "board/BackPauseGameScreen.h"
 #include "board/BoardUi.h"
 #include "board/DifficultyPickerScreen.h"
+#include "board/GameOverScreenController.h"
+#include "board/GameResultScreenController.h"
 #include "board/GameScreenBuilder.h"
 #include "board/GameScreenController.h"
 #include "foundation/ScreenCatalog.h"
@@ -57,6 +59,10 @@ void RegisterBoardScreens() {
         return BuildBackPauseGameScreen(p_parent);
     });
     ScreenCatalog::Register(E_ScreenName::Popup_NoVideoAvailable, BuildNoVideoPopup);
+    ScreenCatalog::Register(E_ScreenName::GameOver,
+                            [](platform::GameObject* p_parent) { return BuildGameOverScreen(p_parent); });
+    ScreenCatalog::Register(E_ScreenName::GameResult,
+                            [](platform::GameObject* p_parent) { return BuildResultScreen(p_parent); });
 }
 
 }  // namespace gridlark
