@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 
@@ -34,9 +35,11 @@ void EventExecutor::Update() {
         } catch (const std::exception& e) {
             // The rest waits for the next frame.
             platform::Log::Errorf("[EventExecutor] A queued action failed: {}", e.what());
+            platform::Engine::Current().RequestFrame();
             return;
         } catch (...) {
             platform::Log::Error("[EventExecutor] A queued action failed");
+            platform::Engine::Current().RequestFrame();
             return;
         }
     }
