@@ -9,6 +9,7 @@
 #include "board/GameScreenFixture.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
+#include "support/ScreenshotPath.h"
 
 namespace gridlark {
 namespace {
@@ -61,9 +62,9 @@ TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
         EXPECT_LE(BoxOf(std::string("Screens/GameScreen/Content/SafeArea/") + line).bottom, boxes[1].top + 1)
             << line;
     app().engine().MarkDirty();
-    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-    app().Screenshot(std::string(bin ? bin : ".") + "/game-" + std::to_string(size.width) + "x" +
-                     std::to_string(size.height) + ".png");
+    app().Screenshot(testing::ScreenshotPath("game-" + std::to_string(size.width) + "x" +
+                                             std::to_string(size.height) + ".png")
+                         .string());
 }
 
 TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
