@@ -13,6 +13,7 @@ void ParticleSystem::Play() {
     _elapsed = 0;
     _emitCarry = 0;
     Emit(settings.burstCount);
+    Engine::Current().RequestFrame();  // played after this frame's updates, it still moves from the next
 }
 
 void ParticleSystem::Stop() { _playing = false; }

@@ -1,11 +1,13 @@
 // The game exactly as main() builds it (headless, manual clock, temporary data folder): what a player
 // gets from the composition root, not from a fixture's own wiring.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "board/GameResultScreenController.h"
 #include "engine/SudokuStreakCounterSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "services/UserDataSO.h"
 #include "support/QueuedRequests.h"
+#include "support/SleepingLoop.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark {
@@ -55,6 +58,32 @@ TEST_F(ShippedGameTest, TheLoadingScreenShowsFromTheLoadingScenesFirstFrame) {
         GameManager::RestartGame();
         ASSERT_EQ(Scene(), "Scene_Loading");
     }
+}
+
+TEST_F(ShippedGameTest, UnderTheSleepingLoopWhatMovesKeepsTheLoopAwake) {
+    // From the first scene through a bomb and a board solved by taps, its cascades and result screen,
+    // back home.
+    testing::SleepingLoop loop(app());
+    app().engine().scenes().LoadScene("Scene_Init");
+    ASSERT_TRUE(loop.Run(10, [this] { return Scene() == "Scene_Dashboard"; }));
+    loop.Run(3);
+    StartNewGame();
+    DataManager::UserInventory()->SetBombsValue(1);
+    game()->UseBomb();
+    loop.Run(5);
+    SolveByTaps();
+    auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+    ASSERT_TRUE(loop.Run(20, [result] {
+        return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult) &&
+               result->HasFinishedAnimFlow();
+    })) << "the result screen's reveal ends";
+    loop.Run(2);
+    ASSERT_TRUE(app().Click(
+        Find("MasterCanvas/Screens/ResultScreen/Content/Design/Result/BottomSlot/MainButton/Home")));
+    loop.Run(3);
+    EXPECT_THAT(loop.drawnWhileAsleep(), ::testing::IsEmpty())
+        << "clock times at which something moved while the loop slept";
+    EXPECT_GT(loop.sleptSeconds(), 4) << "where nothing moves the loop sleeps";
 }
 
 TEST_F(ShippedGameTest, ANumberEntryIsHeard) {

@@ -22,8 +22,6 @@
 namespace gridlark {
 namespace {
 
-using platform::Vector2Int;
-
 class EndOfGameTest : public testing::GameScreenFixture {
   protected:
     inline static const std::string kResult = "MasterCanvas/Screens/ResultScreen/Content/Design/Result/";
@@ -32,13 +30,6 @@ class EndOfGameTest : public testing::GameScreenFixture {
     EndOfGameTest() {
         // No interstitial between the board and the result, so the result's timing is the board's.
         platform::AdsService::Shared().outcomes.interstitialReady = false;
-    }
-    void SolveByTaps() {
-        for (Vector2Int cell = FirstEmptyCell(); cell.x >= 0; cell = FirstEmptyCell()) {
-            TapCell(cell.x, cell.y);
-            TapNumber(Data(cell.x, cell.y)->correctNumber);
-        }
-        ASSERT_TRUE(game()->IsBoardSolved());
     }
     GameResultScreenController* Result() {
         return ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);

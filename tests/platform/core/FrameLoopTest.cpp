@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Tweens.h"
+#include "platform/ui/ParticleSystem.h"
 
 namespace gridlark::platform {
 namespace {
@@ -162,6 +164,25 @@ TEST_F(FrameLoopTest, WhatWakesTheLoop) {
     std::thread([] { MainThreadQueue::Shared().Wake(); }).join();
     EXPECT_EQ(engine.SecondsUntilWork(), 0) << "a wake-up from another thread";
     EXPECT_GT(engine.SecondsUntilWork(), kFrame) << "a wake-up counts once";
+}
+
+TEST_F(FrameLoopTest, AParticleBurstPlayedByARoutineMovesAtTheFrameRateUntilItsLastParticle) {
+    auto* particles = GameObject::Create("confetti")->AddComponent<ParticleSystem>();
+    particles->settings.duration = 0.25f;
+    particles->settings.lifetimeMin = particles->settings.lifetimeMax = 1;
+    loop.RunFrame();
+    // Played from a routine, after the frame's updates, as a celebration plays it.
+    MainThreadQueue::Shared().Post(
+        [particles] { Scheduler::Current().CallDelayed(nullptr, 0.5, [particles] { particles->Play(); }); });
+    RunUntil([&] { return particles->isAlive(); });
+    double longestWait = 0;
+    const int frames = RunUntil([&] {
+        if (!particles->isAlive()) return true;
+        longestWait = std::max(longestWait, loop.lastWait());
+        return false;
+    });
+    EXPECT_NEAR(longestWait, kFrame, 1e-9) << "the loop slept while particles flew";
+    EXPECT_NEAR(frames, 60, 2) << "a second of particles at 60 frames a second";
 }
 
 // A stub clock whose frames take whatever the test says.
