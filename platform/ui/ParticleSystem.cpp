@@ -13,7 +13,6 @@ void ParticleSystem::Play() {
     _elapsed = 0;
     _emitCarry = 0;
     Emit(settings.burstCount);
-    Engine::Current().RequestFrame();  // played after this frame's updates, it still moves from the next
 }
 
 void ParticleSystem::Stop() { _playing = false; }
@@ -42,6 +41,7 @@ void ParticleSystem::Emit(int count) {
         _particles.push_back(p);
     }
     if (count > 0) Repainted();
+    Engine::Current().RequestFrame();  // emitted after this frame's updates, they still move from the next
 }
 
 void ParticleSystem::Update() {
