@@ -66,9 +66,8 @@ void BuildGame(platform::SceneManager& p_scenes, GameConfig p_config) {
                                BuildKeptObjects(config);
                                GameObject::Create("InitSceneManager")->AddComponent<InitSceneManager>();
                            });
-    p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Loading)), [] {
-        GameObject::Create("LoadingSceneManager")->AddComponent<LoadingSceneManager>();
-    });
+    p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Loading)),
+                           [] { BuildLoadingScene(); });
     p_scenes.RegisterScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)), BuildDashboard);
     p_scenes.RegisterScene(kDemoSceneName, BuildDemoScene);
 }

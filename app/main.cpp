@@ -2,12 +2,15 @@
 // screen for one screenshot.
 #include <SDL.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "app/DemoScene.h"
@@ -16,8 +19,11 @@
 #include "foundation/AppSettings.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
@@ -34,6 +40,7 @@ struct Options {
     std::optional<std::string> screenshot;
     int width = 540, height = 960;
     std::string scene = "Scene_Init";
+    std::optional<RendererKind> renderer = RendererKindFromEnvironment();
 };
 
 std::optional<long> ParseCount(const char* text) {
@@ -85,10 +92,16 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
         } else if (arg == "--scene" && hasValue) {
             const std::string_view scene = argv[++i];
             o_options.scene = scene == "demo" ? gridlark::kDemoSceneName : std::string(scene);
+        } else if (arg == "--renderer" && hasValue) {
+            o_options.renderer = ParseRendererKind(argv[++i]);
+            if (!o_options.renderer) {
+                Log::Errorf("[App] --renderer needs software or gpu, got {}", argv[i]);
+                return false;
+            }
         } else if (arg == "--help") {
             std::puts(
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
-                "WxH] [--environment Development|Production]");
+                "WxH] [--environment Development|Production] [--renderer software|gpu]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);
@@ -111,10 +124,21 @@ class Window {
             Log::Errorf("[App] Window could not open: {}", SDL_GetError());
             return false;
         }
-        _renderer = std::make_unique<SdlRenderer>(_window);
-        return _renderer->ok();
+        _renderer = std::make_unique<SdlRenderer>(_window, options.renderer);
+        if (!_renderer->ok()) return false;
+        // Work posted from other threads wakes the sleeping loop with an event of its own.
+        _wakeEvent = SDL_RegisterEvents(1);
+        MainThreadQueue::Shared().SetWaker([type = _wakeEvent] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
+        return true;
     }
+    // Until an event arrives or the time is up.
+    void Wait(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))); }
     ~Window() {
+        MainThreadQueue::Shared().SetWaker({});
         _renderer.reset();
         if (_window) SDL_DestroyWindow(_window);
         SDL_Quit();
@@ -142,11 +166,30 @@ class Window {
   private:
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
+    uint32_t _wakeEvent = 0;
+};
+
+// Tells once how long the launch took until a frame with something on it was presented.
+class FirstFrameReport {
+  public:
+    void AfterFrame(const UiSystem& ui, const Renderer* renderer) {
+        if (_done || !renderer || renderer->renderedFrames() == 0 || ui.lastDrawList().commands.empty())
+            return;
+        _done = true;
+        const auto spent = std::chrono::steady_clock::now() - _start;
+        Log::Infof("[App] First frame presented after {} ms",
+                   std::chrono::duration_cast<std::chrono::milliseconds>(spent).count());
+    }
+
+  private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    bool _done = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    FirstFrameReport firstFrame;
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     // A second game on the same data folder would overwrite this one's saves: it stops here.
@@ -188,16 +231,30 @@ int main(int argc, char** argv) {
     if (window) ui.SetEventPump([&] { window->PumpEvents(engine, ui.events()); });
 
     engine.scenes().LoadScene(options.scene);
+    Renderer* renderer = window ? window->renderer() : offscreen.get();
+    // An open-ended run draws frames at the frame rate while there is work and sleeps until input or
+    // the next due work in between.
+    FrameLoop loop(engine, [&](double seconds) {
+        if (window) {
+            window->Wait(seconds);
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        }
+    });
     const uint32_t frameMs = 1000 / static_cast<uint32_t>(engine.targetFrameRate);
     for (long frame = 0; !engine.QuitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
-        const uint64_t start = SDL_GetTicks64();
-        engine.Frame();
-        // A run with a frame budget goes as fast as it can (scripts, CI); anything else keeps 60 fps.
-        if (window || !options.frames) {
+        if (!options.frames) {
+            loop.RunFrame();
+        } else {
+            // A run with a frame budget steps its fixed frames as fast as it can (scripts, CI), or at
+            // 60 fps in a window.
+            const uint64_t start = SDL_GetTicks64();
+            engine.Frame();
             const uint64_t spent = SDL_GetTicks64() - start;
-            if (spent < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - spent));
+            if (window && spent < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - spent));
         }
+        firstFrame.AfterFrame(ui, renderer);
     }
     // Quitting goes through the background first, so whatever a pause saves is saved.
     engine.SetApplicationPaused(true);

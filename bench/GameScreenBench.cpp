@@ -1,7 +1,8 @@
 // The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
-// 0.1 ms), frames during a row cascade, the result screen's frames while its numbers roll and its
-// confetti falls (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene
-// to an interactive dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
+// 0.1 ms), the frame of a clock tick (under 0.2 ms), the frame of a cell entry (under 2 ms), frames
+// during a row cascade, the result screen's frames while its numbers roll and its confetti falls (median
+// and worst frame; budget: worst under 4 ms), and the cold start from the first scene to an interactive
+// dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,6 +17,7 @@
 #include "app/GameApp.h"
 #include "engine/GameResultSO.h"
 #include "engine/SudokuGameSO.h"
+#include "engine/SudokuSquareData.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
@@ -94,6 +96,49 @@ void BM_GameScreenIdleFrameWithTheClock(benchmark::State& state) {
     for (auto _ : state) app.engine.Frame();
 }
 BENCHMARK(BM_GameScreenIdleFrameWithTheClock)->Unit(benchmark::kMicrosecond);
+
+// Only the frame in which the clock's text changes is timed.
+void BM_GameScreenClockTickFrame(benchmark::State& state) {
+    App app(true);
+    app.StartGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.engine.RunFrames(59);
+        state.ResumeTiming();
+        app.engine.Frame();
+    }
+}
+BENCHMARK(BM_GameScreenClockTickFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame that shows a correct number entered into an empty cell; the board restarts when it is full.
+void BM_GameScreenCellEntryFrame(benchmark::State& state) {
+    App app(true);
+    app.StartGame();
+    SudokuGameSO* game = DataManager::GameData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SudokuSquareData* empty = nullptr;
+        for (int y = 0; y < 9 && !empty; ++y) {
+            for (int x = 0; x < 9 && !empty; ++x) {
+                SudokuSquareData* square = game->SquareByPos(x, y);
+                if (square && square->IsEmpty()) {
+                    game->SetSelectedSquare(x, y);
+                    empty = square;
+                }
+            }
+        }
+        if (!empty) {
+            app.StartGame();
+            state.ResumeTiming();
+            continue;
+        }
+        app.engine.RunFrames(30);  // the selection's own animations settle
+        game->SetNumberToSquare(empty->correctNumber);
+        state.ResumeTiming();
+        app.engine.Frame();
+    }
+}
+BENCHMARK(BM_GameScreenCellEntryFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame per iteration while a row cascade runs; a new cascade starts every 48 frames (0.8 s).
 void BM_GameScreenRowCascadeFrame(benchmark::State& state) {

@@ -56,7 +56,10 @@ void AudioManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void AudioManager::Update() { mixer->Update(Time::unscaledDeltaTime()); }
+void AudioManager::Update() {
+    mixer->Update(Time::unscaledDeltaTime());
+    if (mixer->AnyFading()) platform::Engine::Current().RequestFrame();  // a fade moves every frame
+}
 
 bool AudioManager::SoundsAllowed() {
     // Before the stores exist the setting's default (on) holds.

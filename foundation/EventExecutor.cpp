@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 
@@ -20,6 +21,7 @@ void EventExecutor::Enqueue(std::function<void()> p_action) {
     std::lock_guard lock(_lock);
     actionsInQueue.push_back(std::move(p_action));
     queueEmpty.store(false, std::memory_order_release);
+    platform::MainThreadQueue::Shared().Wake();  // the next frame runs it, even under a sleeping loop
 }
 
 void EventExecutor::Update() {
@@ -33,9 +35,11 @@ void EventExecutor::Update() {
         } catch (const std::exception& e) {
             // The rest waits for the next frame.
             platform::Log::Errorf("[EventExecutor] A queued action failed: {}", e.what());
+            platform::Engine::Current().RequestFrame();
             return;
         } catch (...) {
             platform::Log::Error("[EventExecutor] A queued action failed");
+            platform::Engine::Current().RequestFrame();
             return;
         }
     }

@@ -7,13 +7,27 @@
 #include "foundation/E_SceneName.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/SettingsSO.h"
+#include "foundation/SkinModifier.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "services/UserDataSO.h"
 #include "services/WebSocketsManager.h"
 
 namespace gridlark {
 
 using platform::Wait;
+
+namespace {
+// Share of the bar filled when the flow starts; the last second's wait fills the rest.
+constexpr float kStartedProgress = 0.2f;
+}  // namespace
 
 void LoadingSceneManager::Awake() {
     if (DataManager::UserData()->IsPlayerRegistered()) {
@@ -24,8 +38,34 @@ void LoadingSceneManager::Awake() {
     if (LocalizationManager* localization = LocalizationManager::Instance) localization->LoadLanguageData();
 }
 
-void LoadingSceneManager::Start() {
+void LoadingSceneManager::Start() { InitLoadingData(); }
+
+void LoadingSceneManager::OnDestroy() {
+    _postAuthFlowHandle.Kill();
+    _progressTween.Kill();
+}
+
+void LoadingSceneManager::InitLoadingData() {
+    const bool dark = DataManager::Settings()->GameSkin() != E_SkinType::Bright;
+    if (logoBrightObject) logoBrightObject->SetActive(!dark);
+    if (logoDarkObject) logoDarkObject->SetActive(dark);
+    ShowProgress(kStartedProgress);
     _postAuthFlowHandle.Start(this, C_PostAuthBehaviour(), platform::StartMode::Replace);
+}
+
+void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {
+    if (!progressBar) return;
+    _progressTween.Kill();
+    if (p_seconds <= 0) {
+        progressBar->SetFillAmount(p_amount);
+        return;
+    }
+    platform::Image* bar = progressBar;
+    _progressTween =
+        platform::Tweens::Current()
+            .To<float>([bar] { return bar->fillAmount(); },
+                       [bar](float p_value) { bar->SetFillAmount(p_value); }, p_amount, p_seconds)
+            .SetTarget(bar);
 }
 
 platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
@@ -39,8 +79,57 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
             localization->UpdateMobileGameLanguageFile();
     }
     co_await Wait::Frames(1);
+    ShowProgress(1, 1);
     co_await Wait::Seconds(1);
     platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)));
+}
+
+namespace {
+
+template <class T>
+T* Skinned(T* p_graphic, E_SkinGroup p_group) {
+    p_graphic->gameObject()->template AddComponent<SkinModifier>()->skinGroup = p_group;
+    p_graphic->SetRaycastTarget(false);
+    return p_graphic;
+}
+
+platform::GameObject* BuildLogo(platform::GameObject* p_parent, const std::string& p_name,
+                                E_SkinGroup p_group) {
+    platform::Text* logo = Skinned(
+        platform::ui::CreateText(p_parent, p_name, "Gridlark", 150, platform::Color::White()), p_group);
+    logo->SetBold(true);
+    logo->SetWrap(false);
+    platform::ui::Place(logo->gameObject(), {0.5f, 0.5f}, {0, 120}, {900, 220});
+    return logo->gameObject();
+}
+
+}  // namespace
+
+LoadingSceneManager* BuildLoadingScene() {
+    platform::Canvas* canvas = platform::ui::CreateRootCanvas("LoadingSceneManager");
+    platform::GameObject* root = canvas->gameObject();
+    platform::SceneManager::WakeBatch batch;
+    Skinned(platform::ui::CreateImage(root, "Background", platform::Color::White()),
+            E_SkinGroup::background_primary)
+        ->rectTransform()
+        .Stretch();
+    auto* manager = root->AddComponent<LoadingSceneManager>();
+    manager->logoBrightObject = BuildLogo(root, "LogoBright", E_SkinGroup::primary);
+    manager->logoDarkObject = BuildLogo(root, "LogoDark", E_SkinGroup::text_primary);
+    platform::Image* track =
+        Skinned(platform::ui::CreateImage(root, "ProgressTrack", platform::Color::White()),
+                E_SkinGroup::grayscale_light);
+    track->SetRoundedBox(12);
+    platform::ui::Place(track->gameObject(), {0.5f, 0.5f}, {0, -140}, {560, 24});
+    platform::Image* bar =
+        Skinned(platform::ui::CreateImage(track->gameObject(), "ProgressBar", platform::Color::White()),
+                E_SkinGroup::primary);
+    bar->SetRoundedBox(12);
+    bar->rectTransform().Stretch();
+    bar->SetFillMethod(platform::FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    manager->progressBar = bar;
+    return manager;
 }
 
 }  // namespace gridlark

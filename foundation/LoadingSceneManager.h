@@ -1,23 +1,44 @@
 #pragma once
-// The loading scene: prepares the player's local state (experiment variants, the language table) and
-// goes on to the dashboard. The backend steps between the two join this flow with the connection.
+// The loading scene: shows the logo of the skin in force with a progress bar from its first frame,
+// prepares the player's local state (experiment variants, the language table) and goes on to the
+// dashboard. The backend steps between the two join this flow with the connection.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/TweenHandle.h"
 
 namespace gridlark {
 
+namespace platform {
+class GameObject;
+class Image;
+}  // namespace platform
+
 class LoadingSceneManager final : public platform::Component {
   public:
+    // Set with the scene.
+    platform::GameObject* logoBrightObject = nullptr;
+    platform::GameObject* logoDarkObject = nullptr;
+    platform::Image* progressBar = nullptr;  // filled from the left as the flow goes on
+
     void Awake() override;
     void Start() override;
-    void OnDestroy() override { _postAuthFlowHandle.Kill(); }
+    void OnDestroy() override;
+
+    // Shows the logo of the skin in force and starts the flow.
+    void InitLoadingData();
 
   private:
     // The steps after the connection (an offline start goes straight here).
     platform::Routine C_PostAuthBehaviour();
+    void ShowProgress(float p_amount, double p_seconds = 0);
 
     platform::RoutineHandle _postAuthFlowHandle;
+    platform::TweenHandle _progressTween;
 };
+
+// The loading scene as it ships: a root canvas in the skin's background with the two logos, the
+// progress bar and the manager.
+LoadingSceneManager* BuildLoadingScene();
 
 }  // namespace gridlark

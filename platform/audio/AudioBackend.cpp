@@ -135,6 +135,10 @@ void AudioBackend::Update(float deltaSeconds) {
     }
 }
 
+bool AudioBackend::AnyFading() const {
+    return std::any_of(_sources.begin(), _sources.end(), [](const Source& s) { return s.fading; });
+}
+
 std::unique_ptr<AudioBackend> MakeAudioBackend() {
     if (auto mixer = SdlMixerAudioBackend::Open()) return mixer;
     Log::Warning("[Audio] no audio device: sounds are silent");

@@ -40,6 +40,7 @@ class AudioBackend {
     // Moves the volume linearly to the target over the duration; stops the source at the end when asked.
     void FadeTo(AudioSourceId source, float volume, float seconds, bool stopAtEnd);
     bool IsFading(AudioSourceId source) const;
+    bool AnyFading() const;
 
     // Mixer parameters: the master volume ("MasterVolume") and a gain per group, in decibels.
     void SetMasterVolumeDb(float decibels);

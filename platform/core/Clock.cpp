@@ -1,16 +1,23 @@
 #include "platform/core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace gridlark::platform {
 
 void Clock::BeginFrame() {
     const double elapsed = ElapsedSinceLastFrame();
-    _unscaledDeltaTime = static_cast<float>(elapsed > _maxDelta ? _maxDelta : elapsed);
+    // A planned sleep counts in full towards the clock's time, so timers stay on the second, but it is
+    // no motion: the frame's delta is only the time the loop was awake, so a tween that input starts
+    // after a long sleep does not leap.
+    const double slept = std::min(elapsed, std::exchange(_idleAllowance, 0.0));
+    const double awake = elapsed - slept;
+    _unscaledDeltaTime = static_cast<float>(awake > _maxDelta ? _maxDelta : awake);
     _deltaTime = _unscaledDeltaTime * _timeScale;
-    _unscaledTime += _unscaledDeltaTime;
-    _time += _deltaTime;
+    _unscaledTime += _unscaledDeltaTime + slept;
+    _time += _deltaTime + slept * _timeScale;
     ++_frameCount;
 }
 
@@ -62,8 +69,9 @@ double ManualClock::ElapsedSinceLastFrame() {
         _firstFrame = false;
         return 0.0;
     }
-    _utc = _utc + TimeSpan::FromSeconds(_frameDuration);
-    return _frameDuration;
+    const double elapsed = _passed > 0 ? std::exchange(_passed, 0.0) : _frameDuration;
+    _utc = _utc + TimeSpan::FromSeconds(elapsed);
+    return elapsed;
 }
 
 }  // namespace gridlark::platform

@@ -23,6 +23,9 @@ class Clock {
     void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
     // Frames longer than this count as this long (a debugger stop must not fling every tween to its end).
     void SetMaximumDeltaTime(float seconds) { _maxDelta = seconds; }
+    // The loop sleeps this much longer than a frame before the next frame: that time counts in full
+    // towards the clock's time (a sleeping loop keeps timers exact), but not towards the next delta.
+    void AllowIdle(double seconds) { _idleAllowance = seconds > 0 ? seconds : 0; }
 
     virtual DateTime UtcNow() const = 0;
     // Offset of local time from UTC now.
@@ -41,6 +44,7 @@ class Clock {
     int64_t _frameCount = 0;
     float _timeScale = 1;
     float _maxDelta = 1.0f / 3.0f;
+    double _idleAllowance = 0;
 };
 
 class SystemClock final : public Clock {
@@ -79,6 +83,8 @@ class ManualClock final : public Clock {
 
     // Length of each following frame, in seconds (default 1/60). Wall time moves with frames.
     void SetFrameDuration(double seconds) { _frameDuration = seconds; }
+    // Time that passes before the next frame in place of one frame length (a loop sleeping).
+    void Pass(double seconds) { _passed += seconds > 0 ? seconds : 0; }
     double FrameDuration() const { return _frameDuration; }
     // Moves wall time only (a player away from the game, a day change); frame time is untouched.
     void AdvanceWall(TimeSpan span) { _utc = _utc + span; }
@@ -96,6 +102,7 @@ class ManualClock final : public Clock {
     DateTime _utc;
     TimeSpan _offset;
     double _frameDuration = 1.0 / 60.0;
+    double _passed = 0;
     bool _firstFrame = true;
 };
 

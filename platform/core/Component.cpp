@@ -15,6 +15,7 @@ void Component::SetEnabled(bool enabled) {
     if (!_awake || _destroyed || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enableCalled) {
         _enableCalled = true;
+        SceneManager::Current().NoteEnabled(this);
         OnEnable();
     } else if (!enabled && _enableCalled) {
         _enableCalled = false;

@@ -46,6 +46,7 @@ Engine& Engine::Current() {
 Engine* Engine::CurrentOrNull() { return g_current; }
 
 void Engine::Frame() {
+    _frameRequested = false;
     _clock->BeginFrame();
     _scenes->SetInFrame(true);
     if (_input) _input();
@@ -63,6 +64,16 @@ void Engine::Frame() {
     }
     _scenes->SetInFrame(false);
     _scenes->EndFrame();
+}
+
+double Engine::SecondsUntilWork() {
+    MainThreadQueue& queue = MainThreadQueue::Shared();
+    const bool woken = queue.TakeWake();
+    if (woken || (_dirty && _render) || _frameRequested || !queue.IsEmpty() || _scenes->HasPendingWork() ||
+        _tweens->AnyPlaying()) {
+        return 0;
+    }
+    return _scheduler->SecondsUntilDue();
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -43,6 +43,12 @@ class Engine {
     void MarkDirty() { _dirty = true; }
     bool IsDirty() const { return _dirty; }
     int64_t RenderedFrames() const { return _renderedFrames; }
+    // Per-frame work is under way (a scroll, particles): the next frame follows at the frame rate.
+    // Asked again in every frame that needs one.
+    void RequestFrame() { _frameRequested = true; }
+    // Real seconds from now until the loop has work: 0 when the next frame should follow at the frame
+    // rate, infinity when only input can bring work.
+    double SecondsUntilWork();
 
     // Pause and resume of the whole app (the window minimised or restored, the phone's home key).
     void SetApplicationPaused(bool paused);
@@ -62,6 +68,7 @@ class Engine {
     std::function<void()> _input, _layout, _render;
     Engine* _previous = nullptr;
     bool _dirty = true;
+    bool _frameRequested = false;
     bool _paused = false;
     bool _quitRequested = false;
     int64_t _renderedFrames = 0;

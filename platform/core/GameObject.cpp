@@ -72,6 +72,7 @@ void GameObject::PropagateActivation(bool nowActive) {
                 scenes.Wake(c);
             } else if (c->_enabled && !c->_enableCalled) {
                 c->_enableCalled = true;
+                scenes.NoteEnabled(c);
                 c->OnEnable();
             }
         } else if (c->_enableCalled) {

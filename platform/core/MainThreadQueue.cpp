@@ -13,6 +13,14 @@ void MainThreadQueue::Post(std::function<void()> action) {
     std::lock_guard lock(_mutex);
     _pending.push_back(std::move(action));
     _empty.store(false, std::memory_order_release);
+    if (_waker) _waker();
+}
+
+void MainThreadQueue::SetWaker(std::function<void()> waker) { _waker = std::move(waker); }
+
+void MainThreadQueue::Wake() {
+    _woken.store(true, std::memory_order_release);
+    if (_waker) _waker();
 }
 
 void MainThreadQueue::Drain() {

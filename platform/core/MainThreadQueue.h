@@ -21,6 +21,13 @@ class MainThreadQueue {
     bool IsEmpty() const { return _empty.load(std::memory_order_acquire); }
     void Clear();
 
+    // Wakes the sleeping frame loop from any thread, e.g. when work was queued elsewhere; the loop
+    // installs how (an SDL event), and the next frame runs at once.
+    void SetWaker(std::function<void()> waker);
+    void Wake();
+    // True once after a Wake.
+    bool TakeWake() { return _woken.exchange(false, std::memory_order_acq_rel); }
+
   private:
     // The oldest waiting action, or none when the queue is empty.
     std::function<void()> TakeFront();
@@ -28,6 +35,8 @@ class MainThreadQueue {
     std::mutex _mutex;
     std::deque<std::function<void()>> _pending;
     std::atomic<bool> _empty{true};
+    std::atomic<bool> _woken{false};
+    std::function<void()> _waker;  // set on the main thread before other threads start
 };
 
 }  // namespace gridlark::platform

@@ -112,6 +112,7 @@ void SceneManager::Wake(Component* c) {
     c->Awake();
     if (c->_enabled && !c->_enableCalled && !c->_destroyed && c->_gameObject->activeInHierarchy()) {
         c->_enableCalled = true;
+        NoteEnabled(c);
         c->OnEnable();
     }
 }
@@ -125,27 +126,53 @@ void SceneManager::FlushWakes() {
     }
 }
 
+void SceneManager::NoteEnabled(Component* component) {
+    if (!component->_started) _starting.insert(component->_slot);
+}
+
+void SceneManager::NoteStarted(Component* component) {
+    for (std::vector<size_t>* slots : {&_updating, &_lateUpdating})
+        slots->insert(std::lower_bound(slots->begin(), slots->end(), component->_slot), component->_slot);
+}
+
 void SceneManager::RunStartsAndUpdates() {
     const size_t count = _registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _registry[i];
+    // In slot order; one that a Start enables further on starts in this pass too, as it would in a walk
+    // of the whole registry.
+    size_t next = 0;
+    for (auto it = _starting.begin(); it != _starting.end(); it = _starting.lower_bound(next)) {
+        const size_t slot = *it;
+        if (slot >= count) break;
+        _starting.erase(it);
+        next = slot + 1;
+        Component* c = _registry[slot];
         if (c && c->_awake && !c->_started && c->isActiveAndEnabled()) {
             c->_started = true;
+            NoteStarted(c);
             c->Start();
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _registry[i];
-        if (c && !c->_noUpdate && c->_started && c->isActiveAndEnabled()) c->Update();
-    }
+    RunCalls(_updating, count, &Component::_noUpdate, &Component::Update);
 }
 
 void SceneManager::RunLateUpdates() {
-    const size_t count = _registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _registry[i];
-        if (c && !c->_noLateUpdate && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    RunCalls(_lateUpdating, _registry.size(), &Component::_noLateUpdate, &Component::LateUpdate);
+}
+
+void SceneManager::RunCalls(std::vector<size_t>& slots, size_t count, bool Component::*skip,
+                            void (Component::*call)()) {
+    const size_t listed = slots.size();
+    bool dropped = false;
+    for (size_t i = 0; i < listed && slots[i] < count; ++i) {
+        Component* c = _registry[slots[i]];
+        if (c && !(c->*skip) && c->isActiveAndEnabled()) (c->*call)();
+        dropped = dropped || !c || c->*skip;
     }
+    if (!dropped) return;
+    std::erase_if(slots, [&](size_t slot) {
+        const Component* c = slot < _registry.size() ? _registry[slot] : nullptr;
+        return !c || c->*skip;
+    });
 }
 
 void SceneManager::SendApplicationPause(bool paused) {
@@ -259,15 +286,37 @@ void SceneManager::EndFrame() {
         std::erase_if(objects, [](GameObject* o) { return HasDoomedAncestor(o); });
         for (GameObject* o : objects) DestroyNow(o);
     }
-    if (_registryHoles > 64 && _registryHoles * 4 > _registry.size()) {
-        std::erase(_registry, nullptr);
-        for (size_t i = 0; i < _registry.size(); ++i) _registry[i]->_slot = i;
-        _registryHoles = 0;
-    }
+    if (_registryHoles > 64 && _registryHoles * 4 > _registry.size()) CompactRegistry();
     if (!_pendingScene.empty()) {
         const std::string scene = std::exchange(_pendingScene, {});
         DoLoadScene(scene);
     }
+}
+
+void SceneManager::CompactRegistry() {
+    // The call lists hold slots: carry them over through the components.
+    auto components = [this](auto& slots) {
+        std::vector<Component*> out;
+        for (size_t slot : slots) {
+            if (_registry[slot]) out.push_back(_registry[slot]);
+        }
+        return out;
+    };
+    const std::vector<Component*> starting = components(_starting);
+    const std::vector<Component*> updating = components(_updating);
+    const std::vector<Component*> lateUpdating = components(_lateUpdating);
+    std::erase(_registry, nullptr);
+    for (size_t i = 0; i < _registry.size(); ++i) _registry[i]->_slot = i;
+    _registryHoles = 0;
+    _starting.clear();
+    for (Component* c : starting) _starting.insert(c->_slot);
+    auto slotsOf = [](const std::vector<Component*>& list) {
+        std::vector<size_t> out;
+        for (Component* c : list) out.push_back(c->_slot);
+        return out;
+    };
+    _updating = slotsOf(updating);
+    _lateUpdating = slotsOf(lateUpdating);
 }
 
 void SceneManager::DestroyEverything() {
@@ -276,6 +325,9 @@ void SceneManager::DestroyEverything() {
     _componentDestroyQueue.clear();
     _registry.clear();
     _registryHoles = 0;
+    _starting.clear();
+    _updating.clear();
+    _lateUpdating.clear();
     _pendingWakes.clear();
 }
 

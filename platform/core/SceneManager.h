@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ class SceneManager {
     void SendApplicationPause(bool paused);
     void EndFrame();  // deferred destroys, then a requested scene load
     void SetInFrame(bool inFrame) { _inFrame = inFrame; }
+    // A component waits for its Start, or a scene for its load: the next frame has work.
+    bool HasPendingWork() const { return !_starting.empty() || !_pendingScene.empty(); }
     // Destroys every object now (engine shutdown).
     void DestroyEverything();
 
@@ -74,10 +77,21 @@ class SceneManager {
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void DoLoadScene(const std::string& name);
+    void NoteEnabled(Component* component);  // active and enabled: Start comes next frame
+    void NoteStarted(Component* component);  // Update and LateUpdate are called from now on
+    void CompactRegistry();
+    // Calls one per-frame callback on the started components of a list with a slot below `count`;
+    // those that turn out not to override it leave the list.
+    void RunCalls(std::vector<size_t>& slots, size_t count, bool Component::*skip, void (Component::*call)());
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _registry;  // creation order; null where a component was freed
     size_t _registryHoles = 0;
+    // Registry slots of the components that wait for Start, and of the started ones whose Update or
+    // LateUpdate may do work; a component that overrides neither leaves after its first frame, so an
+    // idle tree costs nothing per frame.
+    std::set<size_t> _starting;
+    std::vector<size_t> _updating, _lateUpdating;
     std::vector<Component*> _pendingWakes;
     int _wakeDeferral = 0;
     std::vector<GameObject*> _destroyQueue;

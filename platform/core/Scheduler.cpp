@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
@@ -153,6 +154,27 @@ void Scheduler::SetWait(SchedulerTask& task, WaitRequest&& wait) {
             break;
     }
     task._wait = std::move(wait);
+}
+
+double Scheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& t : _tasks) {
+        const SchedulerTask& task = *t;
+        if (!task.IsRunning() || task._paused) continue;
+        switch (task._wait.kind) {
+            case WaitKind::Seconds:
+                // Scaled time stands still at a time scale of 0: only input can change that.
+                if (_clock.timeScale() > 0)
+                    soonest = std::min(soonest, (task._waitTarget - _clock.time()) / _clock.timeScale());
+                break;
+            case WaitKind::SecondsRealtime:
+                soonest = std::min(soonest, task._waitTarget - _clock.unscaledTime());
+                break;
+            default:
+                return 0;  // frames, end of frame and polled conditions need every frame
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 bool Scheduler::IsDue(const SchedulerTask& task) const {

@@ -86,6 +86,9 @@ class Scheduler {
     void KillDeactivated();
 
     double Now(bool realtime) const;
+    // Real seconds until a routine is due: 0 when one waits for frames or polls a condition, infinity
+    // when none waits.
+    double SecondsUntilDue() const;
 
   private:
     friend struct WaitRequest;

@@ -59,6 +59,11 @@ size_t Tweens::ActiveCount() const {
         std::count_if(_tweens.begin(), _tweens.end(), [](auto& t) { return !t->killed && !t->nested; }));
 }
 
+bool Tweens::AnyPlaying() const {
+    return std::any_of(_tweens.begin(), _tweens.end(),
+                       [](auto& t) { return !t->killed && !t->nested && t->playing && !t->completed; });
+}
+
 void Tweens::Tick(float deltaTime, float unscaledDeltaTime) {
     ++_depth;
     const size_t count = _tweens.size();  // tweens made during this pass start moving next frame

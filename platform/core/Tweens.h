@@ -56,6 +56,8 @@ class Tweens {
     void KillAll();
     bool IsTweening(std::string_view id) const;
     size_t ActiveCount() const;
+    // Whether a tween or sequence plays (it needs the frames that follow).
+    bool AnyPlaying() const;
 
     // Advances every playing tween; called by Engine::Frame.
     void Tick(float deltaTime, float unscaledDeltaTime);

@@ -30,6 +30,24 @@ SDL_Surface* Unpremultiplied(SDL_Surface* source) {
     return out;
 }
 
+// Drops the least recently used entries not drawn in this frame until the cache holds at most `limit`
+// pixels.
+template <class Cache>
+void Trim(Cache& cache, size_t& pixels, size_t limit, uint64_t frame) {
+    while (pixels > limit) {
+        auto oldest = cache.end();
+        for (auto it = cache.begin(); it != cache.end(); ++it) {
+            if (it->second.lastUsed < frame &&
+                (oldest == cache.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        }
+        if (oldest == cache.end()) return;
+        pixels -= oldest->second.pixels;
+        SDL_DestroyTexture(oldest->second.texture);
+        cache.erase(oldest);
+    }
+}
+
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
@@ -54,7 +72,10 @@ SDL_Texture* SdlDrawer::MaskFor(const MaskKey& key) {
     if (mask) SDL_FreeSurface(mask);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _masks[key] = {texture, _frame};
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    _masks[key] = {texture, _frame, pixels};
+    _maskPixels += pixels;
+    Trim(_masks, _maskPixels, kMaxMaskPixels, _frame);
     return texture;
 }
 
@@ -83,6 +104,7 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
                       static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
                       static_cast<int>(std::lround(cmd.shape.thickness * scale * 4)),
                       static_cast<int>(std::lround(cmd.shape.softness * scale * 4))};
+    if (DrawNineSlice(cmd, key, x0, y0, c)) return true;
     SDL_Texture* mask = MaskFor(key);
     if (!mask) return false;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
@@ -123,6 +145,67 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     return true;
 }
 
+void SdlDrawer::FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Color c) {
+    if (area.w <= 0 || area.h <= 0) return;
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect inner;
+    if (!SDL_IntersectFRect(&area, &hole, &inner)) {
+        SDL_RenderFillRectF(_renderer, &area);
+    } else {
+        // The strips around the hole: above, below, left and right of it.
+        const float right = area.x + area.w, bottom = area.y + area.h;
+        const SDL_FRect strips[4] = {{area.x, area.y, area.w, inner.y - area.y},
+                                     {area.x, inner.y + inner.h, area.w, bottom - inner.y - inner.h},
+                                     {area.x, inner.y, inner.x - area.x, inner.h},
+                                     {inner.x + inner.w, inner.y, right - inner.x - inner.w, inner.h}};
+        for (const SDL_FRect& strip : strips) {
+            if (strip.w > 0 && strip.h > 0) SDL_RenderFillRectF(_renderer, &strip);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
+    const auto [kind, w, h, radius4, thickness4, softness4] = key;
+    if (kind != static_cast<int>(ShapeKind::RoundedBox) && kind != static_cast<int>(ShapeKind::Rect))
+        return false;
+    // A corner spans the radius and the edge band, and a pixel to spare; the middle row and column of
+    // the mask are what every pixel between two corners looks like.
+    const int corner = static_cast<int>(std::ceil(radius4 / 4.0f + std::max(1.0f, softness4 / 4.0f))) + 1;
+    const int side = 2 * corner + 1;
+    if (side > w || side > h) return false;
+    SDL_Texture* mask = MaskFor({kind, side, side, radius4, thickness4, softness4});
+    if (!mask) return false;
+    SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(mask, c.a);
+    // Whole pixels, so the nine pieces meet without seams.
+    const float left = std::floor(x0), top = std::floor(y0);
+    const float k = float(corner), midW = float(w - 2 * corner), midH = float(h - 2 * corner);
+    const int srcAt[3] = {0, corner, corner + 1}, srcSize[3] = {corner, 1, corner};
+    const float dstX[3] = {left, left + k, left + k + midW}, dstW[3] = {k, midW, k};
+    const float dstY[3] = {top, top + k, top + k + midH}, dstH[3] = {k, midH, k};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;
+            const SDL_Rect src{srcAt[col], srcAt[row], srcSize[col], srcSize[row]};
+            const SDL_FRect dst{dstX[col], dstY[row], dstW[col], dstH[row]};
+            SDL_RenderCopyF(_renderer, mask, &src, &dst);
+        }
+    }
+    // The middle is fully covered: a plain fill, except where the opaque command drawn next covers it.
+    SDL_FRect hole{0, 0, 0, 0};
+    if (!cmd.hidden.Empty()) {
+        const Vector2 ha = cmd.toPixels.Apply(cmd.hidden.min()), hb = cmd.toPixels.Apply(cmd.hidden.max());
+        // Whole pixels inside it: a pixel the hole only partly covers is drawn.
+        const float holeX = std::ceil(std::min(ha.x, hb.x)), holeY = std::ceil(std::min(ha.y, hb.y));
+        hole = {holeX, holeY, std::floor(std::max(ha.x, hb.x)) - holeX,
+                std::floor(std::max(ha.y, hb.y)) - holeY};
+    }
+    FillExcept({left + k, top + k, midW, midH}, hole, c);
+    return true;
+}
+
 SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied) {
     auto it = _textures.find(surface.get());
     if (it != _textures.end()) {
@@ -131,6 +214,7 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, 
             return it->second.texture;
         }
         SDL_DestroyTexture(it->second.texture);  // a new surface at a freed one's address
+        _texturePixels -= it->second.pixels;
         _textures.erase(it);
     }
     SDL_Surface* source = premultiplied ? Unpremultiplied(surface.get()) : surface.get();
@@ -141,7 +225,10 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, 
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _textures[surface.get()] = {surface, texture, _frame};
+    const size_t pixels = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h);
+    _textures[surface.get()] = {surface, texture, _frame, pixels};
+    _texturePixels += pixels;
+    Trim(_textures, _texturePixels, kMaxTexturePixels, _frame);
     return texture;
 }
 
@@ -194,6 +281,7 @@ void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
 void SdlDrawer::Sweep() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.surface.expired() || _frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
+            _texturePixels -= it->second.pixels;
             SDL_DestroyTexture(it->second.texture);
             it = _textures.erase(it);
         } else {
@@ -202,6 +290,7 @@ void SdlDrawer::Sweep() {
     }
     for (auto it = _masks.begin(); it != _masks.end();) {
         if (_frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
+            _maskPixels -= it->second.pixels;
             SDL_DestroyTexture(it->second.texture);
             it = _masks.erase(it);
         } else {

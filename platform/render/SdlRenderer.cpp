@@ -1,15 +1,56 @@
 #include "platform/render/SdlRenderer.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 
 namespace gridlark::platform {
 
-SdlRenderer::SdlRenderer(SDL_Window* window) : _window(window) {
-    _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) {
+namespace {
+
+// The OpenGL driver's name, read through the GL renderer's own context; empty for other renderers.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// A GPU renderer, or null where there is no GPU or its driver runs on the processor.
+SDL_Renderer* CreateGpuRenderer(SDL_Window* window, bool forced) {
+    if (!forced && !HasGpuDevice()) {
+        Log::Info("[Render] No GPU device; drawing in software");
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
         Log::Warningf("[Render] No accelerated renderer ({}); drawing in software", SDL_GetError());
+        return nullptr;
+    }
+    const std::string gl = GlRendererName(renderer);
+    if (!forced && IsSoftwareGlRenderer(gl)) {
+        Log::Infof("[Render] OpenGL runs on the processor ({}); drawing in software", gl);
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    return renderer;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, std::optional<RendererKind> forced) : _window(window) {
+    if (forced != RendererKind::Software) _renderer = CreateGpuRenderer(window, forced == RendererKind::Gpu);
+    if (!_renderer) {
         _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        _software = true;
     }
     if (!_renderer) {
         Log::Errorf("[Render] Renderer could not start: {}", SDL_GetError());

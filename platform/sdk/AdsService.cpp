@@ -31,6 +31,7 @@ class AdPlaceholder final : public Component {
         if (secondsLeft <= 0) return;
         secondsLeft -= Time::unscaledDeltaTime();
         if (secondsLeft > 0) {
+            Engine::Current().RequestFrame();
             countdown->SetText(fmt::format("{}", static_cast<int>(secondsLeft) + 1));
             return;
         }

@@ -68,6 +68,8 @@ void Graphic::TickFades(float deltaTime, float unscaledDeltaTime) {
     std::erase_if(list, [](Graphic* g) { return !g->_fading; });
 }
 
+bool Graphic::AnyFading() { return !Fading().empty(); }
+
 bool Graphic::HitTest(Vector2 local) const { return rectTransform().rect().Contains(local); }
 
 Color Graphic::DrawColor(const DrawContext& context) const {

@@ -41,6 +41,7 @@ class Graphic : public Component {
 
     // Advances running cross-fades (the UI system calls it once per frame).
     static void TickFades(float deltaTime, float unscaledDeltaTime);
+    static bool AnyFading();
 
   protected:
     // Colour for drawing: colour x tint x group opacity.

@@ -41,6 +41,7 @@ void ParticleSystem::Emit(int count) {
         _particles.push_back(p);
     }
     if (count > 0) Repainted();
+    Engine::Current().RequestFrame();  // emitted after this frame's updates, they still move from the next
 }
 
 void ParticleSystem::Update() {
@@ -71,6 +72,7 @@ void ParticleSystem::Update() {
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     Repainted();
+    if (isAlive()) Engine::Current().RequestFrame();
 }
 
 void ParticleSystem::Populate(const DrawContext& context, DrawList& o_list) const {

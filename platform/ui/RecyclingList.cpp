@@ -223,6 +223,7 @@ void RecyclingList::LateUpdate() {
             _tweenDuration = 0;
             if (auto done = std::exchange(_tweenDone, {})) done();
         }
+        if (_tweenDuration > 0) Engine::Current().RequestFrame();
     }
     UpdateVisibleCells(false);
 }

@@ -151,6 +151,7 @@ void ScrollRect::LateUpdate() {
     if (!_dragging && _velocity == Vector2{} && CalculateOffset({}) == Vector2{}) {
         _settledGeneration = UiChanges::Generation();
     }
+    if (!_dragging && _settledGeneration != UiChanges::Generation()) Engine::Current().RequestFrame();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {

@@ -122,6 +122,7 @@ void UiSystem::RunInput() {
 
 void UiSystem::RunLayout() {
     Graphic::TickFades(_engine.clock().deltaTime(), _engine.clock().unscaledDeltaTime());
+    if (Graphic::AnyFading()) _engine.RequestFrame();
     if (!_engine.IsDirty()) return;
     if (_renderer) _renderer->UpdateScreenSize();
     if (_laidOutGeneration == UiChanges::LayoutGeneration()) return;  // only colours changed

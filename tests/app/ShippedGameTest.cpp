@@ -1,27 +1,90 @@
 // The game exactly as main() builds it (headless, manual clock, temporary data folder): what a player
 // gets from the composition root, not from a fixture's own wiring.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "board/GameResultScreenController.h"
 #include "engine/SudokuStreakCounterSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AppSettings.h"
+#include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/UserDataSO.h"
 #include "support/QueuedRequests.h"
+#include "support/SleepingLoop.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark {
 namespace {
 
 class ShippedGameTest : public testing::GameScreenFixture {};
+
+TEST_F(ShippedGameTest, TheLoadingScreenShowsFromTheLoadingScenesFirstFrame) {
+    app().engine().scenes().LoadScene("Scene_Init");
+    app().RunFrames(1);
+    ASSERT_EQ(Scene(), "Scene_Loading");
+    struct Look {
+        const char* name;
+        const char* shownLogo;
+        const char* hiddenLogo;
+    };
+    for (const Look& look :
+         {Look{"bright skin", "LogoBright", "LogoDark"}, Look{"dark skin", "LogoDark", "LogoBright"}}) {
+        SCOPED_TRACE(look.name);
+        const int64_t drawn = app().nullRenderer().renderedFrames();
+        app().RunFrames(1);
+        EXPECT_EQ(app().nullRenderer().renderedFrames(), drawn + 1)
+            << "the loading scene's first frame is drawn";
+        EXPECT_GE(app().nullRenderer().lastCommandCount(), 4u) << "background, logo and progress bar";
+        EXPECT_TRUE(Find(std::string("LoadingSceneManager/") + look.shownLogo)->activeInHierarchy());
+        EXPECT_FALSE(Find(std::string("LoadingSceneManager/") + look.hiddenLogo)->activeInHierarchy());
+        auto* bar = Find("LoadingSceneManager/ProgressTrack/ProgressBar")->GetComponent<platform::Image>();
+        const float first = bar->fillAmount();
+        EXPECT_GT(first, 0) << "the bar shows the flow under way";
+        app().Advance(0.5);
+        EXPECT_GT(bar->fillAmount(), first) << "and grows while the flow waits";
+        for (int i = 0; i < 120 && Scene() == "Scene_Loading"; ++i) app().RunFrames(1);
+        ASSERT_EQ(Scene(), "Scene_Dashboard");
+        DataManager::Settings()->SwitchSkins();
+        GameManager::RestartGame();
+        ASSERT_EQ(Scene(), "Scene_Loading");
+    }
+}
+
+TEST_F(ShippedGameTest, UnderTheSleepingLoopWhatMovesKeepsTheLoopAwake) {
+    // From the first scene through a bomb and a board solved by taps, its cascades and result screen,
+    // back home.
+    testing::SleepingLoop loop(app());
+    app().engine().scenes().LoadScene("Scene_Init");
+    ASSERT_TRUE(loop.Run(10, [this] { return Scene() == "Scene_Dashboard"; }));
+    loop.Run(3);
+    StartNewGame();
+    DataManager::UserInventory()->SetBombsValue(1);
+    game()->UseBomb();
+    loop.Run(5);
+    SolveByTaps();
+    auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+    ASSERT_TRUE(loop.Run(20, [result] {
+        return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult) &&
+               result->HasFinishedAnimFlow();
+    })) << "the result screen's reveal ends";
+    loop.Run(2);
+    ASSERT_TRUE(app().Click(
+        Find("MasterCanvas/Screens/ResultScreen/Content/Design/Result/BottomSlot/MainButton/Home")));
+    loop.Run(3);
+    EXPECT_THAT(loop.drawnWhileAsleep(), ::testing::IsEmpty())
+        << "clock times at which something moved while the loop slept";
+    EXPECT_GT(loop.sleptSeconds(), 4) << "where nothing moves the loop sleeps";
+}
 
 TEST_F(ShippedGameTest, ANumberEntryIsHeard) {
     StartApp();

@@ -23,8 +23,6 @@
 namespace gridlark {
 namespace {
 
-using platform::Vector2Int;
-
 class EndOfGameTest : public testing::GameScreenFixture {
   protected:
     inline static const std::string kResult = "MasterCanvas/Screens/ResultScreen/Content/Design/Result/";
@@ -33,17 +31,6 @@ class EndOfGameTest : public testing::GameScreenFixture {
     EndOfGameTest() {
         // No interstitial between the board and the result, so the result's timing is the board's.
         platform::AdsService::Shared().outcomes.interstitialReady = false;
-    }
-    void SolveByTaps() {
-        // Bounded, so a tap the board refuses fails the test instead of looping for ever.
-        for (int taps = 0; taps < 81; ++taps) {
-            const Vector2Int cell = FirstEmptyCell();
-            if (cell.x < 0) break;
-            TapCell(cell.x, cell.y);
-            TapNumber(Data(cell.x, cell.y)->correctNumber);
-            ASSERT_FALSE(Data(cell.x, cell.y)->IsEmpty()) << "the tap fills " << cell.x << "," << cell.y;
-        }
-        ASSERT_TRUE(game()->IsBoardSolved());
     }
     GameResultScreenController* Result() {
         return ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);

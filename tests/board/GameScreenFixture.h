@@ -104,6 +104,18 @@ class GameScreenFixture : public TempDataDir {
     }
     int WrongNumberFor(int p_x, int p_y) { return Data(p_x, p_y)->correctNumber % 9 + 1; }
     E_SkinGroup BackgroundOf(int p_x, int p_y) { return Cell(p_x, p_y)->_backgroundSkinModifier->skinGroup; }
+    // Every empty cell gets its right number by taps, row by row.
+    void SolveByTaps() {
+        // Bounded, so a tap the board refuses fails the test instead of looping for ever.
+        for (int taps = 0; taps < 81; ++taps) {
+            const platform::Vector2Int cell = FirstEmptyCell();
+            if (cell.x < 0) break;
+            TapCell(cell.x, cell.y);
+            TapNumber(Data(cell.x, cell.y)->correctNumber);
+            ASSERT_FALSE(Data(cell.x, cell.y)->IsEmpty()) << "the tap fills " << cell.x << "," << cell.y;
+        }
+        ASSERT_TRUE(game()->IsBoardSolved());
+    }
     // Wrong numbers in the first empty cell, two different ones by turns.
     void MakeMistakes(int p_count) {
         const platform::Vector2Int cell = FirstEmptyCell();

@@ -285,6 +285,7 @@ TEST_F(EventExecutorTest, ActionsFromAWorkerRunInOrderInTheNextFrame) {
     worker.join();
     EXPECT_TRUE(ran.empty());
     EXPECT_FALSE(executor->IsQueueEmpty());
+    EXPECT_EQ(engine().SecondsUntilWork(), 0) << "the worker's actions wake the sleeping loop";
     engine().Frame();
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_TRUE(executor->IsQueueEmpty());
@@ -311,6 +312,7 @@ TEST_F(EventExecutorTest, AFailingActionLeavesTheRestForTheNextFrame) {
     EXPECT_EQ(ran, std::vector<int>{1});
     EXPECT_FALSE(executor->IsQueueEmpty());
     EXPECT_TRUE(log.Contains("ad callback broke"));
+    EXPECT_EQ(engine().SecondsUntilWork(), 0) << "the rest keeps the loop awake";
     engine().Frame();
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
     EXPECT_TRUE(executor->IsQueueEmpty());
