@@ -24,7 +24,11 @@ class VerticalLayoutGroup;
 
 namespace gridlark {
 
+class LevelAnimator;
+class PreGameMessageController;
 class SudokuActionButtonsManager;
+class SudokuBoardBottomManager;
+class SudokuBoardPerimeterManager;
 class SudokuBoardInfoManager;
 class SudokuNumbersManager;
 class SudokuSquareController;
@@ -62,6 +66,10 @@ class GameScreenController final : public ScreenBase {
     // The info bar above the board; it moves with the play area.
     platform::RectTransform* _infoBarRectTransform = nullptr;
     platform::GameObject* _lightningModeObject = nullptr;
+    SudokuBoardBottomManager* boardBottomManager = nullptr;
+    SudokuBoardPerimeterManager* _boardPerimeter = nullptr;
+    LevelAnimator* _levelAnimator = nullptr;
+    PreGameMessageController* _preGameMessage = nullptr;
     // Shown once the board is solved, until the end-of-game screens take over.
     platform::GameObject* _solvedGroup = nullptr;
     // The width the play area is drawn at before it is scaled to the screen.
@@ -105,7 +113,6 @@ class GameScreenController final : public ScreenBase {
     void PlayExit();
     void InitBoard();
     platform::Routine C_StartOfBoard();
-    platform::Routine C_LevelReveal();
     platform::Routine C_EnableAlignerForFrames(int p_frames);
     platform::Routine C_Cascade(std::vector<Position> p_cells);
     // The rings of a radial completion one after the other, every cell of a ring at once; the selection
