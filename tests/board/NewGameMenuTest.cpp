@@ -93,7 +93,6 @@ TEST_F(NewGameMenuTest, TheUnderlayClosesTheMenu) {
         EXPECT_FALSE(Menu()->IsScreenOpen()) << closer;
         EXPECT_FALSE(screen()->IsScreenOpen());
     }
-
 }
 
 TEST_F(NewGameMenuTest, EachDifficultyShowsItsLevelAndProgressTheLastPlayedInColour) {
