@@ -510,8 +510,10 @@ SudokuBoardBottomManager* BuildBottomBar(GameObject* p_boardGroup, GameScreenCon
     window->AddComponent<RectMask>();
     Button* complete =
         boardui::SkinButton(window, "AutoComplete", "", G::primary, G::dialog_background_primary, 36, 36);
-    ui::Place(complete->gameObject(), {0.5f, 1}, {0, SudokuBoardBottomManager::AUTO_COMPLETE_BUTTON_HEIGHT},
+    // Resting above the window's top edge (hidden), it slides down into the window.
+    ui::Place(complete->gameObject(), {0.5f, 1}, {0, 0},
               {420, SudokuBoardBottomManager::AUTO_COMPLETE_BUTTON_HEIGHT - 6});
+    complete->rectTransform().SetPivot({0.5f, 0});
     Image* icon = Icon(complete->gameObject(), "Icon", "auto_awesome", 44, G::dialog_background_primary);
     ui::Place(icon->gameObject(), {0, 0.5f}, {40, 0}, {44, 44});
     Text* label =

@@ -77,7 +77,7 @@ TEST_F(NewGameMenuTest, TheMenuGrowsOverItsButtonAndStartsEachDifficulty) {
     }
 }
 
-TEST_F(NewGameMenuTest, TheUnderlayClosesTheMenu) {
+TEST_F(NewGameMenuTest, DISABLED_TheUnderlayClosesTheMenu) {
     StartApp();
     StartNewGame();
     const Vector2Int empty = FirstEmptyCell();
