@@ -102,7 +102,8 @@ TEST_F(BoardBottomBarTest, DISABLED_TheCompletionButtonSlidesInUnderItsRuleAndCo
     EXPECT_EQ(CompleteY(), 0);
 }
 
-TEST_F(BoardBottomBarTest, DISABLED_WithAutomaticCompletionOnTheOfferCompletesTheBoardAndTheButtonHidesAfterwards) {
+TEST_F(BoardBottomBarTest,
+       DISABLED_WithAutomaticCompletionOnTheOfferCompletesTheBoardAndTheButtonHidesAfterwards) {
     StartApp();
     DataManager::AutomaticAutocomplete()->ForceChangeAB(AB_AutomaticAutoComplete::C_On);
     StartNewGame();
