@@ -12,6 +12,7 @@
 #include "foundation/EventExecutor.h"
 #include "foundation/GameManager.h"
 #include "foundation/InitSceneManager.h"
+#include "foundation/InternetCheck.h"
 #include "foundation/LoadingSceneManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/SoftCloseManager.h"
@@ -41,6 +42,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     root->AddComponent<GameManager>()->gameEnvironmentType = environment;
     root->AddComponent<SoftCloseManager>();
     root->AddComponent<EventExecutor>();
+    root->AddComponent<InternetCheck>();
     root->AddComponent<LocalizationManager>()->translationHost = AppSettings::TranslationHost();
     BuildAudioManager(root, p_config.audio);
 }

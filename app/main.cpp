@@ -19,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/Paths.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 
@@ -147,6 +149,13 @@ class Window {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    // A second game on the same data folder would overwrite this one's saves: it stops here.
+    std::string lockError;
+    const auto dataFolderLock = DataFolderLock::Acquire(Paths::PersistentDataFolder(), lockError);
+    if (!dataFolderLock) {
+        std::fprintf(stderr, "gridlark: %s\n", lockError.c_str());
+        return 3;
+    }
 
     // A run with a frame budget steps frames of a fixed length, so that its frames mean the same game
     // time on any machine; an open-ended run follows the real clock.

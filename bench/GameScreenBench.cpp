@@ -1,14 +1,20 @@
 // The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
-// 0.1 ms), frames during a row cascade, and the cold start from the first scene to an interactive
-// dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
+// 0.1 ms), frames during a row cascade, the result screen's frames while its numbers roll and its
+// confetti falls (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene
+// to an interactive dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
+#include "engine/GameResultSO.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
@@ -100,6 +106,81 @@ void BM_GameScreenRowCascadeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameScreenRowCascadeFrame)->Unit(benchmark::kMicrosecond);
+
+// The cost of each frame of one animation, drawn at 1080 x 1920: the median and the worst frame are
+// reported as counters (budget: the worst frame under 4 ms of CPU).
+void MeasureAnimationFrames(benchmark::State& state, const std::function<void()>& p_start, int p_frames) {
+    App app(true);
+    app.StartGame();  // an easy board has room for the five bombs of five runs
+    std::vector<double> frames;
+    for (auto _ : state) {
+        p_start();
+        for (int i = 0; i < p_frames; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            app.engine.Frame();
+            frames.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_us"] = frames[frames.size() / 2];
+    state.counters["worst_us"] = frames.back();
+}
+
+// A row completed by its middle cell: two cascades outward, each cell's flash fading (0.5 s).
+void BM_RowCascadeFrames(benchmark::State& state) {
+    MeasureAnimationFrames(
+        state,
+        [] {
+            SudokuGameSO::OnRowCompleted({4, 4});
+        },
+        30);
+}
+BENCHMARK(BM_RowCascadeFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A bomb: four squares 0.65 s apart, each with its pop and three rings of waves (2.9 s).
+void BM_BombFrames(benchmark::State& state) {
+    MeasureAnimationFrames(
+        state, [] { DataManager::GameData()->UseBomb(); }, 175);
+}
+BENCHMARK(BM_BombFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One iteration is the result screen from its opening to the end of its reveal (7 s of frames) with a
+// completed chapter; every frame is timed on its own.
+void BM_ResultScreenRevealFrames(benchmark::State& state) {
+    App app(true);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        GameResultSO* result = DataManager::GameResultData();
+        result->ResetData();
+        result->sudokuType = E_SudokuType::normal;
+        result->sudokuDifficulty = E_SudokuDifficulty::hard;
+        result->currentCoins = 12500;
+        result->currentExperience = 48200;
+        result->earnedExperience = 1850;
+        result->playedTime = 412;
+        result->levelScore = 9300;
+        result->chapterProgressGamesTarget = 5;
+        result->gamesCompleted = 4;
+        result->hasCompletedChapterProgressGames = true;
+        result->completedSudokusRewardValue = 50;
+        ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+        for (int i = 0; i < 420; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            app.engine.Frame();
+            frames.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        ScreensManager::Instance->CloseAllScreens();
+        app.engine.RunFrames(60);
+        state.ResumeTiming();
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_frame_us"] = frames[frames.size() / 2];
+    state.counters["worst_frame_us"] = frames.back();
+}
+BENCHMARK(BM_ResultScreenRevealFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ColdStartToDashboardEncrypted(benchmark::State& state) {
     { App first(false, E_GameEnvironment::Production); }  // writes every store's encrypted file once

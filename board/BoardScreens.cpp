@@ -2,6 +2,8 @@
 
 #include "board/BackPauseGameScreen.h"
 #include "board/BoardUi.h"
+#include "board/GameOverScreenController.h"
+#include "board/GameResultScreenController.h"
 #include "board/GameScreenBuilder.h"
 #include "board/GameScreenController.h"
 #include "board/HowToPlayScreenBuilder.h"
@@ -73,6 +75,10 @@ void RegisterBoardScreens() {
         return BuildMessagePopup(p_parent, "LightningModePopup", E_ScreenName::Popup_LightningMode, "bolt",
                                  "lightning_mode_message");
     });
+    ScreenCatalog::Register(E_ScreenName::GameOver,
+                            [](platform::GameObject* p_parent) { return BuildGameOverScreen(p_parent); });
+    ScreenCatalog::Register(E_ScreenName::GameResult,
+                            [](platform::GameObject* p_parent) { return BuildResultScreen(p_parent); });
 }
 
 }  // namespace gridlark

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the builders of the board's screens (game, new-game menu, pause) with the screen catalog.
+// Registers the builders of the board's screens (game, new-game menu, pause, game over, result) with the
+// screen catalog.
 namespace gridlark {
 
 void RegisterBoardScreens();

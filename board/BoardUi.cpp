@@ -3,6 +3,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MultiTargetButton.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -100,6 +101,14 @@ platform::Text* KeyText(platform::GameObject* p_parent, const std::string& p_nam
     return text;
 }
 
+std::string KeyValueWith(const std::string& p_key, std::string_view p_placeholder, std::string_view p_value) {
+    std::string text = LocalizationManager::GetKeyValue(p_key);
+    for (size_t at = text.find(p_placeholder); at != std::string::npos;
+         at = text.find(p_placeholder, at + p_value.size()))
+        text.replace(at, p_placeholder.size(), p_value);
+    return text;
+}
+
 platform::Image* Icon(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_glyph,
                       float p_size, E_SkinGroup p_group) {
     platform::Image* image = SkinImage(p_parent, p_name, p_group);
@@ -119,6 +128,19 @@ platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& 
     if (!p_key.empty()) {
         platform::Text* label = KeyText(face->gameObject(), "Label", p_key, p_fontSize, p_label, true);
         label->rectTransform().Stretch();
+    }
+    return button;
+}
+
+MultiTargetButton* MultiButton(platform::GameObject* p_parent, const std::string& p_name,
+                               const std::string& p_key, E_SkinGroup p_face, E_SkinGroup p_label,
+                               float p_radius, float p_fontSize) {
+    platform::Image* face = SkinImage(p_parent, p_name, p_face, p_radius);
+    MultiTargetButton* button = MakeMultiTargetButton(face);
+    if (!p_key.empty()) {
+        platform::Text* label = KeyText(face->gameObject(), "Label", p_key, p_fontSize, p_label, true);
+        label->rectTransform().Stretch();
+        button->targetConfigs->targetTextList.push_back(label);
     }
     return button;
 }

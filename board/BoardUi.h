@@ -2,6 +2,7 @@
 // Small builders for the board and menu screens: images and texts whose colours follow a skin group,
 // icon glyphs, and labels that show a localization key in the current language.
 #include <string>
+#include <string_view>
 
 #include "foundation/E_SkinGroup.h"
 #include "platform/core/Component.h"
@@ -18,6 +19,7 @@ class Text;
 
 namespace gridlark {
 
+class MultiTargetButton;
 class SkinModifier;
 
 // Keeps a text label showing its key's text in the current language.
@@ -41,6 +43,8 @@ platform::Text* SkinText(platform::GameObject* p_parent, const std::string& p_na
 // A text showing a localization key.
 platform::Text* KeyText(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_key,
                         float p_size, E_SkinGroup p_group, bool p_bold = false);
+// The text of a key in the current language with one placeholder ("{value}") replaced.
+std::string KeyValueWith(const std::string& p_key, std::string_view p_placeholder, std::string_view p_value);
 // A Material Icons glyph ("icon/<name>") tinted by a skin group.
 platform::Image* Icon(platform::GameObject* p_parent, const std::string& p_name, const std::string& p_glyph,
                       float p_size, E_SkinGroup p_group);
@@ -48,6 +52,11 @@ platform::Image* Icon(platform::GameObject* p_parent, const std::string& p_name,
 platform::Button* SkinButton(platform::GameObject* p_parent, const std::string& p_name,
                              const std::string& p_key, E_SkinGroup p_face, E_SkinGroup p_label,
                              float p_radius, float p_fontSize);
+// The same as the app's usual button: tints its face and fades its label by state, presses, clicks with a
+// sound and locks itself for half a second after a click.
+MultiTargetButton* MultiButton(platform::GameObject* p_parent, const std::string& p_name,
+                               const std::string& p_key, E_SkinGroup p_face, E_SkinGroup p_label,
+                               float p_radius, float p_fontSize);
 SkinModifier* SkinOf(platform::Component* p_graphic);
 // The colour of a skin group in the skin in force (for colours fixed at build time, such as shadows).
 platform::Color SkinColor(E_SkinGroup p_group);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/BoardEffectsBuilder.h"
 #include "board/BoardInfoMistakesManager.h"
 #include "board/BoardInfoScore.h"
 #include "board/BoardInfoSudokuStreak.h"
@@ -9,6 +10,7 @@
 #include "board/GameScreenController.h"
 #include "board/LevelAnimator.h"
 #include "board/LightningModeSwitch.h"
+#include "board/PostGameMessageController.h"
 #include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
 #include "board/SudokuBoardBottomManager.h"
@@ -453,26 +455,22 @@ SudokuBoardInfoManager* BuildInfoBar(GameObject* p_parent, GameObject* p_boardGr
     return info;
 }
 
-GameObject* BuildSolvedGroup(GameObject* p_board, GameScreenController* p_screen) {
-    GameObject* group = ui::CreateStretched(p_board, "Solved");
-    group->AddComponent<CanvasGroup>();
-    Image* dim = SkinImage(group, "Dim", G::underlay, 40);
-    dim->rectTransform().Stretch();
-    dim->SetRaycastTarget(true);
+// The message after a solved board, over the board's lower half.
+PostGameMessageController* BuildPostGameMessage(GameObject* p_board) {
+    GameObject* group = ui::CreateObject(p_board, "PostGameMessage");
+    ui::Place(group, {0.5f, 0.5f}, {0, -120}, {900, 200});
+    auto* message = group->AddComponent<PostGameMessageController>();
+    message->_groupObject = group;
+    message->_messageCanvasGroup = group->AddComponent<CanvasGroup>();
+    message->_messageCanvasGroup->SetBlocksRaycasts(false);
     Image* card = SkinImage(group, "Card", G::dialog_background_primary, 48);
-    ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 520});
+    card->rectTransform().Stretch();
     card->SetShadow(ShadowOf(G::board_border_primary_darker, 0.4f), {0, -12}, 48);
-    Image* medal = SkinCircle(card->gameObject(), "Medal", G::success);
-    ui::Place(medal->gameObject(), {0.5f, 1}, {0, -40}, {150, 150});
-    Icon(medal->gameObject(), "Icon", "emoji_events", 100, G::dialog_background_primary);
-    Text* title = KeyText(card->gameObject(), "Title", "board_solved", 64, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -250}, {800, 90});
-    Button* home = boardui::SkinButton(card->gameObject(), "Home", "main", G::primary,
-                                       G::dialog_background_primary, 50, 46);
-    ui::Place(home->gameObject(), {0.5f, 0}, {0, 50}, {520, 120});
-    home->onClick.AddListener([p_screen] { p_screen->SolvedHomeButton(); });
+    message->_messageText = SkinText(group, "Text", "", 50, G::text_primary, true);
+    message->_messageText->SetWrap(true);
+    ui::SetRect(message->_messageText->gameObject(), {0, 0}, {1, 1}, {40, 20}, {-40, -20});
     group->SetActive(false);
-    return group;
+    return message;
 }
 
 LightningModeSwitch* BuildLightningSwitch(GameObject* p_bar) {
@@ -592,10 +590,11 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->_boardPerimeter = BuildBorderLooks(board);
     screen->_commonBoardGroup = BuildBoardGrid(board, "Board9", {9, 9}, {3, 3}, screen->_commonSquares);
     screen->_simpleBoardGroup = BuildBoardGrid(board, "Board6", {6, 6}, {3, 2}, screen->_simpleSquares);
+    BuildBoardEffects(board, screen);
 
     screen->boardInfoManager = BuildInfoBar(area, boardGroup);
     screen->_infoBarRectTransform = &screen->boardInfoManager->rectTransform();
-    screen->_solvedGroup = BuildSolvedGroup(board, screen);
+    screen->_postGameMessage = BuildPostGameMessage(board);
     screen->boardBottomManager = BuildBottomBar(boardGroup, screen);
 
     GameObject* actions = ScaledGroup(area, "ActionButtons", -1335, 190);

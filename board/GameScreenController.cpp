@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "board/BoardMiniPopupsTriggerSO.h"
+#include "board/EncouragingMessageController.h"
 #include "board/LevelAnimator.h"
+#include "board/PostGameMessageController.h"
 #include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
 #include "board/SudokuBoardBottomManager.h"
@@ -61,39 +64,10 @@ void GameScreenController::SubscribeEngineEvents() {
     G::OnUsedHint.Subscribe(*this, [this](Position p) {
         if (SudokuSquareController* cell = SquareAt(p)) cell->UpdateSquareValues();
     });
-    G::OnShowMagicNotes.Subscribe(*this, [this](bool p_show) {
-        if (!ScreensManager::Instance || !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game))
-            return;
-        ForEachSquare([p_show](auto* c) { c->ShowMagicNote(p_show); });
-    });
     G::OnGamePause.Subscribe(*this, [this](bool p_pause) { PauseGameHandle(p_pause); });
-    G::OnBombUsed.Subscribe(*this, [this](Position p) {
-        if (SudokuSquareController* cell = SquareAt(p)) {
-            cell->InitBombSquareData(p);
-            cell->AnimateSquare(E_SquareAnim::BombSquare);
-        }
-    });
-    G::OnAutoCompleteSquare.Subscribe(*this, [this](Position p) {
-        if (SudokuSquareController* cell = SquareAt(p)) {
-            cell->UpdateSquareValues();
-            cell->AnimateSquare(E_SquareAnim::AutoComplete);
-        }
-    });
     G::OnBoardCompleted.Subscribe(*this, [this] { BoardCompletedHandle(); });
-    G::OnRowCompleted.Subscribe(*this, [this](Position p) { StartCascade(RowCells(p.y)); });
-    G::OnColumnCompleted.Subscribe(*this, [this](Position p) { StartCascade(ColumnCells(p.x)); });
-    G::OnBoxCompleted.Subscribe(*this, [this](Position p) { StartCascade(BoxCells(p)); });
-    G::OnNumberCompleted.Subscribe(
-        *this, [this](const std::vector<Position>& p_cells, Position) { StartCascade(p_cells); });
-    G::OnRadialCompletedNumber.Subscribe(*this,
-                                         [this](const std::vector<Position>& p_cells, Position p_selected) {
-                                             ResetCompletedNumber(p_cells, p_selected);
-                                         });
-    G::OnRadialComplete.Subscribe(*this, [this](const std::vector<std::vector<Position>>& p_rings) {
-        platform::Scheduler::Current().Start(this, C_RingCascade(p_rings));
-    });
-    G::OnAnimateBombMainSquareHandle.Subscribe(*this, [this](Position p) { AnimateBombMainSquareHandle(p); });
     G::OnWrongNoteMade.Subscribe(*this, [this](Position p, int32_t n) { OnNoteMade(p, n); });
+    SubscribeBoardEffects();
 }
 
 void GameScreenController::ComputeBaseScale() {
@@ -120,6 +94,7 @@ void GameScreenController::ShowScreen(bool p_Open) {
     if (!p_Open) {
         PlayExit();
         AdsManager::ShowBanner(false);
+        _miniPopupsTriggerSO->KillPopupTriggers();
         return;
     }
     SetCanBackButtonCloseScreen(false);
@@ -129,12 +104,14 @@ void GameScreenController::ShowScreen(bool p_Open) {
     _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
     ApplyGameplayScale();
     ChangeMode(E_UIGroupMode::Game);
-    if (_solvedGroup) _solvedGroup->SetActive(false);
     _boardPerimeter->InitPerimeter();
+    _encouragingMessage->InitGroup();
+    if (_postGameMessage) _postGameMessage->InitGroup();
     PlayEntrance();
     InitBoard();
     _startOfBoardHandle.Start(this, C_StartOfBoard(), platform::StartMode::Replace,
                               platform::OwnerBinding::UntilFreed);
+    _miniPopupsTriggerSO->InitPopupTriggers();
 }
 
 void GameScreenController::ActivateScreen(bool p_State) {
@@ -345,62 +322,6 @@ void GameScreenController::ResetBoardSquareStatus() {
     ForEachSquare([](SudokuSquareController* c) { c->ChangeSquareStatus(S::Reset); });
 }
 
-std::vector<GameScreenController::Position> GameScreenController::RowCells(int32_t p_y) const {
-    std::vector<Position> cells;
-    for (int32_t x = 0; x < _boardGridSize.x; ++x) cells.push_back({x, p_y});
-    return cells;
-}
-
-std::vector<GameScreenController::Position> GameScreenController::ColumnCells(int32_t p_x) const {
-    std::vector<Position> cells;
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) cells.push_back({p_x, y});
-    return cells;
-}
-
-std::vector<GameScreenController::Position> GameScreenController::BoxCells(Position p_cell) {
-    _initialBoxXPos = GetBoxInitialPosX(p_cell.x);
-    _initialBoxYPos = GetBoxInitialPosY(p_cell.y);
-    std::vector<Position> cells;
-    for (int32_t y = _initialBoxYPos; y < _initialBoxYPos + _boxGridSize.y; ++y)
-        for (int32_t x = _initialBoxXPos; x < _initialBoxXPos + _boxGridSize.x; ++x) cells.push_back({x, y});
-    return cells;
-}
-
-void GameScreenController::StartCascade(std::vector<Position> p_cells) {
-    platform::Scheduler::Current().Start(this, C_Cascade(std::move(p_cells)));
-}
-
-platform::Routine GameScreenController::C_Cascade(std::vector<Position> p_cells) {
-    for (Position p : p_cells) {
-        if (SudokuSquareController* cell = SquareAt(p)) cell->AnimateSquare(E_SquareAnim::Completed);
-        co_await Wait::Seconds(SQUARE_ANIM_THRESHOLD);
-    }
-}
-
-platform::Routine GameScreenController::C_RingCascade(std::vector<std::vector<Position>> p_rings) {
-    for (const std::vector<Position>& ring : p_rings) {
-        for (Position p : ring)
-            if (SudokuSquareController* cell = SquareAt(p)) cell->AnimateSquare(E_SquareAnim::Completed);
-        co_await Wait::Seconds(SQUARE_ANIM_THRESHOLD);
-    }
-    const SudokuGameSO* game = DataManager::GameData();
-    if (game->IsAnySquareSelected()) SelectedSquareHandle(game->SelectedSquarePos());
-}
-
-void GameScreenController::ResetCompletedNumber(const std::vector<Position>& p_cells, Position p_selected) {
-    const AB_LineBoxFillAnims variant = DataManager::ABTest()->LineBoxFillAnims();
-    if (variant != AB_LineBoxFillAnims::B_Cell_Fade && variant != AB_LineBoxFillAnims::E_Radial_Fade) return;
-    const bool all = DataManager::Settings()->HighlightIdenticalNumbers();
-    for (Position p : all ? p_cells : std::vector<Position>{p_selected})
-        if (SudokuSquareController* cell = SquareAt(p)) cell->ChangeSquareStatus(S::Reset);
-}
-
-void GameScreenController::AnimateBombMainSquareHandle(Position p_cell) {
-    for (int32_t radius : {1, 2})
-        for (Position p : SquareRing(p_cell, radius))
-            if (SudokuSquareController* cell = SquareAt(p)) cell->AnimateSquare(E_SquareAnim::BombWave);
-}
-
 std::vector<GameScreenController::Position> GameScreenController::SquareRing(Position p_center,
                                                                              int32_t p_radius) const {
     std::vector<Position> ring;
@@ -443,23 +364,6 @@ void GameScreenController::AndroidBackButtonHandle() {
     if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     Game()->SaveCurrentGame();
     Game()->FinishGameTimer();
-    ChangeMode(E_UIGroupMode::Dashboard);
-}
-
-void GameScreenController::BoardCompletedHandle() {
-    SetCanBackButtonCloseScreen(false);
-    if (!_solvedGroup) return;
-    platform::Scheduler::Current().CallDelayed(this, BASE_BOARD_FINISH_TIME * 0.4, [this] {
-        _solvedGroup->SetActive(true);
-        if (auto* group = _solvedGroup->GetComponent<platform::CanvasGroup>()) {
-            group->SetAlpha(0);
-            platform::tween::Fade(group, 1, 0.3).SetEase(Ease::OutQuad);
-        }
-    });
-}
-
-void GameScreenController::SolvedHomeButton() {
-    if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     ChangeMode(E_UIGroupMode::Dashboard);
 }
 

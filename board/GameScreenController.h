@@ -24,7 +24,10 @@ class VerticalLayoutGroup;
 
 namespace gridlark {
 
+class BoardMiniPopupsTriggerSO;
+class EncouragingMessageController;
 class LevelAnimator;
+class PostGameMessageController;
 class PreGameMessageController;
 class SudokuActionButtonsManager;
 class SudokuBoardBottomManager;
@@ -70,8 +73,9 @@ class GameScreenController final : public ScreenBase {
     SudokuBoardPerimeterManager* _boardPerimeter = nullptr;
     LevelAnimator* _levelAnimator = nullptr;
     PreGameMessageController* _preGameMessage = nullptr;
-    // Shown once the board is solved, until the end-of-game screens take over.
-    platform::GameObject* _solvedGroup = nullptr;
+    EncouragingMessageController* _encouragingMessage = nullptr;
+    BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
+    PostGameMessageController* _postGameMessage = nullptr;
     // The width the play area is drawn at before it is scaled to the screen.
     float _gameplayDesignWidth = 1220;
 
@@ -98,8 +102,8 @@ class GameScreenController final : public ScreenBase {
     int32_t GetBoxInitialPosX(int32_t p_value) const;
     int32_t GetBoxInitialPosY(int32_t p_value) const;
 
-    // The button of the solved board: back to the dashboard.
-    void SolvedHomeButton();
+    // The rings of completed cells around the cell, one after another, rings off the board included.
+    platform::Routine C_CompletedBoardAnimation(Position p_FullPos);
 
   private:
     void ComputeBaseScale();
@@ -114,26 +118,46 @@ class GameScreenController final : public ScreenBase {
     void InitBoard();
     platform::Routine C_StartOfBoard();
     platform::Routine C_EnableAlignerForFrames(int p_frames);
+    // ---- Cascades and booster effects on the board (GameScreenController.Cascades.cpp) ----
+    void SubscribeBoardEffects();
+    // A row or column plays outward from the entered cell: one routine to each end, the entered cell in both.
+    void RowCompletedHandle(Position p_RowPos);
+    void ColumnCompletedHandle(Position p_ColumnPos);
+    // A box plays row by row from its last row up, each row from its first column.
+    void BoxCompletedHandle(Position p_BoxPos);
+    void NumberCompletedHandle(const std::vector<Position>& p_NumberPositions, Position p_SelectedNumberPos);
+    // The status reset of a completed number on the fading variants: every cell of the number when
+    // identical numbers are highlighted, else the selected cell only.
+    void RadialCompletedNumberHandle(const std::vector<Position>& p_NumberPositions,
+                                     Position p_SelectedNumberPos);
+    void RadialCompletedHandle(const std::vector<std::vector<Position>>& p_RadialPositions);
+    void BombUsedHandle(Position p_bombSelectedSquare);
+    // The bomb's main square: the waves of the two square rings around it at once.
+    void AnimateBombMainSquareHandle(Position p_bombSelectedSquare);
+    void AutoCompleteUsedHandle(Position p_CompletedSquare);
+    void ShowMagicNotesHandle(bool p_Status);
+    void StartCascade(std::vector<Position> p_cells);
     platform::Routine C_Cascade(std::vector<Position> p_cells);
     // The rings of a radial completion one after the other, every cell of a ring at once; the selection
     // is shown again at the end.
     platform::Routine C_RingCascade(std::vector<std::vector<Position>> p_rings);
-    // The status reset of a completed number on the fading variants: every cell of the number when
-    // identical numbers are highlighted, else the selected cell only.
-    void ResetCompletedNumber(const std::vector<Position>& p_cells, Position p_selected);
-    // The bomb's main square: the waves of the two square rings around it at once.
-    void AnimateBombMainSquareHandle(Position p_cell);
+    platform::Routine C_BombRings(Position p_bomb);
+    platform::Routine C_MagicNotes(bool p_show);
+    // The board's cells from a cell to the board's edge, one step at a time, the cell itself first.
+    std::vector<Position> LineCells(Position p_from, Position p_step) const;
+    std::vector<Position> BoxCells(Position p_cell);
+    // A booster filled a cell: the pad and every cell redraw, and the filled cell starts from its bomb look.
+    void RedrawForFilledSquare(Position p_square);
     // The cells whose larger coordinate distance from the centre is the radius, edges top, bottom,
     // right and left (corners twice); cells off the board are left out.
     std::vector<Position> SquareRing(Position p_center, int32_t p_radius) const;
-    void StartCascade(std::vector<Position> p_cells);
-    std::vector<Position> RowCells(int32_t p_y) const;
-    std::vector<Position> ColumnCells(int32_t p_x) const;
-    std::vector<Position> BoxCells(Position p_cell);
     void PauseGameHandle(bool p_pause);
     void SoftCloseAutoSaveHandle();
     void AndroidBackButtonHandle();
     void BoardCompletedHandle();
+    // Input locked: the rings, the time bonus and the post-game message; then the screens close and the
+    // result screen opens after an interstitial. Not tied to the screen: it runs on while it closes.
+    platform::Routine C_EndOfGame();
 
     std::vector<std::vector<SudokuSquareController*>> _squaresGrid;  // [x][y]
     E_SudokuDifficulty _sudokuDifficulty = E_SudokuDifficulty::easy;

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/ComboCounterSO.h"
 #include "engine/LevelsDatabaseSO.h"
@@ -36,6 +38,37 @@ float BoundedSavedExperience(float p_points) {
         p_points > SudokuGameSO::kMaxWholeExperience ? SudokuGameSO::kMaxWholeExperience : 0;
     Log::Warningf("[SudokuGame] The saved experience {} is out of range: {} is used", p_points, bounded);
     return bounded;
+}
+
+// Bounds of a saved game's counters that leave the clock and the mistake count room to go on.
+constexpr int32_t kMaxSavedGameTime = 10 * 365 * 24 * 3600;  // ten years of play, in seconds
+constexpr int32_t kMaxSavedMistakes = 1'000'000;
+
+// What makes a saved game unplayable to its end, or nothing: a counter out of its bounds, or a square
+// number that is not one of the board's 1 to p_numbers (0 for an empty square).
+std::optional<std::string> SavedValuesDamage(const SavedGameState& p_saved, int32_t p_numbers) {
+    if (p_saved.gameTime < 0 || p_saved.gameTime > kMaxSavedGameTime)
+        return fmt::format("a game time of {} s", p_saved.gameTime);
+    if (p_saved.mistakesDone < 0 || p_saved.mistakesDone > kMaxSavedMistakes)
+        return fmt::format("{} mistakes", p_saved.mistakesDone);
+    const auto isNumber = [p_numbers](int32_t p_value) { return p_value >= 1 && p_value <= p_numbers; };
+    for (size_t i = 0; i < p_saved.savedLevelSquaresList.size(); ++i) {
+        const SudokuSquareData* square = p_saved.savedLevelSquaresList[i].get();
+        if (!square) continue;
+        if (!isNumber(square->correctNumber))
+            return fmt::format("the correct number {} in square {}", square->correctNumber, i);
+        if (square->inputNumber != 0 && !isNumber(square->inputNumber))
+            return fmt::format("the number {} in square {}", square->inputNumber, i);
+        for (const NoteData& note : square->noteNumbersList)
+            if (!isNumber(note.noteValue)) return fmt::format("a note {} in square {}", note.noteValue, i);
+    }
+    return std::nullopt;
+}
+
+bool HasPlayableValues(const SavedGameState& p_saved, int32_t p_numbers, std::string_view p_what) {
+    const std::optional<std::string> damage = SavedValuesDamage(p_saved, p_numbers);
+    if (damage) Log::Errorf("[SudokuGame] The {} holds {}: no board is built", p_what, *damage);
+    return !damage;
 }
 
 }  // namespace
@@ -124,7 +157,8 @@ void SudokuGameSO::ContinueSavedSudokuBoard() {
     _sudokuType = saved->sudokuType;
     SetGameDifficulty(saved->sudokuDifficulty);
     if (!IsLevelPlayable(&saved->baseLevelData, saved->sudokuDifficulty) ||
-        !HasSavedSquares(saved->savedLevelSquaresList, "saved game")) {
+        !HasSavedSquares(saved->savedLevelSquaresList, "saved game") ||
+        !HasPlayableValues(*saved, MaxNumbersAmount(), "saved game")) {
         ResetData();
         return;
     }
@@ -172,7 +206,8 @@ void SudokuGameSO::PlayDailyChallenge() {
     _sudokuType = E_SudokuType::daily_challenges;
     SetGameDifficulty(day->sudokuDifficulty);
     if (!IsLevelPlayable(&day->baseLevelData, day->sudokuDifficulty) ||
-        (resumed && !HasSavedSquares(day->savedLevelSquaresList, "daily challenge"))) {
+        (resumed && !HasSavedSquares(day->savedLevelSquaresList, "daily challenge")) ||
+        !HasPlayableValues(*day, MaxNumbersAmount(), "daily challenge")) {
         ResetData();
         return;
     }

@@ -25,6 +25,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
+#include "foundation/StoreFiles.h"
 #include "menus/TutorialSO.h"
 #include "platform/core/Engine.h"
 #include "services/LevelStatusAPI.h"
@@ -64,6 +65,9 @@ void SudokuGameSO::CheckGameStatus() {
 }
 
 void SudokuGameSO::RecordSolvedGame() {
+    // The dozen stores a win touches are written together: a stop in the middle never leaves the board
+    // continuable with its win already counted, nor the board completed with its win lost.
+    StoreFiles::Group savedTogether;
     FinishGameTimer();
     PlaySound(E_AudioClipType::sfx_board_completed);
 

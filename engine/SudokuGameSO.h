@@ -125,6 +125,9 @@ class SudokuGameSO final : public platform::DataAsset {
     ExperienceSystemSO* ExperienceSystem() const { return _experienceSystem; }
     // The running game's score.
     ScoreSystemSO* ScoreSystem() const { return _scoreSystem; }
+    ComboCounterSO* ComboCounter() const { return _comboCounterSO; }
+    // The queue of the board's rising labels, shared with the systems that fill it.
+    BoardMiniPopupsTriggerSO* MiniPopupsTrigger() const { return _miniPopupsTriggerSO; }
     const std::string& PlayersCompletedPercentage() const { return _playersCompletedPercentage; }
     const std::string& StartMessageValue() const { return _playersCompletedPercentage; }
     // The largest float below 2^31: up to it the whole part of the experience fits 32 bits.

@@ -21,6 +21,12 @@ void DailyChallengeSO::SetSelectedDay(DateTime p_DateData) {
     _currentDayStatus = StatusOf(dailyChallengesList.FindRecord(p_DateData));
 }
 
+bool DailyChallengeSO::IsDayCompleted(DateTime p_DateData, E_DailyChallengeStatus& o_status) const {
+    const DailyChallengeData* day = dailyChallengesList.FindRecord(p_DateData);
+    o_status = StatusOf(day);
+    return day && day->isBoardCompleted;
+}
+
 DailyChallengeData& DailyChallengeSO::GetSelectedChallengeData() {
     if (DailyChallengeData* day = ExpectDay(_selectedDate, "an empty record is handed out")) return *day;
     _missingDay = DailyChallengeData();

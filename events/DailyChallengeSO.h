@@ -35,6 +35,8 @@ class DailyChallengeSO final : public platform::DataAsset, public IDataContainer
     // The selected date's record. A date without one (callers never ask for it) gets an empty record
     // of that date outside the calendar, with a log line.
     DailyChallengeData& GetSelectedChallengeData();
+    // The date's record was solved once; o_status as the record reads (NotCreated without one).
+    bool IsDayCompleted(platform::DateTime p_DateData, E_DailyChallengeStatus& o_status) const;
     // Every day of the date's month has a completed record.
     bool IsMonthCompleted(platform::DateTime p_DateData) const;
 

@@ -14,6 +14,13 @@ platform::DateTime DailyRewardSO::LastDailyRewardReceivedDate() const {
                                             "DailyRewardSO._lastDailyRewardReceivedDate");
 }
 
+bool DailyRewardSO::IsDailyRewardReady() const {
+    const platform::DateTime last = LastDailyRewardReceivedDate();
+    const platform::DateTime now = platform::Time::Now();
+    const auto hours = static_cast<int64_t>((now - last).TotalHours());
+    return hours >= 12 && last != now;
+}
+
 void DailyRewardSO::SetLastDailyRewardReceivedDate() {
     _lastDailyRewardReceivedDate = DateTimeUtils::DateToString(platform::Time::Now());
     SaveData();

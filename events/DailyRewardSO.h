@@ -21,6 +21,8 @@ class DailyRewardSO final : public platform::DataAsset, public IDataContainer {
     platform::DateTime LastDailyRewardReceivedDate() const;
     // The local time now becomes the last gift time; saves.
     void SetLastDailyRewardReceivedDate();
+    // Twelve whole hours have passed since the last gift (a gift time in the future waits for them too).
+    bool IsDailyRewardReady() const;
 
   protected:
     void OnEnable() override { ResetData(); }

@@ -19,6 +19,7 @@ struct Loaded {
     E_GameEnvironment environment = E_GameEnvironment::Production;
     BackendSettings backend;
     std::string translationHost;
+    std::string probeUrl;
 };
 
 std::optional<E_GameEnvironment> EnvironmentNamed(std::string_view p_name) {
@@ -77,6 +78,7 @@ Loaded Load() {
     }
     ApplyEnvironmentVariable(loaded);
     ReadKey(*json, "translationHost", loaded.translationHost);
+    ReadKey(*json, "probeUrl", loaded.probeUrl);
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -95,6 +97,7 @@ Loaded& Current() {
 E_GameEnvironment AppSettings::Environment() { return Current().environment; }
 const BackendSettings& AppSettings::Backend() { return Current().backend; }
 const std::string& AppSettings::TranslationHost() { return Current().translationHost; }
+const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
 void AppSettings::SetEnvironment(E_GameEnvironment p_environment) { Current().environment = p_environment; }
 void AppSettings::SetBackend(BackendSettings p_backend) { Current().backend = std::move(p_backend); }
 void AppSettings::Reload() { Cache().reset(); }

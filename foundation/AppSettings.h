@@ -26,6 +26,8 @@ class AppSettings {
     static const BackendSettings& Backend();
     // The base address of the translation server that refreshes the language files.
     static const std::string& TranslationHost();
+    // The secure address the connectivity probe fetches.
+    static const std::string& ProbeUrl();
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);

@@ -5,9 +5,9 @@
 
 #include "foundation/EncryptionUtility.h"
 #include "foundation/IDataContainer.h"
+#include "foundation/StoreFiles.h"
 #include "foundation/StoreTable.h"
 #include "platform/core/Log.h"
-#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "services/RequestAutoId.h"
@@ -41,6 +41,7 @@ void DataManager::OnDestroy() {
 void DataManager::Start() {
     EncryptType =
         _gameEnvironment == E_GameEnvironment::Production ? E_EncryptType::Encrypt : E_EncryptType::NoEncrypt;
+    StoreFiles::Recover(GetFilePath("").parent_path());  // the folder of the store files
     _stores->Load();
 }
 
@@ -69,7 +70,8 @@ std::filesystem::path DataManager::GetFilePath(std::string_view p_fileName) {
     const std::filesystem::path folder = platform::Paths::PersistentDataFolder() / "Data";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) Log::Errorf("[DataManager] Cannot create {}: {}", folder.string(), ec.message());
+    if (ec)
+        Log::WarningOnce(fmt::format("[DataManager] Cannot create {}: {}", folder.string(), ec.message()));
     return folder / (std::string(p_fileName) + ".zqgl");
 }
 
@@ -92,9 +94,9 @@ void DataManager::SaveJsonTextToFile(const IDataContainer& p_store, std::string_
         // Kept between saves: a long store's text is not written into fresh memory each time.
         thread_local std::string encrypted;
         EncryptionUtility::EncryptStringInto(p_json, encrypted);
-        platform::AtomicFile::Write(path, encrypted);
+        StoreFiles::Write(path, encrypted);
     } else {
-        platform::AtomicFile::Write(path, p_json);
+        StoreFiles::Write(path, p_json);
     }
 }
 
@@ -102,9 +104,8 @@ bool DataManager::LoadFromFile(IDataContainer& p_store) { return LoadFromFile(p_
 
 bool DataManager::LoadFromFile(IDataContainer& p_store, std::string_view p_fileName) {
     const std::filesystem::path path = StoreFilePath(p_fileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    std::optional<std::string> text = platform::AtomicFile::Read(path);
+    if (!StoreFiles::Exists(path)) return false;
+    std::optional<std::string> text = StoreFiles::Read(path);
     if (!text) {
         Log::Errorf("[DataManager] {} exists but cannot be read; the store keeps its values",
                     path.filename().string());
@@ -134,14 +135,10 @@ bool DataManager::LoadFromFile(IDataContainer& p_store, std::string_view p_fileN
 
 void DataManager::DeleteFile(const IDataContainer& p_store, bool) { DeleteFile(p_store.FileName()); }
 
-void DataManager::DeleteFile(std::string_view p_fileName) {
-    std::error_code ec;
-    std::filesystem::remove(StoreFilePath(p_fileName), ec);
-    if (ec) Log::Errorf("[DataManager] Cannot delete {}: {}", p_fileName, ec.message());
-}
+void DataManager::DeleteFile(std::string_view p_fileName) { StoreFiles::Remove(StoreFilePath(p_fileName)); }
 
 std::string DataManager::GetTextFromLoad(const IDataContainer& p_store) {
-    return platform::AtomicFile::Read(StoreFilePath(p_store.FileName())).value_or("");
+    return StoreFiles::Read(StoreFilePath(p_store.FileName())).value_or("");
 }
 
 }  // namespace gridlark

@@ -5,6 +5,7 @@
 #include "platform/core/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiTweens.h"
 
 namespace gridlark {
@@ -15,6 +16,7 @@ void FadeUpTextManager::ShowFadeUpText(const std::string& p_message) {
     if (!_textGroup || !_textLabel || !_textRectTransform || !_textCanvasGroup) return;
     _textGroup->SetActive(true);
     _textLabel->SetText(p_message);
+    if (_textSizeFitter) _textSizeFitter->ResizeTextContainer();
     _textCanvasGroup->SetAlpha(0);
     _textRectTransform->SetAnchoredPosition({0, 0});
     Tweens::Current().Kill(_tweenId);

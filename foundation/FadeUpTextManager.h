@@ -11,6 +11,7 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 class Text;
+class TextContainerSizeFitter;
 }  // namespace platform
 
 class FadeUpTextManager final : public platform::Component {
@@ -20,6 +21,7 @@ class FadeUpTextManager final : public platform::Component {
     platform::Text* _textLabel = nullptr;
     platform::RectTransform* _textRectTransform = nullptr;
     platform::CanvasGroup* _textCanvasGroup = nullptr;
+    platform::TextContainerSizeFitter* _textSizeFitter = nullptr;
     static constexpr const char* _tweenId = "FloatingText";
 
     void ShowFadeUpText(const std::string& p_message);

@@ -158,7 +158,7 @@ platform::Routine LocalizationManager::C_ReadTable(E_GameLanguage p_language,
         // Shared with the request, which may answer after this routine was stopped.
         auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
         Get(packaged.string(), [reply](const platform::HttpResponse& p_reply) { *reply = p_reply; });
-        co_await platform::Wait::Until([reply] { return reply->has_value(); });
+        co_await platform::Wait::Until([&reply] { return reply->has_value(); });
         if ((*reply)->Succeeded()) text = (*reply)->body;
     } else if (std::filesystem::exists(packaged, ec)) {
         text = platform::AtomicFile::Read(packaged);

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiFactory.h"
 
 namespace gridlark {
@@ -82,8 +83,15 @@ FadeUpTextManager* BuildFadeUpText(GameObject* p_parent) {
     ui::Place(pill->gameObject(), {0.5f, 0.15f}, {0, 0}, {760, 96});
     Text* label = ui::CreateText(pill->gameObject(), "Label", "", 40, Color::White());
     label->rectTransform().Stretch();
+    label->SetWrap(false);
     label->SetRaycastTarget(false);
     label->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::dialog_message_text;
+    auto* fitter = pill->gameObject()->AddComponent<TextContainerSizeFitter>();
+    fitter->_textContainerRectTransform = &pill->rectTransform();
+    fitter->_textLabel = label;
+    fitter->_margins = {48, 0, 48, 0};
+    fitter->_fitVertically = false;
+    manager->_textSizeFitter = fitter;
     manager->_textGroup = pill->gameObject();
     manager->_textLabel = label;
     manager->_textRectTransform = &pill->rectTransform();

@@ -7,9 +7,10 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
 #include "menus/ExitGamePopupController.h"
+#include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
-#include "menus/MainUITopGroupManager.h"
+#include "menus/TutorialScreenController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
@@ -24,18 +25,6 @@ namespace {
 
 using namespace platform;
 using G = E_SkinGroup;
-
-Button* IconButton(GameObject* p_parent, const char* p_name, const char* p_glyph, Vector2 p_anchor,
-                   Vector2 p_position) {
-    Image* face = boardui::SkinCircle(p_parent, p_name, G::dialog_background_primary);
-    face->SetRaycastTarget(true);
-    face->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f), {0, -5}, 20);
-    ui::Place(face->gameObject(), p_anchor, p_position, {110, 110});
-    boardui::Icon(face->gameObject(), "Icon", p_glyph, 64, G::text_primary);
-    auto* button = face->gameObject()->AddComponent<Button>();
-    button->SetTargetGraphic(face);
-    return button;
-}
 
 MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     GameObject* content = ui::CreateStretched(p_parent, "DashboardCenter");
@@ -97,53 +86,21 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     return center;
 }
 
-MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
-    GameObject* bar = ui::CreateObject(p_parent, "TopBar");
-    ui::Place(bar, {0.5f, 1}, {0, 0}, {1080, 170});
-    // Above the game screen, below every screen opened over it.
-    auto* canvas = bar->AddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(ScreensManager::kScreenSortingBase + 1);
-    bar->AddComponent<GraphicRaycaster>();
-    auto* top = bar->AddComponent<MainUITopGroupManager>();
-    top->_TopGroupObject = bar;
-    Button* back = IconButton(bar, "Back", "arrow_back", {0, 0.5f}, {95, -5});
-    top->_backButtonObject = back->gameObject();
-    back->onClick.AddListener([top] { top->BackToDashboardButton(); });
-    Text* logo = boardui::SkinText(bar, "Logo", "Gridlark", 60, G::text_primary, true);
-    ui::Place(logo->gameObject(), {0.5f, 0.5f}, {0, -5}, {600, 100});
-    top->_logoGroup = logo->gameObject();
-    Button* pause = IconButton(bar, "Pause", "pause", {1, 0.5f}, {-95, -5});
-    top->_pauseButtonObject = pause->gameObject();
-    pause->onClick.AddListener([top] { top->PauseButton(); });
-
-    Image* coins = boardui::SkinImage(bar, "Coins", G::dialog_background_primary, 40);
-    ui::Place(coins->gameObject(), {1, 0.5f}, {-190, -5}, {300, 84});
-    coins->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);
-    Image* coin = boardui::Icon(coins->gameObject(), "Coin", "monetization_on", 58, G::text_shop_offer);
-    ui::Place(coin->gameObject(), {0, 0.5f}, {50, 0}, {58, 58});
-    top->_coinsValueLabel = boardui::SkinText(coins->gameObject(), "Value", "0", 40, G::text_primary, true);
-    ui::SetRect(top->_coinsValueLabel->gameObject(), {0, 0}, {1, 1}, {90, 0}, {-20, 0});
-    top->_coinsGroup = coins->gameObject();
-    return top;
-}
-
 }  // namespace
 
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterExitGamePopup();
+    RegisterTutorialScreen();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
     GameObject* root = BuildMasterCanvas()->gameObject();
     boardui::SkinImage(root, "Background", G::background_primary)->rectTransform().Stretch();
     MainUICenterGroupManager* center = BuildCenter(root);
     BuildScreenLayer(root);
-    MainUITopGroupManager* top = BuildTopBar(root);
-    MainUIGroupsManager* groups = p_groups;
-    groups->_topGroupManager = top;
-    groups->_centerGroupManager = center;
-    top->ChangeGroupMode(E_UIGroupMode::Dashboard);
+    p_groups->_topGroupManager = BuildTopBar(root);
+    p_groups->_bottomGroupManager = BuildBottomMenu(root);
+    p_groups->_centerGroupManager = center;
 }
 
 }  // namespace gridlark

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the dashboard scene's interface in code: the main canvas with the dashboard centre, the top
-// bar, and the screen layer with the stack, whose catalog holds the board's screens (new-game menu,
-// game screen, pause).
+// bar, the bottom menu, and the screen layer with the stack, whose catalog holds the board's screens
+// (new-game menu, game screen, pause), the exit pop-up and the tutorial overlay.
 namespace gridlark {
 
 class MainUIGroupsManager;

@@ -1,18 +1,36 @@
 #include "menus/MainUIGroupsManager.h"
 
+#include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/MainUIBottomGroupManager.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUITopGroupManager.h"
+#include "menus/TutorialSO.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scheduler.h"
 
 namespace gridlark {
 
 void MainUIGroupsManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
     _mode = p_groupMode;
-    if (p_groupMode == E_UIGroupMode::Dashboard) _selectedMenuItem = E_MainMenu::Main;
+    const bool dashboard = p_groupMode == E_UIGroupMode::Dashboard;
     if (_topGroupManager) _topGroupManager->ChangeGroupMode(p_groupMode);
-    ActivateDashboard(p_groupMode == E_UIGroupMode::Dashboard);
-    if (p_groupMode == E_UIGroupMode::Dashboard && _centerGroupManager)
-        _centerGroupManager->UpdateDashboardData();
+    if (_bottomGroupManager) _bottomGroupManager->ActivateGroup(p_groupMode != E_UIGroupMode::Game);
+    ActivateDashboard(dashboard);
+    if (dashboard) {
+        if (_centerGroupManager) _centerGroupManager->UpdateDashboardData();
+        if (_bottomGroupManager) {
+            _bottomGroupManager->UpdateMenuMarkers();
+            _bottomGroupManager->SelectMenuItem(E_MainMenu::Main);
+        }
+        // The daily challenge introduction, once chosen, stays until it is completed.
+        if (DataManager::Instance &&
+            DataManager::Tutorial()->tutorialStepToShow != E_TutorialStep::dailyChallenge) {
+            platform::Scheduler::Current().CallDelayed(
+                this, platform::Time::deltaTime(), [] { DataManager::Tutorial()->CheckTutorialAvailable(); });
+        }
+    }
+    if (_bottomGroupManager) _bottomGroupManager->UpdateButtonsVisibility();
     OnGroupModeChanged.Raise(p_groupMode);
 }
 
@@ -23,22 +41,25 @@ void MainUIGroupsManager::ActivateDashboard(bool p_state) {
 void MainUIGroupsManager::UpdateMenuItemFromClosingScreens() {
     const ScreensManager* screens = ScreensManager::Instance;
     const ScreenBase* current = screens ? screens->CurrentScreen() : nullptr;
-    if (!current) return;
+    if (!current || !_bottomGroupManager) return;
     switch (current->cachedScreenName) {
-        case E_ScreenName::ClubJoinCreate:
-        case E_ScreenName::ClubInfo:
         case E_ScreenName::ClubOverview:
-        case E_ScreenName::ClubProfile:
+        case E_ScreenName::ClubOverviewChat:
+        case E_ScreenName::ClubJoinCreate:
         case E_ScreenName::ClubEdit:
-            _selectedMenuItem = E_MainMenu::Club;
+        case E_ScreenName::ClubOverviewMyClub:
+        case E_ScreenName::ClubProfile:
+            _bottomGroupManager->SelectMenuItem(E_MainMenu::Club);
             break;
         case E_ScreenName::Profile:
         case E_ScreenName::OtherPlayerProfile:
-            _selectedMenuItem = E_MainMenu::Statistics;
+            _bottomGroupManager->SelectMenuItem(E_MainMenu::Statistics);
             break;
         case E_ScreenName::Leaderboards:
+            _bottomGroupManager->SelectMenuItem(E_MainMenu::Ranking);
+            break;
         case E_ScreenName::DailyChallenge:
-            _selectedMenuItem = E_MainMenu::Ranking;
+            _bottomGroupManager->SelectMenuItem(E_MainMenu::DailyChallenge);
             break;
         default:
             break;

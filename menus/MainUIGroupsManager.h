@@ -1,7 +1,7 @@
 #pragma once
-// The main UI around the screens (top bar, bottom menu, dashboard centre, event sidebars) and its
-// three group modes. The mode switch and the bottom-menu selection exist so far; the views come with
-// the main menu.
+// The main UI around the screens (top bar, dashboard centre, bottom menu) and its three group modes:
+// Dashboard shows all of it, Game only the top bar with its game buttons, Other only the bottom menu.
+// The screen stack sets the mode whenever a screen opens or closes.
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -21,26 +21,28 @@ enum class E_MainMenu : int32_t {
 
 class MainUITopGroupManager;
 class MainUICenterGroupManager;
+class MainUIBottomGroupManager;
 
 class MainUIGroupsManager final : public platform::Component {
   public:
     static inline MainUIGroupsManager* Instance = nullptr;
+    static MainUITopGroupManager* TopGroup() { return Instance ? Instance->_topGroupManager : nullptr; }
 
     // Set with the scene; a scene without the main UI leaves them empty.
     MainUITopGroupManager* _topGroupManager = nullptr;
     MainUICenterGroupManager* _centerGroupManager = nullptr;
-    // Shows or hides the dashboard centre only.
-    void ActivateDashboard(bool p_state);
+    MainUIBottomGroupManager* _bottomGroupManager = nullptr;
     // The new mode, for the views of the main UI.
     static inline platform::Event<E_UIGroupMode> OnGroupModeChanged;
 
     void ChangeGroupMode(E_UIGroupMode p_groupMode);
     E_UIGroupMode GroupMode() const { return _mode; }
+    // Shows or hides the dashboard centre only.
+    void ActivateDashboard(bool p_state);
     // After a screen closed: the bottom-menu item of the screen now current (club screens: Club; own and
-    // other profiles: Statistics; leaderboards and the daily challenge: Ranking); others keep it.
+    // other profiles: Statistics; leaderboards: Ranking; the daily challenge: DailyChallenge); others
+    // keep it.
     void UpdateMenuItemFromClosingScreens();
-    E_MainMenu SelectedMenuItem() const { return _selectedMenuItem; }
-    void SelectMenuItem(E_MainMenu p_item) { _selectedMenuItem = p_item; }
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {
@@ -49,7 +51,6 @@ class MainUIGroupsManager final : public platform::Component {
 
   private:
     E_UIGroupMode _mode = E_UIGroupMode::Dashboard;
-    E_MainMenu _selectedMenuItem = E_MainMenu::Main;
 };
 
 }  // namespace gridlark

@@ -1,43 +1,201 @@
 #include "menus/MainUITopGroupManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/SudokuGameSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "foundation/Notation.h"
+#include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
+#include "foundation/UIElementHighlighter.h"
+#include "menus/TutorialSO.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/RectTransform.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/AccountConnectAPI.h"
+#include "services/UserDataSO.h"
+#include "services/UserProfileSO.h"
+#include "social/GameLocalDatabase.h"
 
 namespace gridlark {
+namespace {
+
+using platform::Wait;
+
+int32_t Step() { return DataManager::Tutorial()->currentTutorialStep; }
+
+// A button opens its screen only once the screen is part of the game; until then it stays hidden.
+bool HasScreen(E_ScreenName p_screen) {
+    if (ScreenCatalog::Find(p_screen)) return true;
+    platform::Log::WarningOnce(
+        fmt::format("[MainUI] The top bar's {} button stays hidden: the game has no such screen yet",
+                    ScreenNameText(p_screen)));
+    return false;
+}
+
+void Open(E_ScreenName p_screen) {
+    if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(p_screen);
+}
+
+}  // namespace
 
 void MainUITopGroupManager::Awake() {
-    UserInventorySO::OnCoinsModified.Subscribe(
-        *this, [this](int32_t p_coins) { _coinsValueLabel->SetText(Notation::SpacedNumber(p_coins)); });
+    UserInventorySO::OnCoinsModified.Subscribe(*this,
+                                               [this](int32_t p_coins) { UpdateCoinsHandle(p_coins); });
+    UserProfileSO::OnChangeAvatarData.Subscribe(*this, [this](int32_t p_avatar, int32_t p_background) {
+        UpdateAvatarHandle(p_avatar, p_background);
+    });
+    TutorialSO::OnTutorialProgression.Subscribe(*this, [this] {
+        UpdateShopButtonVisibility();
+        UpdateFeatureButtonsVisibility();
+        UpdateProfileButtonVisibility();
+    });
+    AccountConnectAPI::OnGoogleSignIn.Subscribe(
+        *this, [this](E_ConnectStatus p_status) { AccountConnectHandle(p_status); });
+    AccountConnectAPI::OnAppleSignIn.Subscribe(
+        *this, [this](E_ConnectStatus p_status) { AccountConnectHandle(p_status); });
+}
+
+void MainUITopGroupManager::Start() {
+    _lastGroupMode = E_UIGroupMode::Dashboard;
+    ChangeGroupMode(E_UIGroupMode::Dashboard);
+    const UserProfileSO* profile = DataManager::UserProfile();
+    UpdateAvatarHandle(profile->avatarId, profile->avatarBackgroundId);
+    UpdateFeatureButtonsVisibility();
+    UpdateShopButtonVisibility();
+    UpdateProfileButtonVisibility();
+    UpdateSignInProviderIcon();
 }
 
 void MainUITopGroupManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
-    const bool game = p_groupMode == E_UIGroupMode::Game;
+    _lastGroupMode = p_groupMode;
+    const bool dashboard = p_groupMode == E_UIGroupMode::Dashboard;
     _TopGroupObject->SetActive(p_groupMode != E_UIGroupMode::Other);
-    _backButtonObject->SetActive(game);
-    _logoGroup->SetActive(game);
-    _pauseButtonObject->SetActive(game);
-    _coinsGroup->SetActive(!game);
+    _backButtonObject->SetActive(!dashboard);
+    _logoGroup->SetActive(!dashboard);
+    _pauseButtonObject->SetActive(p_groupMode == E_UIGroupMode::Game);
+    _coinsGroup->SetActive(p_groupMode != E_UIGroupMode::Other);
+    if (dashboard) {
+        UpdateFeatureButtonsVisibility();
+        ResizeCoins();
+        _shopButtonTimedCoroutineHandle.Kill();
+        if (shopButtonHighlighter) shopButtonHighlighter->ResetHighlight();
+    } else {
+        _featuresGroup->SetActive(false);
+    }
+    const bool settings = HasScreen(E_ScreenName::Settings);
+    _settingsButtonObject->SetActive(settings);
+    // The balance keeps to the right edge, or beside the settings or the pause button.
+    platform::RectTransform& coins = _coinsGroup->rectTransform();
+    const bool beside = settings || p_groupMode == E_UIGroupMode::Game;
+    coins.SetAnchoredPosition({beside ? -165.0f : -40.0f, coins.anchoredPosition().y});
+    UpdateProfileButtonVisibility();
+    UpdateShopButtonVisibility();
+}
+
+void MainUITopGroupManager::UpdateShopButtonVisibility() {
+    const bool shown = Step() > 0 && HasScreen(E_ScreenName::Shop);
+    _shopButtonObject->SetActive(shown);
+    if (shown) UpdateCoinsValue();
+}
+
+void MainUITopGroupManager::UpdateFeatureButtonsVisibility() {
+    if (_lastGroupMode == E_UIGroupMode::Dashboard && Step() >= 3) {
+        SetRandomFeatureButton();
+    } else {
+        _featuresGroup->SetActive(false);
+    }
+}
+
+void MainUITopGroupManager::UpdateProfileButtonVisibility() {
+    _profileButtonObject->SetActive(Step() >= 4 && _lastGroupMode == E_UIGroupMode::Dashboard &&
+                                    HasScreen(E_ScreenName::Profile));
+    _profileGroupObject->SetActive(_lastGroupMode != E_UIGroupMode::Dashboard || Step() > 3);
+}
+
+void MainUITopGroupManager::SetRandomFeatureButton() {
+    _featuresGroup->SetActive(true);
+    const UserDataSO* user = DataManager::UserData();
+    const platform::PlatformKind kind = platform::Device::Platform();
+    const bool signInOffered = (kind == platform::PlatformKind::Android && !user->hasBeenConnectedToGoogle) ||
+                               (kind == platform::PlatformKind::IOS && !user->hasBeenConnectedToApple);
+    const int candidates = signInOffered ? 3 : 2;
+    _cachedInt = platform::Random::Range(0, candidates);
+    _inviteFeatureOject->SetActive(_cachedInt == 0 && HasScreen(E_ScreenName::FeatureInvite));
+    _moreGamesFeatureObjects->SetActive(_cachedInt == 1 && HasScreen(E_ScreenName::FeatureMoreGames));
+    _signInFeatureObject->SetActive(_cachedInt == 2 && HasScreen(E_ScreenName::FeatureFacebookLogin));
+}
+
+void MainUITopGroupManager::UpdateSignInProviderIcon() {
+    const bool ios = platform::Device::Platform() == platform::PlatformKind::IOS;
+    _signInProviderLogo->SetSprite(ios ? _appleLogo : _googleLogo);
+}
+
+void MainUITopGroupManager::AccountConnectHandle(E_ConnectStatus p_Status) {
+    if (p_Status == E_ConnectStatus::connected) SetRandomFeatureButton();
 }
 
 void MainUITopGroupManager::UpdateCoinsValue() {
-    _coinsValueLabel->SetText(Notation::SpacedNumber(DataManager::UserInventory()->Coins()));
+    _cachedCoinsValue = DataManager::UserInventory()->Coins();
+    _coinsValueLabel->SetText(Notation::SpacedNumber(_cachedCoinsValue));
+    ResizeCoins();
+}
+
+void MainUITopGroupManager::UpdateCoinsHandle(int32_t p_coins) {
+    Notation::RollNumbers(p_coins, _cachedCoinsValue, _coinsValueLabel, [this] { ResizeCoins(); });
+}
+
+void MainUITopGroupManager::ResizeCoins() {
+    constexpr float kIconAndMargins = 130, kMinimumWidth = 240;
+    platform::RectTransform& coins = _coinsGroup->rectTransform();
+    const float width = std::max(kMinimumWidth, _coinsValueLabel->PreferredSize().x + kIconAndMargins);
+    coins.SetSizeDelta({width, coins.sizeDelta().y});
+}
+
+void MainUITopGroupManager::UpdateAvatarHandle(int32_t p_AvatarIndex, int32_t p_BackgroundIndex) {
+    const GameLocalDatabase* art = DataManager::GameLocalDatabase();
+    _profileAvatarImage->SetSprite(art->GetAvatarSprite(p_AvatarIndex));
+    _profileAvatarBackground->SetColor(art->GetBackgroundColor(p_BackgroundIndex));
+}
+
+void MainUITopGroupManager::ShowShopButtonTimed(float p_seconds) {
+    _shopButtonTimedCoroutineHandle.Start(this, C_ShowShopButtonTimed(p_seconds),
+                                          platform::StartMode::Replace);
+}
+
+platform::Routine MainUITopGroupManager::C_ShowShopButtonTimed(float p_seconds) {
+    shopButtonHighlighter->HighlightElement("UI", UIElementHighlighter::kHighlightOrder);
+    co_await Wait::Seconds(p_seconds);
+    shopButtonHighlighter->ResetHighlight();
 }
 
 void MainUITopGroupManager::BackToDashboardButton() {
-    ScreensManager::Instance->CloseAllScreens();
+    if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     SudokuGameSO* game = DataManager::GameData();
     game->SaveCurrentGame();
     game->FinishGameTimer();
-    MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Dashboard);
+    if (MainUIGroupsManager::Instance)
+        MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Dashboard);
 }
 
-void MainUITopGroupManager::PauseButton() {
-    ScreensManager::Instance->ShowScreen(E_ScreenName::BackPauseGame);
+void MainUITopGroupManager::PauseButton() { Open(E_ScreenName::BackPauseGame); }
+void MainUITopGroupManager::PlayerProfileButton() { Open(E_ScreenName::Profile); }
+void MainUITopGroupManager::SettingsButton() { Open(E_ScreenName::Settings); }
+void MainUITopGroupManager::InviteButton() { Open(E_ScreenName::FeatureInvite); }
+void MainUITopGroupManager::MoreGamesButton() { Open(E_ScreenName::FeatureMoreGames); }
+void MainUITopGroupManager::FacebookLoginButton() { Open(E_ScreenName::FeatureFacebookLogin); }
+
+void MainUITopGroupManager::ShopButton() {
+    TutorialSO* tutorial = DataManager::Tutorial();
+    if (tutorial->tutorialStepToShow == E_TutorialStep::RemoveAds) tutorial->RemoveAdsIntroduced();
+    Open(E_ScreenName::Shop);
 }
 
 }  // namespace gridlark

@@ -37,6 +37,52 @@ using platform::Json;
 using platform::Log;
 
 constexpr double kLongestUnknownErrorWait = 60.0;
+// Replies nest a few levels; anything deeper is no reply of ours, and walking it could exhaust the stack.
+constexpr int kDeepestReply = 64;
+
+// Counts the nesting while the text is read and gives up at the first level past the limit.
+struct DepthCheck {
+    int depth = 0;
+    bool tooDeep = false;
+
+    bool Enter() {
+        tooDeep = ++depth > kDeepestReply;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+    bool string(Json::string_t&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return Enter(); }
+    bool key(Json::string_t&) { return true; }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
+// The reply's JSON object, or nothing (with a log line) for a text that is not one or nests too deep.
+std::optional<Json> ParseReply(const std::string& p_message) {
+    DepthCheck check;
+    if (!Json::sax_parse(p_message, &check) && check.tooDeep) {
+        Log::Warningf("[API Manager] Dropped a message nested deeper than {} levels ({} bytes)",
+                      kDeepestReply, p_message.size());
+        return std::nullopt;
+    }
+    std::optional<Json> parsed = platform::ParseJson(p_message);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning("[API Manager] Dropped a message that is not a JSON object");
+        return std::nullopt;
+    }
+    return parsed;
+}
 
 // "request_id" as a text of digits or a number; anything else, or none, is 0.
 int32_t RequestIdOf(const Json& p_reply) {
@@ -59,7 +105,12 @@ std::string_view TextOf(const Json& p_reply, const char* p_key) {
                                                   : std::string_view();
 }
 
-bool CanWriteNow() { return WebSocketsManager::IsConnected() && DataManager::UserData()->IsUserAuthed; }
+// While a reconnect has not written the queue yet, a new request waits for that replay: written now it
+// could overtake older requests, or reach a new connection before its user_auth.
+bool CanWriteNow(const UserAuthRegisterAPI* p_auth) {
+    return WebSocketsManager::IsConnected() && DataManager::UserData()->IsUserAuthed &&
+           !(p_auth && p_auth->AwaitsReplay());
+}
 
 }  // namespace
 
@@ -91,20 +142,23 @@ ApiManager::ReplyEvent* ApiManager::RepliesOf(E_WssEndPoint p_WssEndPoint) {
 
 void ApiManager::SendRequest(const WssRequest& p_WssRequest) {
     DataManager::OfflineRequestsQueue()->QueueRequest(p_WssRequest);
-    if (CanWriteNow()) {
+    // Without the hub (a headless tool, a test) the request waits in the queue.
+    UserAuthRegisterAPI* auth = Instance ? UserAuthRegister() : nullptr;
+    if (CanWriteNow(auth)) {
         WebSocketsManager::SendRequest(p_WssRequest.requestMessage);
-    } else if (Instance) {  // without the hub (a headless tool, a test) the request waits in the queue
-        UserAuthRegister()->TryReconnectToServer();
+    } else if (auth && !auth->AwaitsReplay()) {
+        auth->TryReconnectToServer();
     }
 }
 
 void ApiManager::SendTimeOutRequest(const WssRequest& p_WssRequest, std::function<void()> p_TimeOutAction) {
     DataManager::OfflineRequestsQueue()->QueueRequest(p_WssRequest);
-    if (CanWriteNow()) {
+    UserAuthRegisterAPI* auth = Instance ? UserAuthRegister() : nullptr;
+    if (CanWriteNow(auth)) {
         WebSocketsManager::SendInternetRequiredRequest(p_WssRequest.requestMessage,
                                                        std::move(p_TimeOutAction));
-    } else if (Instance) {
-        UserAuthRegister()->TryReconnectToServer({}, std::move(p_TimeOutAction));
+    } else if (auth) {
+        auth->TryReconnectToServer({}, std::move(p_TimeOutAction));
     } else if (p_TimeOutAction) {
         p_TimeOutAction();
     }
@@ -118,21 +172,19 @@ void ApiManager::ResendOfflineQueue() {
 }
 
 void ApiManager::ProcessSocketMessageHandle(const std::string& p_message) {
-    std::optional<Json> parsed = platform::ParseJson(p_message);
-    if (!parsed || !parsed->is_object()) {
-        Log::Warning("[API Manager] Dropped a message that is not a JSON object");
-        return;
-    }
-    _cachedJsonNode = std::move(*parsed);
-    _endPoint = WssEndPointFromName(TextOf(_cachedJsonNode, "response")).value_or(E_WssEndPoint::none);
+    std::optional<Json> parsed = ParseReply(p_message);
+    if (!parsed) return;
+    // Shared, not copied: a callback may send requests whose replies replace the cached one, and each
+    // callback still gets this reply.
+    const std::shared_ptr<const Json> reply = std::make_shared<const Json>(std::move(*parsed));
+    _cachedJsonNode = reply;
+    _endPoint = WssEndPointFromName(TextOf(*reply, "response")).value_or(E_WssEndPoint::none);
     if (_endPoint != E_WssEndPoint::error) {
         _unknownErrorsInRow = 0;
-        DataManager::OfflineRequestsQueue()->ProcessRequest(RequestIdOf(_cachedJsonNode));
+        DataManager::OfflineRequestsQueue()->ProcessRequest(RequestIdOf(*reply));
     }
-    // A callback may send requests whose replies overwrite the cached reply: each gets this reply.
-    const Json reply = _cachedJsonNode;
-    responseListenersList[_endPoint].Raise(reply);
-    if (_endPoint == E_WssEndPoint::error) HandleError(reply);
+    responseListenersList[_endPoint].Raise(*reply);
+    if (_endPoint == E_WssEndPoint::error) HandleError(*reply);
 }
 
 void ApiManager::HandleError(const Json& p_reply) {

@@ -112,7 +112,7 @@ class ApiManager final : public platform::Component {
     WinStreakEventAPI* _winStreakEventModule = nullptr;
     LevelFeedbackAPI* _levelFeedbackModule = nullptr;
     // The last reply, its end point, and the code of the last error reply.
-    platform::Json _cachedJsonNode;
+    std::shared_ptr<const platform::Json> _cachedJsonNode;
     E_WssEndPoint _endPoint = E_WssEndPoint::none;
     E_APIError _apiError = E_APIError::none;
 

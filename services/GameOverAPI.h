@@ -1,9 +1,14 @@
 #pragma once
 // The request module of second chances after a lost game.
+#include "engine/E_SecondChanceType.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {
 
-class GameOverAPI : public ApiModule {};
+class GameOverAPI : public ApiModule {
+  public:
+    // "second_chance" with "currency" = "coins" or "ad", through the offline queue.
+    static void UseSecondChance(E_SecondChanceType p_Currency);
+};
 
 }  // namespace gridlark

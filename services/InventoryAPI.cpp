@@ -11,4 +11,8 @@ void InventoryAPI::BoosterUse(E_ItemType p_ItemType, bool p_BoughtWithCoins) {
     SendAPIRequest(E_WssEndPoint::booster_use, content);
 }
 
+void InventoryAPI::LevelRewardDouble(int32_t p_Amount) {
+    SendAPIRequest(E_WssEndPoint::level_reward_double, WssContent{{"amount", std::to_string(p_Amount)}});
+}
+
 }  // namespace gridlark

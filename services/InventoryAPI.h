@@ -9,6 +9,8 @@ class InventoryAPI : public ApiModule {
   public:
     // "booster_use": the booster and whether it was bought with coins or taken from the stock.
     static void BoosterUse(E_ItemType p_ItemType, bool p_BoughtWithCoins);
+    // "level_reward_double": the chapter reward paid once more after a rewarded video.
+    static void LevelRewardDouble(int32_t p_Amount);
 };
 
 }  // namespace gridlark

@@ -1,6 +1,5 @@
 #pragma once
-// The request module of the player's rating of a level (end point "level_feedback"). Until the backend
-// client is in place the request is written to the log only.
+// The request module of the player's rating of a level (end point "level_feedback").
 #include <cstdint>
 
 #include "services/ApiModule.h"

@@ -58,8 +58,16 @@ void OfflineRequestsQueueSO::ProcessRequest(int32_t p_requestId) {
     auto found = std::find_if(requestList.begin(), requestList.end(), [&](const WssRequest& p_request) {
         return p_request.requestId == p_requestId && !p_request.isProcessed;
     });
-    _cachedRequestIndex = found == requestList.end() ? -1 : static_cast<int32_t>(found - requestList.begin());
-    if (found != requestList.end()) found->isProcessed = true;
+    if (found == requestList.end()) {
+        // A reply that marks nothing (a push, a late duplicate) writes the file only when the index,
+        // which it sets to -1, changes: a run of them writes nothing.
+        if (_cachedRequestIndex == -1) return;
+        _cachedRequestIndex = -1;
+        SaveData();
+        return;
+    }
+    _cachedRequestIndex = static_cast<int32_t>(found - requestList.begin());
+    found->isProcessed = true;
     SaveData();
 }
 

@@ -27,7 +27,8 @@ class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataCon
 
     // Appends the request and saves.
     void QueueRequest(const WssRequest& p_WssRequest);
-    // Marks the first unprocessed request with this id processed, and saves (also when none matched).
+    // Marks the first unprocessed request with this id processed and saves; when none matched, the index
+    // becomes -1 and the file is written only if that changed it.
     void ProcessRequest(int32_t p_requestId);
     // Drops the processed requests, keeping the order of the others; does not save.
     void ClearProcessedRequests();

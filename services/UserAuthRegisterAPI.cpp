@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "foundation/DataManager.h"
+#include "foundation/GameManager.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "services/ApiManager.h"
 #include "services/UserDataSO.h"
@@ -38,6 +40,7 @@ void UserAuthRegisterAPI::Start() {
     RegisterAPIListener(E_WssEndPoint::user_auth, [this](const platform::Json& p) { UserAuthCallback(p); });
     RegisterAPIListener(E_WssEndPoint::user_reload,
                         [this](const platform::Json& p) { UserReloadCallback(p); });
+    RegisterAPIListener(E_WssEndPoint::error, [this](const platform::Json& p) { ServerErrorCallback(p); });
 }
 
 void UserAuthRegisterAPI::RegisterUser() {
@@ -71,6 +74,8 @@ void UserAuthRegisterAPI::TryReconnectToServer(std::function<void()> p_OnReconne
 
 platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnReconnectSuccess,
                                                    std::function<void()> p_OnReconnectFail) {
+    _queueReplayed = false;
+    _registerAnswered = false;
     if (!WebSocketsManager::IsConnected()) {
         WebSocketsManager::ConnectSocket();
         co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; });
@@ -85,9 +90,15 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
     UserDataSO& user = *DataManager::UserData();
     if (!user.IsPlayerRegistered()) {
         RegisterUser();
-        co_await platform::Wait::Until(
-            [&user] { return user.IsPlayerRegistered() || !WebSocketsManager::IsConnected(); });
-        if (!WebSocketsManager::IsConnected()) {
+        co_await platform::Wait::Until([this, &user] {
+            return user.IsPlayerRegistered() || _registerAnswered || !WebSocketsManager::IsConnected();
+        });
+        if (!user.IsPlayerRegistered()) {
+            // The next connection tries again; until then the game goes on offline.
+            if (WebSocketsManager::IsConnected()) {
+                platform::Log::Warning("[UserAuthRegisterAPI] The registration gave no access token");
+                WebSocketsManager::CloseSocket();
+            }
             failed();
             co_return;
         }
@@ -102,6 +113,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
         }
     }
     ApiManager::ResendOfflineQueue();
+    _queueReplayed = true;
     UserReload();
     co_await platform::Wait::Frames(1);
     if (p_OnReconnectSuccess) p_OnReconnectSuccess();
@@ -109,6 +121,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
 }
 
 void UserAuthRegisterAPI::UserRegisterCallback(const platform::Json& p_reply) {
+    _registerAnswered = true;
     UserDataSO& user = *DataManager::UserData();
     user.userId = IntegerOf(p_reply, "user_id");
     user.userAuthToken = TextOf(p_reply, "access_token");
@@ -123,5 +136,28 @@ void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
 }
 
 void UserAuthRegisterAPI::UserReloadCallback(const platform::Json&) { _isPlayerDataUpdated = true; }
+
+void UserAuthRegisterAPI::ServerErrorCallback(const platform::Json& p_reply) {
+    // Only the answer to user_auth itself ("-1") rejects the account; a request that went out before
+    // the authentication on a new connection is refused the same way but says nothing of the account.
+    if (TextOf(p_reply, "error") == "authentication_failure" && TextOf(p_reply, "request_id") == "-1")
+        ForgetRejectedAccount();
+}
+
+void UserAuthRegisterAPI::ForgetRejectedAccount() {
+    platform::Log::Warning(
+        "[UserAuthRegisterAPI] The server rejected the stored account; a new account is registered after "
+        "the restart");
+    _reconnectHandle.Kill();
+    DataManager::UserData()->DeleteAuthData();
+    DataManager::DeleteFilesForAccountRecover();
+    WebSocketsManager::CloseSocket();
+    _restartHandle.Start(this, C_RestartAfter(REJECTED_ACCOUNT_RESTART_DELAY), platform::StartMode::Replace);
+}
+
+platform::Routine UserAuthRegisterAPI::C_RestartAfter(double p_seconds) {
+    co_await platform::Wait::Seconds(p_seconds);
+    GameManager::RestartGame();
+}
 
 }  // namespace gridlark

@@ -26,6 +26,11 @@ class UserAuthRegisterAPI : public ApiModule {
     void TryReconnectToServer(std::function<void()> p_OnReconnectSuccess = {},
                               std::function<void()> p_OnReconnectFail = {});
     bool IsPlayerDataUpdated() const { return _isPlayerDataUpdated; }
+    // A reconnect runs and has not yet written the queue: a request queued now leaves with its replay.
+    bool AwaitsReplay() const { return _reconnectHandle.IsRunning() && !_queueReplayed; }
+
+    // Seconds between forgetting a rejected account and the restart that registers a new one.
+    static constexpr double REJECTED_ACCOUNT_RESTART_DELAY = 2.0;
 
   private:
     platform::Routine C_Reconnect(std::function<void()> p_OnReconnectSuccess,
@@ -33,9 +38,19 @@ class UserAuthRegisterAPI : public ApiModule {
     void UserRegisterCallback(const platform::Json& p_reply);
     void UserAuthCallback(const platform::Json& p_reply);
     void UserReloadCallback(const platform::Json& p_reply);
+    void ServerErrorCallback(const platform::Json& p_reply);
+    // The server no longer knows the stored account: it is forgotten with its stores, the socket closes
+    // and the game restarts, and the next connection registers a new account.
+    void ForgetRejectedAccount();
+    platform::Routine C_RestartAfter(double p_seconds);
 
     bool _isPlayerDataUpdated = false;
+    // The running reconnect has written the queue.
+    bool _queueReplayed = false;
+    // A user_register reply of the running reconnect arrived, with or without a usable token.
+    bool _registerAnswered = false;
     platform::RoutineHandle _reconnectHandle;
+    platform::RoutineHandle _restartHandle;
 };
 
 }  // namespace gridlark

@@ -7,11 +7,15 @@
 #include "foundation/DateTimeUtils.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/Event.h"
 
 namespace gridlark {
 
 class UserProfileSO final : public platform::DataAsset, public IDataContainer {
   public:
+    // The new avatar id and avatar background id.
+    static inline platform::Event<int32_t, int32_t> OnChangeAvatarData;
+
     GRIDLARK_SERIALIZABLE(UserProfileSO)
     void Fields(auto& v) {
         v("username", username);

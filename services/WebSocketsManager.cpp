@@ -11,6 +11,9 @@ namespace {
 
 using platform::Log;
 
+// How much of a received text its log line shows.
+constexpr size_t kLoggedMessagePrefix = 2048;
+
 std::string Uri(const std::string& p_host) {
     return fmt::format("wss://{}:{}", p_host, AppSettings::Backend().port);
 }
@@ -42,6 +45,20 @@ size_t SkipSpace(const std::string& p_text, size_t p_at) {
         ++p_at;
     }
     return p_at;
+}
+
+// A cut inside a UTF-8 sequence moves back to the sequence's first byte.
+size_t CodePointStart(const std::string& p_text, size_t p_at) {
+    while (p_at > 0 && (static_cast<unsigned char>(p_text[p_at]) & 0xC0) == 0x80) --p_at;
+    return p_at;
+}
+
+// A received text as its log line shows it: masked, and beyond the prefix cut off with its full length.
+std::string LogTextOf(const std::string& p_text) {
+    if (p_text.size() <= kLoggedMessagePrefix) return MaskAccessTokens(p_text);
+    // A token cut off by the prefix is masked to the prefix's end.
+    const std::string prefix = p_text.substr(0, CodePointStart(p_text, kLoggedMessagePrefix));
+    return fmt::format("{}... ({} bytes)", MaskAccessTokens(prefix), p_text.size());
 }
 
 }  // namespace
@@ -196,7 +213,7 @@ void WebSocketsManager::MessageHandler(platform::SocketId p_socket, const std::s
     if (!IsCurrent(p_socket)) return;
     _responseTimeOutHandle.Kill();
     OnWebSocketMessageReceived.Raise(p_text);
-    Log::Info("[WSS] MessageReceived : " + MaskAccessTokens(p_text));
+    Log::Info("[WSS] MessageReceived : " + LogTextOf(p_text));
 }
 
 void WebSocketsManager::ClosedHandler(platform::SocketId p_socket, uint16_t p_code,

@@ -95,7 +95,7 @@ int DateTime::DayOfYear() const {
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
     if (ticks > 0 && _ticks > MaxTicks - ticks) return DateTime(MaxTicks, _kind);
-    if (ticks < 0 && _ticks < -ticks) return DateTime(0, _kind);
+    if (ticks < 0 && ticks < -_ticks) return DateTime(0, _kind);  // -ticks overflows for the smallest span
     return DateTime(_ticks + ticks, _kind);
 }
 

@@ -1,13 +1,20 @@
 #include "platform/core/Engine.h"
 
 #include <cassert>
+#include <chrono>
 
 #include "platform/core/MainThreadQueue.h"
 
 namespace gridlark::platform {
 namespace {
 Engine* g_current = nullptr;
+// The share of a frame that reports from other threads may take; the rest waits for the next frame.
+constexpr double kMainThreadQueueBudget = 0.004;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+}  // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock)
     : _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
@@ -42,7 +49,7 @@ void Engine::Frame() {
     _clock->BeginFrame();
     _scenes->SetInFrame(true);
     if (_input) _input();
-    MainThreadQueue::Shared().Drain();
+    MainThreadQueue::Shared().Drain(kMainThreadQueueBudget, SteadySeconds);
     _scenes->RunStartsAndUpdates();
     _scheduler->Tick();
     _tweens->Tick(_clock->deltaTime(), _clock->unscaledDeltaTime());

@@ -1,5 +1,7 @@
 #include "platform/core/MainThreadQueue.h"
 
+#include <limits>
+
 namespace gridlark::platform {
 
 MainThreadQueue& MainThreadQueue::Shared() {
@@ -14,16 +16,31 @@ void MainThreadQueue::Post(std::function<void()> action) {
 }
 
 void MainThreadQueue::Drain() {
+    Drain(std::numeric_limits<double>::infinity(), [] { return 0.0; });
+}
+
+void MainThreadQueue::Drain(double p_budgetSeconds, const std::function<double()>& p_now) {
     if (IsEmpty()) return;
-    std::vector<std::function<void()>> batch;
+    size_t waiting;
     {
         std::lock_guard lock(_mutex);
-        batch.swap(_pending);
-        _empty.store(true, std::memory_order_release);
+        waiting = _pending.size();
     }
-    for (auto& action : batch) {
+    const double start = p_now();
+    for (size_t ran = 0; ran < waiting; ++ran) {
+        if (ran > 0 && p_now() - start >= p_budgetSeconds) return;
+        std::function<void()> action = TakeFront();
         if (action) action();
     }
+}
+
+std::function<void()> MainThreadQueue::TakeFront() {
+    std::lock_guard lock(_mutex);
+    if (_pending.empty()) return {};
+    std::function<void()> front = std::move(_pending.front());
+    _pending.pop_front();
+    if (_pending.empty()) _empty.store(true, std::memory_order_release);
+    return front;
 }
 
 void MainThreadQueue::Clear() {

@@ -8,6 +8,8 @@
 // Write routines as member functions (Routine C_Name()) of their owner, or as free functions taking
 // their arguments by value: a coroutine keeps its parameters (and `this`) but not a lambda's captures,
 // which die with the lambda object. Predicates of Until/While may refer to the routine's own locals.
+// Let them capture those locals by reference, never by value: GCC 12 destroys a by-value capture of a
+// lambda written inside a co_await one time too many (a shared_ptr captured so is freed under the routine).
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -193,6 +193,7 @@ class Session : public std::enable_shared_from_this<Session> {
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);
+        _ws.read_message_max(_options.maxMessageBytes);
         _ws.async_handshake(fmt::format("{}:{}", _host, _port), _path,
                             [self = shared_from_this()](beast::error_code ec) { self->OnHandshake(ec); });
     }

@@ -4,6 +4,7 @@
 // frames. Each Connect starts a new socket with its own id; a report names the socket it came from so
 // the caller can ignore the late reports of a socket it has replaced.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ struct WebSocketOptions {
     std::string caFile;                               // PEM trust anchors; empty uses the system trust store
     std::chrono::milliseconds connectTimeout{10000};  // resolve, TCP, TLS and WebSocket handshakes together
     std::chrono::milliseconds closeTimeout{5000};     // the peer's answer to our close frame
+    // A longer message fails the socket (read error) before it is buffered whole.
+    size_t maxMessageBytes = size_t{1} << 20;
 };
 
 struct WebSocketHandlers {

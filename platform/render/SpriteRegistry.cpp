@@ -153,6 +153,11 @@ std::shared_ptr<const Sprite> SpriteRegistry::Get(const std::string& name) {
     return nullptr;
 }
 
+std::shared_ptr<const Sprite> SpriteRegistry::Find(const std::string& name) const {
+    const auto it = _sprites.find(name);
+    return it != _sprites.end() ? it->second : nullptr;
+}
+
 std::shared_ptr<const Sprite> SpriteRegistry::LoadPicture(const std::string& name, const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {

@@ -27,6 +27,8 @@ class SpriteRegistry {
     // A picture file (PNG, JPEG) or encoded bytes (a download); null with a log line when unreadable.
     std::shared_ptr<const Sprite> LoadPicture(const std::string& name, const std::string& path);
     std::shared_ptr<const Sprite> DecodePicture(const std::string& name, const std::vector<uint8_t>& bytes);
+    // A registered sprite by name; null, without a log line, when none is registered under it.
+    std::shared_ptr<const Sprite> Find(const std::string& name) const;
     void Register(const std::string& name, std::shared_ptr<const Sprite> sprite);
     void Unregister(const std::string& name) { _sprites.erase(name); }
 

@@ -1,11 +1,14 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -36,18 +39,49 @@ bool WriteAll(int fd, std::string_view p_contents) {
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& p_path) {
+    static std::atomic<uint64_t> next{0};
     std::filesystem::path temp = p_path;
-    temp += ".tmp";
+    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(next++) + ".tmp";
     return temp;
+}
+
+bool AtomicFile::IsTempFile(const std::filesystem::path& p_path) { return p_path.extension() == ".tmp"; }
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& p_folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(p_folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !IsTempFile(it->path())) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            ++removed;
+            Log::Warningf("[AtomicFile] Removed {}, left over by a save that did not finish",
+                          it->path().string());
+        } else {
+            Log::Errorf("[AtomicFile] Cannot remove the left-over {}: {}", it->path().string(),
+                        removeError.message());
+        }
+    }
+    return removed;
 }
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook p_hook) { Hook() = std::move(p_hook); }
 
 bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_contents) {
+    std::string error;
+    if (Write(p_path, p_contents, error)) return true;
+    Log::Error("[AtomicFile] " + error);
+    return false;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_contents,
+                       std::string& o_error) {
     const std::filesystem::path temp = TempPathFor(p_path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // O_EXCL: the name is this write's own; an old file of that name is never reused.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        Log::Errorf("[AtomicFile] Cannot create {}: {}", temp.string(), std::strerror(errno));
+        o_error = fmt::format("Cannot create {}: {}", temp.string(), std::strerror(errno));
         return false;
     }
     // The data reach the disk before the rename publishes them: not every phone's file system orders
@@ -56,15 +90,18 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        Log::Errorf("[AtomicFile] Cannot write {}: {}", temp.string(),
-                    std::strerror(written ? errno : writeErrno));
+        o_error =
+            fmt::format("Cannot write {}: {}", temp.string(), std::strerror(written ? errno : writeErrno));
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         return false;
     }
-    if (Hook() && !Hook()(temp)) return false;
+    if (Hook() && !Hook()(temp)) {
+        o_error = fmt::format("Stopped before replacing {}", p_path.string());
+        return false;
+    }
     if (::rename(temp.c_str(), p_path.c_str()) != 0) {
-        Log::Errorf("[AtomicFile] Cannot replace {}: {}", p_path.string(), std::strerror(errno));
+        o_error = fmt::format("Cannot replace {}: {}", p_path.string(), std::strerror(errno));
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         return false;

@@ -6,6 +6,10 @@
 // A write flushes the temporary file's data to the disk (fdatasync) before the rename, so a power cut
 // also leaves the old file or the new one: phones use file systems that, unlike ext4, may commit a
 // rename before the data of the file it brings in.
+//
+// Each write has a temporary file of its own ("<file>.<pid>-<n>.tmp"), so two writers of one file
+// never truncate each other's temporary file; a write that dies leaves that file behind, and
+// RemoveLeftovers sweeps them.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,10 +22,17 @@ class AtomicFile {
   public:
     // False, with a log line, when the file could not be written; the old file is then unchanged.
     static bool Write(const std::filesystem::path& p_path, std::string_view p_contents);
+    // The same without the log line: the reason is handed back (for a caller that logs a failure once).
+    static bool Write(const std::filesystem::path& p_path, std::string_view p_contents, std::string& o_error);
     // The whole file, or nothing when it does not exist or cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& p_path);
-    // The temporary file a write of p_path uses.
+    // A fresh temporary file name for a write of p_path, beside it.
     static std::filesystem::path TempPathFor(const std::filesystem::path& p_path);
+    // Whether the name is one of a write's temporary files.
+    static bool IsTempFile(const std::filesystem::path& p_path);
+    // Removes the temporary files of dead writes in the folder and its subfolders, with a log line for
+    // each; only the one process that owns the folder may call it. Returns how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& p_folder);
 
     // Runs after the temporary file is complete, just before the rename; returning
     // false stops the write there, as a crash at that moment would (tests).

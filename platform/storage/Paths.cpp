@@ -34,7 +34,8 @@ std::filesystem::path Paths::PersistentDataFolder() {
     std::filesystem::path folder = env && *env ? std::filesystem::path(env) : SystemPrefFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) Log::Errorf("[Paths] Cannot create {}: {}", folder.string(), ec.message());
+    // Once per folder: every save asks for it.
+    if (ec) Log::WarningOnce(fmt::format("[Paths] Cannot create {}: {}", folder.string(), ec.message()));
     return folder;
 }
 

@@ -22,8 +22,17 @@ class DemoScreenshotTest : public ::testing::Test {
         binary = std::filesystem::path(bin ? bin : "") / "gridlark";
         if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no gridlark executable at " << binary;
         std::filesystem::remove(output);
+        // A data folder of its own: a game process owns its folder, and tests run side by side.
+        dataFolder = output;
+        dataFolder.replace_extension(".data");
+        setenv("GRIDLARK_DATA_DIR", dataFolder.c_str(), 1);
     }
-    void TearDown() override { std::filesystem::remove(output); }
+    void TearDown() override {
+        std::filesystem::remove(output);
+        std::filesystem::remove_all(dataFolder);
+        unsetenv("GRIDLARK_DATA_DIR");
+    }
+    std::filesystem::path dataFolder;
     SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
         SDL_Color c{};
         const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;

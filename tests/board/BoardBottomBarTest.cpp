@@ -83,7 +83,7 @@ TEST_F(BoardBottomBarTest, TheLightningSwitchTogglesTheInputModeAndItsIntroducti
     EXPECT_EQ(KnobX(), 0);
 }
 
-TEST_F(BoardBottomBarTest, DISABLED_TheCompletionButtonSlidesInUnderItsRuleAndCompletesTheBoard) {
+TEST_F(BoardBottomBarTest, TheCompletionButtonSlidesInUnderItsRuleAndCompletesTheBoard) {
     StartApp();
     StartNewGame();
     EXPECT_EQ(CompleteY(), 0);
@@ -103,7 +103,7 @@ TEST_F(BoardBottomBarTest, DISABLED_TheCompletionButtonSlidesInUnderItsRuleAndCo
 }
 
 TEST_F(BoardBottomBarTest,
-       DISABLED_WithAutomaticCompletionOnTheOfferCompletesTheBoardAndTheButtonHidesAfterwards) {
+       WithAutomaticCompletionOnTheOfferCompletesTheBoardAndTheButtonHidesAfterwards) {
     StartApp();
     DataManager::AutomaticAutocomplete()->ForceChangeAB(AB_AutomaticAutoComplete::C_On);
     StartNewGame();
@@ -114,7 +114,7 @@ TEST_F(BoardBottomBarTest,
     EXPECT_EQ(CompleteY(), 0) << "hidden half a second after the board is solved";
 }
 
-TEST_F(BoardBottomBarTest, DISABLED_TheBorderLookFollowsItsVariant) {
+TEST_F(BoardBottomBarTest, TheBorderLookFollowsItsVariant) {
     struct Look {
         const char* group;
         const char* shown;
@@ -130,7 +130,7 @@ TEST_F(BoardBottomBarTest, DISABLED_TheBorderLookFollowsItsVariant) {
                     ->activeSelf(),
                 std::string(name) == look.shown)
                 << look.group << " " << name;
-        ScreensManager::Instance->CloseAllScreens();
+        app().PressBack();  // back to the dashboard, as a player leaves a game
         app().Advance(0.5);
     }
 }

@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "board/GameScreenController.h"
 #include "board/SudokuSquareController.h"
+#include "engine/GameResultSO.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
@@ -106,6 +107,30 @@ class GameScreenFixture : public TempDataDir {
     }
     int WrongNumberFor(int p_x, int p_y) { return Data(p_x, p_y)->correctNumber % 9 + 1; }
     E_SkinGroup BackgroundOf(int p_x, int p_y) { return Cell(p_x, p_y)->_backgroundSkinModifier->skinGroup; }
+    // Wrong numbers in the first empty cell, two different ones by turns.
+    void MakeMistakes(int p_count) {
+        const platform::Vector2Int cell = FirstEmptyCell();
+        TapCell(cell.x, cell.y);
+        const int wrong = WrongNumberFor(cell.x, cell.y);
+        for (int i = 0; i < p_count; ++i) TapNumber(i % 2 ? wrong % 9 + 1 : wrong);
+    }
+    // The result screen of a hard board that completed the chapter, after its reveal.
+    void OpenTheResultOfAChapterGame() {
+        GameResultSO* result = DataManager::GameResultData();
+        result->ResetData();
+        result->sudokuType = E_SudokuType::normal;
+        result->sudokuDifficulty = E_SudokuDifficulty::hard;
+        result->currentCoins = 12500;
+        result->currentExperience = 48200;
+        result->earnedExperience = 1850;
+        result->playedTime = 412;
+        result->chapterProgressGamesTarget = 5;
+        result->gamesCompleted = 4;
+        result->hasCompletedChapterProgressGames = true;
+        result->completedSudokusRewardValue = 50;
+        ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+        _app->Advance(9);
+    }
 
   private:
     void CreateApp() {

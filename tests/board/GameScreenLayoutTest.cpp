@@ -157,6 +157,57 @@ TEST_P(GameScreenLayoutTest, TheLessonsBoardAndPadFitUnderItsHeader) {
     Shoot("how-to-play");
 }
 
+TEST_P(GameScreenLayoutTest, TheResultScreensSectionsStandInOrderOnScreen) {
+    StartApp();
+    OpenTheResultOfAChapterGame();
+    const std::string result = "Screens/ResultScreen/Content/Design/Result/";
+    // Top to bottom; each one below the one before it and inside the screen.
+    const std::vector<std::string> column = {"GoodJob",        "ExperienceSun",       "Statistics",
+                                             "GamesCompleted", "MotivationalMessage", "ButtonsSlot",
+                                             "BottomSlot"};
+    ScreenBox above{0, 0, 0, 0};
+    for (const std::string& section : column) {
+        const ScreenBox box = BoxOf(result + section);
+        EXPECT_GE(box.left, -1) << section;
+        EXPECT_LE(box.right, GetParam().width + 1) << section;
+        EXPECT_GE(box.top, above.bottom - 1) << section << " runs into the section above";
+        EXPECT_LE(box.bottom, GetParam().height + 1) << section;
+        above = box;
+    }
+    EXPECT_LE(BoxOf(result + "Coins").bottom, BoxOf(result + "GoodJob").top) << "the coin counter";
+    const ScreenBox stats = BoxOf(result + "Statistics");
+    for (const char* row : {"Difficulty", "Experience", "Time"})
+        EXPECT_LE(BoxOf(result + "Statistics/" + row).bottom, stats.bottom + 1) << row;
+    app().engine().MarkDirty();
+    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
+    app().Screenshot(std::string(bin ? bin : ".") + "/result-" + std::to_string(GetParam().width) + "x" +
+                     std::to_string(GetParam().height) + ".png");
+}
+
+TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
+    StartApp();
+    StartNewGame();
+    MakeMistakes(3);
+    app().Advance(0.5);
+    const std::string card = "Screens/GameOverScreen/Content/Card";
+    const ScreenBox frame = BoxOf(card);
+    EXPECT_GE(frame.top, -1);
+    EXPECT_LE(frame.bottom, GetParam().height + 1);
+    ScreenBox above = BoxOf(card + "/Message");
+    for (const char* button : {"CoinsChance", "AdChance", "NewGame"}) {
+        const ScreenBox box = BoxOf(card + "/" + button);
+        EXPECT_GE(box.top, above.bottom - 1) << button;
+        EXPECT_GE(box.left, frame.left) << button;
+        EXPECT_LE(box.right, frame.right) << button;
+        above = box;
+    }
+    EXPECT_LE(above.bottom, frame.bottom) << "the last button inside the card";
+    app().engine().MarkDirty();
+    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
+    app().Screenshot(std::string(bin ? bin : ".") + "/gameover-" + std::to_string(GetParam().width) + "x" +
+                     std::to_string(GetParam().height) + ".png");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1170}, ScreenSize{768, 1024},
                                            ScreenSize{1536, 2048}),

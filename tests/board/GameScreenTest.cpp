@@ -442,25 +442,5 @@ TEST_F(GameScreenTest, BackKeyWaitsForTheStartOfTheBoardThenSavesAndLeaves) {
     EXPECT_TRUE(DataManager::SudokuSavedData()->IsSavedGameInProgress());
 }
 
-TEST_F(GameScreenTest, ASolvedBoardShowsTheSolvedCardAndIgnoresTheBackKey) {
-    StartApp();
-    StartNewGame();
-    for (Vector2Int cell = FirstEmptyCell(); cell.x >= 0; cell = FirstEmptyCell()) {
-        TapCell(cell.x, cell.y);
-        TapNumber(Data(cell.x, cell.y)->correctNumber);
-    }
-    EXPECT_TRUE(game()->IsBoardSolved());
-    app().Advance(1.5);
-    EXPECT_TRUE(
-        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved")->activeSelf());
-    app().PressBack();
-    app().Advance(0.5);
-    EXPECT_TRUE(screen()->IsScreenOpen()) << "a solved board is not saved again by the back key";
-    ASSERT_TRUE(app().Click(
-        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
-    app().Advance(0.5);
-    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
-}
-
 }  // namespace
 }  // namespace gridlark

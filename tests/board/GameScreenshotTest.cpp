@@ -1,10 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "board/BoardUi.h"
 #include "board/GameScreenFixture.h"
+#include "engine/UserInventorySO.h"
+#include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
+#include "platform/core/RectTransform.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -12,6 +16,12 @@ namespace gridlark {
 namespace {
 
 class GameScreenshotTest : public testing::GameScreenFixture {
+  public:
+    static std::filesystem::path Output(const char* p_name) {
+        const char* bin = std::getenv("GRIDLARK_TEST_BIN");
+        return std::filesystem::path(bin ? bin : ".") / p_name;
+    }
+
   protected:
     GameScreenshotTest() : GameScreenFixture(true) {}
 
@@ -39,10 +49,6 @@ class GameScreenshotTest : public testing::GameScreenFixture {
             }
         app().Advance(1.5);
     }
-    static std::filesystem::path Output(const char* p_name) {
-        const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-        return std::filesystem::path(bin ? bin : ".") / p_name;
-    }
 };
 
 TEST_F(GameScreenshotTest, AGameInProgressInBothSkins) {
@@ -61,6 +67,84 @@ TEST_F(GameScreenshotTest, AGameInProgressInBothSkins) {
     ASSERT_TRUE(app().Screenshot(Output("game-dark.png").string()));
     EXPECT_EQ(Cell(selected.x, selected.y)->_backgroundSkinModifier->GetComponent<platform::Image>()->color(),
               boardui::SkinColor(E_SkinGroup::board_primary_dark));
+}
+
+class PhoneScreenshotTest : public testing::GameScreenFixture {
+  protected:
+    PhoneScreenshotTest() : GameScreenFixture(true, 540, 960) {}
+};
+
+// A bomb mid-way on a phone: the filled square pops, the rings around it light up, labels rise over it.
+TEST_F(PhoneScreenshotTest, ABombLightsTheRingsAroundItsSquare) {
+    StartApp();
+    StartNewGame();
+    platform::Vector2Int bomb{-1, -1};
+    auto sub = SudokuGameSO::OnBombUsed.Subscribe([&](platform::Vector2Int p) {
+        if (bomb.x < 0) bomb = p;
+    });
+    DataManager::UserInventory()->SetBombsValue(1);
+    game()->UseBomb();
+    ASSERT_GE(bomb.x, 0);
+    const platform::Vector2Int ring{bomb.x > 0 ? bomb.x - 1 : bomb.x + 1, bomb.y};
+    for (int shot = 0; shot < 3; ++shot) {
+        app().engine().MarkDirty();
+        ASSERT_TRUE(
+            app().Screenshot(GameScreenshotTest::Output(fmt::format("bomb-{}.png", shot).c_str()).string()));
+        if (shot == 0) {
+            // Beside the cell's number, inside its rounded corner.
+            const platform::Vector2 at = app().ScreenCenterOf(Cell(ring.x, ring.y)->gameObject());
+            EXPECT_NE(app().offscreen()->PixelAt(static_cast<int>(at.x) - 18, static_cast<int>(at.y) - 18),
+                      boardui::SkinColor(BackgroundOf(ring.x, ring.y)))
+                << "the wave lights the ring cell";
+        }
+        app().Advance(0.15);
+    }
+}
+
+// The face of a button in both skins: the pixel above its label, near its top edge, is its skin colour.
+TEST_F(GameScreenshotTest, TheResultAndTheGameOverInBothSkins) {
+    struct Shot {
+        const char* name;
+        const char* button;
+        E_SkinGroup face;
+    };
+    const Shot result{
+        "result",
+        "MasterCanvas/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/CollectDouble/Double",
+        E_SkinGroup::success};
+    const Shot gameOver{"gameover", "MasterCanvas/Screens/GameOverScreen/Content/Card/CoinsChance",
+                        E_SkinGroup::primary};
+    StartApp();
+    const auto expectFace = [this](const Shot& p_shot, const std::string& p_skin) {
+        app().engine().MarkDirty();
+        ASSERT_TRUE(
+            app().Screenshot(Output((std::string(p_shot.name) + "-" + p_skin + ".png").c_str()).string()));
+        platform::GameObject* button = Find(p_shot.button);
+        ASSERT_TRUE(button->activeInHierarchy()) << p_shot.name;
+        const platform::Vector2 centre = app().ScreenCenterOf(button);
+        const float above = button->rectTransform().rect().height * 0.4f;  // canvas units are pixels here
+        const platform::Color seen =
+            app().offscreen()->PixelAt(static_cast<int>(centre.x), static_cast<int>(centre.y - above));
+        const platform::Color skin = boardui::SkinColor(p_shot.face);
+        EXPECT_NEAR(seen.r, skin.r, 0.03) << p_shot.name << " " << p_skin;
+        EXPECT_NEAR(seen.g, skin.g, 0.03) << p_shot.name << " " << p_skin;
+        EXPECT_NEAR(seen.b, skin.b, 0.03) << p_shot.name << " " << p_skin;
+    };
+    StartNewGame();
+    MakeMistakes(3);
+    app().Advance(0.5);
+    expectFace(gameOver, "bright");
+    DataManager::Settings()->SwitchSkins();
+    app().Advance(0.5);
+    expectFace(gameOver, "dark");
+    ScreensManager::Instance->CloseAllScreens();
+    app().Advance(1);
+
+    OpenTheResultOfAChapterGame();
+    expectFace(result, "dark");
+    DataManager::Settings()->SwitchSkins();
+    app().Advance(0.5);
+    expectFace(result, "bright");
 }
 
 TEST_F(GameScreenshotTest, TheDashboard) {

@@ -8,6 +8,7 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserProgressSO.h"
 #include "platform/core/RectTransform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace gridlark {
@@ -32,6 +33,12 @@ class NewGameMenuTest : public testing::GameScreenFixture {
     Vector2 CentreOf(const std::string& p_path) {
         const auto corners = Find(p_path)->rectTransform().GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // The top-left corner of an object's rectangle in screen pixels (y down).
+    Vector2 ScreenTopLeftOf(const std::string& p_path) {
+        platform::GameObject* object = Find(p_path);
+        const auto corners = object->rectTransform().GetWorldCorners();
+        return platform::Canvas::RootOf(object)->CanvasToScreen(corners[1]);
     }
     float ColumnHeight() { return Find(kMenu + "Column")->rectTransform().sizeDelta().y; }
     std::string TextOf(const std::string& p_path) {
@@ -77,7 +84,7 @@ TEST_F(NewGameMenuTest, TheMenuGrowsOverItsButtonAndStartsEachDifficulty) {
     }
 }
 
-TEST_F(NewGameMenuTest, DISABLED_TheUnderlayClosesTheMenu) {
+TEST_F(NewGameMenuTest, TheUnderlayClosesTheMenu) {
     StartApp();
     StartNewGame();
     const Vector2Int empty = FirstEmptyCell();
@@ -85,13 +92,19 @@ TEST_F(NewGameMenuTest, DISABLED_TheUnderlayClosesTheMenu) {
     TapNumber(Data(empty.x, empty.y)->correctNumber);
     LeaveGame();
 
-    for (const std::string& closer :
-         {kMenu + "NewGameButton", std::string("MasterCanvas/Screens/NewGameMenu/Content/Underlay")}) {
+    // The menu's own button, then the underlay above the menu's column (its centre lies under the rows).
+    for (const bool underlay : {false, true}) {
         OpenMenu();
-        ASSERT_TRUE(app().Click(Find(closer))) << closer;
+        if (underlay) {
+            const float columnTop = ScreenTopLeftOf(kMenu + "Column").y;
+            ASSERT_GT(columnTop, 40);
+            app().TapAt(app().ScreenCenterOf(Find(kMenu + "Column")).x, columnTop / 2);
+        } else {
+            ASSERT_TRUE(app().Click(Find(kMenu + "NewGameButton")));
+        }
         app().Advance(0.3);
-        EXPECT_FALSE(Menu()->IsScreenOpen()) << closer;
-        EXPECT_FALSE(screen()->IsScreenOpen());
+        EXPECT_FALSE(Menu()->IsScreenOpen()) << underlay;
+        EXPECT_FALSE(screen()->IsScreenOpen()) << underlay;
     }
 }
 

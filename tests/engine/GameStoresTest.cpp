@@ -2,6 +2,10 @@
 // saved game across a restart, and what a solved board records.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "BoardTestFixture.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ExperienceSystemSO.h"
@@ -11,6 +15,8 @@
 #include "engine/SudokuStreakCounterSO.h"
 #include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
+#include "platform/storage/AtomicFile.h"
+#include "support/StoreFolderSnapshot.h"
 
 namespace gridlark {
 namespace {
@@ -26,6 +32,7 @@ class GameStoresTest : public testing::BoardTest {
         DataManager::SudokuStreakCounter()->Force_AB(AB_SudokuStreakCounter::B_Active);
         game->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
     }
+    ~GameStoresTest() override { platform::AtomicFile::SetBeforeRenameHook(nullptr); }
     static ScoreSystemSO& Score() { return *DataManager::SudokuSaveSystem()->ScoreSystem(); }
     static ComboCounterSO& Combo() { return *DataManager::SudokuSaveSystem()->ComboCounter(); }
     int Correct(int p_x, int p_y) const { return kSolution9[static_cast<size_t>(p_y * 9 + p_x)] - '0'; }
@@ -102,6 +109,42 @@ TEST_F(GameStoresTest, ASolvedBoardIsRecordedInEveryStore) {
     EXPECT_EQ(Score().UsedCells().size(),
               static_cast<size_t>(std::count(kPuzzle9.begin(), kPuzzle9.end(), '0')));
     EXPECT_GT(Combo().ComboRows().size(), 0u);
+}
+
+TEST_F(GameStoresTest, AStopDuringTheSavesOfAWinNeverCountsItTwiceNorLosesIt) {
+    SolveAllBut(1);
+    DataManager::ABTest()->SaveData();
+    game->SaveCurrentGame();
+    const int32_t experienceBefore = DataManager::UserInventory()->Experience();
+    const std::map<std::string, std::string> before = testing::SnapshotFolder(StoreFolder());
+    // The process stops at each file write of the win in turn: the disk keeps what it held then.
+    for (int stopAt = 0;; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        testing::RestoreFolder(StoreFolder(), before);
+        BuildDataRegistry(E_GameEnvironment::Development);
+        engine().Frame();
+        game = DataManager::GameData();
+        game->ContinueSavedSudokuBoard();
+        int writes = 0;
+        std::optional<std::map<std::string, std::string>> atStop;
+        platform::AtomicFile::SetBeforeRenameHook([&](const std::filesystem::path&) {
+            if (++writes == stopAt + 1) atStop = testing::SnapshotFolder(StoreFolder());
+            return true;
+        });
+        SolveAllBut(0);
+        platform::AtomicFile::SetBeforeRenameHook(nullptr);
+        ASSERT_GT(writes, 0) << "the win writes files";
+        if (atStop) testing::RestoreFolder(StoreFolder(), *atStop);
+
+        BuildDataRegistry(E_GameEnvironment::Development);  // the next start
+        engine().Frame();
+        const int32_t wins = DataManager::UserProgress()->completedSudokus;
+        const bool continuable = DataManager::SudokuSavedData()->IsSavedGameInProgress();
+        EXPECT_TRUE((wins == 0 && continuable) || (wins == 1 && !continuable))
+            << wins << " wins, continuable " << continuable;
+        EXPECT_EQ(DataManager::UserInventory()->Experience() > experienceBefore, wins == 1);
+        if (!atStop) break;  // the win's saves all landed
+    }
 }
 
 }  // namespace

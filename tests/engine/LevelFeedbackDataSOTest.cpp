@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/LevelFeedbackDataSO.h"
+#include "support/QueuedRequests.h"
 #include "tests/engine/AfterGameFixture.h"
 
 namespace gridlark {
@@ -46,11 +48,14 @@ TEST_F(LevelFeedbackDataSOTest, ARatingSendsTheStoredLevelAndDifficulty) {
     Feedback().SetFeedbackData(true, 42, 3);
     Feedback().SendFeedback(1);
     Feedback().SendFeedback(0);
-    EXPECT_TRUE(
-        log.Contains(R"([LevelFeedbackAPI] level_feedback {"level":"42","difficulty":"3","rating":"1"})"))
-        << log.Joined();
-    EXPECT_TRUE(
-        log.Contains(R"([LevelFeedbackAPI] level_feedback {"level":"42","difficulty":"3","rating":"0"})"));
+    const std::vector<platform::Json> sent = testing::QueuedRequests(E_WssEndPoint::level_feedback);
+    ASSERT_EQ(sent.size(), 2u);
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i]["level"], "42") << i;
+        EXPECT_EQ(sent[i]["difficulty"], "3") << i;
+    }
+    EXPECT_EQ(sent[0]["rating"], "1");
+    EXPECT_EQ(sent[1]["rating"], "0");
     ExpectState(true, 42, 3, "a rating changes nothing stored");
 }
 

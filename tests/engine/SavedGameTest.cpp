@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "StoresFixture.h"
@@ -340,6 +341,53 @@ TEST_F(SavedGameTest, ASavedExperienceOutOfRangeIsBoundedAndKeepsThePlayersExper
         } else {
             EXPECT_GT(experience, 500);
         }
+    }
+}
+
+TEST_F(SavedGameTest, ValuesNoGameCanReachAreUnplayableLikeAMissingLevel) {
+    static constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> damage;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a clock at the 32-bit limit", [](Json& f) { f["gameTime"] = kMax; }, "a game time of 2147483647 s"},
+        {"a negative clock", [](Json& f) { f["gameTime"] = -1; }, "a game time of -1 s"},
+        {"negative mistakes", [](Json& f) { f["mistakesDone"] = -5; }, "-5 mistakes"},
+        {"mistakes at the 32-bit limit", [](Json& f) { f["mistakesDone"] = kMax; }, "2147483647 mistakes"},
+        {"a correct number past the board",
+         [](Json& f) { f["savedLevelSquaresList"][3]["correctNumber"] = 10; },
+         "the correct number 10 in square 3"},
+        {"no correct number", [](Json& f) { f["savedLevelSquaresList"][0]["correctNumber"] = 0; },
+         "the correct number 0 in square 0"},
+        {"an entry past the board", [](Json& f) { f["savedLevelSquaresList"][0]["inputNumber"] = -3; },
+         "the number -3 in square 0"},
+        {"a note past the board",
+         [](Json& f) {
+             f["savedLevelSquaresList"][0]["noteNumbersList"] =
+                 Json::parse(R"([{"isManualNote":true,"noteValue":12}])");
+         },
+         "a note 12 in square 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        std::string unsolved = kSolution9;
+        unsolved[0] = '0';
+        SaveSystem().SaveCurrentGame(NormalGame(E_SudokuDifficulty::easy, unsolved, kSolution9));
+        Json file = StoreJson("SudokuSavedDataSO");
+        c.damage(file);
+        WriteStoreFile("SudokuSavedDataSO", file.dump());
+        Start();
+        LogCapture log;
+        SudokuGameSO& game = *DataManager::GameData();
+        game.ContinueSavedSudokuBoard();
+        EXPECT_EQ(log.Count(fmt::format("[SudokuGame] The saved game holds {}: no board is built", c.logged)),
+                  1u)
+            << log.Joined();
+        EXPECT_EQ(game.SquareByPos(0, 0), nullptr) << "no board to play";
+        EXPECT_EQ(game.GameDifficulty(), E_SudokuDifficulty::none);
     }
 }
 

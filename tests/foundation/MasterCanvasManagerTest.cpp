@@ -168,5 +168,20 @@ TEST_F(MasterCanvasManagerTest, ASecondNoticeRestartsFromTheBottom) {
     EXPECT_FALSE(notice->_textGroup->activeSelf());
 }
 
+TEST_F(MasterCanvasManagerTest, TheNoticesPillFitsItsText) {
+    FadeUpTextManager* notice = MasterCanvasManager::FadeUpText();
+    ASSERT_NE(notice, nullptr);
+    auto widthFor = [&](const std::string& text) {
+        notice->ShowFadeUpText(text);
+        app.RunFrames(2);
+        return notice->_textRectTransform->sizeDelta().x;
+    };
+    const float shortWidth = widthFor("None");
+    const float longWidth = widthFor("There is nothing to undo yet");
+    EXPECT_GT(longWidth, shortWidth + 200);
+    EXPECT_NEAR(longWidth, notice->_textLabel->renderedSize().x + 96, 0.5f) << "the text plus its margins";
+    EXPECT_EQ(notice->_textRectTransform->sizeDelta().y, 96) << "one line high";
+}
+
 }  // namespace
 }  // namespace gridlark

@@ -102,12 +102,10 @@ TEST_F(ScreensManagerTest, TheSameScreenTwiceStaysOpenAndClosesOneEntryAtATime) 
     }
 }
 
-TEST_F(ScreensManagerTest, ClosingTheLastScreenKeepsItAsTheCurrentOneAndTheMenuItem) {
+TEST_F(ScreensManagerTest, ClosingTheLastScreenKeepsItAsTheCurrentOne) {
     screens->ShowScreen(N::Leaderboards);
     screens->ShowScreen(N::Profile);
     screens->CloseCurrentScreen();
-    EXPECT_EQ(mainUi->SelectedMenuItem(), E_MainMenu::Ranking) << "the screen now current picks its item";
-    mainUi->SelectMenuItem(E_MainMenu::Club);
     screens->CloseCurrentScreen();
     EXPECT_TRUE(screens->AreAllScreensClosed());
     EXPECT_EQ(Mode(), M::Dashboard);

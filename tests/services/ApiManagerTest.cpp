@@ -2,6 +2,7 @@
 // offline (the backend settings point at a port where nothing listens).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,37 @@ TEST_F(ApiManagerTest, MalformedTextsAreLoggedAndChangeNothing) {
     EXPECT_EQ(log.Count("[API Manager] Dropped a message that is not a JSON object"), 5u);
     Receive(R"({"response":"level_start","request_id":{"id":1}})");
     EXPECT_EQ(Marks(), (std::vector<bool>{false})) << "an id that is neither text nor number is 0";
+}
+
+TEST_F(ApiManagerTest, RepliesNestedPastTheProtocolsDepthAreDroppedWithoutHarm) {
+    int calls = 0;
+    probe->RegisterAPIListener(E_WssEndPoint::level_start, [&](const Json&) { ++calls; });
+    struct Case {
+        const char* open;
+        const char* close;
+        int levels;  // below the reply object itself
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"[", "]", 100000, false}, Case{R"({"a":)", "}", 100000, false}, Case{"[", "]", 64, false},
+          Case{"[", "]", 63, true}, Case{R"({"a":)", "}", 63, true}}) {
+        Waiting(1);
+        std::string text = R"({"response":"level_start","request_id":"1","data":)";
+        for (int i = 0; i < c.levels; ++i) text += c.open;
+        text += "0";
+        for (int i = 0; i < c.levels; ++i) text += c.close;
+        text += "}";
+        const int before = calls;
+        const auto marked = [&] {
+            const std::vector<bool> marks = Marks();
+            return std::count(marks.begin(), marks.end(), true);
+        };
+        const auto markedBefore = marked();
+        Receive(text);
+        EXPECT_EQ(calls - before, c.kept ? 1 : 0) << c.open << " x " << c.levels;
+        EXPECT_EQ(marked() - markedBefore, c.kept ? 1 : 0) << c.open << " x " << c.levels;
+    }
+    EXPECT_EQ(log.Count("[API Manager] Dropped a message nested deeper than 64 levels"), 3u);
 }
 
 TEST_F(ApiManagerTest, ErrorRepliesRaiseTheirCodeAndMarkOnlyTheRequestTheyName) {

@@ -2,8 +2,10 @@
 // answer time-out, registration and authentication, sends, a connection dropped mid-request, reconnects,
 // and the replay of the offline queue across a restart. Game time comes from the manual clock; the real
 // network is polled in bounded loops.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,6 +296,77 @@ TEST_F(BackendServerTest, QueueMadeOfflineSurvivesARestartAndIsReplayedInOrder) 
     // The next replay drops what the server confirmed.
     ApiManager::ResendOfflineQueue();
     EXPECT_TRUE(Queue().requestList.empty());
+}
+
+TEST_F(BackendServerTest, LongMessagesAreLoggedByTheirStartAndOverlongOnesEndTheSocket) {
+    StartGame();
+    Listen();
+    SignIn();
+    const size_t before = messages.size();
+    const std::string padding(300000, 'x');
+    server->Push(R"({"response":"club_activity","access_token":"secret-token","data":")" + padding + "\"}");
+    ASSERT_TRUE(FramesUntil([&] { return messages.size() == before + 1; }));
+    std::string line;
+    for (const std::string& logged : log.Lines()) {
+        if (logged.find("[WSS] MessageReceived : {\"response\":\"club_activity\"") != std::string::npos)
+            line = logged;
+    }
+    EXPECT_LT(line.size(), 2200u) << "the log line holds the message's start only";
+    EXPECT_NE(line.find(fmt::format("... ({} bytes)", messages.back().size())), std::string::npos) << line;
+    EXPECT_EQ(line.find("secret-token"), std::string::npos);
+
+    // Past what the protocol needs, the socket fails before the message is read whole.
+    server->Push(R"({"response":"club_activity","data":")" + std::string(2 << 20, 'y') + "\"}");
+    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    EXPECT_EQ(messages.size(), before + 1);
+    EXPECT_TRUE(log.Contains("[WSS] WebSocket Error: read: ")) << log.Joined();
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);  // and the next request connects again
+    ASSERT_TRUE(FramesUntil([&] { return AllProcessed() && WebSocketsManager::IsConnected(); }));
+}
+
+TEST_F(BackendServerTest, ARejectedAccountIsForgottenAndTheNextConnectionRegistersAnew) {
+    StartGame();
+    Listen();
+    SignIn();
+    const int32_t rejected = User().userId;
+    server->DeleteAccount(rejected);
+    QuitGame();
+
+    // The next start authenticates the stored account, which the server no longer knows.
+    StartGame();
+    Listen();
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);
+    ASSERT_TRUE(FramesUntil([&] { return !User().IsPlayerRegistered(); }));
+    EXPECT_TRUE(log.Contains("[UserAuthRegisterAPI] The server rejected the stored account"));
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4) << "the socket is closed";
+    EXPECT_TRUE(Queue().requestList.empty()) << "the account's stores go with it";
+    Advance(UserAuthRegisterAPI::REJECTED_ACCOUNT_RESTART_DELAY + 0.1);
+    EXPECT_TRUE(log.Contains("Scene_Loading")) << "the game restarts";
+
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);
+    ASSERT_TRUE(FramesUntil([&] { return User().IsUserAuthed && AllProcessed(); }));
+    EXPECT_NE(User().userId, rejected);
+    EXPECT_TRUE(server->FindAccount(User().userId));
+    const std::vector<std::string> endPoints = ServerEndPoints();
+    EXPECT_EQ(std::count(endPoints.begin(), endPoints.end(), "user_register"), 2);
+}
+
+TEST_F(BackendServerTest, ARegistrationWithoutATokenEndsTheWaitAndIsTriedAgain) {
+    StartGame();
+    Listen();
+    server->ScriptReply("user_register", Json{{"access_token", ""}});
+    bool failed = false;
+    ApiManager::UserAuthRegister()->TryReconnectToServer({}, [&] { failed = true; });
+    ASSERT_TRUE(FramesUntil([&] { return failed; }));
+    EXPECT_FALSE(User().IsPlayerRegistered());
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4) << "the game goes on offline";
+    EXPECT_TRUE(log.Contains("[UserAuthRegisterAPI] The registration gave no access token"));
+
+    probe->SendAPIRequest(E_WssEndPoint::user_reload);
+    ASSERT_TRUE(FramesUntil([&] { return User().IsUserAuthed && AllProcessed(); }));
+    EXPECT_EQ(ServerEndPoints(), (std::vector<std::string>{"user_register", "user_register", "user_auth",
+                                                           "user_reload", "user_reload"}));
+    ExpectNoViolations();
 }
 
 }  // namespace

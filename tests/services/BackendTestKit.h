@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "GameServer.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "foundation/DataRegistry.h"
@@ -60,6 +62,17 @@ class BackendFixture : public TempDataDir {
         platform::MainThreadQueue::Shared().Clear();
         AppSettings::Reload();
         RequestAutoId::Reset();
+    }
+
+    // The in-process game server, started, with the backend settings pointing at it.
+    std::unique_ptr<testserver::GameServer> StartServer() {
+        const std::string caFile = (Root() / "testserver-ca.pem").string();
+        testserver::GameServerOptions options;
+        options.caFile = caFile;
+        auto server = std::make_unique<testserver::GameServer>(options);
+        server->Start();
+        AppSettings::SetBackend({"127.0.0.1", "unused.invalid", server->Port(), caFile});
+        return server;
     }
 
     // A start of the game: the registry loads the stores, the hub and its modules start.

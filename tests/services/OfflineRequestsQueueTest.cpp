@@ -32,6 +32,9 @@ class OfflineRequestsQueueTest : public testing::BackendFixture {
         return ids;
     }
     std::string FileText() { return ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev"); }
+    static void Receive(const std::string& p_text) {
+        WebSocketsManager::OnWebSocketMessageReceived.Raise(p_text);
+    }
 };
 
 TEST_F(OfflineRequestsQueueTest, FileHoldsEveryRequestWithItsTextUnderTheKnownKeys) {
@@ -116,19 +119,39 @@ TEST_F(OfflineRequestsQueueTest, KeptFileTextFollowsEveryKindOfChange) {
     DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
 }
 
-TEST_F(OfflineRequestsQueueTest, RepliesMarkTheOldestWaitingRequestWithTheirIdAndAlwaysSave) {
+TEST_F(OfflineRequestsQueueTest, RepliesMarkTheOldestWaitingRequestWithTheirIdAndSaveOnlyAChange) {
     for (int32_t id : {3, 4, 3}) Queue().QueueRequest(Request(id));
     struct Step {
         int32_t reply;
         int32_t markedIndex;
+        bool saved;
     };
-    for (const Step& step : {Step{3, 0}, Step{3, 2}, Step{3, -1}, Step{0, -1}, Step{4, 1}}) {
+    for (const Step& step :
+         {Step{3, 0, true}, Step{3, 2, true}, Step{3, -1, true}, Step{0, -1, false}, Step{4, 1, true}}) {
         std::filesystem::remove(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev");
         Queue().ProcessRequest(step.reply);
         EXPECT_EQ(Queue().CachedRequestIndex(), step.markedIndex) << "reply " << step.reply;
-        EXPECT_FALSE(FileText().empty()) << "saved also when nothing matched";
+        EXPECT_EQ(std::filesystem::exists(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev"), step.saved)
+            << "reply " << step.reply << ": saved exactly when something changed";
     }
     for (const WssRequest& request : Queue().requestList) EXPECT_TRUE(request.isProcessed);
+}
+
+TEST_F(OfflineRequestsQueueTest, PushesToALongQueueWriteNothing) {
+    for (int32_t id = 1; id <= 300; ++id) Queue().QueueRequest(Request(id));
+    const auto file = StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev";
+    // Chat pushes carry no request id; a late duplicate names an id that waits no more.
+    Queue().ProcessRequest(1);
+    Receive(R"({"response":"club_activity","chat_id":6})");  // the index leaves the marked request
+    WriteText(file, "untouched");
+    for (int push = 0; push < 1000; ++push) {
+        Receive(R"({"response":"club_activity","chat_id":7})");
+        Receive(R"({"response":"level_start","request_id":"1"})");
+    }
+    EXPECT_EQ(FileText(), "untouched");
+    Receive(R"({"response":"level_start","request_id":"2"})");
+    EXPECT_NE(FileText(), "untouched");
+    EXPECT_TRUE(Queue().requestList[1].isProcessed);
 }
 
 TEST_F(OfflineRequestsQueueTest, ClearingKeepsTheOrderAndTheCounterFollowsTheLastRequest) {

@@ -25,13 +25,7 @@ constexpr int kRequestsPerRound = 20;
 
 class ReconnectReplayTest : public testing::BackendFixture {
   protected:
-    ReconnectReplayTest() {
-        testserver::GameServerOptions options;
-        options.caFile = (Root() / "testserver-ca.pem").string();
-        server = std::make_unique<testserver::GameServer>(options);
-        server->Start();
-        AppSettings::SetBackend(
-            {"127.0.0.1", "unused.invalid", server->Port(), (Root() / "testserver-ca.pem").string()});
+    ReconnectReplayTest() : server(StartServer()) {
         received = WebSocketsManager::OnWebSocketMessageReceived.Subscribe(
             [this](const std::string& p_text) { replies.push_back(Json::parse(p_text)); });
     }

@@ -104,6 +104,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
             return;
         }
         Queued& next = _outbox.front();
+        if (next.outgoing.text.empty()) return Finish(next.outgoing.then);
         _writing = true;
         if (!next.waited && next.outgoing.delay.count() > 0) {
             next.waited = true;
@@ -119,9 +120,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
                         [self = shared_from_this()](beast::error_code ec, size_t) {
                             self->_writing = false;
                             if (ec) return self->Drop();
+                            const Outgoing::E_Then then = self->_outbox.front().outgoing.then;
                             self->_outbox.pop_front();
+                            if (then != Outgoing::E_Then::Stay) return self->Finish(then);
                             self->WriteNext();
                         });
+    }
+
+    // What follows a reply (or takes its place): the link cut, or a close after what is queued.
+    void Finish(Outgoing::E_Then p_then) {
+        if (p_then == Outgoing::E_Then::Drop) return Drop();
+        _outbox.clear();
+        CloseAfterWrites(websocket::close_code::going_away, "chaos");
     }
 
     void Close() {
@@ -283,6 +293,8 @@ void GameServer::OfferRecoverableAccount(const std::string& p_deviceId, Json p_a
 }
 
 void GameServer::DeleteAccount(int64_t p_userId) { _impl->processor.DeleteAccount(p_userId); }
+
+void GameServer::SetChaos(std::optional<ChaosOptions> p_chaos) { _impl->processor.SetChaos(p_chaos); }
 
 void GameServer::CloseConnections(uint16_t p_code, const std::string& p_reason) {
     _impl->ForEachConnection([p_code, p_reason](Connection& c) { c.CloseAfterWrites(p_code, p_reason); });

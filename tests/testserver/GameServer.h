@@ -45,6 +45,19 @@ struct ScriptedReply {
     std::chrono::milliseconds delay{0};  // the reply (and every later one on the connection) waits this long
 };
 
+// Seeded mischief, drawn for every request in arrival order, each a percentage: the link is cut before
+// the request is applied (lose) or after it, before the reply (drop); the reply is swallowed, delayed
+// by up to longestDelay, or followed by a close of the connection.
+struct ChaosOptions {
+    uint32_t seed = 1;
+    int lose = 0;
+    int drop = 0;
+    int swallow = 0;
+    int delay = 0;
+    int close = 0;
+    std::chrono::milliseconds longestDelay{100};
+};
+
 enum class E_ProbeMode : int32_t { Ok = 0, Fail = 1 };
 
 class GameServer {
@@ -75,6 +88,8 @@ class GameServer {
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     // From now on its user_auth and its requests get authentication_failure.
     void DeleteAccount(int64_t p_userId);
+    // Starts the mischief afresh from its seed; no options end it.
+    void SetChaos(std::optional<ChaosOptions> p_chaos);
 
     // Connections (every open one), after the replies already queued on them.
     void CloseConnections(uint16_t p_code, const std::string& p_reason);

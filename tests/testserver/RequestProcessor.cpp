@@ -18,6 +18,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     : _signingConstant(std::move(p_signingConstant)) {
     _world.requireAuth = p_requireAuth;
     AddAccountEndPoints(_endPoints);
+    AddReportEndPoints(_endPoints);
 }
 
 std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection, const std::string& p_raw) {
@@ -28,34 +29,55 @@ std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection,
         return found == _endPoints.end() ? nullptr : &found->second.keys;
     });
     if (!request.Passed()) return Refuse(request, request.error, request.detail);
+    _roll = _chaos ? std::uniform_int_distribution<int>(0, 99)(_random) : 100;
+    if (_roll < (_chaos ? _chaos->lose : 0)) return Outgoing{{}, {}, Outgoing::E_Then::Drop};
+    return Mischief(Apply(io_connection, request));
+}
 
-    const EndPointDef& endPoint = _endPoints.at(request.endPoint);
+std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
+                                                const CheckedRequest& p_request) {
+    const EndPointDef& endPoint = _endPoints.at(p_request.endPoint);
     Account* account = endPoint.beforeAuth ? nullptr : AccountFor(io_connection);
     if (!endPoint.beforeAuth && account == nullptr) {
-        return Refuse(request, "authentication_failure", "sent before a valid user_auth on this connection");
+        return Refuse(p_request, "authentication_failure",
+                      "sent before a valid user_auth on this connection");
     }
-    if (account != nullptr && account->answeredSignatures.contains(request.signature)) {
+    if (account != nullptr && account->answeredSignatures.contains(p_request.signature)) {
         return Outgoing{
-            Serialize(Json{{"response", "already_processed"}, {"request_id", request.requestId}})};
+            Serialize(Json{{"response", "already_processed"}, {"request_id", p_request.requestId}})};
     }
 
-    std::optional<ScriptedReply> script = NextScript(request.endPoint);
+    std::optional<ScriptedReply> script = NextScript(p_request.endPoint);
     std::chrono::milliseconds delay = script ? script->delay : std::chrono::milliseconds(0);
     if (script && script->kind == ScriptedReply::E_Kind::Error) {
-        return Outgoing{ErrorReply(script->error, request.requestId), delay};
+        return Outgoing{ErrorReply(script->error, p_request.requestId), delay};
     }
-    EndPointContext context{_world, io_connection, request.body, account};
+    EndPointContext context{_world, io_connection, p_request.body, account};
     EndPointOutcome outcome = endPoint.handle(context);
-    if (!outcome.error.empty()) return Outgoing{ErrorReply(outcome.error, request.requestId), delay};
-    if (account != nullptr) account->answeredSignatures.insert(request.signature);
+    if (!outcome.error.empty()) return Outgoing{ErrorReply(outcome.error, p_request.requestId), delay};
+    if (account != nullptr) account->answeredSignatures.insert(p_request.signature);
     if (script && script->kind == ScriptedReply::E_Kind::Swallow) return std::nullopt;
 
-    Json reply{{"response", request.endPoint}, {"request_id", request.requestId}};
+    Json reply{{"response", p_request.endPoint}, {"request_id", p_request.requestId}};
     for (auto& [key, value] : outcome.payload.items()) reply[key] = value;
     if (script) {
         for (auto& [key, value] : script->payload.items()) reply[key] = value;
     }
     return Outgoing{Serialize(reply), delay};
+}
+
+std::optional<Outgoing> RequestProcessor::Mischief(std::optional<Outgoing> p_reply) {
+    if (!_chaos || !p_reply) return p_reply;
+    int bound = _chaos->lose;
+    if (_roll < (bound += _chaos->drop)) return Outgoing{{}, {}, Outgoing::E_Then::Drop};
+    if (_roll < (bound += _chaos->swallow)) return std::nullopt;
+    if (_roll < (bound += _chaos->delay)) {
+        p_reply->delay += std::chrono::milliseconds(
+            std::uniform_int_distribution<int64_t>(1, _chaos->longestDelay.count())(_random));
+    } else if (_roll < bound + _chaos->close) {
+        p_reply->then = Outgoing::E_Then::Close;
+    }
+    return p_reply;
 }
 
 Outgoing RequestProcessor::Refuse(const CheckedRequest& p_request, std::string p_error,
@@ -87,6 +109,12 @@ std::optional<ScriptedReply> RequestProcessor::NextScript(const std::string& p_e
 void RequestProcessor::Script(const std::string& p_endPoint, ScriptedReply p_reply) {
     std::lock_guard lock(_mutex);
     _scripts[p_endPoint].push_back(std::move(p_reply));
+}
+
+void RequestProcessor::SetChaos(std::optional<ChaosOptions> p_chaos) {
+    std::lock_guard lock(_mutex);
+    _chaos = p_chaos;
+    if (_chaos) _random.seed(_chaos->seed);
 }
 
 void RequestProcessor::SetRequireAuth(bool p_required) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@
 namespace gridlark::testserver {
 
 struct Outgoing {
-    std::string text;
+    enum class E_Then : int32_t { Stay = 0, Close = 1, Drop = 2 };
+    std::string text;  // empty: nothing is written, only what follows happens
     std::chrono::milliseconds delay{0};
+    E_Then then = E_Then::Stay;
 };
 
 class RequestProcessor {
@@ -31,6 +34,7 @@ class RequestProcessor {
     void SetAuthReply(AuthReplyFlags p_flags);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     void DeleteAccount(int64_t p_userId);
+    void SetChaos(std::optional<ChaosOptions> p_chaos);
 
     std::vector<std::string> ReceivedTexts() const;
     size_t ReceivedCount() const;
@@ -41,6 +45,9 @@ class RequestProcessor {
     Outgoing Refuse(const CheckedRequest& p_request, std::string p_error, std::string p_detail);
     Account* AccountFor(const ConnectionState& p_connection);
     std::optional<ScriptedReply> NextScript(const std::string& p_endPoint);
+    std::optional<Outgoing> Apply(ConnectionState& io_connection, const CheckedRequest& p_request);
+    // The reply as the mischief leaves it; p_reply is the reply of an applied request.
+    std::optional<Outgoing> Mischief(std::optional<Outgoing> p_reply);
 
     const std::string _signingConstant;
     mutable std::mutex _mutex;
@@ -50,6 +57,10 @@ class RequestProcessor {
     std::vector<std::string> _received;
     std::vector<Violation> _violations;
     std::optional<int64_t> _guestUserId;
+    std::optional<ChaosOptions> _chaos;
+    std::mt19937 _random;
+    // The mischief drawn for the request in hand, in percent.
+    int _roll = 100;
 };
 
 std::string ErrorReply(const std::string& p_code, const std::string& p_requestId);

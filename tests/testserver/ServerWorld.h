@@ -32,6 +32,7 @@ struct Account {
     Json settings;  // the player's switches as integers, by their wire names
     std::string friendCode;
     std::set<std::string> answeredSignatures;  // replays of these get "already_processed"
+    std::vector<Json> reports;                 // the report requests applied, in the order applied
 };
 
 struct AuthReplyFlags {
@@ -78,5 +79,7 @@ using EndPointTable = std::map<std::string, EndPointDef>;
 
 // user_register, user_auth, user_reload.
 void AddAccountEndPoints(EndPointTable& io_table);
+// The queued reports: level_start, level_complete, booster_use, settings_update, ...
+void AddReportEndPoints(EndPointTable& io_table);
 
 }  // namespace gridlark::testserver

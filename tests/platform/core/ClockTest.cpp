@@ -58,6 +58,8 @@ TEST(DateTimeTest, ArithmeticOfTheCalendar) {
         {"unix epoch", DateTime::FromUnixSeconds(0), DateTime(1970, 1, 1)},
         {"saturates at the maximum", DateTime::MaxValue().AddDays(1), DateTime::MaxValue()},
         {"saturates at the minimum", DateTime::MinValue().AddSeconds(-1), DateTime::MinValue()},
+        {"the smallest span saturates", DateTime(2024, 1, 1).Add(TimeSpan::MinValue()), DateTime::MinValue()},
+        {"seconds past any span saturate", DateTime(2024, 1, 1).AddSeconds(-2.1e15), DateTime::MinValue()},
         {"out-of-range parts", DateTime(2026, 2, 30), DateTime::MinValue()},
     };
     for (const DateCase& c : cases) EXPECT_EQ(c.result.Ticks(), c.expected.Ticks()) << c.name;

@@ -18,7 +18,8 @@ TEST_F(AtomicFileTest, WriteCreatesAndReplacesTheWholeFile) {
     ASSERT_TRUE(AtomicFile::Write(File(), "first, a long text"));
     ASSERT_TRUE(AtomicFile::Write(File(), "second"));
     EXPECT_EQ(ReadText(File()), "second");
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathFor(File())));
+    for (const auto& entry : std::filesystem::directory_iterator(Root()))
+        EXPECT_FALSE(AtomicFile::IsTempFile(entry.path())) << "a finished write leaves no temporary file";
     EXPECT_EQ(AtomicFile::Read(File()), "second");
     EXPECT_EQ(AtomicFile::Read(Root() / "missing"), std::nullopt);
     const auto perms = std::filesystem::status(File()).permissions();
@@ -46,6 +47,45 @@ TEST_F(AtomicFileTest, AWriteIntoAMissingFolderFailsAndSaysSo) {
     gridlark::testing::LogCapture log;
     EXPECT_FALSE(AtomicFile::Write(Root() / "no" / "such" / "folder" / "f", "x"));
     EXPECT_TRUE(log.Contains("[AtomicFile] Cannot create"));
+}
+
+TEST_F(AtomicFileTest, TwoWritersOfOneFileNeverShareATemporaryFile) {
+    // The second writer runs while the first is between its write and its rename, as a second process
+    // on the same folder would.
+    std::vector<std::filesystem::path> temps;
+    bool second = false;
+    AtomicFile::SetBeforeRenameHook([&](const std::filesystem::path& temp) {
+        temps.push_back(temp);
+        if (!second) {
+            second = true;
+            EXPECT_TRUE(AtomicFile::Write(File(), "the second writer's text"));
+        }
+        return true;
+    });
+    EXPECT_TRUE(AtomicFile::Write(File(), "the first writer's text"));
+    ASSERT_EQ(temps.size(), 2u);
+    EXPECT_NE(temps[0], temps[1]);
+    EXPECT_EQ(temps[0].parent_path(), File().parent_path()) << "the rename stays in one file system";
+    EXPECT_EQ(ReadText(File()), "the first writer's text") << "the last rename wins, whole";
+}
+
+TEST_F(AtomicFileTest, LeftOverTemporaryFilesAreSweptAndNothingElse) {
+    const std::filesystem::path nested = Root() / "Data" / "store.zqgl";
+    std::filesystem::create_directories(nested.parent_path());
+    ASSERT_TRUE(AtomicFile::Write(nested, "kept"));
+    AtomicFile::SetBeforeRenameHook([](const std::filesystem::path&) { return false; });  // killed
+    EXPECT_FALSE(AtomicFile::Write(nested, "lost"));
+    AtomicFile::SetBeforeRenameHook(nullptr);
+    gridlark::testing::WriteText(Root() / "Prefs.json.tmp", "{");  // an older version's temporary name
+    gridlark::testing::WriteText(Root() / "notes.txt", "not ours to remove");
+
+    gridlark::testing::LogCapture log;
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(Root()), 2);
+    EXPECT_EQ(log.Count("left over by a save that did not finish"), 2u) << log.Joined();
+    EXPECT_EQ(ReadText(nested), "kept");
+    EXPECT_TRUE(std::filesystem::exists(Root() / "notes.txt"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Root()))
+        EXPECT_FALSE(AtomicFile::IsTempFile(entry.path())) << entry.path();
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+// The end of a solved board on the game screen: rings of completed cells from the last cell outward,
+// the time bonus, the post-game message, then the result screen after an interstitial.
+#include "board/GameScreenController.h"
+
+#include "board/PostGameMessageController.h"
+#include "board/SudokuBoardInfoManager.h"
+#include "board/SudokuSquareController.h"
+#include "engine/SudokuGameSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/MasterCanvasManager.h"
+#include "foundation/ScreensManager.h"
+#include "foundation/SettingsSO.h"
+#include "services/AdsManager.h"
+
+namespace gridlark {
+namespace {
+
+void BlockInteraction(bool p_state) {
+    if (MasterCanvasManager::Instance) MasterCanvasManager::Instance->BlockInteraction(p_state);
+}
+
+}  // namespace
+
+void GameScreenController::BoardCompletedHandle() {
+    SetCanBackButtonCloseScreen(false);
+    platform::Scheduler::Current().Start(this, C_EndOfGame());
+}
+
+platform::Routine GameScreenController::C_CompletedBoardAnimation(Position p_FullPos) {
+    for (int32_t radius = 1; radius < _boardGridSize.x; ++radius) {
+        for (Position cell : SquareRing(p_FullPos, radius))
+            SquareAt(cell)->AnimateSquare(E_SquareAnim::Completed);
+        co_await platform::Wait::Seconds(SQUARE_ANIM_THRESHOLD);
+    }
+}
+
+platform::Routine GameScreenController::C_EndOfGame() {
+    BlockInteraction(true);
+    co_await C_CompletedBoardAnimation(DataManager::GameData()->SelectedSquarePos());
+    if (DataManager::Settings()->DisplayExperience() && boardInfoManager) boardInfoManager->ShowBonusTimer();
+    co_await platform::Wait::Seconds(1);
+    if (_postGameMessage) _postGameMessage->ShowMessage();
+    co_await platform::Wait::Seconds(BASE_BOARD_FINISH_TIME);
+    BlockInteraction(false);
+    if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
+    co_await platform::Wait::Frames(1);
+    co_await platform::Wait::Frames(1);
+    AdsManager::ShowInterstitialAd([] {
+        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+    });
+}
+
+}  // namespace gridlark

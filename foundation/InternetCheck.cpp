@@ -1,0 +1,41 @@
+#include "foundation/InternetCheck.h"
+
+#include <optional>
+
+#include "foundation/AppSettings.h"
+#include "platform/core/Scheduler.h"
+
+namespace gridlark {
+
+void InternetCheck::Awake() {
+    Instance = this;
+    if (probeUrl.empty()) probeUrl = AppSettings::ProbeUrl();
+}
+
+void InternetCheck::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    _http.reset();  // abandons the probes still running
+}
+
+std::string InternetCheck::GetUri(E_CheckURI) const { return probeUrl; }
+
+void InternetCheck::InternetRequiredAction(E_CheckURI p_uri, std::function<void()> p_onSuccess,
+                                           std::function<void()> p_onFailure) {
+    platform::Scheduler::Current().Start(
+        this, C_Probe(GetUri(p_uri), std::move(p_onSuccess), std::move(p_onFailure)),
+        platform::OwnerBinding::WhileActive);
+}
+
+platform::Routine InternetCheck::C_Probe(std::string p_url, std::function<void()> p_onSuccess,
+                                         std::function<void()> p_onFailure) {
+    if (!_http) _http = std::make_unique<platform::HttpClient>();
+    // Shared with the completion, which may come after this routine was stopped.
+    auto answer = std::make_shared<std::optional<bool>>();
+    _http->Get(std::move(p_url),
+               [answer](const platform::HttpResponse& p_reply) { *answer = p_reply.Succeeded(); });
+    co_await platform::Wait::Until([&answer] { return answer->has_value(); });
+    const std::function<void()>& action = **answer ? p_onSuccess : p_onFailure;
+    if (action) action();
+}
+
+}  // namespace gridlark

@@ -1,0 +1,16 @@
+#pragma once
+// Builders of the main UI's two bars: the top bar and the bottom menu, each on its own canvas drawn
+// above the first screen of the stack and below every screen opened over it.
+namespace gridlark::platform {
+class GameObject;
+}
+
+namespace gridlark {
+
+class MainUIBottomGroupManager;
+class MainUITopGroupManager;
+
+MainUITopGroupManager* BuildTopBar(platform::GameObject* p_parent);
+MainUIBottomGroupManager* BuildBottomMenu(platform::GameObject* p_parent);
+
+}  // namespace gridlark

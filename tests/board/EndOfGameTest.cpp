@@ -1,0 +1,268 @@
+// The end of a game as the shipped game plays it: a board solved by taps closes with its rings and
+// message and opens the result screen with the figures the engine recorded; the chapter reward and its
+// double by video; a board lost by mistakes opens the game-over screen and its ways back or out.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "board/GameOverScreenController.h"
+#include "board/GameResultScreenController.h"
+#include "board/GameScreenFixture.h"
+#include "engine/GameResultSO.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "engine/UserInventorySO.h"
+#include "engine/UserProgressSO.h"
+#include "foundation/MasterCanvasManager.h"
+#include "foundation/Notation.h"
+#include "menus/MainUIGroupsManager.h"
+#include "platform/ui/Text.h"
+#include "support/QueuedRequests.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Vector2Int;
+
+class EndOfGameTest : public testing::GameScreenFixture {
+  protected:
+    inline static const std::string kResult = "MasterCanvas/Screens/ResultScreen/Content/Design/Result/";
+    inline static const std::string kGameOver = "MasterCanvas/Screens/GameOverScreen/Content/Card/";
+
+    EndOfGameTest() {
+        // No interstitial between the board and the result, so the result's timing is the board's.
+        platform::AdsService::Shared().outcomes.interstitialReady = false;
+    }
+    void SolveByTaps() {
+        for (Vector2Int cell = FirstEmptyCell(); cell.x >= 0; cell = FirstEmptyCell()) {
+            TapCell(cell.x, cell.y);
+            TapNumber(Data(cell.x, cell.y)->correctNumber);
+        }
+        ASSERT_TRUE(game()->IsBoardSolved());
+    }
+    // Runs frames until the condition holds, at most the given seconds.
+    bool RunUntil(const std::function<bool()>& p_done, double p_seconds) {
+        for (double waited = 0; waited < p_seconds && !p_done(); waited += 1.0 / 60) app().RunFrames(1);
+        return p_done();
+    }
+    GameResultScreenController* Result() {
+        return ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+    }
+    GameOverScreenController* GameOver() {
+        return ScreensManager::Instance->GetScreen<GameOverScreenController>(E_ScreenName::GameOver);
+    }
+    bool ResultOpen() { return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); }
+    void WaitForTheRevealsEnd() {
+        ASSERT_TRUE(RunUntil([this] { return ResultOpen(); }, 6)) << "the result screen opens";
+        ASSERT_TRUE(RunUntil([this] { return Result()->HasFinishedAnimFlow(); }, 12)) << "the reveal ends";
+        app().Advance(1.2);
+    }
+    std::string TextOf(const std::string& p_path) {
+        return Find(p_path)->GetComponent<platform::Text>()->text();
+    }
+    // The next solved board completes the chapter.
+    void OneGameShortOfTheChapter() {
+        UserProgressSO* progress = DataManager::UserProgress();
+        const int32_t target = progress->ChapterProgressRewardTarget();
+        progress->completedSudokus = target - 1;
+        progress->completedSudokusExperienceList.assign(static_cast<size_t>(target - 1), 100.0f);
+    }
+};
+
+TEST_F(EndOfGameTest, ASolvedBoardClosesWithInputLockedAndEndsOnTheResultWithTheRecordedFigures) {
+    StartApp();
+    StartNewGame();
+    SolveByTaps();
+    app().RunFrames(1);
+    EXPECT_TRUE(MasterCanvasManager::Instance->IsInteractionBlocked()) << "the rings lock every touch";
+    app().PressBack();
+    app().Advance(0.5);
+    EXPECT_TRUE(screen()->IsScreenOpen()) << "the back key does nothing once the board is solved";
+    EXPECT_FALSE(DataManager::SudokuSavedData()->IsSavedGameInProgress())
+        << "the solved board is not saved again";
+    app().Advance(1.2);
+    EXPECT_TRUE(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/PostGameMessage")
+                    ->activeSelf())
+        << "the post-game message shows 1 s after the rings";
+    EXPECT_FALSE(ResultOpen());
+
+    const GameResultSO* result = DataManager::GameResultData();
+    const struct {
+        int32_t currentExperience, earnedExperience, playedTime, currentCoins;
+    } recorded{result->currentExperience, result->earnedExperience, result->playedTime, result->currentCoins};
+    WaitForTheRevealsEnd();
+    EXPECT_FALSE(screen()->IsScreenOpen());
+    EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked());
+    EXPECT_GT(recorded.earnedExperience, 0);
+    EXPECT_EQ(TextOf(kResult + "ExperienceSun/Value"),
+              Notation::SpacedNumber(recorded.currentExperience + recorded.earnedExperience));
+    EXPECT_EQ(TextOf(kResult + "Statistics/Experience/Value/Text"),
+              std::to_string(recorded.earnedExperience));
+    EXPECT_EQ(TextOf(kResult + "Statistics/Time/Value/Text"), Notation::DigitalClock(recorded.playedTime));
+    EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(recorded.currentCoins));
+    EXPECT_EQ(DataManager::GameResultData()->currentExperience, DataManager::UserInventory()->Experience())
+        << "the rolled experience is the player's new total";
+    EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
+
+    app().PressBack();
+    app().Advance(0.5);
+    EXPECT_TRUE(ResultOpen()) << "the back key never closes the result";
+    ASSERT_TRUE(app().Click(Find(kResult + "BottomSlot/MainButton/Home")));
+    app().Advance(0.8);
+    EXPECT_FALSE(ResultOpen());
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
+}
+
+TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
+    platform::AdsService::Shared().outcomes.rewardedReady = false;
+    StartApp();
+    OneGameShortOfTheChapter();
+    const int32_t before = DataManager::UserInventory()->Coins();
+    StartNewGame();
+    SolveByTaps();
+    const int32_t reward = DataManager::GameResultData()->completedSudokusRewardValue;
+    ASSERT_TRUE(DataManager::GameResultData()->hasCompletedChapterProgressGames);
+    ASSERT_GT(reward, 0);
+    WaitForTheRevealsEnd();
+    EXPECT_EQ(TextOf(kResult + "GamesCompleted/RewardCoins/Value"), "x" + std::to_string(reward));
+    EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/CollectDouble")->activeSelf()) << "no video ready";
+    platform::GameObject* collect = Find(kResult + "ButtonsSlot/Buttons/Collect/Button");
+    ASSERT_TRUE(app().Click(collect));
+    app().Click(collect);
+    app().Advance(0.3);
+    app().Click(collect);
+    app().Advance(3);
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), before + reward);
+    EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(before + reward));
+    EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/Collect")->activeSelf());
+    EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf()) << "the type's button follows";
+    EXPECT_TRUE(testing::QueuedRequests(E_WssEndPoint::level_reward_double).empty());
+}
+
+TEST_F(EndOfGameTest, TheDoubleByVideoPaysTwiceOnlyWhenTheVideoPays) {
+    struct Case {
+        const char* name;
+        bool rewardEarned;
+    };
+    for (const Case& c :
+         {Case{"a video that pays", true}, Case{"a video closed without its reward", false}}) {
+        SCOPED_TRACE(c.name);
+        platform::AdsService::Shared().outcomes.rewardedReady = true;
+        platform::AdsService::Shared().outcomes.rewardEarned = c.rewardEarned;
+        RestartApp();
+        OneGameShortOfTheChapter();
+        const int32_t before = DataManager::UserInventory()->Coins();
+        // The queue outlives the restart: only this round's reports count.
+        const size_t reportedBefore = testing::QueuedRequests(E_WssEndPoint::level_reward_double).size();
+        StartNewGame();
+        SolveByTaps();
+        const int32_t reward = DataManager::GameResultData()->completedSudokusRewardValue;
+        WaitForTheRevealsEnd();
+        platform::GameObject* twice = Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Double");
+        ASSERT_TRUE(twice->activeInHierarchy());
+        ASSERT_TRUE(app().Click(twice));
+        ASSERT_TRUE(platform::AdsService::Shared().IsShowing());
+        app().Advance(1.2);
+        ASSERT_TRUE(app().Click(platform::AdsService::Shared().ShowingObject()->Find("Close")));
+        app().Advance(3);
+        const std::vector<platform::Json> doubled =
+            testing::QueuedRequests(E_WssEndPoint::level_reward_double);
+        if (c.rewardEarned) {
+            EXPECT_EQ(DataManager::UserInventory()->Coins(), before + 2 * reward);
+            EXPECT_EQ(TextOf(kResult + "GamesCompleted/RewardCoins/Value"), "x" + std::to_string(2 * reward));
+            EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(before + 2 * reward));
+            ASSERT_EQ(doubled.size(), 1u);
+            EXPECT_EQ(doubled[0]["amount"], std::to_string(reward));
+            EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/CollectDouble")->activeSelf());
+        } else {
+            EXPECT_EQ(DataManager::UserInventory()->Coins(), before + reward) << "the single reward only";
+            EXPECT_TRUE(doubled.empty());
+            EXPECT_TRUE(twice->activeInHierarchy()) << "the double button stays";
+            // The buttons still take taps: the single collect works.
+            ASSERT_TRUE(app().Click(Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Single")));
+            app().Advance(2.5);
+            EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
+        }
+    }
+}
+
+TEST_F(EndOfGameTest, ThreeMistakesOpenTheGameOverAndASecondChanceContinuesTheSameBoard) {
+    struct Case {
+        const char* name;
+        const char* button;
+        int32_t coins, coinsAfter;
+        const char* currency;
+    };
+    for (const Case& c : {Case{"paid with coins", "CoinsChance", 100, 0, "coins"},
+                          Case{"paid with a video", "AdChance", 0, 0, "ad"}}) {
+        SCOPED_TRACE(c.name);
+        platform::AdsService::Shared().outcomes.rewardedReady = true;
+        platform::AdsService::Shared().outcomes.rewardEarned = true;
+        RestartApp();
+        DataManager::UserInventory()->SetCoinsValue(c.coins);
+        // The queue outlives the restart: only this round's reports count.
+        const size_t reportedBefore = testing::QueuedRequests(E_WssEndPoint::second_chance).size();
+        StartNewGame();
+        const int32_t level = game()->BaseLevelData().levelIndex;
+        MakeMistakes(3);
+        ASSERT_TRUE(GameOver()->IsScreenOpen());
+        const int32_t time = game()->GameTime();
+        app().Advance(2);
+        EXPECT_EQ(game()->GameTime(), time) << "the clock stands while the game is lost";
+        app().PressBack();
+        app().RunFrames(1);
+        EXPECT_TRUE(GameOver()->IsScreenOpen()) << "the back key never closes it";
+        ASSERT_TRUE(app().Click(Find(kGameOver + c.button)));
+        if (std::string(c.button) == "AdChance") {
+            ASSERT_TRUE(platform::AdsService::Shared().IsShowing());
+            app().Advance(1.2);
+            ASSERT_TRUE(app().Click(platform::AdsService::Shared().ShowingObject()->Find("Close")));
+        }
+        app().Advance(0.5);
+        EXPECT_FALSE(GameOver()->IsScreenOpen());
+        EXPECT_TRUE(screen()->IsScreenOpen());
+        EXPECT_EQ(game()->MistakesMade(), 2);
+        EXPECT_EQ(game()->BaseLevelData().levelIndex, level) << "the same board";
+        EXPECT_EQ(DataManager::UserInventory()->Coins(), c.coinsAfter);
+        std::vector<platform::Json> sent = testing::QueuedRequests(E_WssEndPoint::second_chance);
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(reportedBefore));
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["currency"], c.currency);
+        app().Advance(2);
+        EXPECT_GT(game()->GameTime(), time) << "the clock runs again";
+    }
+}
+
+TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
+    platform::AdsService::Shared().outcomes.rewardedReady = false;
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    StartApp();
+    DataManager::UserInventory()->SetCoinsValue(99);
+    StartNewGame();
+    MakeMistakes(3);
+    ASSERT_TRUE(GameOver()->IsScreenOpen());
+    EXPECT_FALSE(Find(kGameOver + "NoVideo")->activeSelf());
+    app().Advance(10.1);
+    EXPECT_TRUE(Find(kGameOver + "NoVideo")->activeSelf()) << "no video within ten seconds";
+    ASSERT_TRUE(app().Click(Find(kGameOver + "NoVideo/Ok")));
+    EXPECT_FALSE(Find(kGameOver + "NoVideo")->activeSelf());
+    EXPECT_TRUE(GameOver()->IsPollingAd());
+    ASSERT_TRUE(app().Click(Find(kGameOver + "CoinsChance")));
+    EXPECT_EQ(game()->MistakesMade(), 3) << "99 coins buy no second chance";
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), 99);
+    if (ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Shop))
+        ScreensManager::Instance->CloseCurrentScreen();
+    app().Advance(0.6);
+    ASSERT_TRUE(GameOver()->IsScreenOpen());
+
+    ASSERT_TRUE(app().Click(Find(kGameOver + "NewGame")));
+    app().Advance(0.3);
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
+    WaitForBoard();
+    EXPECT_FALSE(GameOver()->IsScreenOpen());
+    EXPECT_EQ(game()->MistakesMade(), 0) << "a fresh board";
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), 99);
+}
+
+}  // namespace
+}  // namespace gridlark

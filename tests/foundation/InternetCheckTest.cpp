@@ -1,0 +1,101 @@
+// The connectivity probe as the game builds it, against the local server's probe address, and the
+// device address lookup over a table of interface lists.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+#include "GameServer.h"
+#include "foundation/IPManager.h"
+#include "foundation/InternetCheck.h"
+#include "platform/core/GameObject.h"
+#include "support/TempFolder.h"
+#include "tests/board/GameScreenFixture.h"
+
+namespace gridlark {
+namespace {
+
+class InternetCheckTest : public testing::GameScreenFixture {
+  protected:
+    void SetUp() override {
+        GameScreenFixture::SetUp();
+        testserver::GameServerOptions options;
+        options.caFile = folder.File("ca.pem");
+        server = std::make_unique<testserver::GameServer>(options);
+        server->Start();
+        StartApp();
+        ASSERT_NE(InternetCheck::Instance, nullptr) << "the game builds the probe";
+        InternetCheck::Instance->probeUrl = fmt::format("http://127.0.0.1:{}/probe", server->HttpPort());
+    }
+
+    // Runs frames until the probe has answered, within a real-time bound for the server's thread.
+    void Probe() {
+        InternetCheck::Instance->InternetRequiredAction(
+            E_CheckURI::Google, [this] { ++successes; }, [this] { ++failures; });
+        const int answered = successes + failures;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (successes + failures == answered && std::chrono::steady_clock::now() < deadline) {
+            app().RunFrames(1);
+        }
+        app().RunFrames(3);
+    }
+
+    testing::TempFolder folder;
+    std::unique_ptr<testserver::GameServer> server;
+    int successes = 0, failures = 0;
+};
+
+TEST_F(InternetCheckTest, AReachableProbeRunsTheSuccessActionOnce) {
+    Probe();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(InternetCheckTest, AnErrorStatusOrARefusedConnectionRunsTheFailureActionOnce) {
+    server->SetProbeMode(testserver::E_ProbeMode::Fail);
+    Probe();
+    EXPECT_EQ(failures, 1);
+    InternetCheck::Instance->probeUrl = "http://127.0.0.1:1/probe";  // nothing listens there
+    Probe();
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(successes, 0);
+}
+
+TEST_F(InternetCheckTest, AProbeWhoseObjectIsDeactivatedRunsNeitherAction) {
+    InternetCheck::Instance->InternetRequiredAction(
+        E_CheckURI::Google, [this] { ++successes; }, [this] { ++failures; });
+    InternetCheck::Instance->gameObject()->SetActive(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < deadline) app().RunFrames(1);
+    InternetCheck::Instance->gameObject()->SetActive(true);
+    app().RunFrames(2);
+    EXPECT_EQ(successes + failures, 0);
+}
+
+TEST(IPManagerTest, TheLastAddressOfTheFamilyInTheSystemsOrderWins) {
+    using platform::AddressFamily;
+    const platform::NetworkInterface loopback{"lo", true, true, {{AddressFamily::IPv4, "127.0.0.1"}}};
+    const platform::NetworkInterface wifi{
+        "wlan0", false, false, {{AddressFamily::IPv6, "fe80::1"}, {AddressFamily::IPv4, "192.168.1.20"}}};
+    struct Case {
+        std::vector<platform::NetworkInterface> interfaces;
+        ADDRESSFAM family;
+        bool ipv6;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {{loopback, wifi}, ADDRESSFAM::IPv4, true, "192.168.1.20"},
+        {{wifi, loopback}, ADDRESSFAM::IPv4, true, "127.0.0.1"},
+        {{loopback, wifi}, ADDRESSFAM::IPv6, true, "fe80::1"},
+        {{loopback, wifi}, ADDRESSFAM::IPv6, false, std::nullopt},
+        {{loopback}, ADDRESSFAM::IPv6, true, ""},
+        {{}, ADDRESSFAM::IPv4, true, ""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(IPManager::GetIP(cases[i].family, cases[i].interfaces, cases[i].ipv6), cases[i].expected);
+    }
+}
+
+}  // namespace
+}  // namespace gridlark
