@@ -1,9 +1,8 @@
 #include "board/ContinueGameButtonElement.h"
 
+#include "board/EventLevelNumber.h"
 #include "engine/E_SudokuDifficulty.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "events/RoadmapLevelsSO.h"
-#include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
@@ -19,12 +18,6 @@ std::string Replace(std::string p_text, std::string_view p_key, std::string_view
     if (const size_t at = p_text.find(p_key); at != std::string::npos)
         p_text.replace(at, p_key.size(), p_value);
     return p_text;
-}
-
-// The level number of an event game: the next level of its roadmap path or of its win-streak tower.
-int32_t EventLevelNumber(E_SudokuType p_type) {
-    return p_type == E_SudokuType::win_streak_event ? DataManager::WinStreakEvent()->CurrentStreaklevel() + 1
-                                                    : DataManager::RoadmapLevels()->LastCompleteIndex() + 1;
 }
 
 }  // namespace

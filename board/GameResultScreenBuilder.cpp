@@ -1,4 +1,4 @@
-// The scene of the result screen: a 1080 x 1920 design (scaled down on short screens) with the
+// The scene of the result screen: a 1080-unit-wide design column (scaled down on short screens) with the
 // celebration on top, the experience sun, the statistics card, the chapter bar with its gift, the
 // message and, at the bottom, the button groups and the main button or the level rating.
 #include <string>
@@ -240,7 +240,9 @@ void BuildChapter(GameObject* p_design, GameResultScreenController* p_screen) {
     p_screen->giftTopRectTransform = &lid->rectTransform();
 
     GameObject* reward = ui::CreateObject(group, "RewardCoins");
+    // Under the counter line, where the bar stood before it faded.
     ui::Place(reward, {0.5f, 0.5f}, {0, 0}, {320, 110});
+    reward->rectTransform().SetAnchors({0.5f, 0.33f}, {0.5f, 0.33f});
     p_screen->rewardCoinsRectTransform = &reward->rectTransform();
     p_screen->rewardCoinsCanvasGroup = Group(reward);
     Image* coin = Icon(reward, "Icon", "monetization_on", 96, G::secondary);
@@ -258,7 +260,7 @@ void BuildButtons(GameObject* p_design, GameResultScreenController* p_screen) {
     p_screen->motivationalMessageCG = Group(message->gameObject());
 
     GameObject* slot = ui::CreateObject(p_design, "ButtonsSlot");
-    ui::Place(slot, {0.5f, 0}, {0, 230}, {1080, 160});
+    ui::Place(slot, {0.5f, 0}, {0, 210}, {1080, 160});
     GameObject* buttons = ui::CreateStretched(slot, "Buttons");
     p_screen->buttonsRectTransform = &buttons->rectTransform();
     p_screen->buttonsCanvasGroup = Group(buttons);
@@ -343,7 +345,7 @@ GameResultScreenController* BuildResultScreen(GameObject* p_parent) {
     background->rectTransform().Stretch();
     background->SetRaycastTarget(true);
     GameObject* design = ui::CreateObject(content, "Design");
-    ui::Place(design, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    ui::Place(design, {0.5f, 0.5f}, {0, 0}, {1080, GameResultScreenController::DESIGN_HEIGHT});
 
     auto* screen = root->AddComponent<GameResultScreenController>();
     screen->screenObject = content;

@@ -25,6 +25,7 @@
 #include "foundation/ParticlesManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
+#include "menus/MainUIBottomGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/Ease.h"
 #include "platform/core/GameObject.h"
@@ -99,10 +100,15 @@ void GameResultScreenController::ShowScreen(bool p_open) {
 }
 
 void GameResultScreenController::FitToScreen() {
-    // Laid out on a 1920-unit-high design, scaled down where the screen is shorter (tablets).
-    const float height = screenObject->rectTransform().rect().height;
-    const float scale = height > 0 ? std::min(1.0f, height / 1920.0f) : 1.0f;
+    // The bottom menu stays over a full screen, so the column fits the room above it: scaled down where
+    // that room is shorter than the design and centred in it.
+    const platform::GameObject* menu =
+        MainUIBottomGroupManager::Instance ? MainUIBottomGroupManager::Instance->_groupObject : nullptr;
+    const float menuHeight = menu ? menu->rectTransform().rect().height : 0;
+    const float room = screenObject->rectTransform().rect().height - menuHeight;
+    const float scale = room > 0 ? std::min(1.0f, room / DESIGN_HEIGHT) : 1.0f;
     screenRectTransform->SetLocalScale({scale, scale});
+    screenRectTransform->SetAnchoredPosition({0, menuHeight / 2});
 }
 
 void GameResultScreenController::ResetRow(StatRow& p_row, bool p_shown) {

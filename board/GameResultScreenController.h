@@ -26,6 +26,9 @@ class ResultTimerTopTag;
 
 class GameResultScreenController final : public ScreenBase {
   public:
+    // The column's design height: the tallest column (four statistics rows and the chapter card)
+    // above the button rows.
+    static constexpr float DESIGN_HEIGHT = 2000;
     static constexpr float STATS_GROUP_BASE_HEIGHT = 420;
     static constexpr float STAT_ELEMENT_HEIGHT = 140;
     static constexpr float BAR_PROGRESS_REWARD_TOTAL_WIDTH = 850;

@@ -3,10 +3,9 @@
 #include "board/BoardInfoMistakesManager.h"
 #include "board/BoardInfoScore.h"
 #include "board/BoardInfoSudokuStreak.h"
+#include "board/EventLevelNumber.h"
 #include "engine/ExperienceSystemSO.h"
 #include "engine/SudokuGameSO.h"
-#include "events/RoadmapLevelsSO.h"
-#include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
@@ -89,12 +88,9 @@ void SudokuBoardInfoManager::UpdateLabel() {
             break;
         }
         case E_SudokuType::roadmap_event:
-            label = Replace(LocalizationManager::GetKeyValue("level_number"), "{level_number}",
-                            std::to_string(DataManager::RoadmapLevels()->LastCompleteIndex() + 1));
-            break;
         case E_SudokuType::win_streak_event:
             label = Replace(LocalizationManager::GetKeyValue("level_number"), "{level_number}",
-                            std::to_string(DataManager::WinStreakEvent()->CurrentStreaklevel() + 1));
+                            std::to_string(EventLevelNumber(game->SudokuType())));
             break;
         default:
             label = LocalizationManager::GetKeyValue(DifficultyName(game->GameDifficulty()));

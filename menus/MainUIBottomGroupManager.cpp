@@ -113,10 +113,15 @@ void MainUIBottomGroupManager::UpdateButtonsVisibility() {
     for (size_t i = 1; i < items.size(); ++i) {
         if (items[i].group) items[i].group->SetActive(IsAvailable(static_cast<E_MainMenu>(i)));
     }
-    // Laid out once for the new set of items, then left alone.
+    _layoutHandle.Start(this, C_LayOutItemsOnce(), platform::StartMode::Replace);
+}
+
+// Laid out once for the new set of items, then left alone. Two frames, so that a change made between
+// frames still meets a layout pass before the group goes off again.
+platform::Routine MainUIBottomGroupManager::C_LayOutItemsOnce() {
     horizontalLayoutGroup->SetEnabled(true);
-    platform::Scheduler::Current().CallDelayed(this, platform::Time::deltaTime(),
-                                               [this] { horizontalLayoutGroup->SetEnabled(false); });
+    co_await platform::Wait::Frames(2);
+    horizontalLayoutGroup->SetEnabled(false);
 }
 
 void MainUIBottomGroupManager::MainButton() {

@@ -10,6 +10,8 @@
 #include "foundation/E_ScreenName.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scheduler.h"
 
 namespace gridlark {
 
@@ -64,6 +66,9 @@ class MainUIBottomGroupManager final : public platform::Component {
   private:
     // Closes every screen and opens the item's screen.
     void OpenFromMenu(E_MainMenu p_item, E_ScreenName p_screen);
+    platform::Routine C_LayOutItemsOnce();
+
+    platform::RoutineHandle _layoutHandle;
 
     bool _isDayChallengeCompleted = false;
     E_DailyChallengeStatus _challengeStatus = E_DailyChallengeStatus::NotCreated;

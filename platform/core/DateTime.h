@@ -1,6 +1,7 @@
 #pragma once
 // A calendar date and time in ticks of 100 ns since 0001-01-01 00:00:00 (proleptic Gregorian).
 // Comparison and subtraction look at ticks only, never at the kind.
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 
@@ -58,7 +59,8 @@ class DateTime {
     DateTime AddMilliseconds(double ms) const { return Add(TimeSpan::FromMilliseconds(ms)); }
     // Calendar months; the day is clamped to the length of the target month.
     DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
+    // Beyond 10,000 years any date saturates, so the month count is bounded before it can overflow.
+    DateTime AddYears(int years) const { return AddMonths(std::clamp(years, -10000, 10000) * 12); }
 
     DateTime operator+(TimeSpan span) const { return Add(span); }
     DateTime operator-(TimeSpan span) const { return Add(-span); }

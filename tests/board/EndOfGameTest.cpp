@@ -40,11 +40,6 @@ class EndOfGameTest : public testing::GameScreenFixture {
         }
         ASSERT_TRUE(game()->IsBoardSolved());
     }
-    // Runs frames until the condition holds, at most the given seconds.
-    bool RunUntil(const std::function<bool()>& p_done, double p_seconds) {
-        for (double waited = 0; waited < p_seconds && !p_done(); waited += 1.0 / 60) app().RunFrames(1);
-        return p_done();
-    }
     GameResultScreenController* Result() {
         return ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
     }

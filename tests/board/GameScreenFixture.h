@@ -4,6 +4,7 @@
 // records them; helpers to start a game and to reach its views.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,11 @@ class GameScreenFixture : public TempDataDir {
         _app->Advance(0.3);
         ASSERT_TRUE(_app->Click(Find(kDifficultyButtons + p_difficulty)));
         WaitForBoard();
+    }
+    // Runs frames until the condition holds, at most the given seconds.
+    bool RunUntil(const std::function<bool()>& p_done, double p_seconds) {
+        for (double waited = 0; waited < p_seconds && !p_done(); waited += 1.0 / 60) _app->RunFrames(1);
+        return p_done();
     }
     void WaitForBoard() {
         ASSERT_TRUE(screen()->IsScreenOpen());

@@ -9,6 +9,7 @@
 #include "board/GameScreenFixture.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
+#include "support/ScreenshotPath.h"
 
 namespace gridlark {
 namespace {
@@ -37,12 +38,12 @@ class GameScreenLayoutTest : public testing::GameScreenFixture,
         }
         return box;
     }
-    // A picture of the screen beside the test programs, named by the screen's size.
+    // A picture of the screen for a person to look at, named by the screen's size.
     void Shoot(const std::string& p_name) {
         app().engine().MarkDirty();
-        const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-        app().Screenshot(std::string(bin ? bin : ".") + "/" + p_name + "-" +
-                         std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png");
+        app().Screenshot(testing::ScreenshotPath(p_name + "-" + std::to_string(GetParam().width) + "x" +
+                                                 std::to_string(GetParam().height) + ".png")
+                             .string());
     }
 };
 
@@ -178,10 +179,7 @@ TEST_P(GameScreenLayoutTest, TheResultScreensSectionsStandInOrderOnScreen) {
     const ScreenBox stats = BoxOf(result + "Statistics");
     for (const char* row : {"Difficulty", "Experience", "Time"})
         EXPECT_LE(BoxOf(result + "Statistics/" + row).bottom, stats.bottom + 1) << row;
-    app().engine().MarkDirty();
-    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-    app().Screenshot(std::string(bin ? bin : ".") + "/result-" + std::to_string(GetParam().width) + "x" +
-                     std::to_string(GetParam().height) + ".png");
+    Shoot("result");
 }
 
 TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
@@ -202,10 +200,7 @@ TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
         above = box;
     }
     EXPECT_LE(above.bottom, frame.bottom) << "the last button inside the card";
-    app().engine().MarkDirty();
-    const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-    app().Screenshot(std::string(bin ? bin : ".") + "/gameover-" + std::to_string(GetParam().width) + "x" +
-                     std::to_string(GetParam().height) + ".png");
+    Shoot("gameover");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,

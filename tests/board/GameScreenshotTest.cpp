@@ -11,16 +11,14 @@
 #include "platform/core/RectTransform.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
+#include "support/ScreenshotPath.h"
 
 namespace gridlark {
 namespace {
 
 class GameScreenshotTest : public testing::GameScreenFixture {
   public:
-    static std::filesystem::path Output(const char* p_name) {
-        const char* bin = std::getenv("GRIDLARK_TEST_BIN");
-        return std::filesystem::path(bin ? bin : ".") / p_name;
-    }
+    static std::filesystem::path Output(const char* p_name) { return testing::ScreenshotPath(p_name); }
 
   protected:
     GameScreenshotTest() : GameScreenFixture(true) {}

@@ -65,11 +65,11 @@ TEST_F(InternetCheckTest, AProbeWhoseObjectIsDeactivatedRunsNeitherAction) {
     InternetCheck::Instance->InternetRequiredAction(
         E_CheckURI::Google, [this] { ++successes; }, [this] { ++failures; });
     InternetCheck::Instance->gameObject()->SetActive(false);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (std::chrono::steady_clock::now() < deadline) app().RunFrames(1);
     InternetCheck::Instance->gameObject()->SetActive(true);
-    app().RunFrames(2);
-    EXPECT_EQ(successes + failures, 0);
+    // A second probe sent after it: by its answer the first one's has come back too.
+    Probe();
+    EXPECT_EQ(successes, 1) << "only the second probe's action ran";
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(IPManagerTest, TheLastAddressOfTheFamilyInTheSystemsOrderWins) {

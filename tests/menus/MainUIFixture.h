@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameResultScreenController.h"
 #include "engine/UserProgressSO.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
@@ -55,9 +56,9 @@ class MainUIFixture : public GameScreenFixture {
     }
     platform::GameObject* ItemObject(E_MainMenu p_item) { return bottom()->ItemOf(p_item).group; }
 
-    // A won game as a player's taps would make it: the board filled through the engine, then home. An
-    // introduction shown on the way (over the board, or on the dashboard after it) is read and closed
-    // by its button, and noted in introductionsSeen.
+    // A won game as a player's taps would make it: the board filled through the engine, then home from the
+    // result screen. An introduction shown on the way (over the board, or on the dashboard after it) is read
+    // and closed by its button, and noted in introductionsSeen.
     void WinGame() {
         StartNewGame();
         app().RunFrames(3);
@@ -70,10 +71,16 @@ class MainUIFixture : public GameScreenFixture {
                     game()->SetNumberToSquare(Data(x, y)->correctNumber);
                 }
         ASSERT_TRUE(game()->IsBoardSolved());
-        app().Advance(1.5);
+        auto* result =
+            ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+        ASSERT_TRUE(
+            RunUntil([] { return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); }, 10))
+            << "the result screen opens";
+        ASSERT_TRUE(RunUntil([result] { return result->HasFinishedAnimFlow(); }, 12)) << "the reveal ends";
+        app().Advance(1.2);
         ASSERT_TRUE(app().Click(
-            Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/Solved/Card/Home")));
-        app().Advance(0.5);
+            Find("MasterCanvas/Screens/ResultScreen/Content/Design/Result/BottomSlot/MainButton/Home")));
+        app().Advance(0.8);
         ReadIntroduction();
     }
     void ReadIntroduction() {

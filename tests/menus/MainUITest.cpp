@@ -138,8 +138,7 @@ TEST_F(MainUITest, TheClosingScreensPickTheHighlightedItem) {
     EXPECT_EQ(bottom()->SelectedMenuItem(), M::Main) << "the last close returns to the dashboard";
 }
 
-// Left: a tap on the lifted target is still taken by the overlay's underlay.
-TEST_F(MainUITest, DISABLED_AnIntroductionEndsByItsTarget) {
+TEST_F(MainUITest, AnIntroductionEndsByItsTarget) {
     RegisterStandInScreens();
     StartApp();
     SetStep(5);

@@ -16,7 +16,8 @@ using Ids = std::vector<int32_t>;
 
 class TutorialProgressionTest : public testing::MainUIFixture {};
 
-// Left: over a board the remove-ads overlay still keeps the run of wins from going on.
+// Left: with the daily challenge item shown, the bottom menu lies over the result screen's Home button
+// and takes its tap.
 TEST_F(TutorialProgressionTest, DISABLED_WinsUnlockTheItemsAndEachIntroductionShowsOnce) {
     RegisterStandInScreens();
     StartApp();
@@ -134,14 +135,13 @@ TEST_F(TutorialProgressionTest, ARecoveryTakesTheStateOfItsGamesWon) {
     }
 }
 
-// Left: the expected text does not yet match how the store file is written.
-TEST_F(TutorialProgressionTest, DISABLED_TheStoreKeepsItsFileKeysInOrder) {
+TEST_F(TutorialProgressionTest, TheStoreKeepsItsFileKeysInOrder) {
     StartApp();
     tutorial()->currentTutorialStep = 2;
     tutorial()->tutorialsCompletedList = {1};
     tutorial()->tutorialStepToShow = S::RemoveAds;
     tutorial()->SaveData();
-    EXPECT_EQ(testing::ReadText(StoreFolder() / "TutorialSO.json"),
+    EXPECT_EQ(testing::ReadText(StoreFolder() / "TutorialSO.zqgl.dev"),
               R"({"currentTutorialStep":2,"tutorialsCompletedList":[1],"tutorialStepToShow":3,)"
               R"("dailyGiftTutoCompleted":false,"_lightningModeTutoShown":false})");
 }

@@ -82,7 +82,9 @@ class BackendFixture : public TempDataDir {
         probe = platform::GameObject::Create("Probe")->AddComponent<ProbeModule>();
         engine().Frame();
     }
-    // Everything but the files goes: the next StartGame is a restart of the app.
+    // Everything but the files goes: the next StartGame is a restart of the app. Like a real one it
+    // takes wall time, so the next run's requests, whose ids count from 1 again, never repeat the id
+    // and the second of an earlier one: the server would take such a twin for a replay.
     void QuitGame() {
         platform::MainThreadQueue::Shared().Clear();
         for (const char* name : {"DataManager", "ApiManager", "Probe"}) {
@@ -91,6 +93,7 @@ class BackendFixture : public TempDataDir {
         engine().Frame();
         platform::EventBase::ResetAll();
         RequestAutoId::Reset();
+        clock().AdvanceWall(platform::TimeSpan::FromSeconds(kRestartSeconds));
     }
 
     // Frames while the network is polled, until p_done holds or the real-time limit passes. The frames
@@ -113,6 +116,8 @@ class BackendFixture : public TempDataDir {
 
     OfflineRequestsQueueSO& Queue() { return *DataManager::OfflineRequestsQueue(); }
     UserDataSO& User() { return *DataManager::UserData(); }
+
+    static constexpr double kRestartSeconds = 2.0;
 
     LogCapture log;
     ProbeModule* probe = nullptr;

@@ -93,7 +93,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
         }
         std::string text = beast::buffers_to_string(_inbox.data());
         _inbox.consume(_inbox.size());
-        if (std::optional<Outgoing> reply = _processor.Handle(_state, text)) Enqueue(std::move(*reply));
+        std::optional<Outgoing> reply = _processor.Handle(_state, text);
+        // A cut takes effect as the request is read, not behind the replies still waiting (a delayed
+        // one): no later request on this link may reach the processor, as none would cross a real cut.
+        if (reply && reply->CutsLink()) return Drop();
+        if (reply) Enqueue(std::move(*reply));
         Read();
     }
 
@@ -104,7 +108,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
             return;
         }
         Queued& next = _outbox.front();
-        if (next.outgoing.text.empty()) return Finish(next.outgoing.then);
         _writing = true;
         if (!next.waited && next.outgoing.delay.count() > 0) {
             next.waited = true;
@@ -127,7 +130,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
                         });
     }
 
-    // What follows a reply (or takes its place): the link cut, or a close after what is queued.
+    // What follows a written reply: the link cut, or a close after what is queued.
     void Finish(Outgoing::E_Then p_then) {
         if (p_then == Outgoing::E_Then::Drop) return Drop();
         _outbox.clear();

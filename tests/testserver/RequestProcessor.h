@@ -17,9 +17,11 @@ namespace gridlark::testserver {
 
 struct Outgoing {
     enum class E_Then : int32_t { Stay = 0, Close = 1, Drop = 2 };
-    std::string text;  // empty: nothing is written, only what follows happens
+    std::string text;  // empty with Drop: the link is cut when the request is read
     std::chrono::milliseconds delay{0};
     E_Then then = E_Then::Stay;
+
+    bool CutsLink() const { return text.empty() && then == E_Then::Drop; }
 };
 
 class RequestProcessor {

@@ -61,6 +61,8 @@ TEST(DateTimeTest, ArithmeticOfTheCalendar) {
         {"the smallest span saturates", DateTime(2024, 1, 1).Add(TimeSpan::MinValue()), DateTime::MinValue()},
         {"seconds past any span saturate", DateTime(2024, 1, 1).AddSeconds(-2.1e15), DateTime::MinValue()},
         {"out-of-range parts", DateTime(2026, 2, 30), DateTime::MinValue()},
+        {"a billion years ahead saturates", DateTime(2024, 1, 1).AddYears(976827706), DateTime::MaxValue()},
+        {"a billion years back saturates", DateTime(2024, 1, 1).AddYears(-976827706), DateTime::MinValue()},
     };
     for (const DateCase& c : cases) EXPECT_EQ(c.result.Ticks(), c.expected.Ticks()) << c.name;
 
