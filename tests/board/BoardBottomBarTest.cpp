@@ -4,7 +4,6 @@
 #include "board/LightningModeSwitch.h"
 #include "board/SudokuBoardBottomManager.h"
 #include "foundation/ABTestSO.h"
-#include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/SettingsSO.h"
 #include "menus/TutorialSO.h"
 #include "platform/core/RectTransform.h"
@@ -30,6 +29,13 @@ class BoardBottomBarTest : public testing::GameScreenFixture {
     float CompleteY() { return CompleteButton()->rectTransform().anchoredPosition().y; }
     bool CompleteTouchable() {
         return CompleteButton()->GetComponent<platform::CanvasGroup>()->blocksRaycasts();
+    }
+    // The offer comes when fewer than four numbers are incomplete; the automatic run is on or off by its
+    // group ("C" or "A"), not by the groups a new player happens to draw.
+    void PinCompletionRules(const std::string& p_automaticGroup) {
+        DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::AutoCompleteTriggers), "A");
+        DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::AutomaticAutoComplete),
+                                       p_automaticGroup);
     }
     // Enters every missing number but the last three numbers', which leaves those three incomplete.
     void FillAllButThreeNumbers() {
@@ -85,6 +91,7 @@ TEST_F(BoardBottomBarTest, TheLightningSwitchTogglesTheInputModeAndItsIntroducti
 
 TEST_F(BoardBottomBarTest, TheCompletionButtonSlidesInUnderItsRuleAndCompletesTheBoard) {
     StartApp();
+    PinCompletionRules("A");
     StartNewGame();
     EXPECT_EQ(CompleteY(), 0);
     EXPECT_FALSE(CompleteTouchable());
@@ -102,10 +109,9 @@ TEST_F(BoardBottomBarTest, TheCompletionButtonSlidesInUnderItsRuleAndCompletesTh
     EXPECT_EQ(CompleteY(), 0);
 }
 
-TEST_F(BoardBottomBarTest,
-       WithAutomaticCompletionOnTheOfferCompletesTheBoardAndTheButtonHidesAfterwards) {
+TEST_F(BoardBottomBarTest, WithAutomaticCompletionOnTheOfferCompletesTheBoardAndTheButtonHidesAfterwards) {
     StartApp();
-    DataManager::AutomaticAutocomplete()->ForceChangeAB(AB_AutomaticAutoComplete::C_On);
+    PinCompletionRules("C");
     StartNewGame();
     FillAllButThreeNumbers();
     EXPECT_FALSE(CompleteTouchable()) << "no touch is needed";
