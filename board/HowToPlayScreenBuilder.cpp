@@ -62,16 +62,22 @@ Image* Bubble(GameObject* p_parent, const char* p_key, Vector2 p_centre, Vector2
     return bubble;
 }
 
-// A ring over what to tap, with its bubble above it; the ring takes the tap.
+constexpr Vector2 kPromptBubble{380, 80};
+// Where a prompt's bubble sits from its ring's centre: just above the ring, or just left of it.
+Vector2 AboveRing(float p_ringSize) { return {0, p_ringSize / 2 + kPromptBubble.y / 2}; }
+Vector2 LeftOfRing(float p_ringSize) { return {-(p_ringSize / 2 + kPromptBubble.x / 2 + 10), 0}; }
+
+// A ring over what to tap, with its bubble where it hides none of the numbers the step is about; the
+// ring takes the tap.
 HowToPlayFloatingElementController* TapPrompt(GameObject* p_lesson, const char* p_name, const char* p_key,
-                                              Vector2 p_centre, float p_size,
+                                              Vector2 p_centre, float p_size, Vector2 p_bubble,
                                               HowToPlayScreenController* p_screen) {
     Image* ring = boardui::SkinImage(p_lesson, p_name, G::primary);
     ring->SetRing(10);
     ui::Place(ring->gameObject(), {0, 1}, {0, 0}, {p_size, p_size});
     ring->rectTransform().SetPivot({0.5f, 0.5f});
     ring->rectTransform().SetAnchoredPosition(p_centre);
-    Bubble(ring->gameObject(), p_key, {0, p_size / 2 + 50}, {380, 80}, p_centre);
+    Bubble(ring->gameObject(), p_key, p_bubble, kPromptBubble, p_centre);
     auto* button = ring->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(ring);
     button->onClick.AddListener([p_screen] { p_screen->MoveToNextStep(); });
@@ -166,22 +172,29 @@ HowToPlayScreenController* BuildHowToPlayScreen(GameObject* p_parent) {
     BuildPad(board, screen);
 
     const float cellRing = kCell + 30, padRing = kPadHeight + 20;
-    screen->tapThisCellFloatingElement =
-        TapPrompt(lesson, "TapThisCell", "how_to_play_tap_cell", CellCentre(4, 4), cellRing, screen);
-    screen->tap1stNumberNumberFloatingElement =
-        TapPrompt(lesson, "TapFirstNumber", "how_to_play_tap_number", PadCentre(3), padRing, screen);
-    screen->tapThisCell2ndFloatingElement =
-        TapPrompt(lesson, "TapThisCellSecond", "how_to_play_tap_cell", CellCentre(7, 4), cellRing, screen);
-    screen->tap2ndNumberFloatingElement =
-        TapPrompt(lesson, "TapSecondNumber", "how_to_play_tap_number", PadCentre(1), padRing, screen);
+    // The bubbles of the two cells in row 4 go over row 2, clear of the box's digits; the third cell's
+    // goes beside it, off the column it completes.
+    const Vector2 overRowTwo{0, CellCentre(4, 2).y - CellCentre(4, 4).y};
+    screen->tapThisCellFloatingElement = TapPrompt(lesson, "TapThisCell", "how_to_play_tap_cell",
+                                                   CellCentre(4, 4), cellRing, overRowTwo, screen);
+    screen->tap1stNumberNumberFloatingElement = TapPrompt(lesson, "TapFirstNumber", "how_to_play_tap_number",
+                                                          PadCentre(3), padRing, AboveRing(padRing), screen);
+    screen->tapThisCell2ndFloatingElement = TapPrompt(lesson, "TapThisCellSecond", "how_to_play_tap_cell",
+                                                      CellCentre(7, 4), cellRing, overRowTwo, screen);
+    screen->tap2ndNumberFloatingElement = TapPrompt(lesson, "TapSecondNumber", "how_to_play_tap_number",
+                                                    PadCentre(1), padRing, AboveRing(padRing), screen);
     screen->tapThisCell3rdFloatingElement =
-        TapPrompt(lesson, "TapThisCellThird", "how_to_play_tap_cell", CellCentre(7, 6), cellRing, screen);
-    screen->tap3rdNumberFloatingElement =
-        TapPrompt(lesson, "TapThirdNumber", "how_to_play_tap_number", PadCentre(2), padRing, screen);
+        TapPrompt(lesson, "TapThisCellThird", "how_to_play_tap_cell", CellCentre(7, 6), cellRing,
+                  LeftOfRing(cellRing), screen);
+    screen->tap3rdNumberFloatingElement = TapPrompt(lesson, "TapThirdNumber", "how_to_play_tap_number",
+                                                    PadCentre(2), padRing, AboveRing(padRing), screen);
+    // The messages stand in the band above the board.
+    constexpr Vector2 kMessage{860, 90};
+    constexpr float kMessageTop = kBoardTop - kMessage.y - 15;
     screen->fillSecondNumberFloatingElement =
-        MessagePrompt(lesson, "FillRow", "how_to_play_fill_row", 60, {860, 90});
+        MessagePrompt(lesson, "FillRow", "how_to_play_fill_row", kMessageTop, kMessage);
     screen->fillThirdNumberFloatingElement =
-        MessagePrompt(lesson, "FillColumn", "how_to_play_fill_column", 60, {860, 90});
+        MessagePrompt(lesson, "FillColumn", "how_to_play_fill_column", kMessageTop, kMessage);
     screen->inputNumbersFloatingElement = MessagePrompt(lesson, "InputNumbers", "how_to_play_input_numbers",
                                                         kPadTop + kPadHeight + 50, {700, 80});
 

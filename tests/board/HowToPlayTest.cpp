@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "board/BoardUi.h"
 #include "board/GameScreenFixture.h"
 #include "board/HowToPlayScreenController.h"
 #include "board/HowToPlaySquareController.h"
 #include "menus/MainUIGroupsManager.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -95,6 +100,51 @@ TEST_F(HowToPlayTest, TheLessonIsFinishedByTapsAloneAndLeavesThePlayersDataAlone
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Game);
     EXPECT_EQ(StoreContents(), before);
     EXPECT_EQ(game()->GameTime(), gameTime) << "the paused game stayed paused";
+}
+
+// Every step's bubbles leave the lesson's numbers in sight: the clues a step asks about are the digits
+// already on the board.
+TEST_F(HowToPlayTest, NoBubbleHidesANumberOnTheBoard) {
+    struct Box {
+        float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    };
+    const auto boxOf = [](const platform::GameObject* p_object) {
+        Box box;
+        for (platform::Vector2 c : p_object->rectTransform().GetWorldCorners())
+            box = {std::min(box.left, c.x), std::min(box.bottom, c.y), std::max(box.right, c.x),
+                   std::max(box.top, c.y)};
+        return box;
+    };
+    const auto shown = [](const platform::GameObject* p_prompt) {
+        return p_prompt->activeInHierarchy() &&
+               p_prompt->GetComponent<platform::CanvasGroup>()->alpha() > 0.01f;
+    };
+    StartApp();
+    OpenFromThePauseDialog();
+    const std::vector<std::string> prompts = {"TapThisCell",     "TapFirstNumber",   "TapThisCellSecond",
+                                              "TapSecondNumber", "TapThisCellThird", "TapThirdNumber",
+                                              "FillRow",         "FillColumn",       "InputNumbers"};
+    for (size_t step = 0; step < 6; ++step) {
+        app().Advance(0.6);
+        for (const std::string& name : prompts) {
+            platform::GameObject* prompt = Find(kLesson + "Lesson/" + name);
+            if (!shown(prompt)) continue;
+            platform::GameObject* bubble = prompt->Find("Bubble");
+            ASSERT_NE(bubble, nullptr) << name;
+            const Box b = boxOf(bubble);
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 9; ++x) {
+                    const HowToPlaySquareController* square = Lesson()->SquareAt(x, y);
+                    if (square->valueLabel->text().empty()) continue;
+                    const Box c = boxOf(square->gameObject());
+                    EXPECT_TRUE(b.right <= c.left || c.right <= b.left || b.top <= c.bottom ||
+                                c.top <= b.bottom)
+                        << "step " << step << ": " << name << " over the " << square->valueLabel->text()
+                        << " at " << x << "," << y;
+                }
+        }
+        ASSERT_TRUE(app().Click(Find(kLesson + "Lesson/" + prompts[step]))) << prompts[step];
+    }
 }
 
 TEST_F(HowToPlayTest, SkipClosesTheLessonAndTheNextOneStartsOver) {
