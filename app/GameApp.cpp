@@ -21,6 +21,8 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/EmojiSprites.h"
+#include "platform/render/TextEngine.h"
 #include "services/AnalyticsManager.h"
 #include "services/ApiManager.h"
 
@@ -36,6 +38,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     BuildDataRegistry(environment);
     BuildApiManager();
     AnalyticsManager::InitAnalytics();
+    platform::RegisterEmojiSprites(platform::TextEngine::Shared());
     GameObject* root = GameObject::Create("GameManager");
     platform::DontDestroyOnLoad(root);
     platform::SceneManager::WakeBatch batch;

@@ -20,6 +20,13 @@ bool FromGameOver() {
     return DataManager::NewGameSO()->CurrentPositionType() == E_NewGamePositionType::gameOver;
 }
 
+// A new board spends the place its menu was opened from: kept, a later board would still count as
+// started from a game over and reset a win streak again.
+void ForgetOpeningPlace() {
+    NewGameSO* place = DataManager::NewGameSO();
+    place->SetNewGamePositionType(E_NewGamePositionType::none, place->ButtonSpawnPosition());
+}
+
 }  // namespace
 
 void NewGameButtonsManager::StartGated(E_SudokuDifficulty p_difficulty) {
@@ -51,8 +58,8 @@ void NewGameButtonsManager::InterstitialGate(std::function<void()> p_action) {
     AdsManager::ShowInterstitialAd(std::move(p_action));
 }
 
-void NewGameButtonsManager::CloseMenus() {
-    if (FromGameOver()) {
+void NewGameButtonsManager::CloseMenus(bool p_fromGameOver) {
+    if (p_fromGameOver) {
         ScreensManager::Instance->CloseQueuedScreens(2);
     } else {
         ScreensManager::Instance->CloseAllScreens();
@@ -61,10 +68,12 @@ void NewGameButtonsManager::CloseMenus() {
 
 void NewGameButtonsManager::StartNewGame(E_SudokuDifficulty p_difficulty) {
     SudokuGameSO* game = DataManager::GameData();
-    if (FromGameOver())
+    const bool fromGameOver = FromGameOver();
+    if (fromGameOver)
         DataManager::UserProgress()->ResetWinStreak(E_SudokuType::normal, game->GameDifficulty());
     game->CreateNewSudokuBoard(p_difficulty);
-    CloseMenus();
+    ForgetOpeningPlace();
+    CloseMenus(fromGameOver);
     ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
     DataManager::DifficultyProgression()->SetLastDifficultyPlayed(p_difficulty);
 }
@@ -83,8 +92,9 @@ void NewGameButtonsManager::RestartGame() {
         if (fromGameOver)
             DataManager::UserProgress()->ResetWinStreak(E_SudokuType::normal, game->GameDifficulty());
         game->RestartSavedSudokuBoard();
-        CloseMenus();
+        CloseMenus(fromGameOver);
     }
+    ForgetOpeningPlace();
     ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
 }
 

@@ -25,7 +25,7 @@ class NewGameButtonsManager final : public platform::Component {
     static void InterstitialGate(std::function<void()> p_action);
     static void StartNewGame(E_SudokuDifficulty p_difficulty);
     static void RestartGame();
-    static void CloseMenus();
+    static void CloseMenus(bool p_fromGameOver);
 };
 
 }  // namespace gridlark

@@ -156,7 +156,8 @@ TimeSpan DateTimeUtils::StringToTimeSpan(std::string_view p_text) {
     Cursor c{p_text};
     int d, h, m, s;
     if (c.Number(d, 2, 8) && c.Char(':') && c.Number(h, 2, 2) && c.Char(':') && c.Number(m, 2, 2) &&
-        c.Char(':') && c.Number(s, 2, 2) && c.Done() && h < 24 && m < 60 && s < 60) {
+        c.Char(':') && c.Number(s, 2, 2) && c.Done() && h < 24 && m < 60 && s < 60 &&
+        d < TimeSpan::MaxValue().Ticks() / TimeSpan::TicksPerDay) {  // more days than a span holds
         return TimeSpan(static_cast<int64_t>(d) * TimeSpan::TicksPerDay + h * TimeSpan::TicksPerHour +
                         m * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond);
     }

@@ -155,8 +155,11 @@ MainUITopGroupManager* BuildTopBar(GameObject* p_parent) {
     top->_backButtonObject = back->gameObject();
     back->onClick.AddListener([top] { top->BackToDashboardButton(); });
     BuildFeatures(bar, top);
+    // Beside the back button; the bar gives it the width the balance leaves.
     Text* logo = boardui::SkinText(bar, "Logo", "Gridlark", 60, G::text_primary, true);
-    ui::Place(logo->gameObject(), {0.5f, 0.5f}, {0, -5}, {600, 100});
+    ui::Place(logo->gameObject(), {0, 0.5f}, {MainUITopGroupManager::kBesideRoundButton, -5}, {300, 100});
+    logo->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    logo->SetAutoSize(true, 32, 60);
     top->_logoGroup = logo->gameObject();
     Button* pause = IconButton(bar, "Pause", "pause", {1, 0.5f}, {-95, -5});
     top->_pauseButtonObject = pause->gameObject();

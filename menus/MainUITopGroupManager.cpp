@@ -84,18 +84,13 @@ void MainUITopGroupManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
     _coinsGroup->SetActive(p_groupMode != E_UIGroupMode::Other);
     if (dashboard) {
         UpdateFeatureButtonsVisibility();
-        ResizeCoins();
         _shopButtonTimedCoroutineHandle.Kill();
         if (shopButtonHighlighter) shopButtonHighlighter->ResetHighlight();
     } else {
         _featuresGroup->SetActive(false);
     }
-    const bool settings = HasScreen(E_ScreenName::Settings);
-    _settingsButtonObject->SetActive(settings);
-    // The balance keeps to the right edge, or beside the settings or the pause button.
-    platform::RectTransform& coins = _coinsGroup->rectTransform();
-    const bool beside = settings || p_groupMode == E_UIGroupMode::Game;
-    coins.SetAnchoredPosition({beside ? -165.0f : -40.0f, coins.anchoredPosition().y});
+    _settingsButtonObject->SetActive(HasScreen(E_ScreenName::Settings));
+    ResizeCoins();
     UpdateProfileButtonVisibility();
     UpdateShopButtonVisibility();
 }
@@ -157,6 +152,21 @@ void MainUITopGroupManager::ResizeCoins() {
     platform::RectTransform& coins = _coinsGroup->rectTransform();
     const float width = std::max(kMinimumWidth, _coinsValueLabel->PreferredSize().x + kIconAndMargins);
     coins.SetSizeDelta({width, coins.sizeDelta().y});
+    PlaceCoinsAndLogo();
+}
+
+// The balance keeps to the right edge, or beside the settings or the pause button; the logo takes the
+// room left between the back button and the balance, so a long balance shrinks it instead of covering it.
+void MainUITopGroupManager::PlaceCoinsAndLogo() {
+    constexpr float kEdge = 40, kGap = 20;
+    platform::RectTransform& coins = _coinsGroup->rectTransform();
+    const bool beside = _settingsButtonObject->activeSelf() || _pauseButtonObject->activeSelf();
+    const float right = beside ? kBesideRoundButton : kEdge;
+    coins.SetAnchoredPosition({-right, coins.anchoredPosition().y});
+    platform::RectTransform& logo = _logoGroup->rectTransform();
+    const float room = _TopGroupObject->rectTransform().rect().width - kBesideRoundButton - right -
+                       coins.sizeDelta().x - kGap;
+    logo.SetSizeDelta({std::max(0.0f, room), logo.sizeDelta().y});
 }
 
 void MainUITopGroupManager::UpdateAvatarHandle(int32_t p_AvatarIndex, int32_t p_BackgroundIndex) {

@@ -27,6 +27,9 @@ enum class E_ConnectStatus : int32_t;
 
 class MainUITopGroupManager final : public platform::Component {
   public:
+    // From the bar's edge to just past a corner's round button (95 in, 110 wide, a 20 gap).
+    static constexpr float kBesideRoundButton = 225;
+
     // Set in the scene.
     platform::GameObject* _TopGroupObject = nullptr;
     platform::GameObject* _profileGroupObject = nullptr;
@@ -80,6 +83,7 @@ class MainUITopGroupManager final : public platform::Component {
   private:
     // The coin container fits its text.
     void ResizeCoins();
+    void PlaceCoinsAndLogo();
     platform::Routine C_ShowShopButtonTimed(float p_seconds);
 
     int32_t _cachedInt = 0;

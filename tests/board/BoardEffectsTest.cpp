@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 
 namespace gridlark {
 namespace {
@@ -404,6 +405,7 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
 }
 
 TEST_F(BoardEffectsTest, PraiseComesAfterAtLeastThreeQuietEntriesInFreshWordsAndNeverOnTheSmallBoard) {
+    testing::LogCapture log;
     StartApp();
     for (const bool small : {false, true}) {
         if (small) {
@@ -435,6 +437,7 @@ TEST_F(BoardEffectsTest, PraiseComesAfterAtLeastThreeQuietEntriesInFreshWordsAnd
             continue;
         }
         ASSERT_FALSE(messageAt.empty()) << "a real deduction on an easy board shows praise";
+        EXPECT_EQ(log.Count("unknown sprite name"), 0u) << "the praise's emoji is drawn";
         for (size_t i = 1; i < messageAt.size(); ++i) EXPECT_GE(messageAt[i] - messageAt[i - 1], 4);
         for (size_t i = 0; i + 5 <= words.size(); i += 5)
             EXPECT_EQ(std::set<E_EncouragingMessageType>(words.begin() + i, words.begin() + i + 5).size(),

@@ -10,6 +10,7 @@
 #include "board/GameResultScreenController.h"
 #include "board/GameScreenFixture.h"
 #include "engine/GameResultSO.h"
+#include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
@@ -34,9 +35,13 @@ class EndOfGameTest : public testing::GameScreenFixture {
         platform::AdsService::Shared().outcomes.interstitialReady = false;
     }
     void SolveByTaps() {
-        for (Vector2Int cell = FirstEmptyCell(); cell.x >= 0; cell = FirstEmptyCell()) {
+        // Bounded, so a tap the board refuses fails the test instead of looping for ever.
+        for (int taps = 0; taps < 81; ++taps) {
+            const Vector2Int cell = FirstEmptyCell();
+            if (cell.x < 0) break;
             TapCell(cell.x, cell.y);
             TapNumber(Data(cell.x, cell.y)->correctNumber);
+            ASSERT_FALSE(Data(cell.x, cell.y)->IsEmpty()) << "the tap fills " << cell.x << "," << cell.y;
         }
         ASSERT_TRUE(game()->IsBoardSolved());
     }
@@ -134,52 +139,51 @@ TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
     EXPECT_TRUE(testing::QueuedRequests(E_WssEndPoint::level_reward_double).empty());
 }
 
-TEST_F(EndOfGameTest, TheDoubleByVideoPaysTwiceOnlyWhenTheVideoPays) {
-    struct Case {
-        const char* name;
-        bool rewardEarned;
-    };
-    for (const Case& c :
-         {Case{"a video that pays", true}, Case{"a video closed without its reward", false}}) {
-        SCOPED_TRACE(c.name);
-        platform::AdsService::Shared().outcomes.rewardedReady = true;
-        platform::AdsService::Shared().outcomes.rewardEarned = c.rewardEarned;
-        RestartApp();
-        OneGameShortOfTheChapter();
-        const int32_t before = DataManager::UserInventory()->Coins();
-        // The queue outlives the restart: only this round's reports count.
-        const size_t reportedBefore = testing::QueuedRequests(E_WssEndPoint::level_reward_double).size();
-        StartNewGame();
-        SolveByTaps();
-        const int32_t reward = DataManager::GameResultData()->completedSudokusRewardValue;
-        WaitForTheRevealsEnd();
-        platform::GameObject* twice = Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Double");
-        ASSERT_TRUE(twice->activeInHierarchy());
-        ASSERT_TRUE(app().Click(twice));
-        ASSERT_TRUE(platform::AdsService::Shared().IsShowing());
-        app().Advance(1.2);
-        ASSERT_TRUE(app().Click(platform::AdsService::Shared().ShowingObject()->Find("Close")));
-        app().Advance(3);
-        const std::vector<platform::Json> doubled =
-            testing::QueuedRequests(E_WssEndPoint::level_reward_double);
-        if (c.rewardEarned) {
-            EXPECT_EQ(DataManager::UserInventory()->Coins(), before + 2 * reward);
-            EXPECT_EQ(TextOf(kResult + "GamesCompleted/RewardCoins/Value"), "x" + std::to_string(2 * reward));
-            EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(before + 2 * reward));
-            ASSERT_EQ(doubled.size(), 1u);
-            EXPECT_EQ(doubled[0]["amount"], std::to_string(reward));
-            EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/CollectDouble")->activeSelf());
-        } else {
-            EXPECT_EQ(DataManager::UserInventory()->Coins(), before + reward) << "the single reward only";
-            EXPECT_TRUE(doubled.empty());
-            EXPECT_TRUE(twice->activeInHierarchy()) << "the double button stays";
-            // The buttons still take taps: the single collect works.
-            ASSERT_TRUE(app().Click(Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Single")));
-            app().Advance(2.5);
-            EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
-        }
+// Each video outcome in a game of its own: a first win leaves the daily challenge introduction due at the
+// next start, and the offline queue outlives a restart.
+class DoubleByVideoTest : public EndOfGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DoubleByVideoTest, TheDoubleByVideoPaysTwiceOnlyWhenTheVideoPays) {
+    const bool rewardEarned = GetParam();
+    platform::AdsService::Shared().outcomes.rewardedReady = true;
+    platform::AdsService::Shared().outcomes.rewardEarned = rewardEarned;
+    StartApp();
+    OneGameShortOfTheChapter();
+    const int32_t before = DataManager::UserInventory()->Coins();
+    StartNewGame();
+    SolveByTaps();
+    const int32_t reward = DataManager::GameResultData()->completedSudokusRewardValue;
+    WaitForTheRevealsEnd();
+    platform::GameObject* twice = Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Double");
+    ASSERT_TRUE(twice->activeInHierarchy());
+    ASSERT_TRUE(app().Click(twice));
+    ASSERT_TRUE(platform::AdsService::Shared().IsShowing());
+    app().Advance(1.2);
+    ASSERT_TRUE(app().Click(platform::AdsService::Shared().ShowingObject()->Find("Close")));
+    app().Advance(3);
+    const std::vector<platform::Json> doubled = testing::QueuedRequests(E_WssEndPoint::level_reward_double);
+    if (rewardEarned) {
+        EXPECT_EQ(DataManager::UserInventory()->Coins(), before + 2 * reward);
+        EXPECT_EQ(TextOf(kResult + "GamesCompleted/RewardCoins/Value"), "x" + std::to_string(2 * reward));
+        EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(before + 2 * reward));
+        ASSERT_EQ(doubled.size(), 1u);
+        EXPECT_EQ(doubled[0]["amount"], std::to_string(reward));
+        EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/CollectDouble")->activeSelf());
+    } else {
+        EXPECT_EQ(DataManager::UserInventory()->Coins(), before + reward) << "the single reward only";
+        EXPECT_TRUE(doubled.empty());
+        EXPECT_TRUE(twice->activeInHierarchy()) << "the double button stays";
+        // The buttons still take taps: the single collect works.
+        ASSERT_TRUE(app().Click(Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Single")));
+        app().Advance(2.5);
+        EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(VideoOutcomes, DoubleByVideoTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p_info) {
+                             return p_info.param ? "AVideoThatPays" : "AVideoClosedWithoutItsReward";
+                         });
 
 TEST_F(EndOfGameTest, ThreeMistakesOpenTheGameOverAndASecondChanceContinuesTheSameBoard) {
     struct Case {
@@ -257,6 +261,8 @@ TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
     EXPECT_FALSE(GameOver()->IsScreenOpen());
     EXPECT_EQ(game()->MistakesMade(), 0) << "a fresh board";
     EXPECT_EQ(DataManager::UserInventory()->Coins(), 99);
+    EXPECT_EQ(DataManager::NewGameSO()->CurrentPositionType(), E_NewGamePositionType::none)
+        << "the new board spent the game over as its menu's opening place";
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "board/GameScreenFixture.h"
+#include "engine/UserInventorySO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
+#include "support/ScreenBox.h"
 #include "support/ScreenshotPath.h"
 
 namespace gridlark {
@@ -18,9 +20,7 @@ struct ScreenSize {
     int width, height;
 };
 
-struct ScreenBox {
-    float left, top, right, bottom;  // screen pixels, y down
-};
+using testing::ScreenBox;
 
 class GameScreenLayoutTest : public testing::GameScreenFixture,
                              public ::testing::WithParamInterface<ScreenSize> {
@@ -28,15 +28,7 @@ class GameScreenLayoutTest : public testing::GameScreenFixture,
     GameScreenLayoutTest() : GameScreenFixture(true, GetParam().width, GetParam().height) {}
 
     ScreenBox BoxOf(const std::string& p_path) {
-        platform::GameObject* object = Find("MasterCanvas/" + p_path);
-        const platform::Canvas* root = platform::Canvas::RootOf(object);
-        ScreenBox box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (platform::Vector2 corner : object->rectTransform().GetWorldCorners()) {
-            const platform::Vector2 p = root->CanvasToScreen(corner);
-            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-                   std::max(box.bottom, p.y)};
-        }
-        return box;
+        return testing::ScreenBoxOf(Find("MasterCanvas/" + p_path));
     }
     // A picture of the screen for a person to look at, named by the screen's size.
     void Shoot(const std::string& p_name) {
@@ -201,6 +193,24 @@ TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
     }
     EXPECT_LE(above.bottom, frame.bottom) << "the last button inside the card";
     Shoot("gameover");
+}
+
+TEST_P(GameScreenLayoutTest, TheTopBarsButtonsStandApartEvenWithALongBalance) {
+    StartApp();
+    DataManager::UserInventory()->SetCoinsValue(1234567);
+    StartNewGame();
+    app().Advance(2);  // the balance has rolled to its value
+    const std::vector<std::string> parts = {"Back", "Logo", "Coins", "Pause"};
+    std::vector<ScreenBox> boxes;
+    for (const std::string& part : parts) {
+        ASSERT_TRUE(Find("MasterCanvas/TopBar/" + part)->activeInHierarchy()) << part;
+        boxes.push_back(BoxOf("TopBar/" + part));
+        EXPECT_GE(boxes.back().left, -1) << part;
+        EXPECT_LE(boxes.back().right, GetParam().width + 1) << part;
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << parts[i] << " covers " << parts[j];
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,

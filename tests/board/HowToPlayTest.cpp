@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,10 +11,10 @@
 #include "board/HowToPlayScreenController.h"
 #include "board/HowToPlaySquareController.h"
 #include "menus/MainUIGroupsManager.h"
-#include "platform/core/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/ScreenBox.h"
 
 namespace gridlark {
 namespace {
@@ -105,16 +104,6 @@ TEST_F(HowToPlayTest, TheLessonIsFinishedByTapsAloneAndLeavesThePlayersDataAlone
 // Every step's bubbles leave the lesson's numbers in sight: the clues a step asks about are the digits
 // already on the board.
 TEST_F(HowToPlayTest, NoBubbleHidesANumberOnTheBoard) {
-    struct Box {
-        float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-    };
-    const auto boxOf = [](const platform::GameObject* p_object) {
-        Box box;
-        for (platform::Vector2 c : p_object->rectTransform().GetWorldCorners())
-            box = {std::min(box.left, c.x), std::min(box.bottom, c.y), std::max(box.right, c.x),
-                   std::max(box.top, c.y)};
-        return box;
-    };
     const auto shown = [](const platform::GameObject* p_prompt) {
         return p_prompt->activeInHierarchy() &&
                p_prompt->GetComponent<platform::CanvasGroup>()->alpha() > 0.01f;
@@ -131,14 +120,12 @@ TEST_F(HowToPlayTest, NoBubbleHidesANumberOnTheBoard) {
             if (!shown(prompt)) continue;
             platform::GameObject* bubble = prompt->Find("Bubble");
             ASSERT_NE(bubble, nullptr) << name;
-            const Box b = boxOf(bubble);
+            const testing::ScreenBox b = testing::ScreenBoxOf(bubble);
             for (int y = 0; y < 9; ++y)
                 for (int x = 0; x < 9; ++x) {
                     const HowToPlaySquareController* square = Lesson()->SquareAt(x, y);
                     if (square->valueLabel->text().empty()) continue;
-                    const Box c = boxOf(square->gameObject());
-                    EXPECT_TRUE(b.right <= c.left || c.right <= b.left || b.top <= c.bottom ||
-                                c.top <= b.bottom)
+                    EXPECT_FALSE(b.Overlaps(testing::ScreenBoxOf(square->gameObject())))
                         << "step " << step << ": " << name << " over the " << square->valueLabel->text()
                         << " at " << x << "," << y;
                 }

@@ -81,7 +81,8 @@ TEST(DateTimeUtilsTest, TimeSpansAndYearLengths) {
     EXPECT_EQ(DateTimeUtils::TimeSpanToString(TimeSpan(123, 23, 59, 58)), "123:23:59:58");
     EXPECT_EQ(DateTimeUtils::TimeSpanToString(-TimeSpan(0, 1, 2, 3)), "00:01:02:03");
     EXPECT_EQ(DateTimeUtils::StringToTimeSpan("123:23:59:58"), TimeSpan(123, 23, 59, 58));
-    for (const char* bad : {"", "1:02:03:04", "01:24:00:00", "01:02:03", "aa:bb:cc:dd", "01:02:03:04 "}) {
+    for (const char* bad : {"", "1:02:03:04", "01:24:00:00", "01:02:03", "aa:bb:cc:dd", "01:02:03:04 ",
+                            "99292500:02:50:02"}) {  // more days than a span holds
         EXPECT_EQ(DateTimeUtils::StringToTimeSpan(bad), TimeSpan::Zero()) << bad;
     }
     EXPECT_EQ(DateTimeUtils::DaysInYear(DateTime(2024, 7, 1)), 366);

@@ -78,8 +78,13 @@ class MainUIFixture : public GameScreenFixture {
             << "the result screen opens";
         ASSERT_TRUE(RunUntil([result] { return result->HasFinishedAnimFlow(); }, 12)) << "the reveal ends";
         app().Advance(1.2);
-        ASSERT_TRUE(app().Click(
-            Find("MasterCanvas/Screens/ResultScreen/Content/Design/Result/BottomSlot/MainButton/Home")));
+        const std::string buttons = "MasterCanvas/Screens/ResultScreen/Content/Design/Result/";
+        // A game that completes a chapter locks Home until its coins are collected.
+        if (Find(buttons + "ButtonsSlot/Buttons/CollectDouble")->activeInHierarchy()) {
+            ASSERT_TRUE(app().Click(Find(buttons + "ButtonsSlot/Buttons/CollectDouble/Single")));
+            app().Advance(2.5);
+        }
+        ASSERT_TRUE(app().Click(Find(buttons + "BottomSlot/MainButton/Home")));
         app().Advance(0.8);
         ReadIntroduction();
     }

@@ -16,9 +16,9 @@ using Ids = std::vector<int32_t>;
 
 class TutorialProgressionTest : public testing::MainUIFixture {};
 
-// Left: with the daily challenge item shown, the bottom menu lies over the result screen's Home button
-// and takes its tap.
-TEST_F(TutorialProgressionTest, DISABLED_WinsUnlockTheItemsAndEachIntroductionShowsOnce) {
+TEST_F(TutorialProgressionTest, WinsUnlockTheItemsAndEachIntroductionShowsOnce) {
+    // No interstitial between the games: only the introductions come between the boards.
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
     RegisterStandInScreens();
     StartApp();
     EXPECT_EQ(tutorial()->currentTutorialStep, 0);

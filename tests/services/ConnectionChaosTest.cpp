@@ -1,8 +1,8 @@
 // The connection under seeded chaos: the local server loses, drops, swallows, delays and closes at
 // random while the game's own hub and queue send mixed reports across many restarts from the same data
 // folder. Every report must take effect on the server exactly once, in the order it was made, and the
-// client must end with nothing waiting. It runs with GRIDLARK_LONG_TESTS=1 (scripts/test --long), with
-// 2,000 reports. The figure line goes to the output and to chaos-figure.txt in the build tree.
+// client must end with nothing waiting: 200 reports, or 2,000 with GRIDLARK_LONG_TESTS=1 (scripts/test
+// --long). The figure line goes to the output and to chaos-figure.txt in the build tree.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -105,11 +105,7 @@ class ConnectionChaosTest : public testing::BackendFixture {
 };
 
 TEST_F(ConnectionChaosTest, EveryReportTakesEffectOnceAndInOrderAcrossRestarts) {
-    // Known open fault: under a loaded machine about one run in four loses a few reports (a reply
-    // may mark a request of an earlier run that reused its id). Until it is mended the chaos run is
-    // part of the long runs only, so the everyday suite stays a clear signal.
-    if (!LongRun()) GTEST_SKIP() << "the chaos run is part of scripts/test --long";
-    const int total = 2000;
+    const int total = LongRun() ? 2000 : 200;
     testserver::ChaosOptions chaos;
     chaos.seed = 7;
     chaos.lose = 3;
