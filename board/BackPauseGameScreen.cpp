@@ -50,7 +50,7 @@ BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
     dim->SetRaycastTarget(true);
     dim->gameObject()->SetSiblingIndex(0);
     Image* card = boardui::SkinImage(content, "Card", G::dialog_background_primary, 56);
-    ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {880, 720});
+    ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {880, 860});
     card->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.4f), {0, -14}, 56);
     Image* badge = boardui::SkinCircle(card->gameObject(), "Badge", G::primary);
     ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {150, 150});
@@ -64,10 +64,14 @@ BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {
     screen->cachedScreenName = E_ScreenName::BackPauseGame;
     Button* resume = boardui::SkinButton(card->gameObject(), "Continue", "continue", G::primary,
                                          G::dialog_background_primary, 50, 46);
-    ui::Place(resume->gameObject(), {0.5f, 0}, {0, 200}, {600, 120});
+    ui::Place(resume->gameObject(), {0.5f, 0}, {0, 340}, {600, 120});
     Button* home =
         boardui::SkinButton(card->gameObject(), "Home", "", G::background_secondary, G::text_primary, 50, 46);
-    ui::Place(home->gameObject(), {0.5f, 0}, {0, 60}, {600, 120});
+    ui::Place(home->gameObject(), {0.5f, 0}, {0, 200}, {600, 120});
+    Button* lesson = boardui::SkinButton(card->gameObject(), "HowToPlay", "how_to_play",
+                                         G::dialog_background_primary, G::primary, 50, 42);
+    ui::Place(lesson->gameObject(), {0.5f, 0}, {0, 60}, {600, 110});
+    lesson->onClick.AddListener([] { ScreensManager::Instance->ShowScreen(E_ScreenName::HowToPlay); });
     screen->_homeText = boardui::SkinText(home->gameObject(), "Label", "", 46, G::text_primary, true);
     screen->_homeText->rectTransform().Stretch();
     resume->onClick.AddListener([screen] { screen->Button_Continue(); });

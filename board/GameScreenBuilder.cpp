@@ -8,9 +8,14 @@
 #include "board/BoardInfoSudokuStreak.h"
 #include "board/BoardUi.h"
 #include "board/GameScreenController.h"
+#include "board/LevelAnimator.h"
+#include "board/LightningModeSwitch.h"
 #include "board/PostGameMessageController.h"
+#include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
+#include "board/SudokuBoardBottomManager.h"
 #include "board/SudokuBoardInfoManager.h"
+#include "board/SudokuBoardPerimeterManager.h"
 #include "board/SudokuNumberButtonsLayout.h"
 #include "board/SudokuNumberController.h"
 #include "board/SudokuNumbersManager.h"
@@ -29,6 +34,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
@@ -46,6 +52,8 @@ using G = E_SkinGroup;
 // The play area is laid out at this width and scaled to the screen.
 constexpr float kDesign = 1220;
 constexpr float kBoardPadding = 14, kCellGap = 4, kBoxGap = 12;
+// The bar under the board (completion button and lightning switch).
+constexpr float kBottomBarHeight = 90;
 
 Color ShadowOf(G p_group, float p_alpha) { return boardui::SkinColor(p_group).WithAlpha(p_alpha); }
 
@@ -111,12 +119,27 @@ SudokuSquareController* BuildCell(GameObject* p_board, Vector2 p_position, float
     return cell;
 }
 
+// The board's three border looks, under both grids: the border's own colour, a darker one, and a darker
+// one that reaches further out.
+SudokuBoardPerimeterManager* BuildBorderLooks(GameObject* p_board) {
+    auto* perimeter = p_board->AddComponent<SudokuBoardPerimeterManager>();
+    const auto look = [&](const char* p_name, G p_group, float p_outset) {
+        Image* image = SkinImage(p_board, p_name, p_group, 40 + p_outset);
+        ui::SetRect(image->gameObject(), {0, 0}, {1, 1}, {-p_outset, -p_outset}, {p_outset, p_outset});
+        image->SetShadow(ShadowOf(G::board_border_primary_darker, 0.35f), {0, -10}, 40);
+        return image->gameObject();
+    };
+    perimeter->_controlObject = look("BorderControl", G::board_border_primary, 0);
+    perimeter->_darkerObject = look("BorderDarker", G::board_border_primary_darker, 0);
+    perimeter->_bolderObject = look("BorderBolder", G::board_border_primary_darker, 10);
+    return perimeter;
+}
+
 // The board card and its cells in row order (row 0 at the top, column 0 at the left).
 GameObject* BuildBoardGrid(GameObject* p_parent, const char* p_name, Vector2Int p_size, Vector2Int p_box,
                            std::vector<SudokuSquareController*>& o_cells) {
-    Image* card = SkinImage(p_parent, p_name, G::board_border_primary, 40);
+    Image* card = ui::CreateImage(p_parent, p_name, Color::Clear());
     card->rectTransform().Stretch();
-    card->SetShadow(ShadowOf(G::board_border_primary_darker, 0.35f), {0, -10}, 40);
     const int boxGapsX = p_size.x / p_box.x - 1;
     const float cell =
         (kDesign - 2 * kBoardPadding - boxGapsX * kBoxGap - (p_size.x - 1 - boxGapsX) * kCellGap) /
@@ -450,6 +473,86 @@ PostGameMessageController* BuildPostGameMessage(GameObject* p_board) {
     return message;
 }
 
+LightningModeSwitch* BuildLightningSwitch(GameObject* p_bar) {
+    Image* hit = ui::CreateImage(p_bar, "LightningSwitch", Color::Clear());
+    hit->SetRaycastTarget(true);
+    ui::Place(hit->gameObject(), {1, 0.5f}, {-20, 0}, {200, 80});
+    auto* lightning = hit->gameObject()->AddComponent<LightningModeSwitch>();
+    Image* icon = Icon(hit->gameObject(), "Icon", "bolt", 56, G::grayscale);
+    ui::Place(icon->gameObject(), {0, 0.5f}, {10, 0}, {56, 56});
+    lightning->_iconSkin = boardui::SkinOf(icon);
+    Image* track = SkinImage(hit->gameObject(), "Track", G::grayscale, 30);
+    ui::Place(track->gameObject(), {1, 0.5f}, {-10, 0}, {98, 60});
+    lightning->_backgroundSkin = boardui::SkinOf(track);
+    GameObject* slider = ui::CreateObject(track->gameObject(), "Slider");
+    ui::Place(slider, {0, 0.5f}, {0, 0}, {60, 60});
+    lightning->_switchSlider = &slider->rectTransform();
+    Image* knob = SkinCircle(slider, "Knob", G::secondary);
+    ui::Place(knob->gameObject(), {0.5f, 0.5f}, {0, 0}, {50, 50});
+    knob->SetShadow(ShadowOf(G::board_border_primary_darker, 0.3f), {0, -2}, 8);
+    lightning->_sliderSkin = boardui::SkinOf(knob);
+    auto* button = hit->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(track);
+    button->onClick.AddListener([lightning] { lightning->ButtonLightningModeSwitch(); });
+    return lightning;
+}
+
+// Under the board: the completion button, hidden behind the board's edge until it slides out, and the
+// lightning switch.
+SudokuBoardBottomManager* BuildBottomBar(GameObject* p_boardGroup, GameScreenController* p_screen) {
+    GameObject* bar = ui::CreateObject(p_boardGroup, "BottomBar");
+    ui::SetRect(bar, {0, 0}, {1, 0}, {0, -kBottomBarHeight}, {0, 0});
+    bar->SetSiblingIndex(0);  // drawn under the board
+    auto* manager = bar->AddComponent<SudokuBoardBottomManager>();
+    GameObject* window = ui::CreateStretched(bar, "AutoCompleteWindow");
+    window->AddComponent<RectMask>();
+    Button* complete =
+        boardui::SkinButton(window, "AutoComplete", "", G::primary, G::dialog_background_primary, 36, 36);
+    // Resting above the window's top edge (hidden), it slides down into the window.
+    ui::Place(complete->gameObject(), {0.5f, 1}, {0, 0},
+              {420, SudokuBoardBottomManager::AUTO_COMPLETE_BUTTON_HEIGHT - 6});
+    complete->rectTransform().SetPivot({0.5f, 0});
+    Image* icon = Icon(complete->gameObject(), "Icon", "auto_awesome", 44, G::dialog_background_primary);
+    ui::Place(icon->gameObject(), {0, 0.5f}, {40, 0}, {44, 44});
+    Text* label =
+        KeyText(complete->gameObject(), "Label", "auto_complete", 36, G::dialog_background_primary, true);
+    ui::SetRect(label->gameObject(), {0, 0}, {1, 1}, {70, 0}, {-20, 0});
+    manager->_autoCompleteRectTransform = &complete->rectTransform();
+    manager->_autoCompleteCanvasGroup = complete->gameObject()->AddComponent<CanvasGroup>();
+    complete->onClick.AddListener([manager] { manager->ButtonAutoComplete(); });
+    manager->_lightningModeSwitch = BuildLightningSwitch(bar);
+    p_screen->_lightningModeObject = manager->_lightningModeSwitch->gameObject();
+    return manager;
+}
+
+// The pre-game message over the board, and the underlay that takes the tap which skips it.
+PreGameMessageController* BuildPreGameMessage(GameObject* p_area, GameObject* p_boardGroup) {
+    GameObject* root = ui::CreateObject(p_boardGroup, "PreGameMessage");
+    ui::Place(root, {0.5f, 0.5f}, {0, 0}, {1000, 240});
+    auto* message = root->AddComponent<PreGameMessageController>();
+    Image* box = SkinImage(root, "Box", G::dialog_background_primary, 48);
+    box->rectTransform().Stretch();
+    box->SetShadow(ShadowOf(G::board_border_primary_darker, 0.4f), {0, -12}, 48);
+    box->SetRaycastTarget(true);
+    message->_messageBoxObject = box->gameObject();
+    message->_messageBoxRectTransform = &box->rectTransform();
+    message->_messageBoxCanvasGroup = box->gameObject()->AddComponent<CanvasGroup>();
+    Text* text = SkinText(box->gameObject(), "Message", "", 46, G::text_primary, false);
+    ui::SetRect(text->gameObject(), {0, 0}, {1, 1}, {50, 20}, {-50, -20});
+    text->SetWrap(true);
+    message->_messageText = text;
+    Image* underlay = ui::CreateImage(p_area, "PreGameUnderlay", Color::Clear());
+    underlay->rectTransform().Stretch();
+    underlay->SetRaycastTarget(true);
+    message->_underlayObject = underlay->gameObject();
+    for (GameObject* target : {underlay->gameObject(), box->gameObject()})
+        target->AddComponent<Button>()->onClick.AddListener(
+            [message] { message->Button_CompleteAnimation(); });
+    underlay->gameObject()->SetActive(false);
+    box->gameObject()->SetActive(false);
+    return message;
+}
+
 GameObject* ScaledGroup(GameObject* p_parent, const char* p_name, float p_top, float p_height) {
     GameObject* group = ui::CreateObject(p_parent, p_name);
     ui::Place(group, {0.5f, 1}, {0, p_top}, {kDesign, p_height});
@@ -474,6 +577,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::Game;
     screen->_screenRectTransform = &area->rectTransform();
+    screen->_levelAnimator = root->AddComponent<LevelAnimator>();
     screen->_gameplayDesignWidth = kDesign;
 
     GameObject* boardGroup = ScaledGroup(area, "BoardGroup", -310, kDesign);
@@ -483,6 +587,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->boardRectTransform = &board->rectTransform();
     screen->boardCanvasGroup = board->AddComponent<CanvasGroup>();
     screen->boardCanvasGroupList.push_back(screen->boardCanvasGroup);
+    screen->_boardPerimeter = BuildBorderLooks(board);
     screen->_commonBoardGroup = BuildBoardGrid(board, "Board9", {9, 9}, {3, 3}, screen->_commonSquares);
     screen->_simpleBoardGroup = BuildBoardGrid(board, "Board6", {6, 6}, {3, 2}, screen->_simpleSquares);
     BuildBoardEffects(board, screen);
@@ -490,6 +595,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->boardInfoManager = BuildInfoBar(area, boardGroup);
     screen->_infoBarRectTransform = &screen->boardInfoManager->rectTransform();
     screen->_postGameMessage = BuildPostGameMessage(board);
+    screen->boardBottomManager = BuildBottomBar(boardGroup, screen);
 
     GameObject* actions = ScaledGroup(area, "ActionButtons", -1335, 190);
     screen->_actionButtonsGroupRectTransform = &actions->rectTransform();
@@ -502,6 +608,8 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->boardCanvasGroupList.push_back(numbers->AddComponent<CanvasGroup>());
     screen->_commonNumberGroup = BuildNumberPad(numbers, "Pad9", 9, screen->_commonNumbersManager);
     screen->_simpleNumberGroup = BuildNumberPad(numbers, "Pad6", 6, screen->_simpleNumbersManager);
+    // Last, so that its underlay lies over the whole play area.
+    screen->_preGameMessage = BuildPreGameMessage(area, boardGroup);
     return screen;
 }
 

@@ -4,9 +4,13 @@
 
 #include "board/BoardMiniPopupsTriggerSO.h"
 #include "board/EncouragingMessageController.h"
+#include "board/LevelAnimator.h"
 #include "board/PostGameMessageController.h"
+#include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
+#include "board/SudokuBoardBottomManager.h"
 #include "board/SudokuBoardInfoManager.h"
+#include "board/SudokuBoardPerimeterManager.h"
 #include "board/SudokuNumbersManager.h"
 #include "board/SudokuSquareController.h"
 #include "engine/SudokuGameSO.h"
@@ -100,6 +104,7 @@ void GameScreenController::ShowScreen(bool p_Open) {
     _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
     ApplyGameplayScale();
     ChangeMode(E_UIGroupMode::Game);
+    _boardPerimeter->InitPerimeter();
     _encouragingMessage->InitGroup();
     if (_postGameMessage) _postGameMessage->InitGroup();
     PlayEntrance();
@@ -127,10 +132,11 @@ void GameScreenController::ApplyGameplayScale() {
 }
 
 void GameScreenController::FitPlayAreaToHeight(float p_scale) {
-    // The play area's sections in design units from the board's top edge: the board, the action bar
-    // and the number pad; below the top bar and the info bar, with a margin at the bottom.
+    // The play area's sections in design units from the board's top edge: the board with the bar under
+    // it, the action bar and the number pad; below the top bar and the info bar, with a margin at the
+    // bottom.
     constexpr float kTop = 310, kInfoBarAboveBoard = 130, kBottomMargin = 30;
-    constexpr float kActionsTop = 1226, kNumbersTop = 1441, kStackHeight = 1611;
+    constexpr float kActionsTop = 1316, kNumbersTop = 1531, kStackHeight = 1701;
     const float room = std::max(0.0f, _screenRectTransform->rect().height - kTop - kBottomMargin);
     const float scale = std::min(p_scale, room / kStackHeight);
     const float keypad = scale * _keypadScaleFactor;
@@ -207,6 +213,7 @@ void GameScreenController::InitBoard() {
     _commonNumberGroup->SetActive(!simple);
     _simpleNumberGroup->SetActive(simple);
     boardInfoManager->InitData();
+    boardBottomManager->InitData();
     _commonNumbersManager->InitButtons();
     (simple ? _simpleNumbersManager : _commonNumbersManager)->UpdateNumberButtons();
     actionButtonsManager->InitActionButtons();
@@ -214,28 +221,18 @@ void GameScreenController::InitBoard() {
 
 platform::Routine GameScreenController::C_StartOfBoard() {
     co_await Wait::Seconds(0.5);
-    co_await C_LevelReveal();
+    co_await _levelAnimator->C_Anim_LevelLoad(_squaresGrid, _boardGridSize);
     SudokuGameSO* game = Game();
     if (game->IsAnySquareSelected()) SelectedSquareHandle(game->SelectedSquarePos());
     if (IsScreenOpen()) DataManager::Tutorial()->CheckTutorialAvailable();
     co_await Wait::Seconds(0.5);
     SetCanBackButtonCloseScreen(true);
+    const TutorialSO* tutorial = DataManager::Tutorial();
+    if (game->IsNewBoard() && !tutorial->CanShowRemoveAds() && !tutorial->CanShowBombIntroduction())
+        _preGameMessage->InitStartMessage();
 }
 
-platform::Routine GameScreenController::C_LevelReveal() {
-    // Row by row from the top, each cell's number fading in; only the cells of the board in play.
-    for (int32_t y = 0; y < _boardGridSize.y; ++y) {
-        for (int32_t x = 0; x < _boardGridSize.x; ++x)
-            if (SudokuSquareController* cell = SquareAt({x, y})) cell->AnimateSquare(E_SquareAnim::FadeIn);
-        co_await Wait::Seconds(SQUARE_ANIM_THRESHOLD);
-    }
-    co_await Wait::Seconds(0.3);
-    ForEachSquare([](SudokuSquareController* c) { c->AnimateSquare(E_SquareAnim::ForceInit); });
-}
-
-void GameScreenController::RemoveAdsIntroduced() {
-    // The start message arrives with the pre-game message; nothing else waits for it.
-}
+void GameScreenController::RemoveAdsIntroduced() { _preGameMessage->InitStartMessage(); }
 
 void GameScreenController::GetSquareMiniPopupPosition(Position p_SquarePos, platform::Vector2,
                                                       platform::Vector2& o_MiniPopupPosition) const {

@@ -26,8 +26,12 @@ namespace gridlark {
 
 class BoardMiniPopupsTriggerSO;
 class EncouragingMessageController;
+class LevelAnimator;
 class PostGameMessageController;
+class PreGameMessageController;
 class SudokuActionButtonsManager;
+class SudokuBoardBottomManager;
+class SudokuBoardPerimeterManager;
 class SudokuBoardInfoManager;
 class SudokuNumbersManager;
 class SudokuSquareController;
@@ -65,6 +69,10 @@ class GameScreenController final : public ScreenBase {
     // The info bar above the board; it moves with the play area.
     platform::RectTransform* _infoBarRectTransform = nullptr;
     platform::GameObject* _lightningModeObject = nullptr;
+    SudokuBoardBottomManager* boardBottomManager = nullptr;
+    SudokuBoardPerimeterManager* _boardPerimeter = nullptr;
+    LevelAnimator* _levelAnimator = nullptr;
+    PreGameMessageController* _preGameMessage = nullptr;
     EncouragingMessageController* _encouragingMessage = nullptr;
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
     PostGameMessageController* _postGameMessage = nullptr;
@@ -109,7 +117,6 @@ class GameScreenController final : public ScreenBase {
     void PlayExit();
     void InitBoard();
     platform::Routine C_StartOfBoard();
-    platform::Routine C_LevelReveal();
     platform::Routine C_EnableAlignerForFrames(int p_frames);
     // ---- Cascades and booster effects on the board (GameScreenController.Cascades.cpp) ----
     void SubscribeBoardEffects();

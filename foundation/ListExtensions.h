@@ -1,10 +1,11 @@
 #pragma once
-// Shuffling and copying of lists. All shuffles share one generator, seeded from the clock once.
-#include <cstdint>
-#include <random>
+// Shuffling and copying of lists. Shuffles draw from the engine's shared generator (seedable, so a
+// test or a replay shuffles alike every time).
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/core/Random.h"
 
 namespace gridlark {
 
@@ -24,7 +25,7 @@ class ListExtensions {
     static void Shuffle(std::vector<T>& p_list) {
         size_t n = p_list.size();
         while (n > 1) {
-            const size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(Generator());
+            const auto k = static_cast<size_t>(platform::Random::Range(0, static_cast<int>(n)));
             --n;
             std::swap(p_list[n], p_list[k]);
         }
@@ -45,12 +46,6 @@ class ListExtensions {
             }
         }
     }
-
-    // Makes the following shuffles repeatable (tests).
-    static void Seed(uint32_t p_seed) { Generator().seed(p_seed); }
-
-  private:
-    static std::mt19937& Generator();
 };
 
 }  // namespace gridlark

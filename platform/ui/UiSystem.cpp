@@ -67,14 +67,15 @@ void Walk(GameObject* o, WalkState state, int batch, std::vector<Batch>& batches
             state.blocks =
                 g->ignoreParentGroups() ? g->blocksRaycasts() : state.blocks && g->blocksRaycasts();
         }
+        for (Graphic* g : o->GetComponents<Graphic>()) {
+            if (g->enabled())
+                batches[batch].items.push_back({g, state.context, state.raycaster && state.blocks});
+        }
+        // A mask clips what it holds, not its own graphic: a rounded panel keeps its shadow.
         if (Enabled<RectMask>(o)) {
             const Rect bounds = PixelBounds(o->rectTransform(), state.context.worldToPixels);
             state.context.clip = state.context.clipped ? state.context.clip.Intersect(bounds) : bounds;
             state.context.clipped = true;
-        }
-        for (Graphic* g : o->GetComponents<Graphic>()) {
-            if (g->enabled())
-                batches[batch].items.push_back({g, state.context, state.raycaster && state.blocks});
         }
     }
     for (size_t i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), state, batch, batches);

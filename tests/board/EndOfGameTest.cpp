@@ -243,7 +243,7 @@ TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
 
     ASSERT_TRUE(app().Click(Find(kGameOver + "NewGame")));
     app().Advance(0.3);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
+    ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
     WaitForBoard();
     EXPECT_FALSE(GameOver()->IsScreenOpen());
     EXPECT_EQ(game()->MistakesMade(), 0) << "a fresh board";

@@ -27,6 +27,11 @@ namespace gridlark::testing {
 
 class GameScreenFixture : public TempDataDir {
   protected:
+    inline static const std::string kDifficultyButtons =
+        "MasterCanvas/Screens/NewGameMenu/Content/Menu/Anchor/Column/Difficulties/";
+    inline static const std::string kPreGameUnderlay =
+        "MasterCanvas/Screens/GameScreen/Content/SafeArea/PreGameUnderlay";
+
     explicit GameScreenFixture(bool p_offscreen = false, int p_width = 1080, int p_height = 1920)
         : _offscreen(p_offscreen), _width(p_width), _height(p_height) {
         platform::AdsService::Shared().outcomes = {};
@@ -68,7 +73,7 @@ class GameScreenFixture : public TempDataDir {
     void StartNewGame(const std::string& p_difficulty = "easy") {
         ASSERT_TRUE(_app->Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
         _app->Advance(0.3);
-        ASSERT_TRUE(_app->Click(Find("MasterCanvas/Screens/NewGameMenu/Content/Sheet/" + p_difficulty)));
+        ASSERT_TRUE(_app->Click(Find(kDifficultyButtons + p_difficulty)));
         WaitForBoard();
     }
     // Runs frames until the condition holds, at most the given seconds.
@@ -80,6 +85,10 @@ class GameScreenFixture : public TempDataDir {
         ASSERT_TRUE(screen()->IsScreenOpen());
         for (int i = 0; i < 600 && !screen()->CanBackButtonCloseScreen(); ++i) _app->RunFrames(1);
         ASSERT_TRUE(screen()->CanBackButtonCloseScreen()) << "the start of the board ends";
+        // A new board opens under its pre-game message; a tap skips it, as a player would.
+        if (platform::GameObject* underlay = Find(kPreGameUnderlay); underlay->activeInHierarchy()) {
+            ASSERT_TRUE(_app->Click(underlay));
+        }
     }
     SudokuSquareController* Cell(int p_x, int p_y) { return screen()->SquareAt({p_x, p_y}); }
     SudokuSquareData* Data(int p_x, int p_y) { return game()->SquareByPos(p_x, p_y); }

@@ -30,6 +30,13 @@ class GameScreenLayoutTest : public testing::GameScreenFixture,
     ScreenBox BoxOf(const std::string& p_path) {
         return testing::ScreenBoxOf(Find("MasterCanvas/" + p_path));
     }
+    // A picture of the screen for a person to look at, named by the screen's size.
+    void Shoot(const std::string& p_name) {
+        app().engine().MarkDirty();
+        app().Screenshot(testing::ScreenshotPath(p_name + "-" + std::to_string(GetParam().width) + "x" +
+                                                 std::to_string(GetParam().height) + ".png")
+                             .string());
+    }
 };
 
 TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
@@ -37,7 +44,8 @@ TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
     StartNewGame();
     app().Advance(1);
     const ScreenSize size = GetParam();
-    const std::vector<std::string> sections = {"InfoBar", "BoardGroup", "ActionButtons", "Numbers"};
+    const std::vector<std::string> sections = {"InfoBar", "BoardGroup", "BoardGroup/BottomBar",
+                                               "ActionButtons", "Numbers"};
     std::vector<ScreenBox> boxes;
     for (const std::string& section : sections) {
         const ScreenBox box = BoxOf("Screens/GameScreen/Content/SafeArea/" + section);
@@ -53,10 +61,7 @@ TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
     for (const char* line : {"InfoBar/Score", "InfoBar/Streak"})
         EXPECT_LE(BoxOf(std::string("Screens/GameScreen/Content/SafeArea/") + line).bottom, boxes[1].top + 1)
             << line;
-    app().engine().MarkDirty();
-    app().Screenshot(testing::ScreenshotPath("game-" + std::to_string(size.width) + "x" +
-                                             std::to_string(size.height) + ".png")
-                         .string());
+    Shoot("game");
 }
 
 TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
@@ -86,10 +91,63 @@ TEST_P(GameScreenLayoutTest, ThePauseDialogsTitleStandsClearOfItsButtons) {
     const ScreenBox title = BoxOf(card + "Title");
     const ScreenBox resume = BoxOf(card + "Continue");
     const ScreenBox home = BoxOf(card + "Home");
+    const ScreenBox lesson = BoxOf(card + "HowToPlay");
     EXPECT_LE(badge.bottom, title.top);
     EXPECT_LT(title.bottom, resume.top);
     EXPECT_LE(resume.bottom, home.top);
-    EXPECT_LE(home.bottom, BoxOf(card.substr(0, card.size() - 1)).bottom);
+    EXPECT_LE(home.bottom, lesson.top);
+    EXPECT_LE(lesson.bottom, BoxOf(card.substr(0, card.size() - 1)).bottom);
+}
+
+TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
+    StartApp();
+    StartNewGame();
+    app().PressBack();  // a saved game: the tallest menu, with its restart row
+    app().Advance(0.5);
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
+    app().Advance(0.5);
+    const std::string menu = "Screens/NewGameMenu/Content/Menu/Anchor/";
+    const ScreenBox column = BoxOf(menu + "Column");
+    EXPECT_GE(column.top, 0);
+    EXPECT_LE(column.bottom, GetParam().height);
+    float above = column.top;
+    for (const char* row :
+         {"Column/Difficulties/easy", "Column/Difficulties/medium", "Column/Difficulties/hard",
+          "Column/Difficulties/expert", "Column/Restart", "NewGameButton"}) {
+        const ScreenBox box = BoxOf(menu + row);
+        EXPECT_LE(above, box.top + 1) << row;
+        EXPECT_LE(box.bottom, column.bottom + 1) << row;
+        EXPECT_GE(box.left, column.left - 1) << row;
+        EXPECT_LE(box.right, column.right + 1) << row;
+        above = box.bottom;
+    }
+    Shoot("new-game-menu");
+}
+
+TEST_P(GameScreenLayoutTest, TheLessonsBoardAndPadFitUnderItsHeader) {
+    StartApp();
+    StartNewGame();
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    app().Advance(0.3);
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/BackPauseGameScreen/Content/Card/HowToPlay")));
+    app().Advance(0.8);
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/HowToPlay/Content/Lesson/TapThisCell")));
+    app().Advance(0.5);
+    const std::string lesson = "Screens/HowToPlay/Content/";
+    const ScreenBox rule = BoxOf(lesson + "Rule");
+    EXPECT_LE(BoxOf(lesson + "Title").bottom, rule.top);
+    const ScreenBox board = BoxOf(lesson + "Lesson/Board/Card");
+    EXPECT_LE(rule.bottom, board.top);
+    EXPECT_LE(board.bottom, BoxOf(lesson + "Lesson/Board/Number_1").top);
+    for (const char* part : {"Skip", "Lesson/Board/Card", "Lesson/Board/Number_1", "Lesson/Board/Number_9",
+                             "Lesson/TapFirstNumber/Bubble", "Lesson/InputNumbers/Bubble"}) {
+        const ScreenBox box = BoxOf(lesson + part);
+        EXPECT_GE(box.left, 0) << part;
+        EXPECT_GE(box.top, 0) << part;
+        EXPECT_LE(box.right, GetParam().width) << part;
+        EXPECT_LE(box.bottom, GetParam().height) << part;
+    }
+    Shoot("how-to-play");
 }
 
 TEST_P(GameScreenLayoutTest, TheResultScreensSectionsStandInOrderOnScreen) {
@@ -113,10 +171,7 @@ TEST_P(GameScreenLayoutTest, TheResultScreensSectionsStandInOrderOnScreen) {
     const ScreenBox stats = BoxOf(result + "Statistics");
     for (const char* row : {"Difficulty", "Experience", "Time"})
         EXPECT_LE(BoxOf(result + "Statistics/" + row).bottom, stats.bottom + 1) << row;
-    app().engine().MarkDirty();
-    app().Screenshot(testing::ScreenshotPath("result-" + std::to_string(GetParam().width) + "x" +
-                                             std::to_string(GetParam().height) + ".png")
-                         .string());
+    Shoot("result");
 }
 
 TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
@@ -137,10 +192,7 @@ TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
         above = box;
     }
     EXPECT_LE(above.bottom, frame.bottom) << "the last button inside the card";
-    app().engine().MarkDirty();
-    app().Screenshot(testing::ScreenshotPath("gameover-" + std::to_string(GetParam().width) + "x" +
-                                             std::to_string(GetParam().height) + ".png")
-                         .string());
+    Shoot("gameover");
 }
 
 TEST_P(GameScreenLayoutTest, TheTopBarsButtonsStandApartEvenWithALongBalance) {

@@ -429,7 +429,7 @@ TEST_F(GameScreenTest, BackKeyWaitsForTheStartOfTheBoardThenSavesAndLeaves) {
     StartApp();
     ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.3);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
+    ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
     app().PressBack();
     app().RunFrames(1);
     EXPECT_TRUE(screen()->IsScreenOpen()) << "no back key during the entrance and the reveal";

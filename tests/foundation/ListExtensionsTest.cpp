@@ -8,6 +8,7 @@
 #include "foundation/ListExtensions.h"
 #include "foundation/MultiKeyDictionary.h"
 #include "foundation/SerializableList.h"
+#include "platform/core/Random.h"
 #include "platform/storage/JsonFields.h"
 
 namespace gridlark {
@@ -26,10 +27,10 @@ namespace {
 TEST(ListExtensionsTest, ShuffleIsAPermutationDrawnFromTheEnd) {
     std::vector<int> list(50);
     std::iota(list.begin(), list.end(), 0);
-    ListExtensions::Seed(7);
+    platform::Random::Seed(7);
     auto a = list;
     ListExtensions::Shuffle(a);
-    ListExtensions::Seed(7);
+    platform::Random::Seed(7);
     auto b = list;
     ListExtensions::Shuffle(b);
     EXPECT_EQ(a, b) << "one shared, seedable generator";

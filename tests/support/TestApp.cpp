@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -13,7 +14,16 @@ namespace gridlark::testing {
 
 using namespace platform;
 
+namespace {
+
+constexpr uint64_t kRandomSeed = 20261226;
+
+}  // namespace
+
 TestApp::TestApp(Options options) : _options(options) {
+    // Every run draws the same numbers (a new player's test groups, the levels picked), as the manual clock
+    // gives every run the same times: a failure comes back when the test is run again.
+    Random::Seed(kRandomSeed);
     auto clock = std::make_unique<ManualClock>();
     _clock = clock.get();
     _engine = std::make_unique<Engine>(std::move(clock));

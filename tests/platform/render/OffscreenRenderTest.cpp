@@ -81,10 +81,14 @@ TEST_F(OffscreenRenderTest, GroupsFadeAndMasksClip) {
     auto* mask = ui::CreateObject(canvas->gameObject(), "Mask");
     ui::Place(mask, {0, 0}, {250, 250}, {100, 100});  // covers 250..350
     mask->AddComponent<RectMask>();
+    auto* panel = mask->AddComponent<Image>();
+    panel->SetColor(kBackground);
+    panel->SetShadow(Color::Black(), {30, -30}, 4);  // its own, down and right
     Shape({50, 50}, {200, 200}, kRed, mask)
         ->rectTransform()
         .SetAnchors({0, 0}, {0, 0});  // 200..400 in canvas
     app.RunFrames(1);
+    EXPECT_FALSE(Near(At(365, 290), kBackground)) << "the mask's own shadow is not clipped";
     EXPECT_TRUE(Near(At(100, 100), Color::Lerp(kBackground, Color::Black(), 0.5f), 2 / 255.0f));
     EXPECT_TRUE(Near(At(300, 300), kRed));
     EXPECT_TRUE(Near(At(225, 225), kBackground)) << "outside the mask";

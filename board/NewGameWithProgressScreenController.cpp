@@ -1,0 +1,252 @@
+#include "board/NewGameWithProgressScreenController.h"
+
+#include "board/BoardUi.h"
+#include "board/DifficultyProgressInfoManager.h"
+#include "board/NewGameButtonsManager.h"
+#include "engine/NewGameSO.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/GameSkinsSO.h"
+#include "foundation/SkinModifier.h"
+#include "platform/core/Ease.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiTweens.h"
+
+namespace gridlark {
+
+using platform::Ease;
+using platform::Wait;
+
+namespace {
+
+bool SavedGameInProgress() { return DataManager::SudokuSavedData()->IsSavedGameInProgress(); }
+bool SimpleShown() { return DataManager::ABTest()->SimpleSudoku() == AB_SimpleSudoku::B_ShowSimpleSudoku; }
+
+}  // namespace
+
+void NewGameWithProgressScreenController::Start() {
+    const platform::Vector2 size = _buttonsGroupRectTransform->sizeDelta();
+    _buttonsGroupRectTransform->SetSizeDelta({size.x, _INITIAL_HEIGHT});
+}
+
+int32_t NewGameWithProgressScreenController::GetSlideMaxHeight() {
+    _sliderHeight = _MINIMUN_SLIDE_HEIGHT + (SavedGameInProgress() ? 200 : 0) + (SimpleShown() ? 200 : 0);
+    return _sliderHeight;
+}
+
+void NewGameWithProgressScreenController::ShowScreen(bool p_open) {
+    if (p_open) {
+        _showHandle.Start(this, C_Show());
+    } else {
+        _showHandle.Kill();
+        PlayHide();
+    }
+}
+
+void NewGameWithProgressScreenController::UpdateButtons() {
+    const bool simple = SimpleShown();
+    _restartGroupButtonsObject->SetActive(SavedGameInProgress());
+    _normalDifficultiesGroupRT->SetAnchoredPosition({0, simple ? -605.0f : -405.0f});
+    _restartGroupButtonRT->SetAnchoredPosition({0, simple ? -1092.0f : -892.0f});
+}
+
+void NewGameWithProgressScreenController::PlaceOverOpener() {
+    platform::RectTransform& menu = _newGameMenuCanvasGroup->rectTransform();
+    platform::RectTransform* opener = DataManager::NewGameSO()->ButtonSpawnPosition();
+    if (!opener) {
+        platform::Log::Warning(
+            "[NewGameMenu] No button to grow from: the menu opens at the bottom of the screen");
+        const platform::Rect area = menu.rect();
+        _menuAnchorRectTransform->SetAnchoredPosition({0, area.yMin() + 500});
+        _menuAnchorRectTransform->SetLocalScale({1, 1});
+        return;
+    }
+    const auto corners = opener->GetWorldCorners();
+    const platform::Vector2 lowLeft = menu.InverseTransformPoint(corners[0]);
+    const platform::Vector2 upRight = menu.InverseTransformPoint(corners[2]);
+    const float width = opener->rect().width;
+    const float scale = width > 0 ? (upRight.x - lowLeft.x) / width : 1.0f;
+    _menuAnchorRectTransform->SetAnchoredPosition({(lowLeft.x + upRight.x) / 2, (lowLeft.y + upRight.y) / 2});
+    _menuAnchorRectTransform->SetLocalScale({scale, scale});
+    _menuAnchorRectTransform->SetSizeDelta({width, opener->rect().height});
+}
+
+platform::Routine NewGameWithProgressScreenController::C_Show() {
+    platform::Tweens::Current().Kill(SHOW_HIDE_TWEEN_ID);
+    ActivateScreen(true);
+    _newGameMenuCanvasGroup->SetBlocksRaycasts(true);
+    _underlayCanvasGroup->SetAlpha(0);
+    _cancelButtonsGroup->SetActive(false);
+    _newGameButtonRectTransform->gameObject()->SetActive(false);
+    _progressHandle.Start(this, C_UpdateProgress());
+    co_await Wait::Frames(1);
+    PlaceOverOpener();
+    _newGameButtonRectTransform->gameObject()->SetActive(true);
+    co_await Wait::Frames(1);
+    UpdateButtons();
+    _cancelButtonsGroup->SetActive(true);
+    platform::tween::Fade(_underlayCanvasGroup, 1, 0.1).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
+    const float width = _buttonsGroupRectTransform->sizeDelta().x;
+    _buttonsGroupRectTransform->SetSizeDelta({width, _INITIAL_HEIGHT});
+    platform::tween::Size(*_buttonsGroupRectTransform, {width, static_cast<float>(GetSlideMaxHeight())}, 0.05)
+        .SetId(SHOW_HIDE_TWEEN_ID);
+}
+
+platform::Routine NewGameWithProgressScreenController::C_UpdateProgress() {
+    co_await Wait::Frames(1);
+    for (DifficultyProgressInfoManager* badge : _difficultiesProgressInfoList) badge->UpdateInfo();
+}
+
+void NewGameWithProgressScreenController::PlayHide() {
+    platform::Tweens::Current().Kill(SHOW_HIDE_TWEEN_ID);
+    _newGameMenuCanvasGroup->SetBlocksRaycasts(false);
+    const float width = _buttonsGroupRectTransform->sizeDelta().x;
+    platform::tween::Size(*_buttonsGroupRectTransform, {width, _INITIAL_HEIGHT}, 0.1)
+        .SetEase(Ease::OutQuad)
+        .SetId(SHOW_HIDE_TWEEN_ID);
+    platform::tween::Fade(_underlayCanvasGroup, 0, 0.1)
+        .SetDelay(0.1)
+        .SetEase(Ease::OutQuad)
+        .SetId(SHOW_HIDE_TWEEN_ID)
+        .OnComplete([this] { ActivateScreen(false); });
+}
+
+namespace {
+
+using namespace platform;
+using G = E_SkinGroup;
+
+constexpr float kButtonWidth = 860;
+
+// A pill with the level text: coloured for the difficulty played last, grey for the others.
+GameObject* LevelBadge(GameObject* p_button, const char* p_name, G p_face, G p_text, Text*& o_label) {
+    Image* pill = boardui::SkinImage(p_button, p_name, p_face, 32);
+    ui::Place(pill->gameObject(), {1, 0.5f}, {-40, 0}, {170, 64});
+    o_label = boardui::SkinText(pill->gameObject(), "Label", "", 34, p_text, true);
+    o_label->rectTransform().Stretch();
+    return pill->gameObject();
+}
+
+DifficultyProgressInfoManager* BuildDifficultyButton(GameObject* p_group, const char* p_key,
+                                                     E_SudokuDifficulty p_difficulty, float p_y,
+                                                     std::function<void()> p_action) {
+    Button* button =
+        boardui::SkinButton(p_group, p_key, "", G::background_secondary, G::text_primary, 44, 48);
+    ui::Place(button->gameObject(), {0.5f, 1}, {0, p_y}, {kButtonWidth, 170});
+    button->onClick.AddListener(std::move(p_action));
+    GameObject* root = button->gameObject();
+    auto* info = root->AddComponent<DifficultyProgressInfoManager>();
+    info->difficulty = p_difficulty;
+    Text* name = boardui::KeyText(root, "Name", p_key, 50, G::text_primary_dark, true);
+    ui::Place(name->gameObject(), {0, 0.5f}, {50, 24}, {480, 70});
+    name->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    info->_difficultySkinModifier = boardui::SkinOf(name);
+    Image* track = boardui::SkinImage(root, "Track", G::grayscale_light, 9);
+    ui::Place(track->gameObject(), {0, 0.5f}, {50, -36},
+              {DifficultyProgressInfoManager::_PROGRESS_BAR_WIDTH, 18});
+    Image* bar = boardui::SkinImage(track->gameObject(), "Bar", G::primary, 9);
+    ui::SetRect(bar->gameObject(), {0, 0}, {0, 1}, {0, 0}, {0, 0});
+    info->_progressBarRT = &bar->rectTransform();
+    info->_progressionText = boardui::SkinText(root, "Progress", "", 32, G::grayscale_dark, false);
+    ui::Place(info->_progressionText->gameObject(), {0, 0.5f}, {270, -36}, {200, 44});
+    info->_progressionText->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    info->_badgeLevelObject =
+        LevelBadge(root, "Badge", G::primary, G::dialog_background_primary, info->_badgeLeveltext);
+    info->_grayLevelObject =
+        LevelBadge(root, "GrayBadge", G::grayscale_light, G::grayscale_dark, info->_grayLeveltext);
+    return info;
+}
+
+}  // namespace
+
+NewGameWithProgressScreenController* BuildNewGameWithProgressScreen(GameObject* p_parent) {
+    SceneManager::WakeBatch batch;
+    GameObject* content = nullptr;
+    GameObject* root = boardui::ScreenRoot(p_parent, "NewGameMenu", content);
+    auto* screen = root->AddComponent<NewGameWithProgressScreenController>();
+    auto* buttons = root->AddComponent<NewGameButtonsManager>();
+    screen->_newGameButtons = buttons;
+    screen->screenObject = content;
+    screen->screenType = E_ScreenType::Overlay;
+    screen->cachedScreenName = E_ScreenName::NewGameWithProgress;
+    const auto cancel = [buttons] { buttons->ButtonCancel(); };
+
+    Image* underlay = boardui::SkinImage(content, "Underlay", G::underlay);
+    underlay->rectTransform().Stretch();
+    underlay->SetRaycastTarget(true);
+    screen->_underlayCanvasGroup = underlay->gameObject()->AddComponent<CanvasGroup>();
+    underlay->gameObject()->AddComponent<Button>()->onClick.AddListener(cancel);
+
+    GameObject* menu = ui::CreateStretched(content, "Menu");
+    screen->_newGameMenuCanvasGroup = menu->AddComponent<CanvasGroup>();
+    GameObject* anchor = ui::CreateObject(menu, "Anchor");
+    ui::Place(anchor, {0.5f, 0.5f}, {0, 0}, {kButtonWidth, 180});
+    screen->_menuAnchorRectTransform = &anchor->rectTransform();
+
+    // The column grows upwards from under the menu's own new-game button; its rows hang from its top.
+    Image* column = boardui::SkinImage(anchor, "Column", G::dialog_background_primary, 60);
+    ui::Place(column->gameObject(), {0.5f, 0}, {0, -20},
+              {kButtonWidth + 80, NewGameWithProgressScreenController::_INITIAL_HEIGHT});
+    column->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.35f), {0, -10}, 60);
+    column->SetRaycastTarget(true);
+    column->gameObject()->AddComponent<RectMask>();
+    screen->_buttonsGroupRectTransform = &column->rectTransform();
+
+    GameObject* difficulties = ui::CreateObject(column->gameObject(), "Difficulties");
+    ui::Place(difficulties, {0.5f, 1}, {0, 0}, {kButtonWidth, 722});
+    difficulties->rectTransform().SetPivot({0.5f, 0.5f});
+    screen->_normalDifficultiesGroupRT = &difficulties->rectTransform();
+    struct Choice {
+        const char* key;
+        E_SudokuDifficulty difficulty;
+        void (NewGameButtonsManager::*handler)();
+    };
+    const Choice choices[] = {{"easy", E_SudokuDifficulty::easy, &NewGameButtonsManager::ButtonEasy},
+                              {"medium", E_SudokuDifficulty::medium, &NewGameButtonsManager::ButtonMedium},
+                              {"hard", E_SudokuDifficulty::hard, &NewGameButtonsManager::ButtonHard},
+                              {"expert", E_SudokuDifficulty::expert, &NewGameButtonsManager::ButtonExpert}};
+    float y = 0;
+    for (const Choice& choice : choices) {
+        screen->_difficultiesProgressInfoList.push_back(
+            BuildDifficultyButton(difficulties, choice.key, choice.difficulty, y,
+                                  [buttons, h = choice.handler] { (buttons->*h)(); }));
+        y -= 184;
+    }
+
+    Button* restart = boardui::SkinButton(column->gameObject(), "Restart", "", G::background_secondary,
+                                          G::text_primary, 44, 48);
+    ui::Place(restart->gameObject(), {0.5f, 1}, {0, 0}, {kButtonWidth, 150});
+    restart->rectTransform().SetPivot({0.5f, 0.5f});
+    Image* again = boardui::Icon(restart->gameObject(), "Icon", "restart_alt", 64, G::primary);
+    ui::Place(again->gameObject(), {0, 0.5f}, {50, 0}, {64, 64});
+    Text* restartLabel =
+        boardui::KeyText(restart->gameObject(), "Label", "restart_game", 48, G::text_primary, true);
+    ui::SetRect(restartLabel->gameObject(), {0, 0}, {1, 1}, {140, 0}, {-40, 0});
+    restartLabel->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    restart->onClick.AddListener([buttons] { buttons->ButtonRestart(); });
+    screen->_restartGroupButtonsObject = restart->gameObject();
+    screen->_restartGroupButtonRT = &restart->rectTransform();
+
+    Button* newGame = boardui::SkinButton(anchor, "NewGameButton", "new_game", G::primary,
+                                          G::dialog_background_primary, 60, 56);
+    newGame->rectTransform().Stretch();
+    newGame->onClick.AddListener(cancel);
+    screen->_newGameButtonRectTransform = &newGame->rectTransform();
+    Image* close = boardui::Icon(newGame->gameObject(), "Cancel", "close", 64, G::dialog_background_primary);
+    ui::Place(close->gameObject(), {1, 0.5f}, {-60, 0}, {64, 64});
+    screen->_cancelButtonsGroup = close->gameObject();
+    return screen;
+}
+
+}  // namespace gridlark

@@ -1,0 +1,64 @@
+#pragma once
+// The new-game menu: a column that grows out of the new-game button that opened it, with one button per
+// difficulty (each with its progress badge), a restart button while a saved game is in progress, and a
+// cancel mark, over a dimming underlay. The buttons' handlers are the new-game buttons'.
+#include <vector>
+
+#include "foundation/ScreenBase.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scheduler.h"
+
+namespace gridlark::platform {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+}  // namespace gridlark::platform
+
+namespace gridlark {
+
+class DifficultyProgressInfoManager;
+class NewGameButtonsManager;
+
+class NewGameWithProgressScreenController final : public ScreenBase {
+  public:
+    static constexpr float _INITIAL_HEIGHT = 160;
+    static constexpr int32_t _MINIMUN_SLIDE_HEIGHT = 1000;
+    static constexpr const char* SHOW_HIDE_TWEEN_ID = "ShowHideNewGameScreenAnim";
+
+    // Set in the scene.
+    platform::CanvasGroup* _underlayCanvasGroup = nullptr;
+    platform::CanvasGroup* _newGameMenuCanvasGroup = nullptr;
+    // Placed over the opener's button; the menu's other parts are laid out from it.
+    platform::RectTransform* _menuAnchorRectTransform = nullptr;
+    platform::RectTransform* _buttonsGroupRectTransform = nullptr;
+    platform::RectTransform* _newGameButtonRectTransform = nullptr;
+    platform::GameObject* _cancelButtonsGroup = nullptr;
+    std::vector<DifficultyProgressInfoManager*> _difficultiesProgressInfoList;
+    platform::RectTransform* _normalDifficultiesGroupRT = nullptr;
+    platform::GameObject* _restartGroupButtonsObject = nullptr;
+    platform::RectTransform* _restartGroupButtonRT = nullptr;
+    NewGameButtonsManager* _newGameButtons = nullptr;
+
+    void Start() override;
+    void ShowScreen(bool p_open) override;
+
+    // The open height: more with a saved game in progress and with the simple difficulty shown.
+    int32_t GetSlideMaxHeight();
+    bool IsOpening() const { return _showHandle.IsRunning(); }
+
+  private:
+    void UpdateButtons();
+    // Lays the menu's anchor over the opener's button, at the opener's size on the screen.
+    void PlaceOverOpener();
+    platform::Routine C_Show();
+    platform::Routine C_UpdateProgress();
+    void PlayHide();
+
+    int32_t _sliderHeight = _MINIMUN_SLIDE_HEIGHT;
+    platform::RoutineHandle _showHandle;
+    platform::RoutineHandle _progressHandle;
+};
+
+NewGameWithProgressScreenController* BuildNewGameWithProgressScreen(platform::GameObject* p_parent);
+
+}  // namespace gridlark

@@ -1,0 +1,112 @@
+#include "board/PreGameMessageController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/SudokuGameSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/GameSkinsSO.h"
+#include "foundation/LocalizationManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+namespace gridlark {
+namespace {
+
+void ReplaceAll(std::string& p_text, std::string_view p_from, std::string_view p_to) {
+    for (size_t at = p_text.find(p_from); at != std::string::npos; at = p_text.find(p_from, at + p_to.size()))
+        p_text.replace(at, p_from.size(), p_to);
+}
+
+std::string HexOf(platform::Color p_color) {
+    const auto byte = [](float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+    return fmt::format("{:02X}{:02X}{:02X}", byte(p_color.r), byte(p_color.g), byte(p_color.b));
+}
+
+}  // namespace
+
+StartMessageData PreGameMessageController::SetMessageData(E_SudokuDifficulty p_difficulty) {
+    struct Range {
+        float from, to;
+    };
+    StartMessageData data{"start_message_fails_sudoku", 100};
+    const auto draw = [&](Range r) { data.value = 100 - platform::Random::Range(r.from, r.to); };
+    switch (p_difficulty) {
+        case E_SudokuDifficulty::easy:
+            draw({66, 95});
+            break;
+        case E_SudokuDifficulty::medium:
+            draw({50, 85});
+            break;
+        case E_SudokuDifficulty::hard:
+            draw({30, 70});
+            break;
+        case E_SudokuDifficulty::expert:
+            draw({8, 65});
+            break;
+        case E_SudokuDifficulty::simple:
+            draw({75, 100});
+            break;
+        default:
+            break;
+    }
+    return data;
+}
+
+void PreGameMessageController::InitStartMessage() {
+    InitMessageData();
+    InitMessageText();
+    StartMessageAnim();
+}
+
+void PreGameMessageController::InitMessageData() {
+    SudokuGameSO* game = DataManager::GameData();
+    game->SetPreGameMessageValue("");
+    _messageData = SetMessageData(game->GameDifficulty());
+    _tmpValue = fmt::format("{:.2f}", _messageData.value);
+    game->SetPreGameMessageValue(_tmpValue);
+}
+
+void PreGameMessageController::InitMessageText() {
+    _tmpString = LocalizationManager::GetKeyValue(_messageData.messageKey);
+    ReplaceAll(_tmpString, "{value}", _tmpValue);
+    ReplaceAll(
+        _tmpString, "{style_open}",
+        "<b><color=#" + HexOf(DataManager::GameSkin()->GetSkinColor(E_SkinGroup::text_highlight)) + ">");
+    ReplaceAll(_tmpString, "{style_close}", "</color></b>");
+    _messageText->SetRichText(true);
+    _messageText->SetText(_tmpString);
+}
+
+void PreGameMessageController::StartMessageAnim() {
+    using platform::Ease;
+    _underlayObject->SetActive(true);
+    _messageBoxRectTransform->SetAnchoredPosition({0, 0});
+    _messageBoxCanvasGroup->SetAlpha(0);
+    _messageBoxObject->SetActive(true);
+    _messageBoxAnimSequence.Kill();
+    _messageBoxAnimSequence = platform::Tweens::Current()
+                                  .Sequence()
+                                  .Insert(0, platform::tween::Fade(_messageBoxCanvasGroup, 1, 0.75))
+                                  .Insert(4, platform::tween::MoveY(*_messageBoxRectTransform, -150, 0.5))
+                                  .Insert(4, platform::tween::Fade(_messageBoxCanvasGroup, 0, 0.5))
+                                  .InsertCallback(4.5, [this] { _underlayObject->SetActive(false); })
+                                  .InsertCallback(4.5, [this] { _messageBoxObject->SetActive(false); })
+                                  .SetEase(Ease::OutQuart)
+                                  .SetId(SEQUENCE_ID)
+                                  .Pause();
+    _messageBoxAnimSequence.Rewind();
+    platform::Scheduler::Current().CallDelayed(this, platform::Time::deltaTime(),
+                                               [this] { _messageBoxAnimSequence.Restart(); });
+}
+
+}  // namespace gridlark

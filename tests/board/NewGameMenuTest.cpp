@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "board/DifficultyProgressInfoManager.h"
+#include "board/GameScreenFixture.h"
+#include "board/NewGameWithProgressScreenController.h"
+#include "engine/DifficultyProgressionSO.h"
+#include "engine/StatisticsData.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "engine/UserProgressSO.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Vector2;
+using platform::Vector2Int;
+
+class NewGameMenuTest : public testing::GameScreenFixture {
+  protected:
+    inline static const std::string kMenu = "MasterCanvas/Screens/NewGameMenu/Content/Menu/Anchor/";
+    inline static const std::string kOpener = "MasterCanvas/DashboardCenter/MainButtons/NewGameButton";
+    NewGameWithProgressScreenController* Menu() {
+        return ScreensManager::Instance->GetScreen<NewGameWithProgressScreenController>(
+            E_ScreenName::NewGameWithProgress);
+    }
+    void OpenMenu() {
+        ASSERT_TRUE(app().Click(Find(kOpener)));
+        app().Advance(0.3);
+        ASSERT_TRUE(Menu()->IsScreenOpen());
+    }
+    Vector2 CentreOf(const std::string& p_path) {
+        const auto corners = Find(p_path)->rectTransform().GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // The top-left corner of an object's rectangle in screen pixels (y down).
+    Vector2 ScreenTopLeftOf(const std::string& p_path) {
+        platform::GameObject* object = Find(p_path);
+        const auto corners = object->rectTransform().GetWorldCorners();
+        return platform::Canvas::RootOf(object)->CanvasToScreen(corners[1]);
+    }
+    float ColumnHeight() { return Find(kMenu + "Column")->rectTransform().sizeDelta().y; }
+    std::string TextOf(const std::string& p_path) {
+        return Find(p_path)->GetComponent<platform::Text>()->text();
+    }
+    // Leaves the running game for the dashboard, keeping it saved.
+    void LeaveGame() {
+        app().PressBack();
+        app().Advance(0.5);
+        ASSERT_FALSE(screen()->IsScreenOpen());
+    }
+};
+
+TEST_F(NewGameMenuTest, TheMenuGrowsOverItsButtonAndStartsEachDifficulty) {
+    StartApp();
+    struct Start {
+        const char* button;
+        E_SudokuDifficulty difficulty;
+    };
+    bool saved = false;
+    for (const Start& start :
+         {Start{"easy", E_SudokuDifficulty::easy}, Start{"medium", E_SudokuDifficulty::medium},
+          Start{"hard", E_SudokuDifficulty::hard}, Start{"expert", E_SudokuDifficulty::expert}}) {
+        ASSERT_TRUE(app().Click(Find(kOpener)));
+        EXPECT_TRUE(Menu()->IsOpening());
+        EXPECT_EQ(ColumnHeight(), NewGameWithProgressScreenController::_INITIAL_HEIGHT)
+            << "collapsed at first";
+        app().Advance(0.3);
+        EXPECT_FALSE(Menu()->IsOpening());
+        EXPECT_EQ(ColumnHeight(), saved ? 1200 : 1000) << start.button;
+        EXPECT_EQ(Find(kMenu + "Column/Restart")->activeSelf(), saved) << "restart only with a saved game";
+        const Vector2 over = CentreOf(kMenu + "NewGameButton"), opener = CentreOf(kOpener);
+        EXPECT_NEAR(over.x, opener.x, 1);
+        EXPECT_NEAR(over.y, opener.y, 1) << "the menu's button sits over the one that opened it";
+
+        ASSERT_TRUE(app().Click(Find(kDifficultyButtons + start.button)));
+        WaitForBoard();
+        EXPECT_EQ(game()->GameDifficulty(), start.difficulty);
+        EXPECT_EQ(DataManager::DifficultyProgression()->LastDifficultyPlayed(), start.difficulty);
+        EXPECT_FALSE(Menu()->IsScreenOpen());
+        LeaveGame();
+        saved = true;
+    }
+}
+
+TEST_F(NewGameMenuTest, TheUnderlayClosesTheMenu) {
+    StartApp();
+    StartNewGame();
+    const Vector2Int empty = FirstEmptyCell();
+    TapCell(empty.x, empty.y);
+    TapNumber(Data(empty.x, empty.y)->correctNumber);
+    LeaveGame();
+
+    // The menu's own button, then the underlay above the menu's column (its centre lies under the rows).
+    for (const bool underlay : {false, true}) {
+        OpenMenu();
+        if (underlay) {
+            const float columnTop = ScreenTopLeftOf(kMenu + "Column").y;
+            ASSERT_GT(columnTop, 40);
+            app().TapAt(app().ScreenCenterOf(Find(kMenu + "Column")).x, columnTop / 2);
+        } else {
+            ASSERT_TRUE(app().Click(Find(kMenu + "NewGameButton")));
+        }
+        app().Advance(0.3);
+        EXPECT_FALSE(Menu()->IsScreenOpen()) << underlay;
+        EXPECT_FALSE(screen()->IsScreenOpen()) << underlay;
+    }
+}
+
+TEST_F(NewGameMenuTest, EachDifficultyShowsItsLevelAndProgressTheLastPlayedInColour) {
+    StartApp();
+    struct Progress {
+        const char* button;
+        E_SudokuDifficulty difficulty;
+        int won;
+        const char* badge;
+        const char* caption;
+        float bar;
+    };
+    // The authored table: 5 games for level 1, 10 for level 2 and so on, 495 in all.
+    const Progress table[] = {{"easy", E_SudokuDifficulty::easy, 14, "Lv. 2", "9/10", 180},
+                              {"medium", E_SudokuDifficulty::medium, 0, "Lv. 1", "0/5", 0},
+                              {"hard", E_SudokuDifficulty::hard, 5, "Lv. 2", "0/10", 0},
+                              {"expert", E_SudokuDifficulty::expert, 495, "MAX", "0/0", 200}};
+    for (const Progress& row : table)
+        for (const auto& statistics : DataManager::UserProgress()->StatisticsDataList())
+            if (statistics->sudokuDifficulty == row.difficulty) statistics->gamesWon = row.won;
+    DataManager::DifficultyProgression()->SetLastDifficultyPlayed(E_SudokuDifficulty::hard);
+
+    OpenMenu();
+    for (const Progress& row : table) {
+        const std::string button = kDifficultyButtons + row.button + "/";
+        const bool last = row.difficulty == E_SudokuDifficulty::hard;
+        EXPECT_EQ(Find(button + "Badge")->activeSelf(), last) << row.button;
+        EXPECT_EQ(Find(button + "GrayBadge")->activeSelf(), !last) << row.button;
+        EXPECT_EQ(TextOf(button + (last ? "Badge/Label" : "GrayBadge/Label")), row.badge) << row.button;
+        EXPECT_EQ(TextOf(button + "Progress"), row.caption) << row.button;
+        EXPECT_FLOAT_EQ(Find(button + "Track/Bar")->rectTransform().sizeDelta().x, row.bar) << row.button;
+        EXPECT_EQ(Find(button + "Name")->GetComponent<SkinModifier>()->skinGroup,
+                  last ? E_SkinGroup::text_primary : E_SkinGroup::text_primary_dark)
+            << row.button;
+    }
+}
+
+}  // namespace
+}  // namespace gridlark
