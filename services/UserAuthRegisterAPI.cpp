@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "services/ApiManager.h"
+#include "services/RequestAutoId.h"
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
@@ -68,16 +69,22 @@ void UserAuthRegisterAPI::UserReload() { SendAPIRequest(E_WssEndPoint::user_relo
 
 void UserAuthRegisterAPI::TryReconnectToServer(std::function<void()> p_OnReconnectSuccess,
                                                std::function<void()> p_OnReconnectFail) {
-    _reconnectHandle.Start(this, C_Reconnect(std::move(p_OnReconnectSuccess), std::move(p_OnReconnectFail)),
+    _reconnectHandle.Start(this,
+                           C_Reconnect(std::move(p_OnReconnectSuccess), std::move(p_OnReconnectFail), false),
                            platform::StartMode::Replace);
 }
 
+void UserAuthRegisterAPI::ConnectAtStart() {
+    _reconnectHandle.Start(this, C_Reconnect({}, {}, true), platform::StartMode::Replace);
+}
+
 platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnReconnectSuccess,
-                                                   std::function<void()> p_OnReconnectFail) {
+                                                   std::function<void()> p_OnReconnectFail, bool p_atStart) {
     _queueReplayed = false;
     _registerAnswered = false;
     if (!WebSocketsManager::IsConnected()) {
-        WebSocketsManager::ConnectSocket();
+        // A connect already under way (of a replaced reconnect) is waited for, not started again.
+        if (WebSocketsManager::WebSocketStatus() != 0) WebSocketsManager::ConnectSocket();
         co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; });
     }
     const auto failed = [&] {
@@ -112,8 +119,15 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
             co_return;
         }
     }
+    if (p_atStart && user.appUpdateType == E_AppUpdateType::ForcedUpdateRequired) {
+        // This version may no longer talk to the server: nothing more is sent.
+        WebSocketsManager::CloseSocket();
+        failed();
+        co_return;
+    }
     ApiManager::ResendOfflineQueue();
     _queueReplayed = true;
+    if (p_atStart) RequestAutoId::Reset();
     UserReload();
     co_await platform::Wait::Frames(1);
     if (p_OnReconnectSuccess) p_OnReconnectSuccess();
