@@ -1,9 +1,12 @@
 #include "services/UserAuthRegisterAPI.h"
 
 #include <charconv>
+#include <optional>
 
+#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameManager.h"
+#include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "services/ApiManager.h"
@@ -15,17 +18,27 @@
 namespace gridlark {
 namespace {
 
-int32_t IntegerOf(const platform::Json& p_reply, const char* p_key) {
+// A whole number given as a number or as a text of digits; nothing when the key is missing.
+std::optional<int32_t> PresentIntegerOf(const platform::Json& p_reply, const char* p_key) {
     auto it = p_reply.find(p_key);
-    if (it == p_reply.end()) return 0;
+    if (it == p_reply.end()) return std::nullopt;
     if (it->is_number_integer()) return it->get<int32_t>();
+    int32_t value = 0;
     if (it->is_string()) {
-        int32_t value = 0;
         const std::string& text = it->get_ref<const std::string&>();
         std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
     }
-    return 0;
+    return value;
+}
+
+int32_t IntegerOf(const platform::Json& p_reply, const char* p_key) {
+    return PresentIntegerOf(p_reply, p_key).value_or(0);
+}
+
+// Sets the value from the key when the reply carries it; a missing key keeps the local value.
+void ApplyPresent(const platform::Json& p_reply, const char* p_key,
+                  const std::function<void(int32_t)>& p_set) {
+    if (std::optional<int32_t> value = PresentIntegerOf(p_reply, p_key)) p_set(*value);
 }
 
 std::string TextOf(const platform::Json& p_reply, const char* p_key) {
@@ -149,7 +162,19 @@ void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
     user.SaveData();
 }
 
-void UserAuthRegisterAPI::UserReloadCallback(const platform::Json&) { _isPlayerDataUpdated = true; }
+void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
+    UserInventorySO& inventory = *DataManager::UserInventory();
+    ApplyPresent(p_reply, "coins", [&](int32_t p_value) { inventory.SetCoinsValue(p_value); });
+    ApplyPresent(p_reply, "experience", [&](int32_t p_value) { inventory.SetExperienceValue(p_value); });
+    if (auto boosters = p_reply.find("inventory"); boosters != p_reply.end() && boosters->is_object()) {
+        ApplyPresent(*boosters, "booster_hint", [&](int32_t p_value) { inventory.SetHintsValue(p_value); });
+        ApplyPresent(*boosters, "booster_bomb", [&](int32_t p_value) { inventory.SetBombsValue(p_value); });
+        ApplyPresent(*boosters, "booster_magic_note",
+                     [&](int32_t p_value) { inventory.SetMagicNotesValue(p_value); });
+    }
+    if (p_reply.contains("settings")) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
+    _isPlayerDataUpdated = true;
+}
 
 void UserAuthRegisterAPI::ServerErrorCallback(const platform::Json& p_reply) {
     // Only the answer to user_auth itself ("-1") rejects the account; a request that went out before

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "engine/UserInventorySO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/SettingsSO.h"
 #include "services/ApiManager.h"
@@ -93,6 +94,7 @@ TEST_F(OnlineStartTest, AFirstStartRegistersAndAuthenticatesAndALaterStartAuthen
     ASSERT_TRUE(known.has_value()) << account.dump();
     EXPECT_FALSE(known->accessToken.empty());
     EXPECT_EQ(account.value("userAuthToken", ""), known->accessToken) << "the account file holds the token";
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), known->coins) << "the reload took the server's balance";
 
     const size_t sentBefore = server->ReceivedCount();
     RecreateAppLater();
