@@ -5,10 +5,14 @@
 
 #include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
+#include "foundation/E_SceneName.h"
 #include "foundation/GameManager.h"
 #include "foundation/SettingsSO.h"
+#include "foundation/SoftCloseManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "services/AdsManager.h"
 #include "services/ApiManager.h"
 #include "services/RequestAutoId.h"
 #include "services/UserDataSO.h"
@@ -47,6 +51,10 @@ std::string TextOf(const platform::Json& p_reply, const char* p_key) {
 }
 
 }  // namespace
+
+void UserAuthRegisterAPI::Awake() {
+    SoftCloseManager::OnAfterSoftClose.Subscribe(*this, [this] { UserReloadAfterSoftCloseHandle(); });
+}
 
 void UserAuthRegisterAPI::Start() {
     RegisterAPIListener(E_WssEndPoint::user_register,
@@ -145,6 +153,17 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
     co_await platform::Wait::Frames(1);
     if (p_OnReconnectSuccess) p_OnReconnectSuccess();
     OnReconnectSucces.Raise();
+}
+
+void UserAuthRegisterAPI::UserReloadAfterSoftCloseHandle() {
+    if (platform::SceneManager::Current().ActiveSceneName() != SceneNameText(E_SceneName::Scene_Dashboard) ||
+        AdsManager::IsAdShowing())
+        return;
+    if (WebSocketsManager::IsConnected()) {
+        UserReload();
+    } else {
+        TryReconnectToServer();
+    }
 }
 
 void UserAuthRegisterAPI::UserRegisterCallback(const platform::Json& p_reply) {

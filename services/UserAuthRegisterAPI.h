@@ -17,6 +17,7 @@ class UserAuthRegisterAPI : public ApiModule {
 
     static constexpr const char* APP_VERSION = "1.0.0";
 
+    void Awake() override;
     void Start() override;
 
     void RegisterUser();
@@ -40,6 +41,9 @@ class UserAuthRegisterAPI : public ApiModule {
   private:
     platform::Routine C_Reconnect(std::function<void()> p_OnReconnectSuccess,
                                   std::function<void()> p_OnReconnectFail, bool p_atStart);
+    // Back from the background on the dashboard: the player's data are fetched again, through a
+    // reconnect when the socket is gone.
+    void UserReloadAfterSoftCloseHandle();
     void UserRegisterCallback(const platform::Json& p_reply);
     void UserAuthCallback(const platform::Json& p_reply);
     void UserReloadCallback(const platform::Json& p_reply);

@@ -111,6 +111,30 @@ TEST_F(OnlineStartTest, AFirstStartRegistersAndAuthenticatesAndALaterStartAuthen
     ExpectNoViolations();
 }
 
+TEST_F(OnlineStartTest, AReturnFromTheBackgroundReloadsThePlayerDataAndReconnectsWhenTheSocketIsGone) {
+    StartServer();
+    StartOnline();
+    const auto count = [this](const char* p_endPoint) {
+        const std::vector<std::string> names = ServerEndPoints();
+        return std::count(names.begin(), names.end(), p_endPoint);
+    };
+    ASSERT_EQ(count("user_reload"), 1);
+    app().Pause();
+    app().Resume();
+    app().RunFrames(2);
+    EXPECT_TRUE(NetworkUntil([&] { return count("user_reload") == 2 && AllProcessed(); }));
+    EXPECT_EQ(count("user_auth"), 1) << "the open socket is used as it is";
+
+    server->CloseConnections(1000, "bye");
+    ASSERT_TRUE(NetworkUntil([] { return !WebSocketsManager::IsConnected(); }));
+    app().Pause();
+    app().Resume();
+    app().RunFrames(2);
+    EXPECT_TRUE(NetworkUntil([&] { return count("user_reload") == 3 && AllProcessed(); }));
+    EXPECT_EQ(count("user_auth"), 2) << "a new socket authenticates first";
+    ExpectNoViolations();
+}
+
 TEST_F(OnlineStartTest, ReportsMadeOfflineReachTheServerOnceAndInOrderWhenItComesUp) {
     StartApp();  // nothing listens: an offline start
     EXPECT_FALSE(DataManager::UserData()->IsPlayerRegistered());
