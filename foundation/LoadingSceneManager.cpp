@@ -10,6 +10,7 @@
 #include "foundation/SettingsSO.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Tweens.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/ApiManager.h"
+#include "services/OfflineRequestsQueueSO.h"
+#include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
 #include "services/WebSocketsManager.h"
 
@@ -36,11 +40,14 @@ void LoadingSceneManager::Awake() {
         DataManager::ABTest()->SetNewUsersABTest();
     }
     if (LocalizationManager* localization = LocalizationManager::Instance) localization->LoadLanguageData();
+    ApiManager::OnServerError.Subscribe(*this, [this](E_APIError p_error) { ServerErrorHandle(p_error); });
+    WebSocketsManager::OnSocketClosed.Subscribe(*this, [this] { SocketClosedHandle(); });
 }
 
 void LoadingSceneManager::Start() { InitLoadingData(); }
 
 void LoadingSceneManager::OnDestroy() {
+    _loadingFlowHandle.Kill();
     _postAuthFlowHandle.Kill();
     _progressTween.Kill();
 }
@@ -50,7 +57,7 @@ void LoadingSceneManager::InitLoadingData() {
     if (logoBrightObject) logoBrightObject->SetActive(!dark);
     if (logoDarkObject) logoDarkObject->SetActive(dark);
     ShowProgress(kStartedProgress);
-    _postAuthFlowHandle.Start(this, C_PostAuthBehaviour(), platform::StartMode::Replace);
+    _loadingFlowHandle.Start(this, C_LoadingFlow(), platform::StartMode::Ignore);
 }
 
 void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {
@@ -68,6 +75,25 @@ void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {
             .SetTarget(bar);
 }
 
+platform::Routine LoadingSceneManager::C_LoadingFlow() {
+    co_await Wait::Frames(1);
+    DataManager::OfflineRequestsQueue()->UpdateRequestId();
+    UserAuthRegisterAPI* auth = ApiManager::UserAuthRegister();
+    auth->ConnectAtStart();
+    co_await Wait::While([auth] { return auth->IsReconnecting(); });
+    if (DataManager::UserData()->appUpdateType == E_AppUpdateType::ForcedUpdateRequired &&
+        !WebSocketsManager::IsConnected()) {
+        platform::Log::Warning("[LoadingSceneManager] This version must be updated; the game stays here");
+        co_return;
+    }
+    co_await Wait::While([auth] { return WebSocketsManager::IsConnected() && !auth->IsPlayerDataUpdated(); });
+    StartPostAuth();
+}
+
+void LoadingSceneManager::StartPostAuth() {
+    _postAuthFlowHandle.Start(this, C_PostAuthBehaviour(), platform::StartMode::Replace);
+}
+
 platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     co_await Wait::Frames(1);
     co_await Wait::Frames(1);
@@ -82,6 +108,22 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     ShowProgress(1, 1);
     co_await Wait::Seconds(1);
     platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)));
+}
+
+void LoadingSceneManager::ServerErrorHandle(E_APIError p_error) {
+    // A rejected account is forgotten by the request module, which restarts the game as a new player.
+    if (p_error != E_APIError::authentication_failure || DataManager::UserData()->IsPlayerRegistered())
+        return;
+    _loadingFlowHandle.Kill();
+    _postAuthFlowHandle.Kill();
+}
+
+void LoadingSceneManager::SocketClosedHandle() {
+    if (!_loadingFlowHandle.IsRunning()) return;
+    _loadingFlowHandle.Kill();
+    // A forced update closed the socket itself: nothing follows it. An optional one leaves the player free
+    // to go on.
+    if (DataManager::UserData()->appUpdateType != E_AppUpdateType::ForcedUpdateRequired) StartPostAuth();
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #pragma once
 // The loading scene: shows the logo of the skin in force with a progress bar from its first frame,
-// prepares the player's local state (experiment variants, the language table) and goes on to the
-// dashboard. The backend steps between the two join this flow with the connection.
+// prepares the player's local state (experiment variants, the language table), brings the backend
+// connection up (connect, register a new player, authenticate, replay the offline queue, reload the
+// player's data) and goes on to the dashboard. Without a connection it goes on at once.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/TweenHandle.h"
+#include "services/E_APIError.h"
 
 namespace gridlark {
 
@@ -25,14 +27,19 @@ class LoadingSceneManager final : public platform::Component {
     void Start() override;
     void OnDestroy() override;
 
-    // Shows the logo of the skin in force and starts the flow.
+    // Shows the logo of the skin in force and starts the flow; a start while it runs is ignored.
     void InitLoadingData();
 
   private:
+    platform::Routine C_LoadingFlow();
     // The steps after the connection (an offline start goes straight here).
+    void StartPostAuth();
     platform::Routine C_PostAuthBehaviour();
     void ShowProgress(float p_amount, double p_seconds = 0);
+    void ServerErrorHandle(E_APIError p_error);
+    void SocketClosedHandle();
 
+    platform::RoutineHandle _loadingFlowHandle;
     platform::RoutineHandle _postAuthFlowHandle;
     platform::TweenHandle _progressTween;
 };

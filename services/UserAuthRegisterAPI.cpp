@@ -1,12 +1,20 @@
 #include "services/UserAuthRegisterAPI.h"
 
 #include <charconv>
+#include <optional>
 
+#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
+#include "foundation/E_SceneName.h"
 #include "foundation/GameManager.h"
+#include "foundation/SettingsSO.h"
+#include "foundation/SoftCloseManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "services/AdsManager.h"
 #include "services/ApiManager.h"
+#include "services/RequestAutoId.h"
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
@@ -14,17 +22,27 @@
 namespace gridlark {
 namespace {
 
-int32_t IntegerOf(const platform::Json& p_reply, const char* p_key) {
+// A whole number given as a number or as a text of digits; nothing when the key is missing.
+std::optional<int32_t> PresentIntegerOf(const platform::Json& p_reply, const char* p_key) {
     auto it = p_reply.find(p_key);
-    if (it == p_reply.end()) return 0;
+    if (it == p_reply.end()) return std::nullopt;
     if (it->is_number_integer()) return it->get<int32_t>();
+    int32_t value = 0;
     if (it->is_string()) {
-        int32_t value = 0;
         const std::string& text = it->get_ref<const std::string&>();
         std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
     }
-    return 0;
+    return value;
+}
+
+int32_t IntegerOf(const platform::Json& p_reply, const char* p_key) {
+    return PresentIntegerOf(p_reply, p_key).value_or(0);
+}
+
+// Sets the value from the key when the reply carries it; a missing key keeps the local value.
+void ApplyPresent(const platform::Json& p_reply, const char* p_key,
+                  const std::function<void(int32_t)>& p_set) {
+    if (std::optional<int32_t> value = PresentIntegerOf(p_reply, p_key)) p_set(*value);
 }
 
 std::string TextOf(const platform::Json& p_reply, const char* p_key) {
@@ -33,6 +51,10 @@ std::string TextOf(const platform::Json& p_reply, const char* p_key) {
 }
 
 }  // namespace
+
+void UserAuthRegisterAPI::Awake() {
+    SoftCloseManager::OnAfterSoftClose.Subscribe(*this, [this] { UserReloadAfterSoftCloseHandle(); });
+}
 
 void UserAuthRegisterAPI::Start() {
     RegisterAPIListener(E_WssEndPoint::user_register,
@@ -68,16 +90,22 @@ void UserAuthRegisterAPI::UserReload() { SendAPIRequest(E_WssEndPoint::user_relo
 
 void UserAuthRegisterAPI::TryReconnectToServer(std::function<void()> p_OnReconnectSuccess,
                                                std::function<void()> p_OnReconnectFail) {
-    _reconnectHandle.Start(this, C_Reconnect(std::move(p_OnReconnectSuccess), std::move(p_OnReconnectFail)),
+    _reconnectHandle.Start(this,
+                           C_Reconnect(std::move(p_OnReconnectSuccess), std::move(p_OnReconnectFail), false),
                            platform::StartMode::Replace);
 }
 
+void UserAuthRegisterAPI::ConnectAtStart() {
+    _reconnectHandle.Start(this, C_Reconnect({}, {}, true), platform::StartMode::Replace);
+}
+
 platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnReconnectSuccess,
-                                                   std::function<void()> p_OnReconnectFail) {
+                                                   std::function<void()> p_OnReconnectFail, bool p_atStart) {
     _queueReplayed = false;
     _registerAnswered = false;
     if (!WebSocketsManager::IsConnected()) {
-        WebSocketsManager::ConnectSocket();
+        // A connect already under way (of a replaced reconnect) is waited for, not started again.
+        if (WebSocketsManager::WebSocketStatus() != 0) WebSocketsManager::ConnectSocket();
         co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; });
     }
     const auto failed = [&] {
@@ -112,12 +140,30 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
             co_return;
         }
     }
+    if (p_atStart && user.appUpdateType == E_AppUpdateType::ForcedUpdateRequired) {
+        // This version may no longer talk to the server: nothing more is sent.
+        WebSocketsManager::CloseSocket();
+        failed();
+        co_return;
+    }
     ApiManager::ResendOfflineQueue();
     _queueReplayed = true;
+    if (p_atStart) RequestAutoId::Reset();
     UserReload();
     co_await platform::Wait::Frames(1);
     if (p_OnReconnectSuccess) p_OnReconnectSuccess();
     OnReconnectSucces.Raise();
+}
+
+void UserAuthRegisterAPI::UserReloadAfterSoftCloseHandle() {
+    if (platform::SceneManager::Current().ActiveSceneName() != SceneNameText(E_SceneName::Scene_Dashboard) ||
+        AdsManager::IsAdShowing())
+        return;
+    if (WebSocketsManager::IsConnected()) {
+        UserReload();
+    } else {
+        TryReconnectToServer();
+    }
 }
 
 void UserAuthRegisterAPI::UserRegisterCallback(const platform::Json& p_reply) {
@@ -135,7 +181,19 @@ void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
     user.SaveData();
 }
 
-void UserAuthRegisterAPI::UserReloadCallback(const platform::Json&) { _isPlayerDataUpdated = true; }
+void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
+    UserInventorySO& inventory = *DataManager::UserInventory();
+    ApplyPresent(p_reply, "coins", [&](int32_t p_value) { inventory.SetCoinsValue(p_value); });
+    ApplyPresent(p_reply, "experience", [&](int32_t p_value) { inventory.SetExperienceValue(p_value); });
+    if (auto boosters = p_reply.find("inventory"); boosters != p_reply.end() && boosters->is_object()) {
+        ApplyPresent(*boosters, "booster_hint", [&](int32_t p_value) { inventory.SetHintsValue(p_value); });
+        ApplyPresent(*boosters, "booster_bomb", [&](int32_t p_value) { inventory.SetBombsValue(p_value); });
+        ApplyPresent(*boosters, "booster_magic_note",
+                     [&](int32_t p_value) { inventory.SetMagicNotesValue(p_value); });
+    }
+    if (p_reply.contains("settings")) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
+    _isPlayerDataUpdated = true;
+}
 
 void UserAuthRegisterAPI::ServerErrorCallback(const platform::Json& p_reply) {
     // Only the answer to user_auth itself ("-1") rejects the account; a request that went out before

@@ -17,6 +17,7 @@ class UserAuthRegisterAPI : public ApiModule {
 
     static constexpr const char* APP_VERSION = "1.0.0";
 
+    void Awake() override;
     void Start() override;
 
     void RegisterUser();
@@ -25,6 +26,11 @@ class UserAuthRegisterAPI : public ApiModule {
     // Starts the reconnect routine, replacing a running one (whose actions then never run).
     void TryReconnectToServer(std::function<void()> p_OnReconnectSuccess = {},
                               std::function<void()> p_OnReconnectFail = {});
+    // The first connection of an app start: the reconnect's steps, replacing a running reconnect, except
+    // that a forced app update closes the socket before the replay, and the request ids count from 1
+    // again behind the replay.
+    void ConnectAtStart();
+    bool IsReconnecting() const { return _reconnectHandle.IsRunning(); }
     bool IsPlayerDataUpdated() const { return _isPlayerDataUpdated; }
     // A reconnect runs and has not yet written the queue: a request queued now leaves with its replay.
     bool AwaitsReplay() const { return _reconnectHandle.IsRunning() && !_queueReplayed; }
@@ -34,7 +40,10 @@ class UserAuthRegisterAPI : public ApiModule {
 
   private:
     platform::Routine C_Reconnect(std::function<void()> p_OnReconnectSuccess,
-                                  std::function<void()> p_OnReconnectFail);
+                                  std::function<void()> p_OnReconnectFail, bool p_atStart);
+    // Back from the background on the dashboard: the player's data are fetched again, through a
+    // reconnect when the socket is gone.
+    void UserReloadAfterSoftCloseHandle();
     void UserRegisterCallback(const platform::Json& p_reply);
     void UserAuthCallback(const platform::Json& p_reply);
     void UserReloadCallback(const platform::Json& p_reply);

@@ -40,11 +40,14 @@ class GameScreenFixture : public TempDataDir {
     }
     ~GameScreenFixture() override { _app.reset(); }
 
-    // A new app process on the same data folder: nothing is kept but the files.
-    void RestartApp() {
+    // A new app process on the same data folder, not started yet: nothing is kept but the files.
+    void RecreateApp() {
         _app.reset();
         platform::EventBase::ResetAll();
         CreateApp();
+    }
+    void RestartApp() {
+        RecreateApp();
         StartApp();
     }
 

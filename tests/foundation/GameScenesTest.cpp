@@ -22,8 +22,11 @@
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Prefs.h"
+#include "services/ApiManager.h"
+#include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
 #include "support/LogCapture.h"
+#include "support/NetworkFrames.h"
 #include "support/QueuedRequests.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -85,7 +88,12 @@ TEST_F(GameScenesTest, ScenesStartInOrderWithTheKeptObjectsFirst) {
     EXPECT_NE(DataManager::ABTest()->LineBoxFillAnims(), AB_LineBoxFillAnims::None) << "a new player drew";
     EXPECT_TRUE(std::filesystem::exists(StoreFolder() / "ABTestSO.zqgl.dev"));
 
-    // Three frames and one second later the dashboard loads.
+    // Nothing listens on the backend's port: once the refused connection is reported, which takes no game
+    // time, the dashboard loads three frames and one second later.
+    engine().RunFrames(2);
+    ASSERT_TRUE(testing::FramesUntil(
+        engine(), clock(), [] { return !ApiManager::UserAuthRegister()->IsReconnecting(); },
+        std::chrono::seconds(5)));
     engine().RunFrames(3);
     EXPECT_EQ(Scene(), "Scene_Loading");
     RunSeconds(1.05);

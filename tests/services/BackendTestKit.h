@@ -22,6 +22,7 @@
 #include "services/RequestAutoId.h"
 #include "services/UserDataSO.h"
 #include "services/WebSocketsManager.h"
+#include "support/NetworkFrames.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark::testing {
@@ -54,8 +55,6 @@ class BackendFixture : public TempDataDir {
     BackendFixture() {
         RequestAutoId::Reset();
         AppSettings::SetEnvironment(E_GameEnvironment::Development);
-        // Nothing listens here: a connect fails at once unless a test points the settings at a server.
-        AppSettings::SetBackend({"127.0.0.1", "unused.invalid", 1, ""});
     }
     ~BackendFixture() override {
         WebSocketsManager::Shutdown();
@@ -96,20 +95,9 @@ class BackendFixture : public TempDataDir {
         clock().AdvanceWall(platform::TimeSpan::FromSeconds(kRestartSeconds));
     }
 
-    // Frames while the network is polled, until p_done holds or the real-time limit passes. The frames
-    // take no game time: the network is much slower than frames, and no time-out may expire meanwhile.
     bool FramesUntil(const std::function<bool()>& p_done,
                      std::chrono::milliseconds p_limit = std::chrono::seconds(15)) {
-        const double frame = clock().FrameDuration();
-        clock().SetFrameDuration(0);
-        const auto deadline = std::chrono::steady_clock::now() + p_limit;
-        bool done = p_done();
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            engine().Frame();
-            done = p_done();
-        }
-        clock().SetFrameDuration(frame);
-        return done;
+        return testing::FramesUntil(engine(), clock(), p_done, p_limit);
     }
     // Game time passes (the frames of p_seconds at 60 per second).
     void Advance(double p_seconds) { engine().RunFrames(static_cast<int>(p_seconds * 60 + 0.5)); }

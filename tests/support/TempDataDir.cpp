@@ -40,6 +40,9 @@ TempDataDir::TempDataDir() {
     DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
     // The shipped settings name Production; tests choose Development unless they say otherwise.
     AppSettings::SetEnvironment(E_GameEnvironment::Development);
+    // Nothing listens here: a connect fails at once unless a test points the settings at its own server,
+    // and no game server of a developer's local play is ever reached.
+    AppSettings::SetBackend({"127.0.0.1", "unused.invalid", 1, ""});
     auto clock = std::make_unique<platform::ManualClock>();
     _clock = clock.get();
     _engine = std::make_unique<platform::Engine>(std::move(clock));

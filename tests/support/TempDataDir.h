@@ -1,8 +1,8 @@
 #pragma once
 // A fresh temporary data folder for one test: GRIDLARK_DATA_DIR and GRIDLARK_DEVICE_ID_FILE point
 // into it (the device id file outside the data folder, as on a real device), preferences are read
-// afresh, the environment is Development (data files written plain), and an engine with a manual clock is
-// current. Everything is removed and restored afterwards.
+// afresh, the environment is Development (data files written plain) with a backend where nothing
+// listens, and an engine with a manual clock is current. Everything is removed and restored afterwards.
 #include <gtest/gtest.h>
 
 #include <filesystem>

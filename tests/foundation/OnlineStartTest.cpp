@@ -1,0 +1,183 @@
+// The game as it ships goes online by itself at start: against the in-process game server on the
+// loopback address it registers a new player, authenticates a known one, replays what was reported
+// offline and reloads the player's data; a socket lost on the way ends the wait and the game goes on
+// offline. Game time comes from the manual clock; the real network is polled in bounded loops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "engine/UserInventorySO.h"
+#include "foundation/AppSettings.h"
+#include "foundation/SettingsSO.h"
+#include "services/ApiManager.h"
+#include "services/OfflineRequestsQueueSO.h"
+#include "services/UserAuthRegisterAPI.h"
+#include "services/UserDataSO.h"
+#include "services/WebSocketsManager.h"
+#include "services/WssRequest.h"
+#include "support/NetworkFrames.h"
+#include "support/QueuedRequests.h"
+#include "tests/board/GameScreenFixture.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Json;
+
+class OnlineStartTest : public testing::GameScreenFixture {
+  protected:
+    ~OnlineStartTest() override {
+        WebSocketsManager::Shutdown();
+        if (server) server->Stop();
+    }
+
+    void StartServer() {
+        testserver::GameServerOptions options;
+        options.caFile = (Root() / "testserver-ca.pem").string();
+        server = std::make_unique<testserver::GameServer>(options);
+        server->Start();
+        AppSettings::SetBackend({"127.0.0.1", "unused.invalid", server->Port(), options.caFile});
+    }
+
+    bool NetworkUntil(const std::function<bool()>& p_done) {
+        return testing::FramesUntil(app().engine(), app().clock(), p_done, std::chrono::seconds(5));
+    }
+    static bool PlayerDataUpdated() { return ApiManager::UserAuthRegister()->IsPlayerDataUpdated(); }
+
+    // From the first scene through the connection to the dashboard.
+    void StartOnline() {
+        app().engine().scenes().LoadScene("Scene_Init");
+        ASSERT_TRUE(NetworkUntil(PlayerDataUpdated)) << "the user_reload reply arrives";
+        ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
+        ASSERT_TRUE(NetworkUntil([] { return AllProcessed(); })) << "every queued request is answered";
+    }
+    // A new process a minute later: its request texts never repeat an earlier run's.
+    void RecreateAppLater() {
+        const platform::DateTime now = app().clock().UtcNow();
+        RecreateApp();
+        app().clock().SetUtcNow(now + platform::TimeSpan::FromMinutes(1));
+    }
+
+    static bool AllProcessed() {
+        const std::vector<WssRequest>& list = DataManager::OfflineRequestsQueue()->requestList;
+        return std::all_of(list.begin(), list.end(), [](const WssRequest& p_r) { return p_r.isProcessed; });
+    }
+    std::vector<std::string> ServerEndPoints() const {
+        std::vector<std::string> names;
+        for (const std::string& text : server->ReceivedTexts())
+            names.push_back(Json::parse(text).value("request", ""));
+        return names;
+    }
+    Json AccountFile() { return Json::parse(testing::ReadText(StoreFolder() / "UserDataSO.zqgl.dev")); }
+    void ExpectNoViolations() {
+        for (const auto& violation : server->Violations())
+            ADD_FAILURE() << violation.detail << ": " << violation.text;
+    }
+
+    std::unique_ptr<testserver::GameServer> server;
+};
+
+TEST_F(OnlineStartTest, AFirstStartRegistersAndAuthenticatesAndALaterStartAuthenticatesWithTheStoredAccount) {
+    StartServer();
+    StartOnline();
+    const std::vector<std::string> first = ServerEndPoints();
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(first[0], "user_register");
+    EXPECT_EQ(first[1], "user_auth");
+    EXPECT_EQ(first.back(), "user_reload") << "the reload follows the replay of the queue";
+    const Json account = AccountFile();
+    const std::optional<testserver::Account> known = server->FindAccount(account.value("userId", 0));
+    ASSERT_TRUE(known.has_value()) << account.dump();
+    EXPECT_FALSE(known->accessToken.empty());
+    EXPECT_EQ(account.value("userAuthToken", ""), known->accessToken) << "the account file holds the token";
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), known->coins) << "the reload took the server's balance";
+
+    const size_t sentBefore = server->ReceivedCount();
+    RecreateAppLater();
+    StartOnline();
+    std::vector<std::string> second = ServerEndPoints();
+    second.erase(second.begin(), second.begin() + static_cast<std::ptrdiff_t>(sentBefore));
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front(), "user_auth") << "a known player is not registered again";
+    EXPECT_EQ(std::count(second.begin(), second.end(), "user_register"), 0);
+    const Json auth = Json::parse(server->ReceivedTexts()[sentBefore]);
+    EXPECT_EQ(auth["user_id"], account["userId"]);
+    EXPECT_EQ(auth["access_token"], account["userAuthToken"]);
+    EXPECT_EQ(AccountFile()["userId"], account["userId"]);
+    ExpectNoViolations();
+}
+
+TEST_F(OnlineStartTest, AReturnFromTheBackgroundReloadsThePlayerDataAndReconnectsWhenTheSocketIsGone) {
+    StartServer();
+    StartOnline();
+    const auto count = [this](const char* p_endPoint) {
+        const std::vector<std::string> names = ServerEndPoints();
+        return std::count(names.begin(), names.end(), p_endPoint);
+    };
+    ASSERT_EQ(count("user_reload"), 1);
+    app().Pause();
+    app().Resume();
+    app().RunFrames(2);
+    EXPECT_TRUE(NetworkUntil([&] { return count("user_reload") == 2 && AllProcessed(); }));
+    EXPECT_EQ(count("user_auth"), 1) << "the open socket is used as it is";
+
+    server->CloseConnections(1000, "bye");
+    ASSERT_TRUE(NetworkUntil([] { return !WebSocketsManager::IsConnected(); }));
+    app().Pause();
+    app().Resume();
+    app().RunFrames(2);
+    EXPECT_TRUE(NetworkUntil([&] { return count("user_reload") == 3 && AllProcessed(); }));
+    EXPECT_EQ(count("user_auth"), 2) << "a new socket authenticates first";
+    ExpectNoViolations();
+}
+
+TEST_F(OnlineStartTest, ReportsMadeOfflineReachTheServerOnceAndInOrderWhenItComesUp) {
+    StartApp();  // nothing listens: an offline start
+    EXPECT_FALSE(DataManager::UserData()->IsPlayerRegistered());
+    for (int i = 0; i < 3; ++i) DataManager::Settings()->SwitchUseTimer();
+    std::vector<std::string> queued;
+    for (const WssRequest& request : DataManager::OfflineRequestsQueue()->requestList)
+        queued.push_back(request.requestMessage);
+    ASSERT_GE(queued.size(), 3u);
+
+    StartServer();
+    RecreateAppLater();
+    StartOnline();
+    const std::vector<std::string> received = server->ReceivedTexts();
+    std::vector<size_t> at;
+    for (const std::string& text : queued) {
+        EXPECT_EQ(std::count(received.begin(), received.end(), text), 1) << "sent once: " << text;
+        at.push_back(std::find(received.begin(), received.end(), text) - received.begin());
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << "in the order they were made";
+    EXPECT_EQ(ServerEndPoints().back(), "user_reload");
+    const std::vector<Json> applied = server->FindAccount(DataManager::UserData()->userId)->reports;
+    EXPECT_EQ(std::count_if(applied.begin(), applied.end(),
+                            [](const Json& p_r) { return p_r.value("request", "") == "settings_update"; }),
+              3)
+        << "the server applied each switch once";
+    ExpectNoViolations();
+}
+
+TEST_F(OnlineStartTest, ASocketDroppedDuringTheRegistrationEndsTheWaitAndTheGameGoesOnOffline) {
+    StartServer();
+    server->SwallowNextReply("user_register");
+    app().engine().scenes().LoadScene("Scene_Init");
+    ASSERT_TRUE(NetworkUntil([this] { return server->ReceivedCount() >= 1; }));
+    server->DropConnections();
+    ASSERT_TRUE(NetworkUntil([] { return !WebSocketsManager::IsConnected(); }));
+    server->Stop();
+    // Well inside the answer time-out: the lost socket itself ends the wait.
+    EXPECT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 2.5));
+    EXPECT_FALSE(DataManager::UserData()->IsPlayerRegistered());
+    EXPECT_FALSE(PlayerDataUpdated());
+    StartNewGame();
+    EXPECT_FALSE(testing::QueuedRequests(E_WssEndPoint::level_start).empty()) << "reports wait in the queue";
+}
+
+}  // namespace
+}  // namespace gridlark
