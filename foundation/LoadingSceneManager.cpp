@@ -29,8 +29,10 @@ namespace gridlark {
 using platform::Wait;
 
 namespace {
-// Share of the bar filled when the flow starts; the last second's wait fills the rest.
+// Share of the bar filled when the flow starts, and the share it grows to while the connection is
+// brought up (over the answer time-out, its longest wait); the last second's wait fills the rest.
 constexpr float kStartedProgress = 0.2f;
+constexpr float kConnectedProgress = 0.8f;
 }  // namespace
 
 void LoadingSceneManager::Awake() {
@@ -79,6 +81,7 @@ platform::Routine LoadingSceneManager::C_LoadingFlow() {
     co_await Wait::Frames(1);
     DataManager::OfflineRequestsQueue()->UpdateRequestId();
     UserAuthRegisterAPI* auth = ApiManager::UserAuthRegister();
+    ShowProgress(kConnectedProgress, WebSocketsManager::RESPONSE_TIME_OUT);
     auth->ConnectAtStart();
     co_await Wait::While([auth] { return auth->IsReconnecting(); });
     if (DataManager::UserData()->appUpdateType == E_AppUpdateType::ForcedUpdateRequired &&

@@ -18,7 +18,10 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/ApiManager.h"
+#include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
+#include "support/NetworkFrames.h"
 #include "support/QueuedRequests.h"
 #include "support/SleepingLoop.h"
 #include "tests/board/GameScreenFixture.h"
@@ -52,6 +55,10 @@ TEST_F(ShippedGameTest, TheLoadingScreenShowsFromTheLoadingScenesFirstFrame) {
         EXPECT_GT(first, 0) << "the bar shows the flow under way";
         app().Advance(0.5);
         EXPECT_GT(bar->fillAmount(), first) << "and grows while the flow waits";
+        // Nothing listens on the backend's port: the refused connection takes real time, no game time.
+        ASSERT_TRUE(testing::FramesUntil(
+            app().engine(), app().clock(), [] { return !ApiManager::UserAuthRegister()->IsReconnecting(); },
+            std::chrono::seconds(5)));
         for (int i = 0; i < 120 && Scene() == "Scene_Loading"; ++i) app().RunFrames(1);
         ASSERT_EQ(Scene(), "Scene_Dashboard");
         DataManager::Settings()->SwitchSkins();

@@ -187,7 +187,9 @@ TEST_F(MainUITest, TheOverlayKeepsTheBackKeyAndNeverStaysStuck) {
     OpenOverlayWith(S::none);
     EXPECT_TRUE(overlay()->underlayObject->activeInHierarchy());
     for (auto& view : overlay()->views) {
-        if (view.object) EXPECT_FALSE(view.object->activeInHierarchy());
+        if (view.object) {
+            EXPECT_FALSE(view.object->activeInHierarchy());
+        }
     }
     ASSERT_TRUE(app().Click(overlay()->underlayObject));
     EXPECT_FALSE(overlay()->IsScreenOpen()) << "nothing to show: a tap lets the player go";
