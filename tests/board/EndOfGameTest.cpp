@@ -26,8 +26,9 @@ using platform::Vector2Int;
 
 class EndOfGameTest : public testing::GameScreenFixture {
   protected:
-    inline static const std::string kResult = "MasterCanvas/Screens/ResultScreen/Content/Design/Result/";
-    inline static const std::string kGameOver = "MasterCanvas/Screens/GameOverScreen/Content/Card/";
+    inline static const std::string kResult =
+        "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/";
+    inline static const std::string kGameOver = "MasterCanvas/SafeArea/Screens/GameOverScreen/Content/Card/";
 
     EndOfGameTest() {
         // No interstitial between the board and the result, so the result's timing is the board's.
@@ -80,8 +81,9 @@ TEST_F(EndOfGameTest, ASolvedBoardClosesWithInputLockedAndEndsOnTheResultWithThe
     EXPECT_FALSE(DataManager::SudokuSavedData()->IsSavedGameInProgress())
         << "the solved board is not saved again";
     app().Advance(1.2);
-    EXPECT_TRUE(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/PostGameMessage")
-                    ->activeSelf())
+    EXPECT_TRUE(
+        Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/PostGameMessage")
+            ->activeSelf())
         << "the post-game message shows 1 s after the rings";
     EXPECT_FALSE(ResultOpen());
 
@@ -255,7 +257,7 @@ TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
 
     ASSERT_TRUE(app().Click(Find(kGameOver + "NewGame")));
     app().Advance(0.3);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/NewGameMenu/Content/Sheet/easy")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/Screens/NewGameMenu/Content/Sheet/easy")));
     WaitForBoard();
     EXPECT_FALSE(GameOver()->IsScreenOpen());
     EXPECT_EQ(game()->MistakesMade(), 0) << "a fresh board";

@@ -28,7 +28,7 @@ class GameScreenLayoutTest : public testing::GameScreenFixture,
     GameScreenLayoutTest() : GameScreenFixture(true, GetParam().width, GetParam().height) {}
 
     ScreenBox BoxOf(const std::string& p_path) {
-        return testing::ScreenBoxOf(Find("MasterCanvas/" + p_path));
+        return testing::ScreenBoxOf(Find("MasterCanvas/SafeArea/" + p_path));
     }
 };
 
@@ -67,7 +67,8 @@ TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
     TapNumber(Data(cell.x, cell.y)->correctNumber);
     app().PressBack();  // to the dashboard, with the game saved
     app().Advance(1);
-    ASSERT_TRUE(Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton")->activeInHierarchy());
+    ASSERT_TRUE(
+        Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton")->activeInHierarchy());
     const ScreenBox hero = BoxOf("DashboardCenter/Experience");
     const ScreenBox continueButton = BoxOf("DashboardCenter/MainButtons/ContinueButton");
     const ScreenBox newGame = BoxOf("DashboardCenter/MainButtons/NewGameButton");
@@ -79,7 +80,7 @@ TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
 TEST_P(GameScreenLayoutTest, ThePauseDialogsTitleStandsClearOfItsButtons) {
     StartApp();
     StartNewGame();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Pause")));
     app().Advance(0.5);
     const std::string card = "Screens/BackPauseGameScreen/Content/Card/";
     const ScreenBox badge = BoxOf(card + "Badge");
@@ -151,7 +152,7 @@ TEST_P(GameScreenLayoutTest, TheTopBarsButtonsStandApartEvenWithALongBalance) {
     const std::vector<std::string> parts = {"Back", "Logo", "Coins", "Pause"};
     std::vector<ScreenBox> boxes;
     for (const std::string& part : parts) {
-        ASSERT_TRUE(Find("MasterCanvas/TopBar/" + part)->activeInHierarchy()) << part;
+        ASSERT_TRUE(Find("MasterCanvas/SafeArea/TopBar/" + part)->activeInHierarchy()) << part;
         boxes.push_back(BoxOf("TopBar/" + part));
         EXPECT_GE(boxes.back().left, -1) << part;
         EXPECT_LE(boxes.back().right, GetParam().width + 1) << part;
