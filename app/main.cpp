@@ -24,6 +24,7 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RendererChoice.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
@@ -61,7 +62,18 @@ bool ParseSize(std::string_view text, Options& o_options) {
     return true;
 }
 
+// Insets a phone's notch and rounded corners would take, for trying layouts on the desktop.
+bool SimulateSafeArea(std::string_view text) {
+    const auto insets = Screen::ParseInsets(text);
+    if (insets) Screen::SetSafeAreaInsets(*insets);
+    return insets.has_value();
+}
+
 bool ParseOptions(int argc, char** argv, Options& o_options) {
+    if (const char* env = std::getenv("GRIDLARK_SAFE_AREA"); env && !SimulateSafeArea(env)) {
+        Log::Errorf("[App] GRIDLARK_SAFE_AREA needs TOP,BOTTOM[,LEFT,RIGHT] in pixels, got {}; no insets",
+                    env);
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -89,6 +101,11 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
             gridlark::AppSettings::SetEnvironment(name == "Production"
                                                       ? gridlark::E_GameEnvironment::Production
                                                       : gridlark::E_GameEnvironment::Development);
+        } else if (arg == "--safe-area" && hasValue) {
+            if (!SimulateSafeArea(argv[++i])) {
+                Log::Errorf("[App] --safe-area needs TOP,BOTTOM[,LEFT,RIGHT] in pixels, got {}", argv[i]);
+                return false;
+            }
         } else if (arg == "--scene" && hasValue) {
             const std::string_view scene = argv[++i];
             o_options.scene = scene == "demo" ? gridlark::kDemoSceneName : std::string(scene);
@@ -101,7 +118,8 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
         } else if (arg == "--help") {
             std::puts(
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
-                "WxH] [--environment Development|Production] [--renderer software|gpu]");
+                "WxH] [--environment Development|Production] [--renderer software|gpu] "
+                "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);

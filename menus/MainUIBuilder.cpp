@@ -5,6 +5,7 @@
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "foundation/NotchSafeArea.h"
 #include "foundation/ScreensManager.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUIBarsBuilder.h"
@@ -96,10 +97,13 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
     GameObject* root = BuildMasterCanvas()->gameObject();
     boardui::SkinImage(root, "Background", G::background_primary)->rectTransform().Stretch();
-    MainUICenterGroupManager* center = BuildCenter(root);
-    BuildScreenLayer(root);
-    p_groups->_topGroupManager = BuildTopBar(root);
-    p_groups->_bottomGroupManager = BuildBottomMenu(root);
+    // The bars and screens stay clear of notches; the background runs under them.
+    GameObject* safeArea = ui::CreateStretched(root, "SafeArea");
+    safeArea->AddComponent<NotchSafeArea>()->masterCanvasScaler = root->GetComponent<CanvasScaler>();
+    MainUICenterGroupManager* center = BuildCenter(safeArea);
+    BuildScreenLayer(safeArea);
+    p_groups->_topGroupManager = BuildTopBar(safeArea);
+    p_groups->_bottomGroupManager = BuildBottomMenu(safeArea);
     p_groups->_centerGroupManager = center;
 }
 

@@ -22,7 +22,6 @@ namespace {
 struct Settings {
     std::mutex mutex;
     PlatformKind platform = PlatformKind::Desktop;
-    SafeAreaInsets safeArea;
     std::string language, region;
     std::function<bool(std::string_view)> urlHandler;
     std::filesystem::path idPath;  // the file the cached id came from
@@ -155,16 +154,6 @@ PlatformKind Device::Platform() {
 void Device::SetPlatform(PlatformKind p_kind) {
     std::lock_guard lock(State().mutex);
     State().platform = p_kind;
-}
-
-SafeAreaInsets Device::SafeArea() {
-    std::lock_guard lock(State().mutex);
-    return State().safeArea;
-}
-
-void Device::SetSafeArea(SafeAreaInsets p_insets) {
-    std::lock_guard lock(State().mutex);
-    State().safeArea = p_insets;
 }
 
 void Device::Vibrate() { Log::Info("[Device] Vibrate"); }

@@ -1,7 +1,7 @@
 #pragma once
 // What the game asks of the device: a stable unique id, the system language and region, the
-// operating system, the platform kind, the safe area, vibration and opening web pages. The parts a
-// desktop cannot give (platform kind, safe area) are settable, so tests can play a phone.
+// operating system, the platform kind, vibration and opening web pages. The platform kind, which a
+// desktop cannot give, is settable, so tests can play a phone. The safe area is the Screen's.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,11 +10,6 @@
 namespace gridlark::platform {
 
 enum class PlatformKind : int32_t { Desktop = 0, Android = 1, IOS = 2 };
-
-struct SafeAreaInsets {
-    float left = 0, right = 0, top = 0, bottom = 0;  // pixels cut off at each edge (notches, bars)
-    bool operator==(const SafeAreaInsets&) const = default;
-};
 
 class Device {
   public:
@@ -35,9 +30,6 @@ class Device {
 
     static PlatformKind Platform();
     static void SetPlatform(PlatformKind p_kind);
-
-    static SafeAreaInsets SafeArea();
-    static void SetSafeArea(SafeAreaInsets p_insets);
 
     // Desktops cannot vibrate: the request is logged.
     static void Vibrate();

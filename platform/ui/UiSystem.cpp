@@ -99,6 +99,8 @@ UiSystem::UiSystem(Engine& engine, Renderer* renderer)
     engine.SetInputPhase([this] { RunInput(); });
     engine.SetLayoutPhase([this] { RunLayout(); });
     engine.SetRenderPhase([this] { RunRender(); });
+    // The first scene wakes knowing the surface it lays out on.
+    if (_renderer) _renderer->UpdateScreenSize();
     engine.MarkDirty();
 }
 
@@ -154,6 +156,21 @@ void UiSystem::BuildDrawList(DrawList& o_list) {
     o_list.Clear();
     o_list.clearColor = clearColor;
     for (const DrawnGraphic& d : DrawOrder()) d.graphic->Populate(d.context, o_list);
+    AddNotchBars(o_list);
+}
+
+void UiSystem::AddNotchBars(DrawList& o_list) {
+    const ScreenInsets& insets = Screen::safeAreaInsets();
+    if (!insets.Any()) return;
+    const float w = float(Screen::width()), h = float(Screen::height());
+    for (const Rect& band : {Rect{0, 0, w, insets.top}, Rect{0, h - insets.bottom, w, insets.bottom},
+                             Rect{0, 0, insets.left, h}, Rect{w - insets.right, 0, insets.right, h}}) {
+        if (band.Empty()) continue;
+        DrawCommand bar;
+        bar.local = band;
+        bar.color = Color::Black();
+        o_list.commands.push_back(std::move(bar));
+    }
 }
 
 void UiSystem::RunRender() {

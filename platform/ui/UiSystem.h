@@ -48,6 +48,8 @@ class UiSystem {
 
   private:
     void Collect();
+    // Simulated insets show as black bands, the look of a notch, so a screenshot shows them.
+    static void AddNotchBars(DrawList& o_list);
     Engine& _engine;
     Renderer* _renderer;
     std::unique_ptr<EventSystem> _events;

@@ -86,7 +86,7 @@ TEST_F(ShippedGameTest, UnderTheSleepingLoopWhatMovesKeepsTheLoopAwake) {
     })) << "the result screen's reveal ends";
     loop.Run(2);
     ASSERT_TRUE(app().Click(
-        Find("MasterCanvas/Screens/ResultScreen/Content/Design/Result/BottomSlot/MainButton/Home")));
+        Find("MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/BottomSlot/MainButton/Home")));
     loop.Run(3);
     EXPECT_THAT(loop.drawnWhileAsleep(), ::testing::IsEmpty())
         << "clock times at which something moved while the loop slept";

@@ -17,7 +17,7 @@ using platform::Vector2Int;
 class BoardBottomBarTest : public testing::GameScreenFixture {
   protected:
     inline static const std::string kBar =
-        "MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/BottomBar/";
+        "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/BottomBar/";
     platform::GameObject* Switch() { return Find(kBar + "LightningSwitch"); }
     float KnobX() {
         return Find(kBar + "LightningSwitch/Track/Slider")->rectTransform().anchoredPosition().x;
@@ -55,7 +55,7 @@ TEST_F(BoardBottomBarTest, TheLightningSwitchTogglesTheInputModeAndItsIntroducti
     DataManager::Settings()->SwitchLightningMode();
     app().PressBack();
     app().Advance(0.5);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton")));
     WaitForBoard();
     ASSERT_TRUE(Switch()->activeInHierarchy());
     EXPECT_EQ(KnobX(), 0);
@@ -75,7 +75,7 @@ TEST_F(BoardBottomBarTest, TheLightningSwitchTogglesTheInputModeAndItsIntroducti
     EXPECT_EQ(game()->LightningNumber(), missing) << "the pad now picks the lightning number";
 
     RestartApp();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton")));
     WaitForBoard();
     ASSERT_TRUE(Switch()->activeInHierarchy()) << "the setting is kept";
     EXPECT_FALSE(game()->IsLightningModeActive()) << "the mode is not kept with the game";
@@ -131,10 +131,10 @@ TEST_F(BoardBottomBarTest, TheBorderLookFollowsItsVariant) {
         DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::DarkerBorderAroundGrid), look.group);
         StartNewGame();
         for (const char* name : {"BorderControl", "BorderDarker", "BorderBolder"})
-            EXPECT_EQ(
-                Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/" + std::string(name))
-                    ->activeSelf(),
-                std::string(name) == look.shown)
+            EXPECT_EQ(Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/" +
+                           std::string(name))
+                          ->activeSelf(),
+                      std::string(name) == look.shown)
                 << look.group << " " << name;
         app().PressBack();  // back to the dashboard, as a player leaves a game
         app().Advance(0.5);

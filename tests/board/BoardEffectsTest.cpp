@@ -80,8 +80,8 @@ class BoardEffectsTest : public testing::GameScreenFixture {
     void Enter(Vector2Int p) {
         TapCell(p.x, p.y);
         const std::string pad = Size() == 6 ? "Pad6" : "Pad9";
-        ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/" + pad +
-                                     "/Number_" + std::to_string(Data(p.x, p.y)->correctNumber))));
+        ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/Numbers/" +
+                                     pad + "/Number_" + std::to_string(Data(p.x, p.y)->correctNumber))));
     }
     // The first empty cell whose column lies between the board's edges.
     Vector2Int InnerEmptyCell() {
@@ -340,11 +340,13 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
     StartNewGame();
     ASSERT_TRUE(DataManager::Settings()->DisplayExperience());
     if (!DataManager::Settings()->DisplayScore()) DataManager::Settings()->Switch_DisplayScore();
-    auto* experience =
-        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/MiniPopups/ExperiencePool")
-            ->GetComponent<BoardMiniPopupExperiencePool>();
+    auto* experience = Find(
+                           "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/"
+                           "MiniPopups/ExperiencePool")
+                           ->GetComponent<BoardMiniPopupExperiencePool>();
     auto* score =
-        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/MiniPopups/ScorePool")
+        Find(
+            "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/MiniPopups/ScorePool")
             ->GetComponent<BoardMiniPopupScorePool>();
     const auto active = [](platform::GameObject* p_parent, const char* p_name) {
         std::vector<platform::GameObject*> found;
@@ -355,7 +357,7 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
         return found;
     };
     platform::GameObject* labels =
-        Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/MiniPopups");
+        Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/MiniPopups");
 
     const Vector2Int square = InnerEmptyCell();
     Enter(square);

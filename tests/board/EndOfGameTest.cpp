@@ -25,8 +25,9 @@ namespace {
 
 class EndOfGameTest : public testing::GameScreenFixture {
   protected:
-    inline static const std::string kResult = "MasterCanvas/Screens/ResultScreen/Content/Design/Result/";
-    inline static const std::string kGameOver = "MasterCanvas/Screens/GameOverScreen/Content/Card/";
+    inline static const std::string kResult =
+        "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/";
+    inline static const std::string kGameOver = "MasterCanvas/SafeArea/Screens/GameOverScreen/Content/Card/";
 
     EndOfGameTest() {
         // No interstitial between the board and the result, so the result's timing is the board's.
@@ -68,8 +69,9 @@ TEST_F(EndOfGameTest, ASolvedBoardClosesWithInputLockedAndEndsOnTheResultWithThe
     EXPECT_FALSE(DataManager::SudokuSavedData()->IsSavedGameInProgress())
         << "the solved board is not saved again";
     app().Advance(1.2);
-    EXPECT_TRUE(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/PostGameMessage")
-                    ->activeSelf())
+    EXPECT_TRUE(
+        Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/PostGameMessage")
+            ->activeSelf())
         << "the post-game message shows 1 s after the rings";
     EXPECT_FALSE(ResultOpen());
 

@@ -17,7 +17,7 @@ class EventLevelLabelsTest : public testing::GameScreenFixture {};
 
 TEST_F(EventLevelLabelsTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
     StartApp();
-    platform::GameObject* button = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
+    platform::GameObject* button = Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton");
     auto* element = button->GetComponent<ContinueGameButtonElement>();
     ASSERT_NE(element, nullptr);
     if (DataManager::Settings()->UseTimer()) DataManager::Settings()->SwitchUseTimer();
@@ -44,7 +44,7 @@ TEST_F(EventLevelLabelsTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
 TEST_F(EventLevelLabelsTest, TheCaptionsClockStandsJustBeforeItsText) {
     StartApp();
     if (!DataManager::Settings()->UseTimer()) DataManager::Settings()->SwitchUseTimer();
-    platform::GameObject* button = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
+    platform::GameObject* button = Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton");
     auto* element = button->GetComponent<ContinueGameButtonElement>();
     SavedGameState game;
     game.sudokuType = E_SudokuType::normal;

@@ -28,9 +28,9 @@ namespace gridlark::testing {
 class GameScreenFixture : public TempDataDir {
   protected:
     inline static const std::string kDifficultyButtons =
-        "MasterCanvas/Screens/NewGameMenu/Content/Menu/Anchor/Column/Difficulties/";
+        "MasterCanvas/SafeArea/Screens/NewGameMenu/Content/Menu/Anchor/Column/Difficulties/";
     inline static const std::string kPreGameUnderlay =
-        "MasterCanvas/Screens/GameScreen/Content/SafeArea/PreGameUnderlay";
+        "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/PreGameUnderlay";
 
     explicit GameScreenFixture(bool p_offscreen = false, int p_width = 1080, int p_height = 1920)
         : _offscreen(p_offscreen), _width(p_width), _height(p_height) {
@@ -74,7 +74,7 @@ class GameScreenFixture : public TempDataDir {
     }
     // Taps through the dashboard's new-game button and a difficulty; waits for the board to be playable.
     void StartNewGame(const std::string& p_difficulty = "easy") {
-        ASSERT_TRUE(_app->Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
+        ASSERT_TRUE(_app->Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
         _app->Advance(0.3);
         ASSERT_TRUE(_app->Click(Find(kDifficultyButtons + p_difficulty)));
         WaitForBoard();
@@ -98,14 +98,14 @@ class GameScreenFixture : public TempDataDir {
     void TapCell(int p_x, int p_y) { ASSERT_TRUE(_app->Click(Cell(p_x, p_y)->gameObject())); }
     void TapNumber(int p_number) {
         platform::GameObject* button =
-            Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
+            Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
                  std::to_string(p_number));
         ASSERT_TRUE(_app->Click(button))
             << p_number << " at " << _app->ScreenCenterOf(button).x << "," << _app->ScreenCenterOf(button).y;
     }
     void TapAction(const std::string& p_name) {
-        ASSERT_TRUE(_app->Click(
-            Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
+        ASSERT_TRUE(_app->Click(Find(
+            "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/" + p_name)));
     }
     // The first empty user cell, row by row.
     platform::Vector2Int FirstEmptyCell() {

@@ -28,7 +28,7 @@ class GameScreenLayoutTest : public testing::GameScreenFixture,
     GameScreenLayoutTest() : GameScreenFixture(true, GetParam().width, GetParam().height) {}
 
     ScreenBox BoxOf(const std::string& p_path) {
-        return testing::ScreenBoxOf(Find("MasterCanvas/" + p_path));
+        return testing::ScreenBoxOf(Find("MasterCanvas/SafeArea/" + p_path));
     }
     // A picture of the screen for a person to look at, named by the screen's size.
     void Shoot(const std::string& p_name) {
@@ -72,7 +72,8 @@ TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
     TapNumber(Data(cell.x, cell.y)->correctNumber);
     app().PressBack();  // to the dashboard, with the game saved
     app().Advance(1);
-    ASSERT_TRUE(Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton")->activeInHierarchy());
+    ASSERT_TRUE(
+        Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton")->activeInHierarchy());
     const ScreenBox hero = BoxOf("DashboardCenter/Experience");
     const ScreenBox continueButton = BoxOf("DashboardCenter/MainButtons/ContinueButton");
     const ScreenBox newGame = BoxOf("DashboardCenter/MainButtons/NewGameButton");
@@ -84,7 +85,7 @@ TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
 TEST_P(GameScreenLayoutTest, ThePauseDialogsTitleStandsClearOfItsButtons) {
     StartApp();
     StartNewGame();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Pause")));
     app().Advance(0.5);
     const std::string card = "Screens/BackPauseGameScreen/Content/Card/";
     const ScreenBox badge = BoxOf(card + "Badge");
@@ -104,7 +105,7 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
     StartNewGame();
     app().PressBack();  // a saved game: the tallest menu, with its restart row
     app().Advance(0.5);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.5);
     const std::string menu = "Screens/NewGameMenu/Content/Menu/Anchor/";
     const ScreenBox column = BoxOf(menu + "Column");
@@ -127,11 +128,12 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
 TEST_P(GameScreenLayoutTest, TheLessonsBoardAndPadFitUnderItsHeader) {
     StartApp();
     StartNewGame();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Pause")));
     app().Advance(0.3);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/BackPauseGameScreen/Content/Card/HowToPlay")));
+    ASSERT_TRUE(
+        app().Click(Find("MasterCanvas/SafeArea/Screens/BackPauseGameScreen/Content/Card/HowToPlay")));
     app().Advance(0.8);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/HowToPlay/Content/Lesson/TapThisCell")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/Screens/HowToPlay/Content/Lesson/TapThisCell")));
     app().Advance(0.5);
     const std::string lesson = "Screens/HowToPlay/Content/";
     const ScreenBox rule = BoxOf(lesson + "Rule");
@@ -203,7 +205,7 @@ TEST_P(GameScreenLayoutTest, TheTopBarsButtonsStandApartEvenWithALongBalance) {
     const std::vector<std::string> parts = {"Back", "Logo", "Coins", "Pause"};
     std::vector<ScreenBox> boxes;
     for (const std::string& part : parts) {
-        ASSERT_TRUE(Find("MasterCanvas/TopBar/" + part)->activeInHierarchy()) << part;
+        ASSERT_TRUE(Find("MasterCanvas/SafeArea/TopBar/" + part)->activeInHierarchy()) << part;
         boxes.push_back(BoxOf("TopBar/" + part));
         EXPECT_GE(boxes.back().left, -1) << part;
         EXPECT_LE(boxes.back().right, GetParam().width + 1) << part;

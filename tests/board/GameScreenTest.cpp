@@ -28,7 +28,7 @@ using S = E_SquareStatus;
 
 class GameScreenTest : public testing::GameScreenFixture {
   protected:
-    inline static const std::string kSafeArea = "MasterCanvas/Screens/GameScreen/Content/SafeArea/";
+    inline static const std::string kSafeArea = "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/";
     // The status every cell should have for a selected cell, by the highlighting rules.
     S ExpectedStatus(Vector2Int p_selected, int p_x, int p_y) {
         const bool sameBox = p_x / 3 == p_selected.x / 3 && p_y / 3 == p_selected.y / 3;
@@ -53,7 +53,7 @@ class GameScreenTest : public testing::GameScreenFixture {
     }
     SudokuActionButtonsManager* Bar() { return screen()->actionButtonsManager; }
     SudokuNumberController* Pad(int p_number) {
-        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
+        return Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/Numbers/Pad9/Number_" +
                     std::to_string(p_number))
             ->GetComponent<SudokuNumberController>();
     }
@@ -71,7 +71,7 @@ class GameScreenTest : public testing::GameScreenFixture {
         EXPECT_FALSE(Find(kSafeArea + "BoardGroup/BoardPlay")->activeSelf());
     }
     platform::Text* InfoText(const std::string& p_path) {
-        return Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)
+        return Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/InfoBar/" + p_path)
             ->GetComponent<platform::Text>();
     }
 };
@@ -357,7 +357,8 @@ TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
 
     // Switching the timer off hides it; a language update leaves a paused clock paused.
     DataManager::Settings()->SwitchUseTimer();
-    EXPECT_FALSE(Find("MasterCanvas/Screens/GameScreen/Content/SafeArea/InfoBar/Timer")->activeSelf());
+    EXPECT_FALSE(
+        Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/InfoBar/Timer")->activeSelf());
     game()->PauseGameTimer();
     LocalizationManager::OnLanguageUpdate();
     const int paused = game()->GameTime();
@@ -368,7 +369,7 @@ TEST_F(GameScreenTest, InfoBarShowsDifficultyMistakesAndTheClock) {
 TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
     StartApp();
     StartNewGame();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Pause")));
     ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::BackPauseGame));
     EXPECT_TRUE(game()->IsGamePaused());
     for (int y = 0; y < 9; ++y)
@@ -377,7 +378,7 @@ TEST_F(GameScreenTest, PauseHidesTheCellsAndStopsTheClock) {
     app().Advance(3.0);
     EXPECT_EQ(game()->GameTime(), paused);
 
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/BackPauseGameScreen/Content/Card/Continue")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/Screens/BackPauseGameScreen/Content/Card/Continue")));
     EXPECT_FALSE(game()->IsGamePaused());
     EXPECT_TRUE(Cell(0, 0)->_squareObject->activeSelf());
     app().Advance(2.0);
@@ -394,7 +395,7 @@ TEST_F(GameScreenTest, TheBigPlayButtonResumesAGamePausedFromTheInfoBar) {
 TEST_F(GameScreenTest, TheBigPlayButtonResumesAGameWhosePauseDialogWasLeftWithTheBackKey) {
     StartApp();
     StartNewGame();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Pause")));
     app().Advance(0.3);
     app().PressBack();
     ASSERT_FALSE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::BackPauseGame));
@@ -408,13 +409,14 @@ TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
     const int number = Data(empty.x, empty.y)->correctNumber;
     TapCell(empty.x, empty.y);
     TapNumber(number);
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Back")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Back")));
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
     app().Advance(0.5);
     EXPECT_FALSE(screen()->IsScreenOpen());
 
     RestartApp();
-    platform::GameObject* continueButton = Find("MasterCanvas/DashboardCenter/MainButtons/ContinueButton");
+    platform::GameObject* continueButton =
+        Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton");
     ASSERT_TRUE(continueButton->activeInHierarchy());
     EXPECT_NE(continueButton->Find("Caption")->GetComponent<platform::Text>()->text().find("Medium"),
               std::string::npos);
@@ -427,7 +429,7 @@ TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
 
 TEST_F(GameScreenTest, BackKeyWaitsForTheStartOfTheBoardThenSavesAndLeaves) {
     StartApp();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.3);
     ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
     app().PressBack();

@@ -106,11 +106,11 @@ TEST_F(GameScreenshotTest, TheResultAndTheGameOverInBothSkins) {
         const char* button;
         E_SkinGroup face;
     };
-    const Shot result{
-        "result",
-        "MasterCanvas/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/CollectDouble/Double",
-        E_SkinGroup::success};
-    const Shot gameOver{"gameover", "MasterCanvas/Screens/GameOverScreen/Content/Card/CoinsChance",
+    const Shot result{"result",
+                      "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/"
+                      "CollectDouble/Double",
+                      E_SkinGroup::success};
+    const Shot gameOver{"gameover", "MasterCanvas/SafeArea/Screens/GameOverScreen/Content/Card/CoinsChance",
                         E_SkinGroup::primary};
     StartApp();
     const auto expectFace = [this](const Shot& p_shot, const std::string& p_skin) {

@@ -21,16 +21,17 @@ namespace {
 
 class HowToPlayTest : public testing::GameScreenFixture {
   protected:
-    inline static const std::string kLesson = "MasterCanvas/Screens/HowToPlay/Content/";
+    inline static const std::string kLesson = "MasterCanvas/SafeArea/Screens/HowToPlay/Content/";
     HowToPlayScreenController* Lesson() {
         return ScreensManager::Instance->GetScreen<HowToPlayScreenController>(E_ScreenName::HowToPlay);
     }
     // From a running game through its pause dialog.
     void OpenFromThePauseDialog() {
         StartNewGame();
-        ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Pause")));
+        ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Pause")));
         app().Advance(0.3);
-        ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/BackPauseGameScreen/Content/Card/HowToPlay")));
+        ASSERT_TRUE(
+            app().Click(Find("MasterCanvas/SafeArea/Screens/BackPauseGameScreen/Content/Card/HowToPlay")));
         app().Advance(0.1);
         ASSERT_TRUE(Lesson()->IsScreenOpen());
     }
@@ -145,7 +146,8 @@ TEST_F(HowToPlayTest, SkipClosesTheLessonAndTheNextOneStartsOver) {
     app().Advance(0.5);
     EXPECT_FALSE(Lesson()->IsScreenOpen());
 
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/BackPauseGameScreen/Content/Card/HowToPlay")));
+    ASSERT_TRUE(
+        app().Click(Find("MasterCanvas/SafeArea/Screens/BackPauseGameScreen/Content/Card/HowToPlay")));
     app().Advance(0.1);
     EXPECT_EQ(Lesson()->CurrentStep(), 0);
     EXPECT_EQ(BoxDigits(),

@@ -19,8 +19,9 @@ using platform::Vector2Int;
 
 class NewGameMenuTest : public testing::GameScreenFixture {
   protected:
-    inline static const std::string kMenu = "MasterCanvas/Screens/NewGameMenu/Content/Menu/Anchor/";
-    inline static const std::string kOpener = "MasterCanvas/DashboardCenter/MainButtons/NewGameButton";
+    inline static const std::string kMenu = "MasterCanvas/SafeArea/Screens/NewGameMenu/Content/Menu/Anchor/";
+    inline static const std::string kOpener =
+        "MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton";
     NewGameWithProgressScreenController* Menu() {
         return ScreensManager::Instance->GetScreen<NewGameWithProgressScreenController>(
             E_ScreenName::NewGameWithProgress);

@@ -12,7 +12,8 @@ using platform::Vector2Int;
 
 class SudokuStreakCounterLoseScreenTest : public testing::GameScreenFixture {
   protected:
-    inline static const std::string kWarning = "MasterCanvas/Screens/SudokuStreakCounterLose/Content/Card/";
+    inline static const std::string kWarning =
+        "MasterCanvas/SafeArea/Screens/SudokuStreakCounterLose/Content/Card/";
     SudokuStreakCounterSO* Streak() { return DataManager::SudokuStreakCounter(); }
     bool WarningOpen() {
         return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::SudokuStreakCounterLose);
@@ -28,7 +29,7 @@ class SudokuStreakCounterLoseScreenTest : public testing::GameScreenFixture {
         return cell;
     }
     void PickFromTheMenu(const std::string& p_difficulty) {
-        ASSERT_TRUE(app().Click(Find("MasterCanvas/DashboardCenter/MainButtons/NewGameButton")));
+        ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
         app().Advance(0.3);
         ASSERT_TRUE(app().Click(Find(kDifficultyButtons + p_difficulty)));
         app().Advance(0.3);

@@ -16,7 +16,8 @@ class ExitGamePopupTest : public GameScreenFixture {
     ~ExitGamePopupTest() override { AndroidBackButtonManager::MoveTaskToBack = nullptr; }
     bool PopupOpen() { return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Popup_ExitGame); }
     void Tap(const std::string& p_button) {
-        ASSERT_TRUE(app().Click(Find("MasterCanvas/Screens/ExitGamePopup/Content/Card/" + p_button)));
+        ASSERT_TRUE(
+            app().Click(Find("MasterCanvas/SafeArea/Screens/ExitGamePopup/Content/Card/" + p_button)));
         app().Advance(0.6);  // the back key rests after every close
     }
     int movedToBack = 0;

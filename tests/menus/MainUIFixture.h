@@ -78,7 +78,7 @@ class MainUIFixture : public GameScreenFixture {
             << "the result screen opens";
         ASSERT_TRUE(RunUntil([result] { return result->HasFinishedAnimFlow(); }, 12)) << "the reveal ends";
         app().Advance(1.2);
-        const std::string buttons = "MasterCanvas/Screens/ResultScreen/Content/Design/Result/";
+        const std::string buttons = "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/";
         // A game that completes a chapter locks Home until its coins are collected.
         if (Find(buttons + "ButtonsSlot/Buttons/CollectDouble")->activeInHierarchy()) {
             ASSERT_TRUE(app().Click(Find(buttons + "ButtonsSlot/Buttons/CollectDouble/Single")));

@@ -24,7 +24,9 @@ using S = E_TutorialStep;
 
 class MainUITest : public testing::MainUIFixture {
   protected:
-    bool Shown(const std::string& p_path) { return Find("MasterCanvas/" + p_path)->activeInHierarchy(); }
+    bool Shown(const std::string& p_path) {
+        return Find("MasterCanvas/SafeArea/" + p_path)->activeInHierarchy();
+    }
     void SetStep(int32_t p_step) {
         tutorial()->currentTutorialStep = p_step;
         TutorialSO::OnTutorialProgression();
@@ -65,7 +67,7 @@ TEST_F(MainUITest, EachGroupModeShowsItsGroups) {
         EXPECT_EQ(Shown("BottomMenu"), c.bottomMenu) << c.mode;
         EXPECT_EQ(Shown("DashboardCenter"), c.centre) << c.mode;
     }
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/BottomMenu/Items/Main")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/BottomMenu/Items/Main")));
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
     EXPECT_TRUE(ScreensManager::Instance->AreAllScreensClosed()) << "Main closes every screen";
 }
@@ -166,7 +168,7 @@ TEST_F(MainUITest, AnIntroductionEndsByItsTarget) {
     app().RunFrames(3);
     ASSERT_TRUE(OverlayShows(S::RemoveAds));
     EXPECT_TRUE(top()->shopButtonHighlighter->IsHighlighted());
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/TopBar/Coins/Shop")));
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Coins/Shop")));
     app().RunFrames(2);
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kRemoveAdsId));
     EXPECT_EQ(ScreensManager::Instance->OpenScreens(), (std::vector{N::Game, N::Shop}));

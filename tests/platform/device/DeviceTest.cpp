@@ -13,7 +13,6 @@ class DeviceTest : public gridlark::testing::TempDataDir {
   protected:
     ~DeviceTest() override {
         Device::SetPlatform(PlatformKind::Desktop);
-        Device::SetSafeArea({});
         Device::SetLocaleOverride("", "");
         Device::SetUrlHandler(nullptr);
     }
@@ -38,8 +37,6 @@ TEST_F(DeviceTest, AnUnusableIdFileIsReplacedByANewId) {
 TEST_F(DeviceTest, SettableDeviceTraits) {
     Device::SetPlatform(PlatformKind::Android);
     EXPECT_EQ(Device::Platform(), PlatformKind::Android);
-    Device::SetSafeArea({0, 0, 88, 34});
-    EXPECT_EQ(Device::SafeArea(), (SafeAreaInsets{0, 0, 88, 34}));
     Device::SetLocaleOverride("de", "AT");
     EXPECT_EQ(Device::SystemLanguage(), "de");
     EXPECT_EQ(Device::SystemRegion(), "AT");

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -49,6 +50,26 @@ class OffscreenRenderTest : public ::testing::Test {
         return app.offscreen()->PixelAt(static_cast<int>(x), static_cast<int>(400 - y));
     }
 };
+
+TEST_F(OffscreenRenderTest, SimulatedInsetsShowAsBlackBandsOverTheUi) {
+    Shape({200, 200}, {400, 400}, kRed);
+    Screen::SetSafeAreaInsets({30, 20, 10, 0});
+    app.RunFrames(1);
+    struct Probe {
+        const char* where;
+        int x, y;  // screen pixels, y down
+        Color color;
+    };
+    for (const Probe& p :
+         {Probe{"top band", 200, 29, Color::Black()}, Probe{"bottom band", 200, 381, Color::Black()},
+          Probe{"left band", 9, 200, Color::Black()}, Probe{"inside", 11, 31, kRed},
+          Probe{"no right inset", 399, 200, kRed}}) {
+        EXPECT_TRUE(Near(app.offscreen()->PixelAt(p.x, p.y), p.color)) << p.where;
+    }
+    Screen::ResetSafeArea();
+    app.RunFrames(1);
+    EXPECT_TRUE(Near(app.offscreen()->PixelAt(200, 10), kRed)) << "no bands without insets";
+}
 
 TEST_F(OffscreenRenderTest, ShapesCoverTheirAreaWithSoftEdges) {
     Shape({100, 100}, {160, 160}, kRed)->SetRoundedBox(40);
