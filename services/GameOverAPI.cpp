@@ -1,6 +1,17 @@
 #include "services/GameOverAPI.h"
 
+#include "engine/UserInventorySO.h"
+#include "foundation/DataManager.h"
+#include "services/ReplyFields.h"
+
 namespace gridlark {
+
+void GameOverAPI::Start() {
+    RegisterAPIListener(E_WssEndPoint::second_chance, [](const platform::Json& p_reply) {
+        if (std::optional<int32_t> coins = PresentIntegerOf(p_reply, "coins"))
+            DataManager::UserInventory()->SetCoinsValue(*coins);
+    });
+}
 
 void GameOverAPI::UseSecondChance(E_SecondChanceType p_Currency) {
     SendAPIRequest(E_WssEndPoint::second_chance,

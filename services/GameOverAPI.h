@@ -7,6 +7,9 @@ namespace gridlark {
 
 class GameOverAPI : public ApiModule {
   public:
+    // The reply's coin count, when it has one, becomes the balance.
+    void Start() override;
+
     // "second_chance" with "currency" = "coins" or "ad", through the offline queue.
     static void UseSecondChance(E_SecondChanceType p_Currency);
 };

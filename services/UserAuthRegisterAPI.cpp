@@ -1,6 +1,5 @@
 #include "services/UserAuthRegisterAPI.h"
 
-#include <charconv>
 #include <optional>
 
 #include "engine/UserInventorySO.h"
@@ -14,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "services/AdsManager.h"
 #include "services/ApiManager.h"
+#include "services/ReplyFields.h"
 #include "services/RequestAutoId.h"
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
@@ -21,19 +21,6 @@
 
 namespace gridlark {
 namespace {
-
-// A whole number given as a number or as a text of digits; nothing when the key is missing.
-std::optional<int32_t> PresentIntegerOf(const platform::Json& p_reply, const char* p_key) {
-    auto it = p_reply.find(p_key);
-    if (it == p_reply.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<int32_t>();
-    int32_t value = 0;
-    if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        std::from_chars(text.data(), text.data() + text.size(), value);
-    }
-    return value;
-}
 
 int32_t IntegerOf(const platform::Json& p_reply, const char* p_key) {
     return PresentIntegerOf(p_reply, p_key).value_or(0);
