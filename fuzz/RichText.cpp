@@ -22,7 +22,11 @@ RichTextTables& Tables() {
         for (const EmojiSprite& sprite : EmojiSpriteSet()) {
             made.sprites[std::string(sprite.name)] = TextSprite{.glyphs = std::string(sprite.glyphs)};
         }
-        made.onUnknownName = [](std::string_view, std::string_view) {};
+        // Unknown names are the fuzzer's daily bread: instead of a log line each, check that only the two
+        // kinds of name the markup has are ever reported.
+        made.onUnknownName = [](std::string_view p_kind, std::string_view) {
+            if (p_kind != "sprite" && p_kind != "style") __builtin_trap();
+        };
         return made;
     }();
     return tables;

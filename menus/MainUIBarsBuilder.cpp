@@ -102,14 +102,14 @@ void BuildCoins(GameObject* p_bar, MainUITopGroupManager* p_top) {
     p_top->shopButtonHighlighter = shop->gameObject()->AddComponent<UIElementHighlighter>();
 }
 
-struct ItemSpec {
+struct ItemEntry {
     E_MainMenu item;
     const char* name;
     const char* glyph;
     const char* key;
     void (MainUIBottomGroupManager::*button)();
 };
-constexpr ItemSpec kItems[] = {
+constexpr ItemEntry kItems[] = {
     {E_MainMenu::Main, "Main", "home", "menu_main", &MainUIBottomGroupManager::MainButton},
     {E_MainMenu::Club, "Club", "groups", "menu_club", &MainUIBottomGroupManager::ClubButton},
     {E_MainMenu::DailyChallenge, "DailyChallenge", "event", "menu_daily_challenge",
@@ -119,19 +119,19 @@ constexpr ItemSpec kItems[] = {
      &MainUIBottomGroupManager::StatisticsButton},
 };
 
-MainUIBottomGroupManager::Item BuildItem(GameObject* p_row, const ItemSpec& p_spec,
+MainUIBottomGroupManager::Item BuildItem(GameObject* p_row, const ItemEntry& p_entry,
                                          MainUIBottomGroupManager* p_bottom) {
     MainUIBottomGroupManager::Item item;
-    Image* face = ui::CreateImage(p_row, p_spec.name, Color::Clear());
+    Image* face = ui::CreateImage(p_row, p_entry.name, Color::Clear());
     face->SetRaycastTarget(true);
     item.group = face->gameObject();
     item.button = face->gameObject()->AddComponent<Button>();
     item.button->SetTargetGraphic(face);
-    item.button->onClick.AddListener([p_bottom, method = p_spec.button] { (p_bottom->*method)(); });
-    Image* icon = boardui::Icon(face->gameObject(), "Icon", p_spec.glyph, 76, G::grayscale);
+    item.button->onClick.AddListener([p_bottom, method = p_entry.button] { (p_bottom->*method)(); });
+    Image* icon = boardui::Icon(face->gameObject(), "Icon", p_entry.glyph, 76, G::grayscale);
     ui::Place(icon->gameObject(), {0.5f, 1}, {0, -22}, {76, 76});
     item.icon = boardui::SkinOf(icon);
-    Text* label = boardui::KeyText(face->gameObject(), "Label", p_spec.key, 32, G::grayscale, true);
+    Text* label = boardui::KeyText(face->gameObject(), "Label", p_entry.key, 32, G::grayscale, true);
     ui::Place(label->gameObject(), {0.5f, 1}, {0, -128}, {210, 44});
     label->SetAutoSize(true, 20, 32);
     item.label = boardui::SkinOf(label);
@@ -185,7 +185,7 @@ MainUIBottomGroupManager* BuildBottomMenu(GameObject* p_parent) {
     layout->SetChildForceExpand(true, true);
     layout->SetPadding({20, 20, 0, 0});
     bottom->horizontalLayoutGroup = layout;
-    for (const ItemSpec& spec : kItems) bottom->ItemOf(spec.item) = BuildItem(row, spec, bottom);
+    for (const ItemEntry& entry : kItems) bottom->ItemOf(entry.item) = BuildItem(row, entry, bottom);
     return bottom;
 }
 

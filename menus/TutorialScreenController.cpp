@@ -42,13 +42,13 @@ constexpr Vector2 kCardSize{880, 400};
 // How far the card stands from the element it points at.
 constexpr float kCardDistance = 330;
 
-struct ViewSpec {
+struct ViewEntry {
     S step;
     const char* name;
     const char* key;
     void (TutorialScreenController::*button)();
 };
-constexpr ViewSpec kViews[] = {
+constexpr ViewEntry kViews[] = {
     {S::dailyChallenge, "DailyChallenge", "tutorial_step_1_desc",
      &TutorialScreenController::DailyChallengeIntroducedButton},
     {S::RemoveAds, "RemoveAds", "tutorial_step_2_desc", &TutorialScreenController::RemoveAdsIntroducedButton},
@@ -60,9 +60,9 @@ constexpr ViewSpec kViews[] = {
      &TutorialScreenController::BombIntroductionButton},
 };
 
-const ViewSpec* SpecOf(S p_step) {
-    for (const ViewSpec& spec : kViews)
-        if (spec.step == p_step) return &spec;
+const ViewEntry* EntryOf(S p_step) {
+    for (const ViewEntry& entry : kViews)
+        if (entry.step == p_step) return &entry;
     return nullptr;
 }
 
@@ -81,10 +81,10 @@ void ReplaceAll(std::string& p_text, std::string_view p_from, std::string_view p
         p_text.replace(at, p_from.size(), p_to);
 }
 
-TutorialScreenController::IntroductionView BuildView(GameObject* p_parent, const ViewSpec& p_spec,
+TutorialScreenController::IntroductionView BuildView(GameObject* p_parent, const ViewEntry& p_entry,
                                                      TutorialScreenController* p_screen) {
     TutorialScreenController::IntroductionView view;
-    view.object = ui::CreateObject(p_parent, p_spec.name);
+    view.object = ui::CreateObject(p_parent, p_entry.name);
     ui::Place(view.object, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Image* card = boardui::SkinImage(view.object, "Card", G::dialog_background_primary, 48);
     ui::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, kCardSize);
@@ -97,7 +97,7 @@ TutorialScreenController::IntroductionView BuildView(GameObject* p_parent, const
     view.button = boardui::SkinButton(card->gameObject(), "Button", "ok", G::primary,
                                       G::dialog_background_primary, 40, 44);
     ui::Place(view.button->gameObject(), {0.5f, 0}, {0, 50}, {360, 110});
-    view.button->onClick.AddListener([p_screen, method = p_spec.button] { (p_screen->*method)(); });
+    view.button->onClick.AddListener([p_screen, method = p_entry.button] { (p_screen->*method)(); });
     view.object->SetActive(false);
     return view;
 }
@@ -117,7 +117,7 @@ ScreenBase* BuildTutorialScreen(GameObject* p_parent) {
     screen->underlayObject = underlay->gameObject();
     screen->underlayCanvasGroup = underlayGroup;
     screen->tutorialElementsCanvasGroup = elementsGroup;
-    for (const ViewSpec& spec : kViews) screen->View(spec.step) = BuildView(elements, spec, screen);
+    for (const ViewEntry& entry : kViews) screen->View(entry.step) = BuildView(elements, entry, screen);
     underlayButton->onClick.AddListener([screen] { screen->UnderlayTapped(); });
     screen->screenObject = frame.content;
     screen->cachedScreenName = E_ScreenName::Tutorial;
@@ -170,12 +170,12 @@ void TutorialScreenController::ShowScreen(bool p_open) {
     underlayObject->SetActive(false);
     DisableAllElements();
     // Closed by any way: no target stays lifted above the screens.
-    for (const ViewSpec& spec : kViews) ResetTarget(spec.step);
+    for (const ViewEntry& entry : kViews) ResetTarget(entry.step);
     SetOtherBottomItemsInteractable(true);
 }
 
 void TutorialScreenController::DisableAllElements() {
-    for (const ViewSpec& spec : kViews) View(spec.step).object->SetActive(false);
+    for (const ViewEntry& entry : kViews) View(entry.step).object->SetActive(false);
     tutorialElementsCanvasGroup->SetAlpha(0);
     if (!IsScreenOpen()) {
         underlayCanvasGroup->SetAlpha(0);
@@ -189,8 +189,8 @@ void TutorialScreenController::ShowTutorialStep() {
     tween::Fade(underlayCanvasGroup, 1, 0.2).SetId(kUnderlayTweenId);
     tween::Fade(tutorialElementsCanvasGroup, 1, 0.2).SetId(kUnderlayTweenId);
     const S step = Tutorial()->tutorialStepToShow;
-    const ViewSpec* spec = SpecOf(step);
-    if (!spec) return;
+    const ViewEntry* entry = EntryOf(step);
+    if (!entry) return;
     if (step == S::bombIntro) {
         auto* game = ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game);
         View(step).highlighter = game && game->actionButtonsManager
@@ -199,7 +199,7 @@ void TutorialScreenController::ShowTutorialStep() {
     }
     IntroductionView& view = View(step);
     view.object->SetActive(true);
-    view.textDescription->SetText(StyledText(spec->key));
+    view.textDescription->SetText(StyledText(entry->key));
     if (view.highlighter) view.highlighter->HighlightElement("UI", UIElementHighlighter::kHighlightOrder);
     PlaceBeside(view);
     if (step == S::clubsIntro) SetOtherBottomItemsInteractable(false);

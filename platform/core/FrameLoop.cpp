@@ -7,8 +7,10 @@
 
 namespace gridlark::platform {
 
-FrameLoop::FrameLoop(Engine& engine, Waiter wait, Stopwatch now)
-    : _engine(engine), _wait(std::move(wait)), _now(std::move(now)) {}
+FrameLoop::FrameLoop(Engine& engine, Waiter wait, Stopwatch now) : _engine(engine) {
+    _wait = std::move(wait);
+    _now = std::move(now);
+}
 
 double FrameLoop::SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -25,8 +25,8 @@ class DataFolderLock {
     }
 
   private:
-    explicit DataFolderLock(int p_fd) : _fd(p_fd) {}
-    int _fd;
+    explicit DataFolderLock(int p_fd) { _fd = p_fd; }
+    int _fd = -1;
 };
 
 }  // namespace gridlark::platform

@@ -112,7 +112,7 @@ bool InShield(float x, float y, float inset) {
 
 class Writer {
   public:
-    Writer(fs::path p_out, TTF_Font* p_font) : _out(std::move(p_out)), _font(p_font) {}
+    Writer(fs::path p_out, TTF_Font* p_font) : _out(std::move(p_out)) { _font = p_font; }
 
     // Saves one emoji picture; the path under assets/, or empty when the font lacks it.
     std::string EmojiFile(const std::string& p_glyph, const std::string& p_file, int p_size) {
@@ -153,7 +153,7 @@ class Writer {
     }
 
     fs::path _out;
-    TTF_Font* _font;
+    TTF_Font* _font = nullptr;
 };
 
 }  // namespace

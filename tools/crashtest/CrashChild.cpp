@@ -69,8 +69,9 @@ class Game {
 
 class Player {
   public:
-    Player(const std::filesystem::path& p_folder, uint64_t p_seed, int p_fd)
-        : _folder(p_folder), _random(p_seed), _fd(p_fd) {}
+    Player(const std::filesystem::path& p_folder, uint64_t p_seed, int p_fd) : _folder(p_folder), _fd(p_fd) {
+        _random.seed(p_seed);
+    }
 
     // The start is a step of its own: loading may save stores again.
     void Started() {
