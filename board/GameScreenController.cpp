@@ -98,8 +98,6 @@ void GameScreenController::ShowScreen(bool p_Open) {
         return;
     }
     SetCanBackButtonCloseScreen(false);
-    // Drawn right under the main UI's top bar, which keeps its back button over the game.
-    if (_screenCanvas) _screenCanvas->SetSortingOrder(ScreensManager::kScreenSortingBase);
     const bool adsRemoved = DataManager::ShopData()->_areAdsRemoved;
     _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
     ApplyGameplayScale();

@@ -58,8 +58,21 @@ void ScreensManager::SetGroupMode(E_UIGroupMode p_mode) {
 
 void ScreensManager::RaiseToTop(ScreenBase& p_screen) {
     if (auto* canvas = p_screen.GetComponent<Canvas>()) {
-        canvas->SetSortingOrder(kScreenSortingBase + static_cast<int>(_queuedScreensList.size()));
+        canvas->SetSortingOrder(kScreenSortingBase + 2 * static_cast<int>(_queuedScreensList.size()));
     }
+}
+
+void ScreensManager::PlaceMainUI() {
+    if (!MainUIGroupsManager::Instance) return;
+    int order = kScreenSortingBase + 1;
+    for (auto it = _queuedScreensList.rbegin(); it != _queuedScreensList.rend(); ++it) {
+        const ScreenBase* screen = *it;
+        if (screen->screenType != E_ScreenType::Full && screen->cachedScreenName != E_ScreenName::Game)
+            continue;
+        if (const auto* canvas = screen->GetComponent<Canvas>()) order = canvas->sortingOrder() + 1;
+        break;
+    }
+    MainUIGroupsManager::Instance->SetBarsSortingOrder(order);
 }
 
 void ScreensManager::ShowScreen(E_ScreenName p_ScreenName) {
@@ -83,6 +96,7 @@ void ScreensManager::ShowScreen(E_ScreenName p_ScreenName) {
         // The same screen pushed twice stays open: it is both the top and the entry beneath.
         if (beneath && beneath != screen) beneath->ActivateScreen(false);
     }
+    PlaceMainUI();
 }
 
 void ScreensManager::CloseCurrentScreen() {
@@ -94,6 +108,7 @@ void ScreensManager::CloseCurrentScreen() {
     _queuedScreensList.pop_back();
     if (_queuedScreensList.empty()) {
         SetGroupMode(E_UIGroupMode::Dashboard);
+        PlaceMainUI();
         return;
     }
     _currentScreen = _queuedScreensList.back();
@@ -116,6 +131,7 @@ void ScreensManager::CloseCurrentScreen() {
             _currentScreen->ActivateScreen(true);
         }
     }
+    PlaceMainUI();
     if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->UpdateMenuItemFromClosingScreens();
 }
 
@@ -124,6 +140,7 @@ void ScreensManager::CloseAllScreens() {
     const std::vector<ScreenBase*> screens = _queuedScreensList;
     for (ScreenBase* screen : screens) screen->ShowScreen(false);
     _queuedScreensList.clear();
+    PlaceMainUI();
 }
 
 void ScreensManager::CloseQueuedScreens(int p_screensAmount) {

@@ -59,7 +59,8 @@ class ScreensManager final : public platform::Component {
     // A screen built elsewhere, registered under a name (replaces the catalog's entry for this manager).
     void RegisterScreen(E_ScreenName p_name, ScreenBase* p_screen);
 
-    // Draw order: a screen pushed on the stack draws above the screens below it.
+    // Draw order: a screen pushed on the stack draws above the screens below it, two orders apart, so that
+    // the main UI's bars fit between a screen and the one above it.
     static constexpr int kScreenSortingBase = 100;
 
   private:
@@ -67,6 +68,10 @@ class ScreensManager final : public platform::Component {
     platform::GameObject* Root();
     void SetGroupMode(E_UIGroupMode p_mode);
     void RaiseToTop(ScreenBase& p_screen);
+    // The bars draw just above the topmost screen that shows them (a full screen, which the bottom menu
+    // leads between, or the game screen, whose top bar holds its back and pause buttons) and below
+    // everything opened over it, so that a pop-up's dimming covers them too.
+    void PlaceMainUI();
 
     std::vector<ScreenBase*> _queuedScreensList;
     std::map<E_ScreenName, ScreenBase*> _screensDictionary;

@@ -22,7 +22,7 @@ namespace {
 using namespace platform;
 using G = E_SkinGroup;
 
-// Above the first screen, below every screen opened over it.
+// Under every screen until the screen stack places it (ScreensManager::PlaceMainUI).
 void OwnCanvas(GameObject* p_bar) {
     auto* canvas = p_bar->AddComponent<Canvas>();
     canvas->SetOverrideSorting(true);

@@ -1,6 +1,6 @@
 #pragma once
-// Builders of the main UI's two bars: the top bar and the bottom menu, each on its own canvas drawn
-// above the first screen of the stack and below every screen opened over it.
+// Builders of the main UI's two bars: the top bar and the bottom menu, each on its own canvas, which the
+// screen stack places among the screens.
 namespace gridlark::platform {
 class GameObject;
 }

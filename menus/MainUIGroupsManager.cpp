@@ -8,6 +8,7 @@
 #include "menus/TutorialSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scheduler.h"
+#include "platform/ui/Canvas.h"
 
 namespace gridlark {
 
@@ -32,6 +33,14 @@ void MainUIGroupsManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
     }
     if (_bottomGroupManager) _bottomGroupManager->UpdateButtonsVisibility();
     OnGroupModeChanged.Raise(p_groupMode);
+}
+
+void MainUIGroupsManager::SetBarsSortingOrder(int p_order) {
+    const platform::Component* bars[] = {_topGroupManager, _bottomGroupManager};
+    for (const platform::Component* bar : bars) {
+        if (auto* canvas = bar ? bar->GetComponent<platform::Canvas>() : nullptr)
+            canvas->SetSortingOrder(p_order);
+    }
 }
 
 void MainUIGroupsManager::ActivateDashboard(bool p_state) {

@@ -37,6 +37,8 @@ class MainUIGroupsManager final : public platform::Component {
 
     void ChangeGroupMode(E_UIGroupMode p_groupMode);
     E_UIGroupMode GroupMode() const { return _mode; }
+    // The draw order of the top bar and the bottom menu, each on its own canvas.
+    void SetBarsSortingOrder(int p_order);
     // Shows or hides the dashboard centre only.
     void ActivateDashboard(bool p_state);
     // After a screen closed: the bottom-menu item of the screen now current (club screens: Club; own and

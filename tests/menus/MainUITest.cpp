@@ -9,6 +9,7 @@
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/UIElementHighlighter.h"
+#include "platform/sdk/AdsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -70,6 +71,43 @@ TEST_F(MainUITest, EachGroupModeShowsItsGroups) {
     ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/BottomMenu/Items/Main")));
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
     EXPECT_TRUE(ScreensManager::Instance->AreAllScreensClosed()) << "Main closes every screen";
+}
+
+// The bars lie over the game screen and over a full screen, which the bottom menu leads between, but
+// under anything opened over them: a tap at a bar's button reaches the button only where it shows.
+TEST_F(MainUITest, TheBarsTakeTapsOverTheirScreensAndNotUnderAPopup) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;  // straight on to the result
+    StartApp();
+    tutorial()->tutorialsCompletedList = {1, 2};  // no introduction in the way
+    SetStep(1);
+    const auto tapReaches = [this](const std::string& p_button) {
+        platform::GameObject* button = Find("MasterCanvas/SafeArea/" + p_button);
+        app().RunFrames(1);
+        const platform::GameObject* hit = app().events().Raycast(app().ScreenCenterOf(button));
+        return hit && (hit == button || hit->IsChildOf(button));
+    };
+    const std::string mainItem = "BottomMenu/Items/Main";
+
+    EXPECT_TRUE(tapReaches(mainItem)) << "the dashboard";
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
+    app().Advance(1);
+    EXPECT_FALSE(tapReaches(mainItem)) << "the new-game menu's dimming covers the bottom menu";
+
+    ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
+    WaitForBoard();
+    EXPECT_TRUE(tapReaches("TopBar/Pause")) << "the game screen";
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Pause")));
+    app().Advance(1);
+    ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(N::BackPauseGame));
+    EXPECT_FALSE(tapReaches("TopBar/Back")) << "the pause pop-up covers the top bar";
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/Screens/BackPauseGameScreen/Content/Card/Continue")));
+    app().Advance(1);
+
+    SolveByTaps();
+    auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(N::GameResult);
+    ASSERT_TRUE(RunUntil([result] { return result->IsScreenOpen() && result->HasFinishedAnimFlow(); }, 20));
+    app().Advance(1.2);
+    EXPECT_TRUE(tapReaches(mainItem)) << "the result screen, a full screen";
 }
 
 TEST_F(MainUITest, TheTopBarFollowsTheStepCounter) {
