@@ -125,6 +125,29 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
     Shoot("new-game-menu");
 }
 
+TEST_P(GameScreenLayoutTest, TheFirstTimeQuestionFitsTheScreen) {
+    StartApp();
+    ASSERT_TRUE(app().Click(Find(kNewGameButton)));
+    app().Advance(0.5);
+    const std::string card = "Screens/FirstTimePlayPopup/Content/Card";
+    const ScreenBox frame = BoxOf(card);
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, 0);
+    EXPECT_LE(frame.right, GetParam().width);
+    EXPECT_LE(frame.bottom, GetParam().height);
+    float above = frame.top;
+    for (const char* part : {"/Badge", "/Title", "/Message", "/LearnToPlay", "/PlayedBefore"}) {
+        const ScreenBox box = BoxOf(card + part);
+        EXPECT_LE(above, box.top + 1) << part;
+        EXPECT_GE(box.left, frame.left) << part;
+        EXPECT_LE(box.right, frame.right) << part;
+        EXPECT_LE(box.bottom, frame.bottom) << part;
+        above = box.bottom;
+    }
+    Shoot("first-time-play");
+
+}
+
 TEST_P(GameScreenLayoutTest, TheLessonsBoardAndPadFitUnderItsHeader) {
     StartApp();
     StartNewGame();

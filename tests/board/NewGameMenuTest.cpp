@@ -27,7 +27,7 @@ class NewGameMenuTest : public testing::GameScreenFixture {
             E_ScreenName::NewGameWithProgress);
     }
     void OpenMenu() {
-        ASSERT_TRUE(app().Click(Find(kOpener)));
+        TapNewGame();
         app().Advance(0.3);
         ASSERT_TRUE(Menu()->IsScreenOpen());
     }
@@ -63,7 +63,7 @@ TEST_F(NewGameMenuTest, TheMenuGrowsOverItsButtonAndStartsEachDifficulty) {
     for (const Start& start :
          {Start{"easy", E_SudokuDifficulty::easy}, Start{"medium", E_SudokuDifficulty::medium},
           Start{"hard", E_SudokuDifficulty::hard}, Start{"expert", E_SudokuDifficulty::expert}}) {
-        ASSERT_TRUE(app().Click(Find(kOpener)));
+        TapNewGame();
         EXPECT_TRUE(Menu()->IsOpening());
         EXPECT_EQ(ColumnHeight(), NewGameWithProgressScreenController::_INITIAL_HEIGHT)
             << "collapsed at first";
