@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/GameScreenFixture.h"
+#include "board/NewGameWithProgressScreenController.h"
 #include "engine/UserInventorySO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
@@ -108,21 +109,32 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
     ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.5);
     const std::string menu = "Screens/NewGameMenu/Content/Menu/Anchor/";
-    const ScreenBox column = BoxOf(menu + "Column");
-    EXPECT_GE(column.top, 0);
-    EXPECT_LE(column.bottom, GetParam().height);
-    float above = column.top;
-    for (const char* row :
-         {"Column/Difficulties/easy", "Column/Difficulties/medium", "Column/Difficulties/hard",
-          "Column/Difficulties/expert", "Column/Restart", "NewGameButton"}) {
-        const ScreenBox box = BoxOf(menu + row);
-        EXPECT_LE(above, box.top + 1) << row;
-        EXPECT_LE(box.bottom, column.bottom + 1) << row;
-        EXPECT_GE(box.left, column.left - 1) << row;
-        EXPECT_LE(box.right, column.right + 1) << row;
-        above = box.bottom;
+    for (const bool simple : {false, true}) {
+        SCOPED_TRACE(simple ? "with the simple difficulty" : "without the simple difficulty");
+        if (simple) {
+            ScreensManager::Instance
+                ->GetScreen<NewGameWithProgressScreenController>(E_ScreenName::NewGameWithProgress)
+                ->Unfold(true);
+            app().Advance(0.2);
+        }
+        const ScreenBox column = BoxOf(menu + "Column");
+        EXPECT_GE(column.top, 0);
+        EXPECT_LE(column.bottom, GetParam().height);
+        float above = column.top;
+        std::vector<std::string> rows = {"Column/Difficulties/easy", "Column/Difficulties/medium",
+                                         "Column/Difficulties/hard", "Column/Difficulties/expert",
+                                         "Column/Restart",           "NewGameButton"};
+        if (simple) rows.insert(rows.begin(), "Column/simple");
+        for (const std::string& row : rows) {
+            const ScreenBox box = BoxOf(menu + row);
+            EXPECT_LE(above, box.top + 1) << row;
+            EXPECT_LE(box.bottom, column.bottom + 1) << row;
+            EXPECT_GE(box.left, column.left - 1) << row;
+            EXPECT_LE(box.right, column.right + 1) << row;
+            above = box.bottom;
+        }
+        Shoot(simple ? "new-game-menu-simple" : "new-game-menu");
     }
-    Shoot("new-game-menu");
 }
 
 TEST_P(GameScreenLayoutTest, TheFirstTimeQuestionFitsTheScreen) {
