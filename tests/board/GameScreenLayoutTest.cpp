@@ -9,6 +9,7 @@
 #include "board/GameScreenFixture.h"
 #include "board/NewGameWithProgressScreenController.h"
 #include "engine/UserInventorySO.h"
+#include "foundation/ResourcesSliderManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "support/ScreenBox.h"
@@ -137,7 +138,7 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
     }
 }
 
-TEST_P(GameScreenLayoutTest, TheFirstTimeQuestionFitsTheScreen) {
+TEST_P(GameScreenLayoutTest, TheFirstTimeQuestionAndTheCoinCounterFitTheScreen) {
     StartApp();
     ASSERT_TRUE(app().Click(Find(kNewGameButton)));
     app().Advance(0.5);
@@ -158,6 +159,19 @@ TEST_P(GameScreenLayoutTest, TheFirstTimeQuestionFitsTheScreen) {
     }
     Shoot("first-time-play");
 
+    ScreensManager::Instance->CloseCurrentScreen();
+    DataManager::UserInventory()->SetCoinsValue(1234567);
+    platform::RectTransform* icon = nullptr;
+    ResourcesSliderManager::Instance->ShowCoinsSlider(5, icon);
+    app().Advance(1.5);
+    const ScreenBox counter = BoxOf("CoinsSlider/Frame/Pivot/Coins");
+    EXPECT_GE(counter.left, 0);
+    EXPECT_LE(counter.right, GetParam().width);
+    EXPECT_GE(counter.top, BoxOf("TopBar").bottom - 1) << "under the top bar";
+    const ScreenBox coin = BoxOf("CoinsSlider/Frame/Pivot/Coins/Coin");
+    EXPECT_GE(coin.left, counter.left);
+    EXPECT_LE(coin.right, counter.right);
+    Shoot("coins-slider");
 }
 
 TEST_P(GameScreenLayoutTest, TheLessonsBoardAndPadFitUnderItsHeader) {
