@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/EmojiSprites.h"
+#include "platform/render/Screen.h"
 #include "platform/render/TextEngine.h"
 #include "services/AnalyticsManager.h"
 #include "services/ApiManager.h"
@@ -34,6 +35,7 @@ using platform::GameObject;
 // Created once per run; a later visit of the first scene finds them in place.
 void BuildKeptObjects(const GameConfig& p_config) {
     if (GameManager::Instance) return;
+    if (const auto& insets = AppSettings::SafeAreaInsets()) platform::Screen::SetSafeAreaInsets(*insets);
     const E_GameEnvironment environment = AppSettings::Environment();
     BuildDataRegistry(environment);
     BuildApiManager();

@@ -62,10 +62,11 @@ bool ParseSize(std::string_view text, Options& o_options) {
     return true;
 }
 
-// Insets a phone's notch and rounded corners would take, for trying layouts on the desktop.
+// Insets a phone's notch and rounded corners would take, for trying layouts on the desktop; they replace
+// the settings file's, and the game applies them when it starts.
 bool SimulateSafeArea(std::string_view text) {
     const auto insets = Screen::ParseInsets(text);
-    if (insets) Screen::SetSafeAreaInsets(*insets);
+    if (insets) gridlark::AppSettings::SetSafeAreaInsets(*insets);
     return insets.has_value();
 }
 

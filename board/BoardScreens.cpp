@@ -2,6 +2,7 @@
 
 #include "board/BackPauseGameScreen.h"
 #include "board/BoardUi.h"
+#include "board/FirstTimePlayPopupController.h"
 #include "board/GameOverScreenController.h"
 #include "board/GameResultScreenController.h"
 #include "board/GameScreenBuilder.h"
@@ -67,6 +68,8 @@ void RegisterBoardScreens() {
     });
     ScreenCatalog::Register(E_ScreenName::HowToPlay,
                             [](platform::GameObject* p_parent) { return BuildHowToPlayScreen(p_parent); });
+    ScreenCatalog::Register(E_ScreenName::Popup_FirstTimePlay,
+                            [](platform::GameObject* p_parent) { return BuildFirstTimePlayPopup(p_parent); });
     ScreenCatalog::Register(E_ScreenName::Popup_NoVideoAvailable, [](platform::GameObject* p_parent) {
         return BuildMessagePopup(p_parent, "NoVideoPopup", E_ScreenName::Popup_NoVideoAvailable,
                                  "videocam_off", "no_video_available");

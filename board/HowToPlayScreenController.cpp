@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/FirstTimePlayPopupController.h"
 #include "board/HowToPlayFloatingElementController.h"
 #include "board/HowToPlaySquareController.h"
 #include "foundation/GameManager.h"
@@ -55,6 +56,8 @@ void HowToPlayScreenController::ShowScreen(bool p_open) {
         PlayHide();
         return;
     }
+    // Whoever has seen the lesson needs no offer of it.
+    FirstTimePlayPopupController::MarkAnswered();
     SetCanBackButtonCloseScreen(false);
     PlayShow();
     SetUpLesson();

@@ -1,7 +1,8 @@
 #pragma once
 // The how-to-play lesson: on a practice board with no rules, the player completes a box, a row and a
 // column by tapping the cell and then the number that the prompts point at; each finished line flashes,
-// and a final message leads back. Nothing of the player's game or data is touched.
+// and a final message leads back. Nothing of the player's game is touched; the lesson only notes that
+// it has been seen.
 #include <array>
 #include <vector>
 

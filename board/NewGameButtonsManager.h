@@ -13,6 +13,8 @@ class NewGameButtonsManager final : public platform::Component {
     void ButtonMedium() { StartGated(E_SudokuDifficulty::medium); }
     void ButtonHard() { StartGated(E_SudokuDifficulty::hard); }
     void ButtonExpert() { StartGated(E_SudokuDifficulty::expert); }
+    // The 6x6 board.
+    void ButtonSimple() { StartGated(E_SudokuDifficulty::simple); }
     void ButtonRestart();
     void ButtonContinueGame();
     void ButtonCancel();

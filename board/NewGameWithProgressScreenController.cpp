@@ -40,8 +40,8 @@ void NewGameWithProgressScreenController::Start() {
     _buttonsGroupRectTransform->SetSizeDelta({size.x, _INITIAL_HEIGHT});
 }
 
-int32_t NewGameWithProgressScreenController::GetSlideMaxHeight() {
-    _sliderHeight = _MINIMUN_SLIDE_HEIGHT + (SavedGameInProgress() ? 200 : 0) + (SimpleShown() ? 200 : 0);
+int32_t NewGameWithProgressScreenController::GetSlideMaxHeight(bool p_simpleShown) {
+    _sliderHeight = _MINIMUN_SLIDE_HEIGHT + (SavedGameInProgress() ? 200 : 0) + (p_simpleShown ? 200 : 0);
     return _sliderHeight;
 }
 
@@ -54,11 +54,11 @@ void NewGameWithProgressScreenController::ShowScreen(bool p_open) {
     }
 }
 
-void NewGameWithProgressScreenController::UpdateButtons() {
-    const bool simple = SimpleShown();
+void NewGameWithProgressScreenController::UpdateButtons(bool p_simpleShown) {
     _restartGroupButtonsObject->SetActive(SavedGameInProgress());
-    _normalDifficultiesGroupRT->SetAnchoredPosition({0, simple ? -605.0f : -405.0f});
-    _restartGroupButtonRT->SetAnchoredPosition({0, simple ? -1092.0f : -892.0f});
+    _simpleGroupButtonObject->SetActive(p_simpleShown);
+    _normalDifficultiesGroupRT->SetAnchoredPosition({0, p_simpleShown ? -605.0f : -405.0f});
+    _restartGroupButtonRT->SetAnchoredPosition({0, p_simpleShown ? -1092.0f : -892.0f});
 }
 
 void NewGameWithProgressScreenController::PlaceOverOpener() {
@@ -94,13 +94,17 @@ platform::Routine NewGameWithProgressScreenController::C_Show() {
     PlaceOverOpener();
     _newGameButtonRectTransform->gameObject()->SetActive(true);
     co_await Wait::Frames(1);
-    UpdateButtons();
+    Unfold(SimpleShown());
+}
+
+void NewGameWithProgressScreenController::Unfold(bool p_simpleShown) {
+    UpdateButtons(p_simpleShown);
     _cancelButtonsGroup->SetActive(true);
     platform::tween::Fade(_underlayCanvasGroup, 1, 0.1).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
     const float width = _buttonsGroupRectTransform->sizeDelta().x;
+    const float height = static_cast<float>(GetSlideMaxHeight(p_simpleShown));
     _buttonsGroupRectTransform->SetSizeDelta({width, _INITIAL_HEIGHT});
-    platform::tween::Size(*_buttonsGroupRectTransform, {width, static_cast<float>(GetSlideMaxHeight())}, 0.05)
-        .SetId(SHOW_HIDE_TWEEN_ID);
+    platform::tween::Size(*_buttonsGroupRectTransform, {width, height}, 0.05).SetId(SHOW_HIDE_TWEEN_ID);
 }
 
 platform::Routine NewGameWithProgressScreenController::C_UpdateProgress() {
@@ -223,6 +227,20 @@ NewGameWithProgressScreenController* BuildNewGameWithProgressScreen(GameObject* 
                                   [buttons, h = choice.handler] { (buttons->*h)(); }));
         y -= 184;
     }
+
+    // Above the four difficulties, in the room they make for it (the top of the first one's place).
+    Button* simple = boardui::SkinButton(column->gameObject(), "simple", "", G::background_secondary,
+                                         G::text_primary, 44, 48);
+    ui::Place(simple->gameObject(), {0.5f, 1}, {0, -44}, {kButtonWidth, 170});
+    Text* simpleName =
+        boardui::KeyText(simple->gameObject(), "Name", "simple", 50, G::text_primary_dark, true);
+    ui::SetRect(simpleName->gameObject(), {0, 0}, {1, 1}, {50, 0}, {-140, 0});
+    simpleName->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    Image* grid = boardui::Icon(simple->gameObject(), "Icon", "grid_on", 64, G::grayscale_dark);
+    ui::Place(grid->gameObject(), {1, 0.5f}, {-80, 0}, {64, 64});
+    simple->onClick.AddListener([buttons] { buttons->ButtonSimple(); });
+    screen->_simpleGroupButtonObject = simple->gameObject();
+    simple->gameObject()->SetActive(false);
 
     Button* restart = boardui::SkinButton(column->gameObject(), "Restart", "", G::background_secondary,
                                           G::text_primary, 44, 48);

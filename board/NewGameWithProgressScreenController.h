@@ -1,7 +1,8 @@
 #pragma once
 // The new-game menu: a column that grows out of the new-game button that opened it, with one button per
-// difficulty (each with its progress badge), a restart button while a saved game is in progress, and a
-// cancel mark, over a dimming underlay. The buttons' handlers are the new-game buttons'.
+// difficulty (each with its progress badge), a restart button while a saved game is in progress, the
+// simple (6x6) difficulty where its experiment shows it, and a cancel mark, over a dimming underlay.
+// The buttons' handlers are the new-game buttons'.
 #include <vector>
 
 #include "foundation/ScreenBase.h"
@@ -35,6 +36,7 @@ class NewGameWithProgressScreenController final : public ScreenBase {
     platform::GameObject* _cancelButtonsGroup = nullptr;
     std::vector<DifficultyProgressInfoManager*> _difficultiesProgressInfoList;
     platform::RectTransform* _normalDifficultiesGroupRT = nullptr;
+    platform::GameObject* _simpleGroupButtonObject = nullptr;
     platform::GameObject* _restartGroupButtonsObject = nullptr;
     platform::RectTransform* _restartGroupButtonRT = nullptr;
     NewGameButtonsManager* _newGameButtons = nullptr;
@@ -43,11 +45,15 @@ class NewGameWithProgressScreenController final : public ScreenBase {
     void ShowScreen(bool p_open) override;
 
     // The open height: more with a saved game in progress and with the simple difficulty shown.
-    int32_t GetSlideMaxHeight();
+    int32_t GetSlideMaxHeight(bool p_simpleShown);
     bool IsOpening() const { return _showHandle.IsRunning(); }
+    // The opening's last step, which asks the experiment store whether the simple difficulty shows: the
+    // rows that apply are placed (the simple one on top pushes the others down), the cancel mark and the
+    // underlay show, and the column grows to its open height.
+    void Unfold(bool p_simpleShown);
 
   private:
-    void UpdateButtons();
+    void UpdateButtons(bool p_simpleShown);
     // Lays the menu's anchor over the opener's button, at the opener's size on the screen.
     void PlaceOverOpener();
     platform::Routine C_Show();

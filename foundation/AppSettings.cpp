@@ -20,6 +20,7 @@ struct Loaded {
     BackendSettings backend;
     std::string translationHost;
     std::string probeUrl;
+    std::optional<platform::ScreenInsets> safeAreaInsets;
 };
 
 std::optional<E_GameEnvironment> EnvironmentNamed(std::string_view p_name) {
@@ -57,6 +58,19 @@ void ReadKey(const Json& p_object, const char* p_key, T& o_value) {
     }
 }
 
+// An optional key: only a value that is not insets is worth a line.
+std::optional<platform::ScreenInsets> ReadInsets(const Json& p_object) {
+    auto it = p_object.find("safeAreaInsets");
+    if (it == p_object.end()) return std::nullopt;
+    std::optional<platform::ScreenInsets> insets;
+    if (it->is_string()) insets = platform::Screen::ParseInsets(it->get<std::string>());
+    if (!insets)
+        Log::Errorf(
+            "[Settings] \"safeAreaInsets\" needs \"TOP,BOTTOM[,LEFT,RIGHT]\" in pixels, got {}; no insets",
+            it->dump());
+    return insets;
+}
+
 Loaded Load() {
     Loaded loaded;
     const auto path = platform::Paths::AssetsFolder() / "config" / "settings.json";
@@ -79,6 +93,7 @@ Loaded Load() {
     ApplyEnvironmentVariable(loaded);
     ReadKey(*json, "translationHost", loaded.translationHost);
     ReadKey(*json, "probeUrl", loaded.probeUrl);
+    loaded.safeAreaInsets = ReadInsets(*json);
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -100,6 +115,10 @@ const std::string& AppSettings::TranslationHost() { return Current().translation
 const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
 void AppSettings::SetEnvironment(E_GameEnvironment p_environment) { Current().environment = p_environment; }
 void AppSettings::SetBackend(BackendSettings p_backend) { Current().backend = std::move(p_backend); }
+const std::optional<platform::ScreenInsets>& AppSettings::SafeAreaInsets() {
+    return Current().safeAreaInsets;
+}
+void AppSettings::SetSafeAreaInsets(platform::ScreenInsets p_insets) { Current().safeAreaInsets = p_insets; }
 void AppSettings::Reload() { Cache().reset(); }
 
 }  // namespace gridlark

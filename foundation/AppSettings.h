@@ -2,11 +2,15 @@
 // The deployment settings of assets/config/settings.json, read once on first use: the one place the
 // game's environment and addresses come from. A missing or unreadable file, or a missing key, is logged
 // and its default used. The environment variable GRIDLARK_ENVIRONMENT ("Development" or "Production")
-// overrides the file's environment, and the command line's --environment overrides both.
+// overrides the file's environment, and the command line's --environment overrides both. The file may
+// also name safe-area insets to simulate a phone's notch on the desktop ("safeAreaInsets", the same
+// "TOP,BOTTOM[,LEFT,RIGHT]" pixels as --safe-area, which wins).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/GameEnvironment.h"
+#include "platform/render/Screen.h"
 
 namespace gridlark {
 
@@ -28,9 +32,12 @@ class AppSettings {
     static const std::string& TranslationHost();
     // The secure address the connectivity probe fetches.
     static const std::string& ProbeUrl();
+    // Insets the game applies to the screen when it starts; none when the file names none or a bad value.
+    static const std::optional<platform::ScreenInsets>& SafeAreaInsets();
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);
+    static void SetSafeAreaInsets(platform::ScreenInsets p_insets);
     // Reads the file again on next use.
     static void Reload();
 };

@@ -7,7 +7,7 @@
 namespace gridlark {
 
 std::string_view ScreenNameText(E_ScreenName p_name) {
-    static constexpr std::array<std::pair<E_ScreenName, std::string_view>, 62> kNames{{
+    static constexpr std::array<std::pair<E_ScreenName, std::string_view>, 63> kNames{{
         {E_ScreenName::None, "None"},
         {E_ScreenName::FeatureInvite, "FeatureInvite"},
         {E_ScreenName::FeatureMoreGames, "FeatureMoreGames"},
@@ -70,6 +70,7 @@ std::string_view ScreenNameText(E_ScreenName p_name) {
         {E_ScreenName::Popup_ClubHelpIsFull, "Popup_ClubHelpIsFull"},
         {E_ScreenName::Popup_LightningMode, "Popup_LightningMode"},
         {E_ScreenName::Popup_PrivacyOptionsRestartGame, "Popup_PrivacyOptionsRestartGame"},
+        {E_ScreenName::Popup_FirstTimePlay, "Popup_FirstTimePlay"},
     }};
     const auto* found =
         std::find_if(kNames.begin(), kNames.end(), [p_name](auto& e) { return e.first == p_name; });

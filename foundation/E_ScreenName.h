@@ -83,6 +83,7 @@ enum class E_ScreenName : int32_t {
     Popup_ClubHelpIsFull = 1015,
     Popup_LightningMode = 1017,
     Popup_PrivacyOptionsRestartGame = 1018,
+    Popup_FirstTimePlay = 1019,
 };
 
 // The value's name ("Game"); value 98 reads as "WinStreakContinue", the screen's own name. Empty for a

@@ -54,10 +54,7 @@ void MasterCanvasManager::ShowFlyingItems(E_ItemType p_rewardType, int p_amount,
         flyingItemsManager->ShowFlyingItems(p_rewardType, p_amount, p_start, p_target, p_delay);
 }
 
-namespace {
-
-// A layer drawn above every screen (flying icons, notices).
-GameObject* TopLayer(GameObject* p_parent, const std::string& p_name, int p_order) {
+GameObject* BuildTopLayer(GameObject* p_parent, const std::string& p_name, int p_order) {
     GameObject* layer = ui::CreateStretched(p_parent, p_name);
     auto* canvas = layer->AddComponent<Canvas>();
     canvas->SetOverrideSorting(true);
@@ -66,6 +63,27 @@ GameObject* TopLayer(GameObject* p_parent, const std::string& p_name, int p_orde
     return layer;
 }
 
+TextContainerSizeFitter* BuildLabelPill(GameObject* p_parent, const std::string& p_name, E_SkinGroup p_face,
+                                        E_SkinGroup p_text, float p_leftMargin, float p_rightMargin) {
+    Image* pill = ui::CreateImage(p_parent, p_name, Color::White());
+    pill->SetRoundedBox(40);
+    pill->SetRaycastTarget(false);
+    pill->gameObject()->AddComponent<SkinModifier>()->skinGroup = p_face;
+    Text* label = ui::CreateText(pill->gameObject(), "Label", "", 40, Color::White());
+    label->rectTransform().Stretch();
+    label->SetWrap(false);
+    label->SetRaycastTarget(false);
+    label->gameObject()->AddComponent<SkinModifier>()->skinGroup = p_text;
+    auto* fitter = pill->gameObject()->AddComponent<TextContainerSizeFitter>();
+    fitter->_textContainerRectTransform = &pill->rectTransform();
+    fitter->_textLabel = label;
+    fitter->_margins = {p_leftMargin, 0, p_rightMargin, 0};
+    fitter->_fitVertically = false;
+    return fitter;
+}
+
+namespace {
+
 RectTransform* Anchor(GameObject* p_parent, const std::string& p_name, Vector2 p_anchor, Vector2 p_position) {
     GameObject* anchor = ui::CreateObject(p_parent, p_name);
     ui::Place(anchor, p_anchor, p_position, {96, 96});
@@ -73,31 +91,20 @@ RectTransform* Anchor(GameObject* p_parent, const std::string& p_name, Vector2 p
 }
 
 FadeUpTextManager* BuildFadeUpText(GameObject* p_parent) {
-    GameObject* layer = TopLayer(p_parent, "FadeUpText", 910);
+    GameObject* layer = BuildTopLayer(p_parent, "FadeUpText", 910);
     auto* manager = layer->AddComponent<FadeUpTextManager>();
-    Image* pill = ui::CreateImage(layer, "Notice", Color::White());
-    pill->SetRoundedBox(40);
-    pill->SetRaycastTarget(false);
-    pill->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::dialog_background_tertiary;
+    TextContainerSizeFitter* fitter = BuildLabelPill(layer, "Notice", E_SkinGroup::dialog_background_tertiary,
+                                                     E_SkinGroup::dialog_message_text, 48, 48);
+    GameObject* pill = fitter->gameObject();
     // Low on the screen, as a toast: over the number pad rather than the board's digits.
-    ui::Place(pill->gameObject(), {0.5f, 0.15f}, {0, 0}, {760, 96});
-    Text* label = ui::CreateText(pill->gameObject(), "Label", "", 40, Color::White());
-    label->rectTransform().Stretch();
-    label->SetWrap(false);
-    label->SetRaycastTarget(false);
-    label->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::dialog_message_text;
-    auto* fitter = pill->gameObject()->AddComponent<TextContainerSizeFitter>();
-    fitter->_textContainerRectTransform = &pill->rectTransform();
-    fitter->_textLabel = label;
-    fitter->_margins = {48, 0, 48, 0};
-    fitter->_fitVertically = false;
+    ui::Place(pill, {0.5f, 0.15f}, {0, 0}, {760, 96});
     manager->_textSizeFitter = fitter;
-    manager->_textGroup = pill->gameObject();
-    manager->_textLabel = label;
+    manager->_textGroup = pill;
+    manager->_textLabel = fitter->_textLabel;
     manager->_textRectTransform = &pill->rectTransform();
-    manager->_textCanvasGroup = pill->gameObject()->AddComponent<CanvasGroup>();
+    manager->_textCanvasGroup = pill->AddComponent<CanvasGroup>();
     manager->_textCanvasGroup->SetBlocksRaycasts(false);
-    pill->gameObject()->SetActive(false);
+    pill->SetActive(false);
     return manager;
 }
 
@@ -114,7 +121,7 @@ MasterCanvasManager* BuildMasterCanvas() {
     manager->coinsIconRectTransform = Anchor(root, "CoinsIcon", {1, 1}, {-120, -110});
     manager->profileIconRectTransform = Anchor(root, "ProfileIcon", {0, 1}, {110, -110});
 
-    GameObject* flying = TopLayer(root, "FlyingItems", 900);
+    GameObject* flying = BuildTopLayer(root, "FlyingItems", 900);
     manager->flyingItemsManager = flying->AddComponent<FlyingItemsManager>();
     SpriteRegistry& sprites = SpriteRegistry::Shared();
     manager->flyingItemsManager->itemsSpriteList = {sprites.Icon("monetization_on"),

@@ -2,7 +2,10 @@
 // The root canvas of the whole interface: switches all touch input off and on (for a flow, or for a
 // fixed time), flies reward icons to the top bar and shows the fade-up notice. Its anchors are the usual
 // start and end points of flying icons.
+#include <string>
+
 #include "engine/E_ItemType.h"
+#include "foundation/E_SkinGroup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
@@ -12,7 +15,9 @@ namespace gridlark {
 namespace platform {
 class Canvas;
 class CanvasGroup;
+class GameObject;
 class RectTransform;
+class TextContainerSizeFitter;
 }  // namespace platform
 class FadeUpTextManager;
 class FlyingItemsManager;
@@ -56,5 +61,13 @@ class MasterCanvasManager final : public platform::Component {
 // The master canvas with its anchors, the flying-icon layer and the fade-up notice, above which the
 // screens hang. Returns the manager (its object is the canvas).
 MasterCanvasManager* BuildMasterCanvas();
+
+// A layer drawn above the screens, at the given order of the "UI" sorting layer (flying icons, notices).
+platform::GameObject* BuildTopLayer(platform::GameObject* p_parent, const std::string& p_name, int p_order);
+// A rounded pill with a one-line label ("Label") across it; the fitter keeps the pill as wide as the text
+// and the side margins.
+platform::TextContainerSizeFitter* BuildLabelPill(platform::GameObject* p_parent, const std::string& p_name,
+                                                  E_SkinGroup p_face, E_SkinGroup p_text, float p_leftMargin,
+                                                  float p_rightMargin);
 
 }  // namespace gridlark

@@ -6,6 +6,7 @@
 #include "board/NewGameButtonsManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/NotchSafeArea.h"
+#include "foundation/ResourcesSliderManager.h"
 #include "foundation/ScreensManager.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUIBarsBuilder.h"
@@ -104,6 +105,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     BuildScreenLayer(safeArea);
     p_groups->_topGroupManager = BuildTopBar(safeArea);
     p_groups->_bottomGroupManager = BuildBottomMenu(safeArea);
+    BuildResourcesSlider(safeArea);
     p_groups->_centerGroupManager = center;
 }
 

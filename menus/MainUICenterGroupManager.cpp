@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/ContinueGameButtonElement.h"
+#include "board/FirstTimePlayPopupController.h"
 #include "board/NewGameButtonsManager.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
@@ -51,7 +52,10 @@ void MainUICenterGroupManager::UpdateButtonsState() {
 void MainUICenterGroupManager::NewGameButton() {
     DataManager::NewGameSO()->SetNewGamePositionType(E_NewGamePositionType::dashboard,
                                                      _newGameButtonRectTransform);
-    ScreensManager::Instance->ShowScreen(E_ScreenName::NewGameWithProgress);
+    // A new player is first asked whether to learn the game; the menu follows the answer.
+    ScreensManager::Instance->ShowScreen(FirstTimePlayPopupController::IsDue()
+                                             ? E_ScreenName::Popup_FirstTimePlay
+                                             : E_ScreenName::NewGameWithProgress);
 }
 
 void MainUICenterGroupManager::ContinueButton() { _newGameButtons->ButtonContinueGame(); }

@@ -29,6 +29,10 @@ class GameScreenFixture : public TempDataDir {
   protected:
     inline static const std::string kDifficultyButtons =
         "MasterCanvas/SafeArea/Screens/NewGameMenu/Content/Menu/Anchor/Column/Difficulties/";
+    inline static const std::string kNewGameButton =
+        "MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton";
+    inline static const std::string kFirstTimePlayCard =
+        "MasterCanvas/SafeArea/Screens/FirstTimePlayPopup/Content/Card/";
     inline static const std::string kPreGameUnderlay =
         "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/PreGameUnderlay";
 
@@ -72,9 +76,17 @@ class GameScreenFixture : public TempDataDir {
         EXPECT_NE(found, nullptr) << p_path;
         return found;
     }
+    // Taps the dashboard's new-game button; a new player's first-time question is answered "played
+    // before", which goes on to the new-game menu.
+    void TapNewGame() {
+        ASSERT_TRUE(_app->Click(Find(kNewGameButton)));
+        if (ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Popup_FirstTimePlay)) {
+            ASSERT_TRUE(_app->Click(Find(kFirstTimePlayCard + "PlayedBefore")));
+        }
+    }
     // Taps through the dashboard's new-game button and a difficulty; waits for the board to be playable.
     void StartNewGame(const std::string& p_difficulty = "easy") {
-        ASSERT_TRUE(_app->Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
+        TapNewGame();
         _app->Advance(0.3);
         ASSERT_TRUE(_app->Click(Find(kDifficultyButtons + p_difficulty)));
         WaitForBoard();

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "board/GameScreenFixture.h"
+#include "board/NewGameWithProgressScreenController.h"
 #include "engine/UserInventorySO.h"
+#include "foundation/ResourcesSliderManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "support/ScreenBox.h"
@@ -108,21 +110,68 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
     ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.5);
     const std::string menu = "Screens/NewGameMenu/Content/Menu/Anchor/";
-    const ScreenBox column = BoxOf(menu + "Column");
-    EXPECT_GE(column.top, 0);
-    EXPECT_LE(column.bottom, GetParam().height);
-    float above = column.top;
-    for (const char* row :
-         {"Column/Difficulties/easy", "Column/Difficulties/medium", "Column/Difficulties/hard",
-          "Column/Difficulties/expert", "Column/Restart", "NewGameButton"}) {
-        const ScreenBox box = BoxOf(menu + row);
-        EXPECT_LE(above, box.top + 1) << row;
-        EXPECT_LE(box.bottom, column.bottom + 1) << row;
-        EXPECT_GE(box.left, column.left - 1) << row;
-        EXPECT_LE(box.right, column.right + 1) << row;
+    for (const bool simple : {false, true}) {
+        SCOPED_TRACE(simple ? "with the simple difficulty" : "without the simple difficulty");
+        if (simple) {
+            ScreensManager::Instance
+                ->GetScreen<NewGameWithProgressScreenController>(E_ScreenName::NewGameWithProgress)
+                ->Unfold(true);
+            app().Advance(0.2);
+        }
+        const ScreenBox column = BoxOf(menu + "Column");
+        EXPECT_GE(column.top, 0);
+        EXPECT_LE(column.bottom, GetParam().height);
+        float above = column.top;
+        std::vector<std::string> rows = {"Column/Difficulties/easy", "Column/Difficulties/medium",
+                                         "Column/Difficulties/hard", "Column/Difficulties/expert",
+                                         "Column/Restart",           "NewGameButton"};
+        if (simple) rows.insert(rows.begin(), "Column/simple");
+        for (const std::string& row : rows) {
+            const ScreenBox box = BoxOf(menu + row);
+            EXPECT_LE(above, box.top + 1) << row;
+            EXPECT_LE(box.bottom, column.bottom + 1) << row;
+            EXPECT_GE(box.left, column.left - 1) << row;
+            EXPECT_LE(box.right, column.right + 1) << row;
+            above = box.bottom;
+        }
+        Shoot(simple ? "new-game-menu-simple" : "new-game-menu");
+    }
+}
+
+TEST_P(GameScreenLayoutTest, TheFirstTimeQuestionAndTheCoinCounterFitTheScreen) {
+    StartApp();
+    ASSERT_TRUE(app().Click(Find(kNewGameButton)));
+    app().Advance(0.5);
+    const std::string card = "Screens/FirstTimePlayPopup/Content/Card";
+    const ScreenBox frame = BoxOf(card);
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, 0);
+    EXPECT_LE(frame.right, GetParam().width);
+    EXPECT_LE(frame.bottom, GetParam().height);
+    float above = frame.top;
+    for (const char* part : {"/Badge", "/Title", "/Message", "/LearnToPlay", "/PlayedBefore"}) {
+        const ScreenBox box = BoxOf(card + part);
+        EXPECT_LE(above, box.top + 1) << part;
+        EXPECT_GE(box.left, frame.left) << part;
+        EXPECT_LE(box.right, frame.right) << part;
+        EXPECT_LE(box.bottom, frame.bottom) << part;
         above = box.bottom;
     }
-    Shoot("new-game-menu");
+    Shoot("first-time-play");
+
+    ScreensManager::Instance->CloseCurrentScreen();
+    DataManager::UserInventory()->SetCoinsValue(1234567);
+    platform::RectTransform* icon = nullptr;
+    ResourcesSliderManager::Instance->ShowCoinsSlider(5, icon);
+    app().Advance(1.5);
+    const ScreenBox counter = BoxOf("CoinsSlider/Frame/Pivot/Coins");
+    EXPECT_GE(counter.left, 0);
+    EXPECT_LE(counter.right, GetParam().width);
+    EXPECT_GE(counter.top, BoxOf("TopBar").bottom - 1) << "under the top bar";
+    const ScreenBox coin = BoxOf("CoinsSlider/Frame/Pivot/Coins/Coin");
+    EXPECT_GE(coin.left, counter.left);
+    EXPECT_LE(coin.right, counter.right);
+    Shoot("coins-slider");
 }
 
 TEST_P(GameScreenLayoutTest, TheLessonsBoardAndPadFitUnderItsHeader) {

@@ -429,7 +429,7 @@ TEST_F(GameScreenTest, ContinueAfterARestartShowsTheSavedBoard) {
 
 TEST_F(GameScreenTest, BackKeyWaitsForTheStartOfTheBoardThenSavesAndLeaves) {
     StartApp();
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
+    TapNewGame();
     app().Advance(0.3);
     ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
     app().PressBack();

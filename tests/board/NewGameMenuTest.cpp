@@ -7,6 +7,7 @@
 #include "engine/StatisticsData.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserProgressSO.h"
+#include "foundation/ABTestSO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,7 @@ class NewGameMenuTest : public testing::GameScreenFixture {
             E_ScreenName::NewGameWithProgress);
     }
     void OpenMenu() {
-        ASSERT_TRUE(app().Click(Find(kOpener)));
+        TapNewGame();
         app().Advance(0.3);
         ASSERT_TRUE(Menu()->IsScreenOpen());
     }
@@ -63,7 +64,7 @@ TEST_F(NewGameMenuTest, TheMenuGrowsOverItsButtonAndStartsEachDifficulty) {
     for (const Start& start :
          {Start{"easy", E_SudokuDifficulty::easy}, Start{"medium", E_SudokuDifficulty::medium},
           Start{"hard", E_SudokuDifficulty::hard}, Start{"expert", E_SudokuDifficulty::expert}}) {
-        ASSERT_TRUE(app().Click(Find(kOpener)));
+        TapNewGame();
         EXPECT_TRUE(Menu()->IsOpening());
         EXPECT_EQ(ColumnHeight(), NewGameWithProgressScreenController::_INITIAL_HEIGHT)
             << "collapsed at first";
@@ -142,6 +143,37 @@ TEST_F(NewGameMenuTest, EachDifficultyShowsItsLevelAndProgressTheLastPlayedInCol
                   last ? E_SkinGroup::text_primary : E_SkinGroup::text_primary_dark)
             << row.button;
     }
+}
+
+TEST_F(NewGameMenuTest, TheSimpleDifficultyPushesTheRowsDownAndStartsASixBySixBoard) {
+    StartApp();
+    StartNewGame();
+    LeaveGame();  // a saved game: the restart row shows too
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::SimpleSudoku), "B");
+    OpenMenu();
+    EXPECT_FALSE(Find(kMenu + "Column/simple")->activeSelf()) << "the store reads the control group";
+
+    struct Layout {
+        bool simple;
+        float difficultiesY, restartY, height;
+    };
+    for (const Layout& layout : {Layout{false, -405, -892, 1200}, Layout{true, -605, -1092, 1400}}) {
+        Menu()->Unfold(layout.simple);
+        app().Advance(0.1);
+        EXPECT_EQ(ColumnHeight(), layout.height);
+        EXPECT_EQ(Find(kMenu + "Column/simple")->activeSelf(), layout.simple);
+        EXPECT_EQ(Find(kMenu + "Column/Difficulties")->rectTransform().anchoredPosition().y,
+                  layout.difficultiesY);
+        EXPECT_EQ(Find(kMenu + "Column/Restart")->rectTransform().anchoredPosition().y, layout.restartY);
+        EXPECT_TRUE(Find(kMenu + "Column/Restart")->activeSelf());
+    }
+
+    ASSERT_TRUE(app().Click(Find(kMenu + "Column/simple")));
+    WaitForBoard();
+    EXPECT_EQ(game()->GameDifficulty(), E_SudokuDifficulty::simple);
+    EXPECT_EQ(game()->BoardGridSize(), (Vector2Int{6, 6}));
+    EXPECT_EQ(game()->BaseLevelData().unsolvedData.size(), 36u);
+    EXPECT_FALSE(Menu()->IsScreenOpen());
 }
 
 }  // namespace

@@ -78,5 +78,32 @@ TEST_F(AppSettingsTest, TheShippedFileNamesProduction) {
     EXPECT_FALSE(AppSettings::TranslationHost().empty());
 }
 
+TEST_F(AppSettingsTest, SafeAreaInsetsComeFromTheFileAndASetterReplacesThem) {
+    using platform::ScreenInsets;
+    struct Case {
+        const char* file;
+        std::optional<ScreenInsets> insets;
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"({"environment":"Development"})", std::nullopt, false},  // optional: no line when absent
+        {R"({"safeAreaInsets":"90,60"})", ScreenInsets{90, 60}, false},
+        {R"({"safeAreaInsets":"90,60,12,24"})", ScreenInsets{90, 60, 12, 24}, false},
+        {R"({"safeAreaInsets":"90"})", std::nullopt, true},
+        {R"({"safeAreaInsets":"90,-60"})", std::nullopt, true},
+        {R"({"safeAreaInsets":[90,60]})", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        testing::LogCapture log;
+        ReadEnvironment(c.file, nullptr);
+        EXPECT_EQ(AppSettings::SafeAreaInsets(), c.insets) << c.file;
+        EXPECT_EQ(log.Contains("\"safeAreaInsets\" needs \"TOP,BOTTOM[,LEFT,RIGHT]\" in pixels"), c.logged)
+            << c.file;
+    }
+    ReadEnvironment(R"({"safeAreaInsets":"90,60"})", nullptr);
+    AppSettings::SetSafeAreaInsets({30, 10});
+    EXPECT_EQ(AppSettings::SafeAreaInsets(), (ScreenInsets{30, 10})) << "the command line's win";
+}
+
 }  // namespace
 }  // namespace gridlark

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GameScreenFixture.h"
+#include "foundation/AppSettings.h"
 #include "foundation/NotchSafeArea.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -48,6 +49,16 @@ TEST_P(NotchSafeAreaGameTest, BarsAndTheGameScreenSitInsideTheSafeArea) {
     EXPECT_NEAR(content.top, top, 1);
     EXPECT_LE(content.bottom, bottom + 1) << "the banner's room comes on top of the safe area's";
     EXPECT_GE(BoxOf("Screens/GameScreen/Content/SafeArea/BoardGroup").top, top - 1);
+}
+
+// Insets named by the settings (or the command line, which replaces them there) reach the game as it starts.
+TEST_P(NotchSafeAreaGameTest, InsetsOfTheSettingsAreAppliedAtTheStart) {
+    const ScreenInsets insets = GetParam().insets;
+    AppSettings::SetSafeAreaInsets(insets);
+    StartApp();
+    EXPECT_EQ(Screen::safeAreaInsets(), insets);
+    EXPECT_NEAR(BoxOf("TopBar").top, insets.top, 1);
+    EXPECT_NEAR(BoxOf("BottomMenu").bottom, 1170 - insets.bottom, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, NotchSafeAreaGameTest,

@@ -78,9 +78,18 @@ TEST_F(UIExtensionsTest, EdgeSettersPlaceEachEdgeInsideTheParent) {
     EXPECT_FLOAT_EQ(outer[2].y - inner[2].y, 20) << "top";
     EXPECT_FLOAT_EQ(inner[0].y - outer[0].y, 30) << "bottom";
 
-    child.SetLocalScale({2, 2});
-    RectTransformExtensions::Stretch(child);
-    EXPECT_EQ(child.GetWorldCorners(), outer) << "a stretch fills the parent again";
+    for (const bool withZ : {false, true}) {
+        child.SetLocalScale({2, 2});
+        child.SetAnchors({0.2f, 0.2f}, {0.4f, 0.4f});
+        child.SetPivot({0, 1});
+        if (withZ) {
+            RectTransformExtensions::StretchWithZPos(child, -50);
+        } else {
+            RectTransformExtensions::Stretch(child);
+        }
+        EXPECT_EQ(child.GetWorldCorners(), outer) << "a stretch fills the parent again; with z: " << withZ;
+        EXPECT_EQ(child.pivot(), (Vector2{0.5f, 0.5f}));
+    }
 }
 
 }  // namespace
