@@ -89,8 +89,9 @@ TEST_F(MainUITest, TheBarsTakeTapsOverTheirScreensAndNotUnderAPopup) {
     const std::string mainItem = "BottomMenu/Items/Main";
 
     EXPECT_TRUE(tapReaches(mainItem)) << "the dashboard";
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
+    TapNewGame();
     app().Advance(1);
+    ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(N::NewGameWithProgress));
     EXPECT_FALSE(tapReaches(mainItem)) << "the new-game menu's dimming covers the bottom menu";
 
     ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
