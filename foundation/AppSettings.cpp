@@ -20,6 +20,7 @@ struct Loaded {
     BackendSettings backend;
     std::string translationHost;
     std::string probeUrl;
+    std::string storePageUrl;
 };
 
 std::optional<E_GameEnvironment> EnvironmentNamed(std::string_view p_name) {
@@ -79,6 +80,7 @@ Loaded Load() {
     ApplyEnvironmentVariable(loaded);
     ReadKey(*json, "translationHost", loaded.translationHost);
     ReadKey(*json, "probeUrl", loaded.probeUrl);
+    ReadKey(*json, "storePageUrl", loaded.storePageUrl);
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -98,6 +100,7 @@ E_GameEnvironment AppSettings::Environment() { return Current().environment; }
 const BackendSettings& AppSettings::Backend() { return Current().backend; }
 const std::string& AppSettings::TranslationHost() { return Current().translationHost; }
 const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
+const std::string& AppSettings::StorePageUrl() { return Current().storePageUrl; }
 void AppSettings::SetEnvironment(E_GameEnvironment p_environment) { Current().environment = p_environment; }
 void AppSettings::SetBackend(BackendSettings p_backend) { Current().backend = std::move(p_backend); }
 void AppSettings::Reload() { Cache().reset(); }

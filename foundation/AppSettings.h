@@ -28,6 +28,8 @@ class AppSettings {
     static const std::string& TranslationHost();
     // The secure address the connectivity probe fetches.
     static const std::string& ProbeUrl();
+    // The game's page in the app store, where an update is installed from.
+    static const std::string& StorePageUrl();
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);
