@@ -1,5 +1,10 @@
 #include "board/BoardUi.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
@@ -39,6 +44,12 @@ SkinModifier* SkinOf(platform::Component* p_graphic) { return p_graphic->GetComp
 
 platform::Color SkinColor(E_SkinGroup p_group) {
     return DataManager::Instance ? DataManager::GameSkin()->GetSkinColor(p_group) : platform::Color::White();
+}
+
+std::string SkinColorHex(E_SkinGroup p_group) {
+    const platform::Color color = SkinColor(p_group);
+    const auto byte = [](float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::string& p_name,

@@ -60,6 +60,8 @@ MultiTargetButton* MultiButton(platform::GameObject* p_parent, const std::string
 SkinModifier* SkinOf(platform::Component* p_graphic);
 // The colour of a skin group in the skin in force (for colours fixed at build time, such as shadows).
 platform::Color SkinColor(E_SkinGroup p_group);
+// That colour as "RRGGBB", for rich-text colour tags.
+std::string SkinColorHex(E_SkinGroup p_group);
 // A screen's root: its own canvas (sorted by the screen stack), raycaster and canvas group, with the
 // content object (the screen's `screenObject`) under it.
 platform::GameObject* ScreenRoot(platform::GameObject* p_parent, const std::string& p_name,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardUi.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
@@ -25,11 +26,6 @@ namespace {
 void ReplaceAll(std::string& p_text, std::string_view p_from, std::string_view p_to) {
     for (size_t at = p_text.find(p_from); at != std::string::npos; at = p_text.find(p_from, at + p_to.size()))
         p_text.replace(at, p_from.size(), p_to);
-}
-
-std::string HexOf(platform::Color p_color) {
-    const auto byte = [](float c) { return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
-    return fmt::format("{:02X}{:02X}{:02X}", byte(p_color.r), byte(p_color.g), byte(p_color.b));
 }
 
 }  // namespace
@@ -79,9 +75,8 @@ void PreGameMessageController::InitMessageData() {
 void PreGameMessageController::InitMessageText() {
     _tmpString = LocalizationManager::GetKeyValue(_messageData.messageKey);
     ReplaceAll(_tmpString, "{value}", _tmpValue);
-    ReplaceAll(
-        _tmpString, "{style_open}",
-        "<b><color=#" + HexOf(DataManager::GameSkin()->GetSkinColor(E_SkinGroup::text_highlight)) + ">");
+    ReplaceAll(_tmpString, "{style_open}",
+               "<b><color=#" + boardui::SkinColorHex(E_SkinGroup::text_highlight) + ">");
     ReplaceAll(_tmpString, "{style_close}", "</color></b>");
     _messageText->SetRichText(true);
     _messageText->SetText(_tmpString);

@@ -21,6 +21,7 @@ struct Loaded {
     std::string translationHost;
     std::string probeUrl;
     std::optional<platform::ScreenInsets> safeAreaInsets;
+    std::string storePageUrl;
 };
 
 std::optional<E_GameEnvironment> EnvironmentNamed(std::string_view p_name) {
@@ -94,6 +95,7 @@ Loaded Load() {
     ReadKey(*json, "translationHost", loaded.translationHost);
     ReadKey(*json, "probeUrl", loaded.probeUrl);
     loaded.safeAreaInsets = ReadInsets(*json);
+    ReadKey(*json, "storePageUrl", loaded.storePageUrl);
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -113,6 +115,7 @@ E_GameEnvironment AppSettings::Environment() { return Current().environment; }
 const BackendSettings& AppSettings::Backend() { return Current().backend; }
 const std::string& AppSettings::TranslationHost() { return Current().translationHost; }
 const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
+const std::string& AppSettings::StorePageUrl() { return Current().storePageUrl; }
 void AppSettings::SetEnvironment(E_GameEnvironment p_environment) { Current().environment = p_environment; }
 void AppSettings::SetBackend(BackendSettings p_backend) { Current().backend = std::move(p_backend); }
 const std::optional<platform::ScreenInsets>& AppSettings::SafeAreaInsets() {

@@ -34,6 +34,8 @@ class AppSettings {
     static const std::string& ProbeUrl();
     // Insets the game applies to the screen when it starts; none when the file names none or a bad value.
     static const std::optional<platform::ScreenInsets>& SafeAreaInsets();
+    // The game's page in the app store, where an update is installed from.
+    static const std::string& StorePageUrl();
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/AppSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scheduler.h"
 
 namespace gridlark {
@@ -29,12 +30,15 @@ void InternetCheck::InternetRequiredAction(E_CheckURI p_uri, std::function<void(
 platform::Routine InternetCheck::C_Probe(std::string p_url, std::function<void()> p_onSuccess,
                                          std::function<void()> p_onFailure) {
     if (!_http) _http = std::make_unique<platform::HttpClient>();
-    // Shared with the completion, which may come after this routine was stopped.
+    // Shared with the completion, which may come after this routine was stopped or gave up.
     auto answer = std::make_shared<std::optional<bool>>();
     _http->Get(std::move(p_url),
                [answer](const platform::HttpResponse& p_reply) { *answer = p_reply.Succeeded(); });
-    co_await platform::Wait::Until([&answer] { return answer->has_value(); });
-    const std::function<void()>& action = **answer ? p_onSuccess : p_onFailure;
+    const double giveUpAt = platform::Time::unscaledTime() + PROBE_TIME_OUT;
+    co_await platform::Wait::Until(
+        [&answer, &giveUpAt] { return answer->has_value() || platform::Time::unscaledTime() >= giveUpAt; });
+    const bool reached = answer->has_value() && **answer;
+    const std::function<void()>& action = reached ? p_onSuccess : p_onFailure;
     if (action) action();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the device reaches the internet: one GET of a fixed secure address, then the caller's success
 // or failure action. Online actions (clubs, other players' profiles, sign-in, the language change) ask
-// first and open the no-internet pop-up on failure. A probe gives up after a bounded time.
+// first and open the no-internet pop-up on failure. A probe that has no answer after PROBE_TIME_OUT
+// seconds of game time fails; the secure connection is always verified.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ enum class E_CheckURI { Google = 0 };
 class InternetCheck final : public platform::Component {
   public:
     static inline InternetCheck* Instance = nullptr;
+    static constexpr double PROBE_TIME_OUT = 10;
     // The probe's address; the settings' probe address unless set.
     std::string probeUrl;
 

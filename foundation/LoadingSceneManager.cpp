@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/SudokuSaveSystemSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
@@ -9,6 +10,7 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SkinModifier.h"
+#include "menus/AppUpdateDialogController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
@@ -18,10 +20,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/AdsManager.h"
 #include "services/ApiManager.h"
 #include "services/OfflineRequestsQueueSO.h"
+#include "services/RecoverableAccountDialogController.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
+#include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
 
 namespace gridlark {
@@ -40,13 +45,18 @@ void LoadingSceneManager::Awake() {
         DataManager::ABTest()->SetOldUsersABTest();
     } else {
         DataManager::ABTest()->SetNewUsersABTest();
+        DataManager::UserProfile()->SetInitialRandomInfo();
+        DataManager::UserData()->SetDeviceInfo();
     }
     if (LocalizationManager* localization = LocalizationManager::Instance) localization->LoadLanguageData();
     ApiManager::OnServerError.Subscribe(*this, [this](E_APIError p_error) { ServerErrorHandle(p_error); });
     WebSocketsManager::OnSocketClosed.Subscribe(*this, [this] { SocketClosedHandle(); });
 }
 
-void LoadingSceneManager::Start() { InitLoadingData(); }
+void LoadingSceneManager::Start() {
+    DataManager::SudokuSaveSystem()->DeleteSavedGame();
+    InitLoadingData();
+}
 
 void LoadingSceneManager::OnDestroy() {
     _loadingFlowHandle.Kill();
@@ -78,19 +88,37 @@ void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {
 }
 
 platform::Routine LoadingSceneManager::C_LoadingFlow() {
+    AdsManager::InitAdsManager();
     co_await Wait::Frames(1);
     DataManager::OfflineRequestsQueue()->UpdateRequestId();
     UserAuthRegisterAPI* auth = ApiManager::UserAuthRegister();
     ShowProgress(kConnectedProgress, WebSocketsManager::RESPONSE_TIME_OUT);
-    auth->ConnectAtStart();
+    auth->ConnectAtStart(
+        [this, life = Lifetime()] { return platform::IsAlive(life) && HoldReplayForUpdateDialog(); });
     co_await Wait::While([auth] { return auth->IsReconnecting(); });
     if (DataManager::UserData()->appUpdateType == E_AppUpdateType::ForcedUpdateRequired &&
         !WebSocketsManager::IsConnected()) {
-        platform::Log::Warning("[LoadingSceneManager] This version must be updated; the game stays here");
+        ShowForcedUpdate();
         co_return;
     }
     co_await Wait::While([auth] { return WebSocketsManager::IsConnected() && !auth->IsPlayerDataUpdated(); });
     StartPostAuth();
+}
+
+bool LoadingSceneManager::HoldReplayForUpdateDialog() {
+    if (DataManager::UserData()->appUpdateType != E_AppUpdateType::UpdateRequired || !appUpdateController)
+        return false;
+    if (!_updateDialogShown) {
+        _updateDialogShown = true;
+        appUpdateController->ShowScreen(true);
+    }
+    return appUpdateController->IsScreenOpen();
+}
+
+void LoadingSceneManager::ShowForcedUpdate() {
+    if (!appUpdateController || appUpdateController->IsScreenOpen()) return;
+    platform::Log::Warning("[LoadingSceneManager] This version must be updated; the game stays here");
+    appUpdateController->ShowScreen(true);
 }
 
 void LoadingSceneManager::StartPostAuth() {
@@ -98,7 +126,14 @@ void LoadingSceneManager::StartPostAuth() {
 }
 
 platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
+    // A socket lost while the optional update was asked leaves the answer to the player first.
+    co_await Wait::While([this] { return appUpdateController && appUpdateController->IsScreenOpen(); });
     co_await Wait::Frames(1);
+    if (DataManager::UserData()->HasRecoverableAccount() && recoverableAccountController) {
+        // The player's answer restarts the game.
+        recoverableAccountController->ShowScreen(true);
+        co_return;
+    }
     co_await Wait::Frames(1);
     const bool development =
         GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development;
@@ -122,11 +157,15 @@ void LoadingSceneManager::ServerErrorHandle(E_APIError p_error) {
 }
 
 void LoadingSceneManager::SocketClosedHandle() {
-    if (!_loadingFlowHandle.IsRunning()) return;
+    if (!_loadingFlowHandle.IsRunning() || DataManager::UserData()->HasRecoverableAccount()) return;
     _loadingFlowHandle.Kill();
     // A forced update closed the socket itself: nothing follows it. An optional one leaves the player free
     // to go on.
-    if (DataManager::UserData()->appUpdateType != E_AppUpdateType::ForcedUpdateRequired) StartPostAuth();
+    if (DataManager::UserData()->appUpdateType == E_AppUpdateType::ForcedUpdateRequired) {
+        ShowForcedUpdate();
+    } else {
+        StartPostAuth();
+    }
 }
 
 namespace {
@@ -174,6 +213,8 @@ LoadingSceneManager* BuildLoadingScene() {
     bar->SetFillMethod(platform::FillMethod::Horizontal);
     bar->SetFillAmount(0);
     manager->progressBar = bar;
+    manager->appUpdateController = BuildAppUpdateDialog(root);
+    manager->recoverableAccountController = BuildRecoverableAccountDialog(root);
     return manager;
 }
 

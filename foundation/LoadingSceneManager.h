@@ -1,8 +1,10 @@
 #pragma once
 // The loading scene: shows the logo of the skin in force with a progress bar from its first frame,
-// prepares the player's local state (experiment variants, the language table), brings the backend
-// connection up (connect, register a new player, authenticate, replay the offline queue, reload the
-// player's data) and goes on to the dashboard. Without a connection it goes on at once.
+// prepares the player's local state (experiment variants, a new player's random profile and device
+// information, the language table, a saved game already lost), starts the ad services, brings the backend
+// connection up (connect, register a new player, authenticate, honour an update demand, replay the
+// offline queue, reload the player's data) and goes on to the dashboard, unless the registration offered
+// an earlier account of this device to take over. Without a connection it goes on at once.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
@@ -16,12 +18,17 @@ class GameObject;
 class Image;
 }  // namespace platform
 
+class AppUpdateDialogController;
+class RecoverableAccountDialogController;
+
 class LoadingSceneManager final : public platform::Component {
   public:
     // Set with the scene.
     platform::GameObject* logoBrightObject = nullptr;
     platform::GameObject* logoDarkObject = nullptr;
     platform::Image* progressBar = nullptr;  // filled from the left as the flow goes on
+    AppUpdateDialogController* appUpdateController = nullptr;
+    RecoverableAccountDialogController* recoverableAccountController = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -36,12 +43,18 @@ class LoadingSceneManager final : public platform::Component {
     void StartPostAuth();
     platform::Routine C_PostAuthBehaviour();
     void ShowProgress(float p_amount, double p_seconds = 0);
+    // Asked each frame between the authentication and the replay: an optional update opens the dialog
+    // (once), and the replay waits while it is open.
+    bool HoldReplayForUpdateDialog();
+    // A forced update: the player stays here with the dialog, which leads only to the store.
+    void ShowForcedUpdate();
     void ServerErrorHandle(E_APIError p_error);
     void SocketClosedHandle();
 
     platform::RoutineHandle _loadingFlowHandle;
     platform::RoutineHandle _postAuthFlowHandle;
     platform::TweenHandle _progressTween;
+    bool _updateDialogShown = false;
 };
 
 // The loading scene as it ships: a root canvas in the skin's background with the two logos, the

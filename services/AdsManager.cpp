@@ -3,9 +3,11 @@
 #include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
 #include "menus/TutorialSO.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/sdk/AdsService.h"
 #include "services/ShopDataSO.h"
+#include "services/UserDataSO.h"
 
 namespace gridlark {
 namespace {
@@ -25,6 +27,25 @@ bool InterstitialAllowed() {
 }
 
 }  // namespace
+
+void AdsManager::InitAdsManager() {
+    AdsService& ads = AdsService::Shared();
+    if (ads.IsStarted()) return;
+    const UserDataSO* user = DataManager::Instance ? DataManager::UserData() : nullptr;
+    ads.Start(user && user->IsPlayerRegistered() ? std::to_string(user->userId) : "");
+    if (!ads.IsInitialised()) {
+        platform::Log::Warning("[Ads] The ad service did not start; no ads this run");
+        return;
+    }
+    platform::Log::Info("[Ads] Initialization succeeded");
+    ads.Request(AdKind::Interstitial);
+    ads.Request(AdKind::Rewarded);
+}
+
+bool AdsManager::IsAdsManagerInitialized() {
+    const AdsService& ads = AdsService::Shared();
+    return ads.IsStarted() && ads.IsInitialised();
+}
 
 void AdsManager::ShowInterstitialAd(Action p_closeAction) {
     if (!InterstitialAllowed() || !AdsService::Shared().Show(AdKind::Interstitial, [p_closeAction](bool) {

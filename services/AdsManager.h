@@ -11,6 +11,12 @@ class AdsManager {
   public:
     using Action = std::function<void()>;
 
+    // Starts the ad services once a run, with the player's id when registered; when they are ready the
+    // first interstitial and rewarded ads are requested. Later calls do nothing.
+    static void InitAdsManager();
+    // Started and ready.
+    static bool IsAdsManagerInitialized();
+
     static void ShowInterstitialAd(Action p_closeAction);
     static void ShowRewardedAd(Action p_closeAction, Action p_rewardAction);
     static bool IsRewardedAdAvailable();

@@ -75,6 +75,12 @@ void UserAuthRegisterAPI::AuthUser() {
 
 void UserAuthRegisterAPI::UserReload() { SendAPIRequest(E_WssEndPoint::user_reload); }
 
+void UserAuthRegisterAPI::RecoverableAccountUsed() {
+    SendAPIRequest(E_WssEndPoint::recoverable_account_used);
+    _restartHandle.Start(this, C_RestartAfter(RECOVERABLE_ACCOUNT_RESTART_DELAY),
+                         platform::StartMode::Replace);
+}
+
 void UserAuthRegisterAPI::TryReconnectToServer(std::function<void()> p_OnReconnectSuccess,
                                                std::function<void()> p_OnReconnectFail) {
     _reconnectHandle.Start(this,
@@ -82,7 +88,8 @@ void UserAuthRegisterAPI::TryReconnectToServer(std::function<void()> p_OnReconne
                            platform::StartMode::Replace);
 }
 
-void UserAuthRegisterAPI::ConnectAtStart() {
+void UserAuthRegisterAPI::ConnectAtStart(std::function<bool()> p_holdReplay) {
+    _holdStartReplay = std::move(p_holdReplay);
     _reconnectHandle.Start(this, C_Reconnect({}, {}, true), platform::StartMode::Replace);
 }
 
@@ -133,6 +140,14 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
         failed();
         co_return;
     }
+    if (p_atStart && _holdStartReplay && _holdStartReplay()) {
+        co_await platform::Wait::While(
+            [this] { return WebSocketsManager::IsConnected() && _holdStartReplay(); });
+        if (!WebSocketsManager::IsConnected()) {
+            failed();
+            co_return;
+        }
+    }
     ApiManager::ResendOfflineQueue();
     _queueReplayed = true;
     if (p_atStart) RequestAutoId::Reset();
@@ -155,10 +170,7 @@ void UserAuthRegisterAPI::UserReloadAfterSoftCloseHandle() {
 
 void UserAuthRegisterAPI::UserRegisterCallback(const platform::Json& p_reply) {
     _registerAnswered = true;
-    UserDataSO& user = *DataManager::UserData();
-    user.userId = IntegerOf(p_reply, "user_id");
-    user.userAuthToken = TextOf(p_reply, "access_token");
-    user.SaveData();
+    DataManager::UserData()->UpdateServerAuthData(p_reply);
 }
 
 void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {

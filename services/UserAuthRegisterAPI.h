@@ -23,13 +23,17 @@ class UserAuthRegisterAPI : public ApiModule {
     void RegisterUser();
     void AuthUser();
     void UserReload();
+    // The switch to the recoverable account: recoverable_account_used is sent, and the game restarts two
+    // seconds later whether or not the server answered.
+    void RecoverableAccountUsed();
     // Starts the reconnect routine, replacing a running one (whose actions then never run).
     void TryReconnectToServer(std::function<void()> p_OnReconnectSuccess = {},
                               std::function<void()> p_OnReconnectFail = {});
     // The first connection of an app start: the reconnect's steps, replacing a running reconnect, except
-    // that a forced app update closes the socket before the replay, and the request ids count from 1
-    // again behind the replay.
-    void ConnectAtStart();
+    // that a forced app update closes the socket before the replay, the replay waits while p_holdReplay
+    // (asked once a frame from the frame the authentication is known) says so and the socket is open, and
+    // the request ids count from 1 again behind the replay.
+    void ConnectAtStart(std::function<bool()> p_holdReplay = {});
     bool IsReconnecting() const { return _reconnectHandle.IsRunning(); }
     bool IsPlayerDataUpdated() const { return _isPlayerDataUpdated; }
     // A reconnect runs and has not yet written the queue: a request queued now leaves with its replay.
@@ -37,6 +41,8 @@ class UserAuthRegisterAPI : public ApiModule {
 
     // Seconds between forgetting a rejected account and the restart that registers a new one.
     static constexpr double REJECTED_ACCOUNT_RESTART_DELAY = 2.0;
+    // Seconds between the switch to a recoverable account and the restart that authenticates it.
+    static constexpr double RECOVERABLE_ACCOUNT_RESTART_DELAY = 2.0;
 
   private:
     platform::Routine C_Reconnect(std::function<void()> p_OnReconnectSuccess,
@@ -58,6 +64,7 @@ class UserAuthRegisterAPI : public ApiModule {
     bool _queueReplayed = false;
     // A user_register reply of the running reconnect arrived, with or without a usable token.
     bool _registerAnswered = false;
+    std::function<bool()> _holdStartReplay;
     platform::RoutineHandle _reconnectHandle;
     platform::RoutineHandle _restartHandle;
 };

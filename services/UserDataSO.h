@@ -1,12 +1,14 @@
 #pragma once
 // The local record of the player's account. Tokens and codes are never logged.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
@@ -16,6 +18,8 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
   public:
     GRIDLARK_SERIALIZABLE(UserDataSO)
     void Fields(auto& v) {
+        v("userIP", userIP);
+        v("userDeviceId", userDeviceId);
         v("userId", userId);
         v("userAuthToken", userAuthToken);
         v("appUpdateType", appUpdateType);
@@ -52,7 +56,20 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     void SetLanguageFileUpdateDate();
     // Forgets the server account and the linked sign-in accounts, then saves.
     void DeleteAuthData();
+    // The device's IPv4 address and unique identifier, for a new player. Saves.
+    void SetDeviceInfo();
 
+    // The user_register reply: the account it made, and the older account of this device that it may
+    // offer to take over (kept in memory until the player decides). Saves.
+    void UpdateServerAuthData(const platform::Json& p_Data);
+    bool HasRecoverableAccount() const { return _hasRecoverableAccount; }
+    const platform::Json& RecoverableAccountData() const { return _recoverableAccountData; }
+    // The player's answer to the offer: false keeps the current account and restarts at once; true
+    // switches to the offered one, takes over its progress and restarts two seconds later.
+    void SetRecoverableAccountDecision(bool p_Status);
+
+    std::string userIP;
+    std::string userDeviceId;
     int32_t userId = 0;
     std::string userAuthToken;
     E_AppUpdateType appUpdateType = E_AppUpdateType::NoUpdateRequired;
@@ -73,6 +90,11 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     // Whole hours from a stored UTC date text to now.
     static int32_t WholeHoursSince(const std::string& p_date, std::string_view p_context);
 
+    // Takes the offered account's id, token, linked providers and progress.
+    void TakeOverRecoverableAccount();
+
+    bool _hasRecoverableAccount = false;
+    platform::Json _recoverableAccountData;
     int32_t _currentSession = 0;
     std::string _sessionStartDate;
     std::string _languageFileUpdateDate;

@@ -31,6 +31,9 @@ class UserProfileSO final : public platform::DataAsset, public IDataContainer {
     const std::string& GameLanguageIsoCode() const { return _gameLanguageIsoCode; }
     // Whole days since the playing-since date, at least 1.
     float PlayingSinceDays() const;
+    // A new player's profile: "User" and eight random digits, a random avatar (never avatar 0) and
+    // background, playing since now. Saves.
+    void SetInitialRandomInfo();
 
     std::string username;
     int32_t avatarId = 0;

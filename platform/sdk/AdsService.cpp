@@ -114,6 +114,16 @@ double AdsService::ExpectedRevenue(AdKind p_kind) const {
     return p_kind == AdKind::Rewarded ? outcomes.rewardedRevenue : outcomes.interstitialRevenue;
 }
 
+void AdsService::Start(std::string_view p_userId) {
+    _started = true;
+    Record("initialise", p_userId);
+}
+
+void AdsService::Reset() {
+    outcomes = {};
+    _started = false;
+}
+
 void AdsService::Request(AdKind p_kind) { Record("request", KindName(p_kind)); }
 
 bool AdsService::Show(AdKind p_kind, std::function<void(bool)> p_onClosed) {

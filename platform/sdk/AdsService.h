@@ -33,6 +33,12 @@ class AdsService {
     // Reads the "ads" object of a settings file over the defaults; a missing or bad file keeps them.
     void LoadOutcomes(const std::filesystem::path& p_settingsFile);
 
+    // Starts the service once a run, for the given player id (empty when there is none yet).
+    void Start(std::string_view p_userId);
+    bool IsStarted() const { return _started; }
+    // The service of a new run: not started, default outcomes (tests).
+    void Reset();
+    // Whether the service reports itself ready once started.
     bool IsInitialised() const { return outcomes.initialised; }
     bool IsReady(AdKind p_kind) const;
     double ExpectedRevenue(AdKind p_kind) const;
@@ -55,6 +61,7 @@ class AdsService {
     GameObject* _showing = nullptr;
     std::function<void(bool)> _onClosed;
     bool _banner = false;
+    bool _started = false;
 };
 
 }  // namespace gridlark::platform

@@ -160,6 +160,7 @@ void EventSystem::PointerUp(int pointerId, Vector2 screenPoint) {
     GameObject* clickTarget = FindEventHandler<IPointerClickHandler>(hit);
     if (press && press == clickTarget && p.data.eligibleForClick && Alive(press, p.press)) {
         ExecuteEvent<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+        Refresh(p);  // a click may load another scene, destroying what the pointer was over
     }
     if (p.data.dragging) {
         if (GameObject* drag = Alive(p.data.pointerDrag, p.drag)) {

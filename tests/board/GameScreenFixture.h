@@ -38,7 +38,7 @@ class GameScreenFixture : public TempDataDir {
 
     explicit GameScreenFixture(bool p_offscreen = false, int p_width = 1080, int p_height = 1920)
         : _offscreen(p_offscreen), _width(p_width), _height(p_height) {
-        platform::AdsService::Shared().outcomes = {};
+        platform::AdsService::Shared().Reset();
         platform::AdsService::Shared().outcomes.countdownSeconds = 1;
         CreateApp();
     }

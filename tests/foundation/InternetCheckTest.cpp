@@ -9,6 +9,7 @@
 #include "foundation/IPManager.h"
 #include "foundation/InternetCheck.h"
 #include "platform/core/GameObject.h"
+#include "support/NetworkFrames.h"
 #include "support/TempFolder.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -28,15 +29,15 @@ class InternetCheckTest : public testing::GameScreenFixture {
         InternetCheck::Instance->probeUrl = fmt::format("http://127.0.0.1:{}/probe", server->HttpPort());
     }
 
-    // Runs frames until the probe has answered, within a real-time bound for the server's thread.
+    // Runs frames until the probe has answered, within a real-time bound for the server's thread; the
+    // frames take no game time, so the probe's own time-out cannot end the wait.
     void Probe() {
         InternetCheck::Instance->InternetRequiredAction(
             E_CheckURI::Google, [this] { ++successes; }, [this] { ++failures; });
         const int answered = successes + failures;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (successes + failures == answered && std::chrono::steady_clock::now() < deadline) {
-            app().RunFrames(1);
-        }
+        testing::FramesUntil(
+            app().engine(), app().clock(), [&] { return successes + failures != answered; },
+            std::chrono::seconds(15));
         app().RunFrames(3);
     }
 
@@ -70,6 +71,27 @@ TEST_F(InternetCheckTest, AProbeWhoseObjectIsDeactivatedRunsNeitherAction) {
     Probe();
     EXPECT_EQ(successes, 1) << "only the second probe's action ran";
     EXPECT_EQ(failures, 0);
+}
+
+TEST_F(InternetCheckTest, AProbeWithoutAnAnswerFailsOnceAfterTenSecondsOfGameTime) {
+    server->SetHttpStalled(true);
+    InternetCheck::Instance->InternetRequiredAction(
+        E_CheckURI::Google, [this] { ++successes; }, [this] { ++failures; });
+    app().Advance(InternetCheck::PROBE_TIME_OUT - 0.5);
+    EXPECT_EQ(failures, 0) << "the answer is still awaited";
+    app().Advance(1);
+    EXPECT_EQ(failures, 1);
+    app().Advance(InternetCheck::PROBE_TIME_OUT);
+    EXPECT_EQ(failures, 1) << "the late answer runs nothing";
+    EXPECT_EQ(successes, 0);
+}
+
+TEST_F(InternetCheckTest, AHostWhoseCertificateIsNotTrustedFails) {
+    // The content host's certificate comes from the server's own test CA, which the probe does not trust.
+    InternetCheck::Instance->probeUrl = fmt::format("https://127.0.0.1:{}/probe", server->HttpsPort());
+    Probe();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
 }
 
 TEST(IPManagerTest, TheLastAddressOfTheFamilyInTheSystemsOrderWins) {

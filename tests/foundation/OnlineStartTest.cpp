@@ -9,81 +9,41 @@
 #include <string>
 #include <vector>
 
-#include "GameServer.h"
+#include "OnlineGameFixture.h"
 #include "engine/UserInventorySO.h"
-#include "foundation/AppSettings.h"
 #include "foundation/SettingsSO.h"
-#include "services/ApiManager.h"
 #include "services/OfflineRequestsQueueSO.h"
-#include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
-#include "services/WebSocketsManager.h"
 #include "services/WssRequest.h"
-#include "support/NetworkFrames.h"
 #include "support/QueuedRequests.h"
-#include "tests/board/GameScreenFixture.h"
 
 namespace gridlark {
 namespace {
 
 using platform::Json;
 
-class OnlineStartTest : public testing::GameScreenFixture {
+class OnlineStartTest : public testing::OnlineGameFixture {
   protected:
-    ~OnlineStartTest() override {
-        WebSocketsManager::Shutdown();
-        if (server) server->Stop();
-    }
-
-    void StartServer() {
-        testserver::GameServerOptions options;
-        options.caFile = (Root() / "testserver-ca.pem").string();
-        server = std::make_unique<testserver::GameServer>(options);
-        server->Start();
-        AppSettings::SetBackend({"127.0.0.1", "unused.invalid", server->Port(), options.caFile});
-    }
-
-    bool NetworkUntil(const std::function<bool()>& p_done) {
-        return testing::FramesUntil(app().engine(), app().clock(), p_done, std::chrono::seconds(5));
-    }
-    static bool PlayerDataUpdated() { return ApiManager::UserAuthRegister()->IsPlayerDataUpdated(); }
-
-    // From the first scene through the connection to the dashboard.
-    void StartOnline() {
-        app().engine().scenes().LoadScene("Scene_Init");
-        ASSERT_TRUE(NetworkUntil(PlayerDataUpdated)) << "the user_reload reply arrives";
-        ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
+    // The online start, and every request it queued answered.
+    void StartOnlineAllAnswered() {
+        StartOnline();
         ASSERT_TRUE(NetworkUntil([] { return AllProcessed(); })) << "every queued request is answered";
-    }
-    // A new process a minute later: its request texts never repeat an earlier run's.
-    void RecreateAppLater() {
-        const platform::DateTime now = app().clock().UtcNow();
-        RecreateApp();
-        app().clock().SetUtcNow(now + platform::TimeSpan::FromMinutes(1));
     }
 
     static bool AllProcessed() {
         const std::vector<WssRequest>& list = DataManager::OfflineRequestsQueue()->requestList;
         return std::all_of(list.begin(), list.end(), [](const WssRequest& p_r) { return p_r.isProcessed; });
     }
-    std::vector<std::string> ServerEndPoints() const {
-        std::vector<std::string> names;
-        for (const std::string& text : server->ReceivedTexts())
-            names.push_back(Json::parse(text).value("request", ""));
-        return names;
-    }
     Json AccountFile() { return Json::parse(testing::ReadText(StoreFolder() / "UserDataSO.zqgl.dev")); }
     void ExpectNoViolations() {
         for (const auto& violation : server->Violations())
             ADD_FAILURE() << violation.detail << ": " << violation.text;
     }
-
-    std::unique_ptr<testserver::GameServer> server;
 };
 
 TEST_F(OnlineStartTest, AFirstStartRegistersAndAuthenticatesAndALaterStartAuthenticatesWithTheStoredAccount) {
     StartServer();
-    StartOnline();
+    StartOnlineAllAnswered();
     const std::vector<std::string> first = ServerEndPoints();
     ASSERT_GE(first.size(), 3u);
     EXPECT_EQ(first[0], "user_register");
@@ -98,9 +58,8 @@ TEST_F(OnlineStartTest, AFirstStartRegistersAndAuthenticatesAndALaterStartAuthen
 
     const size_t sentBefore = server->ReceivedCount();
     RecreateAppLater();
-    StartOnline();
-    std::vector<std::string> second = ServerEndPoints();
-    second.erase(second.begin(), second.begin() + static_cast<std::ptrdiff_t>(sentBefore));
+    StartOnlineAllAnswered();
+    const std::vector<std::string> second = ServerEndPoints(sentBefore);
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second.front(), "user_auth") << "a known player is not registered again";
     EXPECT_EQ(std::count(second.begin(), second.end(), "user_register"), 0);
@@ -113,25 +72,21 @@ TEST_F(OnlineStartTest, AFirstStartRegistersAndAuthenticatesAndALaterStartAuthen
 
 TEST_F(OnlineStartTest, AReturnFromTheBackgroundReloadsThePlayerDataAndReconnectsWhenTheSocketIsGone) {
     StartServer();
-    StartOnline();
-    const auto count = [this](const char* p_endPoint) {
-        const std::vector<std::string> names = ServerEndPoints();
-        return std::count(names.begin(), names.end(), p_endPoint);
-    };
-    ASSERT_EQ(count("user_reload"), 1);
+    StartOnlineAllAnswered();
+    ASSERT_EQ(Received("user_reload"), 1u);
     app().Pause();
     app().Resume();
     app().RunFrames(2);
-    EXPECT_TRUE(NetworkUntil([&] { return count("user_reload") == 2 && AllProcessed(); }));
-    EXPECT_EQ(count("user_auth"), 1) << "the open socket is used as it is";
+    EXPECT_TRUE(NetworkUntil([this] { return Received("user_reload") == 2u && AllProcessed(); }));
+    EXPECT_EQ(Received("user_auth"), 1u) << "the open socket is used as it is";
 
     server->CloseConnections(1000, "bye");
     ASSERT_TRUE(NetworkUntil([] { return !WebSocketsManager::IsConnected(); }));
     app().Pause();
     app().Resume();
     app().RunFrames(2);
-    EXPECT_TRUE(NetworkUntil([&] { return count("user_reload") == 3 && AllProcessed(); }));
-    EXPECT_EQ(count("user_auth"), 2) << "a new socket authenticates first";
+    EXPECT_TRUE(NetworkUntil([this] { return Received("user_reload") == 3u && AllProcessed(); }));
+    EXPECT_EQ(Received("user_auth"), 2u) << "a new socket authenticates first";
     ExpectNoViolations();
 }
 
@@ -146,7 +101,7 @@ TEST_F(OnlineStartTest, ReportsMadeOfflineReachTheServerOnceAndInOrderWhenItCome
 
     StartServer();
     RecreateAppLater();
-    StartOnline();
+    StartOnlineAllAnswered();
     const std::vector<std::string> received = server->ReceivedTexts();
     std::vector<size_t> at;
     for (const std::string& text : queued) {

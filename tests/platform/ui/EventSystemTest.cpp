@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -193,6 +194,19 @@ TEST_F(EventSystemTest, ObjectDestroyedDuringAPressIsForgotten) {
     app.RunFrames(1);
     app.events().PointerUp(0, {200, 1720});  // must not touch the freed object
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, AClickThatLoadsAnotherSceneAtOnceLeavesNothingFreedUnderTheFinger) {
+    int clicks = 0;
+    Button* b = MakeButton(canvas->gameObject(), "Restart", {200, 200}, {100, 100}, &clicks);
+    SceneManager& scenes = app.engine().scenes();
+    scenes.RegisterScene("Next", [] {});
+    b->onClick.AddListener([&scenes] { scenes.LoadScene("Next"); });  // outside a frame: at once
+    app.RunFrames(1);
+    app.events().PointerDown(1, {200, 1720});
+    app.events().PointerUp(1, {200, 1720});  // the lifted finger leaves the freed button unvisited
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(scenes.ActiveSceneName(), "Next");
 }
 
 TEST_F(EventSystemTest, StateTintFollowsPressAndDisable) {

@@ -1,0 +1,71 @@
+#pragma once
+// The game as it ships against the in-process game server on the loopback address. Game time comes
+// from the manual clock; the real network is polled in bounded loops whose frames take no game time.
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "foundation/AppSettings.h"
+#include "services/ApiManager.h"
+#include "services/UserAuthRegisterAPI.h"
+#include "services/WebSocketsManager.h"
+#include "support/NetworkFrames.h"
+#include "tests/board/GameScreenFixture.h"
+
+namespace gridlark::testing {
+
+class OnlineGameFixture : public GameScreenFixture {
+  protected:
+    ~OnlineGameFixture() override {
+        WebSocketsManager::Shutdown();
+        if (server) server->Stop();
+    }
+
+    void StartServer() {
+        testserver::GameServerOptions options;
+        options.caFile = (Root() / "testserver-ca.pem").string();
+        server = std::make_unique<testserver::GameServer>(options);
+        server->Start();
+        AppSettings::SetBackend({"127.0.0.1", "unused.invalid", server->Port(), options.caFile});
+    }
+
+    bool NetworkUntil(const std::function<bool()>& p_done) {
+        return FramesUntil(app().engine(), app().clock(), p_done, std::chrono::seconds(5));
+    }
+    static bool PlayerDataUpdated() { return ApiManager::UserAuthRegister()->IsPlayerDataUpdated(); }
+
+    // From the first scene through the connection to the dashboard.
+    void StartOnline() {
+        app().engine().scenes().LoadScene("Scene_Init");
+        ASSERT_TRUE(NetworkUntil(PlayerDataUpdated)) << "the user_reload reply arrives";
+        ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
+    }
+    // A new process a minute later: its request texts never repeat an earlier run's.
+    void RecreateAppLater() {
+        const platform::DateTime now = app().clock().UtcNow();
+        WebSocketsManager::Shutdown();
+        RecreateApp();
+        app().clock().SetUtcNow(now + platform::TimeSpan::FromMinutes(1));
+    }
+
+    // The end point of every request the server received, in arrival order, from the given one on.
+    std::vector<std::string> ServerEndPoints(size_t p_from = 0) const {
+        std::vector<std::string> names;
+        const std::vector<std::string> texts = server->ReceivedTexts();
+        for (size_t i = p_from; i < texts.size(); ++i)
+            names.push_back(platform::Json::parse(texts[i]).value("request", ""));
+        return names;
+    }
+    size_t Received(const std::string& p_endPoint) const {
+        const std::vector<std::string> names = ServerEndPoints();
+        return static_cast<size_t>(std::count(names.begin(), names.end(), p_endPoint));
+    }
+
+    std::unique_ptr<testserver::GameServer> server;
+};
+
+}  // namespace gridlark::testing
