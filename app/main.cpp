@@ -176,6 +176,8 @@ class Window {
                            e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     engine.SetApplicationPaused(false);
                 }
+                // The window system may have dropped the window's picture.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) _renderer->Invalidate();
                 engine.MarkDirty();
             }
             events.HandleSdlEvent(e);

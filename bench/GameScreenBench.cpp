@@ -1,9 +1,12 @@
 // The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
 // 0.1 ms), the frame of a clock tick (under 0.2 ms), the frame of a cell entry (under 2 ms), frames
-// during a row cascade, the result screen's frames while its numbers roll and its confetti falls (median
-// and worst frame; budget: worst under 4 ms), and the cold start from the first scene to an interactive
-// dashboard with every store encrypted (budget: under 200 ms). Run from the release build.
+// during a row cascade, a bomb, the result screen's frames while its numbers roll and its confetti falls
+// (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene to an
+// interactive dashboard with every store encrypted (budget: under 200 ms). Each frame benchmark labels
+// its result against its budget and counts the share of the screen its frames redrew. Run from the
+// release build.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -74,11 +77,53 @@ struct App {
         ui.reset();
         EventBase::ResetAll();
     }
+    // The share of the screen the last frame redrew.
+    double RedrawnShare() const {
+        const auto& changes = static_cast<const OffscreenRenderer&>(*renderer).lastChanges();
+        return changes.unchanged() ? 0.0 : double(changes.area()) / (1080.0 * 1920.0);
+    }
     void StartGame() {
         DataManager::GameData()->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
         ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
         engine.RunFrames(180);  // entrance, reveal, the start of the board
     }
+};
+
+// Frame times of one benchmark, with the share of the screen each frame redrew.
+class FrameTimes {
+  public:
+    void Time(App& p_app) { TimeWorstOf(p_app, 1); }
+    // One sample: the slowest of the next frames (the one that draws what changed, when the change shows
+    // a frame or two later).
+    void TimeWorstOf(App& p_app, int p_frames) {
+        double worst = 0, redrawn = 0;
+        for (int i = 0; i < p_frames; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            p_app.engine.Frame();
+            const double spent =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+            if (spent >= worst) worst = spent, redrawn = p_app.RedrawnShare();
+        }
+        _frames.push_back(worst);
+        _redrawn += redrawn;
+    }
+    // Median and worst frame as counters, the worst (or the median) against its budget in the label.
+    void Report(benchmark::State& state, double p_budgetUs, bool p_worstCounts) {
+        if (_frames.empty()) return;
+        std::sort(_frames.begin(), _frames.end());
+        const double median = _frames[_frames.size() / 2], worst = _frames.back();
+        state.counters["median_us"] = median;
+        state.counters["worst_us"] = worst;
+        state.counters["redrawn_share"] = _redrawn / double(_frames.size());
+        const double measured = p_worstCounts ? worst : median;
+        state.SetLabel(fmt::format("{} frame {:.3f} ms: {} the {:g} ms budget",
+                                   p_worstCounts ? "worst" : "median", measured / 1000,
+                                   measured <= p_budgetUs ? "within" : "OVER", p_budgetUs / 1000));
+    }
+
+  private:
+    std::vector<double> _frames;
+    double _redrawn = 0;
 };
 
 void BM_GameScreenIdleFrame(benchmark::State& state) {
@@ -97,24 +142,28 @@ void BM_GameScreenIdleFrameWithTheClock(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenIdleFrameWithTheClock)->Unit(benchmark::kMicrosecond);
 
-// Only the frame in which the clock's text changes is timed.
+// Only the frame in which the clock's text changes is timed (budget: under 0.2 ms).
 void BM_GameScreenClockTickFrame(benchmark::State& state) {
     App app(true);
     app.StartGame();
+    FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         app.engine.RunFrames(59);
         state.ResumeTiming();
-        app.engine.Frame();
+        times.Time(app);
     }
+    times.Report(state, 200, false);
 }
 BENCHMARK(BM_GameScreenClockTickFrame)->Unit(benchmark::kMicrosecond);
 
-// The frame that shows a correct number entered into an empty cell; the board restarts when it is full.
+// The frame that shows a correct number entered into an empty cell, the slowest of the five after the
+// entry; the board restarts when it is full (budget: under 2 ms).
 void BM_GameScreenCellEntryFrame(benchmark::State& state) {
     App app(true);
     app.StartGame();
     SudokuGameSO* game = DataManager::GameData();
+    FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         SudokuSquareData* empty = nullptr;
@@ -135,8 +184,9 @@ void BM_GameScreenCellEntryFrame(benchmark::State& state) {
         app.engine.RunFrames(30);  // the selection's own animations settle
         game->SetNumberToSquare(empty->correctNumber);
         state.ResumeTiming();
-        app.engine.Frame();
+        times.TimeWorstOf(app, 5);
     }
+    times.Report(state, 2000, false);
 }
 BENCHMARK(BM_GameScreenCellEntryFrame)->Unit(benchmark::kMicrosecond);
 
@@ -145,31 +195,26 @@ void BM_GameScreenRowCascadeFrame(benchmark::State& state) {
     App app(true);
     app.StartGame();
     int frame = 0, row = 0;
+    FrameTimes times;
     for (auto _ : state) {
         if (frame++ % 48 == 0) SudokuGameSO::OnRowCompleted({0, row++ % 9});
-        app.engine.Frame();
+        times.Time(app);
     }
+    times.Report(state, 4000, true);
 }
 BENCHMARK(BM_GameScreenRowCascadeFrame)->Unit(benchmark::kMicrosecond);
 
-// The cost of each frame of one animation, drawn at 1080 x 1920: the median and the worst frame are
-// reported as counters (budget: the worst frame under 4 ms of CPU).
+// The cost of each frame of one animation, drawn at 1080 x 1920 (budget: the worst frame under 4 ms of
+// CPU).
 void MeasureAnimationFrames(benchmark::State& state, const std::function<void()>& p_start, int p_frames) {
     App app(true);
     app.StartGame();  // an easy board has room for the five bombs of five runs
-    std::vector<double> frames;
+    FrameTimes times;
     for (auto _ : state) {
         p_start();
-        for (int i = 0; i < p_frames; ++i) {
-            const auto begin = std::chrono::steady_clock::now();
-            app.engine.Frame();
-            frames.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
-        }
+        for (int i = 0; i < p_frames; ++i) times.Time(app);
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["worst_us"] = frames.back();
+    times.Report(state, 4000, true);
 }
 
 // A row completed by its middle cell: two cascades outward, each cell's flash fading (0.5 s).
@@ -194,7 +239,7 @@ BENCHMARK(BM_BombFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 // completed chapter; every frame is timed on its own.
 void BM_ResultScreenRevealFrames(benchmark::State& state) {
     App app(true);
-    std::vector<double> frames;
+    FrameTimes times;
     for (auto _ : state) {
         GameResultSO* result = DataManager::GameResultData();
         result->ResetData();
@@ -210,20 +255,13 @@ void BM_ResultScreenRevealFrames(benchmark::State& state) {
         result->hasCompletedChapterProgressGames = true;
         result->completedSudokusRewardValue = 50;
         ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
-        for (int i = 0; i < 420; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            app.engine.Frame();
-            frames.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        }
+        for (int i = 0; i < 420; ++i) times.Time(app);
         state.PauseTiming();
         ScreensManager::Instance->CloseAllScreens();
         app.engine.RunFrames(60);
         state.ResumeTiming();
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_frame_us"] = frames[frames.size() / 2];
-    state.counters["worst_frame_us"] = frames.back();
+    times.Report(state, 4000, true);
 }
 BENCHMARK(BM_ResultScreenRevealFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 

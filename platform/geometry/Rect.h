@@ -58,6 +58,7 @@ struct Affine2 {
     // The uniform scale a length picks up (for pixel-sized details such as edge feathering).
     float ScaleFactor() const { return std::sqrt(std::fabs(a * d - b * c)); }
     bool IsAxisAligned() const { return std::fabs(b) < 1e-6f && std::fabs(c) < 1e-6f; }
+    constexpr bool operator==(const Affine2&) const = default;
 };
 
 }  // namespace gridlark::platform

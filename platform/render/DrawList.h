@@ -29,6 +29,8 @@ struct DrawCommand {
     // Part of `local` that an opaque command drawn next covers (under a card's shadow), so it may be
     // left out; empty when there is none.
     Rect hidden;
+    // Draws the same pixels (a surface is the same while it lives: its pixels are never changed).
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {

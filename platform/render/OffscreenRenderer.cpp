@@ -29,7 +29,9 @@ void OffscreenRenderer::UpdateScreenSize() { Screen::SetSize(_width, _height); }
 
 void OffscreenRenderer::Render(const DrawList& list) {
     if (!_drawer) return;
-    _drawer->Draw(list);
+    _changes.Update(list, _width, _height);
+    if (_changes.unchanged()) return;
+    _drawer->Draw(list, _changes);
     SDL_RenderPresent(_renderer);
     ++_frames;
 }

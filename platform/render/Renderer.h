@@ -12,7 +12,11 @@ class Renderer {
     virtual ~Renderer() = default;
     // Tells Screen the size of the drawing surface in pixels.
     virtual void UpdateScreenSize() = 0;
+    // Draws what changed since the previous list; presents nothing when nothing did.
     virtual void Render(const DrawList& list) = 0;
+    // The next frame is drawn whole: the layout changed, or the window lost its picture.
+    virtual void Invalidate() {}
+    // Frames presented.
     int64_t renderedFrames() const { return _frames; }
 
   protected:

@@ -30,6 +30,20 @@ SDL_Surface* Unpremultiplied(SDL_Surface* source) {
     return out;
 }
 
+// A copy of a surface scaled to w x h pixels (nearest pixel), or null.
+SDL_Surface* Scaled(SDL_Surface* source, int w, int h) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!scaled) return nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool ok = SDL_BlitScaled(source, nullptr, scaled, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(source, mode);
+    if (ok) return scaled;
+    SDL_FreeSurface(scaled);
+    return nullptr;
+}
+
 // Drops the least recently used entries not drawn in this frame until the cache holds at most `limit`
 // pixels.
 template <class Cache>
@@ -189,8 +203,8 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1) continue;
             const SDL_Rect src{srcAt[col], srcAt[row], srcSize[col], srcSize[row]};
-            const SDL_FRect dst{dstX[col], dstY[row], dstW[col], dstH[row]};
-            SDL_RenderCopyF(_renderer, mask, &src, &dst);
+            const SDL_Rect dst{int(dstX[col]), int(dstY[row]), int(dstW[col]), int(dstH[row])};
+            CopyStretched(mask, src, dst);
         }
     }
     // The middle is fully covered: a plain fill, except where the opaque command drawn next covers it.
@@ -206,8 +220,19 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
     return true;
 }
 
-SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied) {
-    auto it = _textures.find(surface.get());
+void SdlDrawer::CopyStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+    SDL_Rect part = dst;
+    if (_clipOn && !SDL_IntersectRect(&dst, &_clip, &part)) return;
+    SDL_Rect from = src;
+    if (src.w == dst.w) from.x += part.x - dst.x, from.w = part.w;
+    if (src.h == dst.h) from.y += part.y - dst.y, from.h = part.h;
+    SDL_RenderCopy(_renderer, texture, &from, &part);
+}
+
+SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied, int w,
+                                   int h) {
+    const TextureKey key{surface.get(), w, h};
+    auto it = _textures.find(key);
     if (it != _textures.end()) {
         if (it->second.surface.lock() == surface) {
             it->second.lastUsed = _frame;
@@ -218,35 +243,41 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, 
         _textures.erase(it);
     }
     SDL_Surface* source = premultiplied ? Unpremultiplied(surface.get()) : surface.get();
-    SDL_Texture* texture = source ? SDL_CreateTextureFromSurface(_renderer, source) : nullptr;
+    const bool scale = source && (w != source->w || h != source->h);
+    SDL_Surface* sized = scale ? Scaled(source, w, h) : source;
+    SDL_Texture* texture = sized ? SDL_CreateTextureFromSurface(_renderer, sized) : nullptr;
+    if (scale && sized) SDL_FreeSurface(sized);
     if (premultiplied && source) SDL_FreeSurface(source);
     if (!texture) {
         Log::Warningf("[Render] Texture could not be made: {}", SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const size_t pixels = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h);
-    _textures[surface.get()] = {surface, texture, _frame, pixels};
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    _textures[key] = {surface, texture, _frame, pixels};
     _texturePixels += pixels;
     Trim(_textures, _texturePixels, kMaxTexturePixels, _frame);
     return texture;
 }
 
-void SdlDrawer::ApplyClip(const DrawCommand& cmd) {
-    if (!cmd.clipped) {
+bool SdlDrawer::ApplyClip(const DrawCommand& cmd, const SDL_Rect* region) {
+    SDL_Rect clip{};
+    if (cmd.clipped) {
+        clip = CoveringPixels(cmd.clip);
+        if (region && !SDL_IntersectRect(&clip, region, &clip)) return false;
+    } else if (region) {
+        clip = *region;
+    } else {
         if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
         _clipOn = false;
-        return;
+        return true;
     }
-    const int x0 = static_cast<int>(std::floor(cmd.clip.xMin())),
-              y0 = static_cast<int>(std::floor(cmd.clip.yMin()));
-    const int x1 = static_cast<int>(std::ceil(cmd.clip.xMax())),
-              y1 = static_cast<int>(std::ceil(cmd.clip.yMax()));
-    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (_clipOn && SDL_RectEquals(&clip, &_clip)) return;
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    if (_clipOn && SDL_RectEquals(&clip, &_clip)) return true;
     _clip = clip;
     _clipOn = true;
     SDL_RenderSetClipRect(_renderer, &_clip);
+    return true;
 }
 
 void SdlDrawer::DrawShape(const DrawCommand& cmd) {
@@ -259,8 +290,34 @@ void SdlDrawer::DrawShape(const DrawCommand& cmd) {
                        _indices.data(), static_cast<int>(_indices.size()));
 }
 
+bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
+    const Affine2& m = cmd.toPixels;
+    if (!m.IsAxisAligned() || m.a <= 0 || m.d >= 0 || cmd.local.Empty()) return false;
+    // Local y runs upwards: the local minimum is the bottom-left corner.
+    const Vector2 bottomLeft = m.Apply(cmd.local.min()), topRight = m.Apply(cmd.local.max());
+    const int left = static_cast<int>(std::lround(bottomLeft.x)),
+              top = static_cast<int>(std::lround(topRight.y));
+    const int w = static_cast<int>(std::lround(topRight.x)) - left,
+              h = static_cast<int>(std::lround(bottomLeft.y)) - top;
+    if (w <= 0 || h <= 0) return true;
+    if (w > 4096 || h > 4096) return false;
+    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, w, h);
+    if (!texture) return true;
+    // The filled part: from the left, or from the bottom.
+    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
+    const int fw = static_cast<int>(std::lround(float(w) * r.width / cmd.local.width)),
+              fh = static_cast<int>(std::lround(float(h) * r.height / cmd.local.height));
+    if (fw <= 0 || fh <= 0) return true;
+    const SDL_Color c = ToSdl(cmd.color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    CopyStretched(texture, {0, h - fh, fw, fh}, {left, top + h - fh, fw, fh});
+    return true;
+}
+
 void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
-    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied);
+    if (DrawUprightSurface(cmd)) return;
+    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, cmd.surface->w, cmd.surface->h);
     if (!texture) return;
     const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
     if (r.Empty()) return;
@@ -299,6 +356,20 @@ void SdlDrawer::Sweep() {
     }
 }
 
+void SdlDrawer::DrawCommands(const DrawList& list, const std::vector<SDL_Rect>* bounds,
+                             const SDL_Rect* region) {
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (bounds && !SDL_HasIntersection(&(*bounds)[i], region)) continue;
+        const DrawCommand& cmd = list.commands[i];
+        if (!ApplyClip(cmd, region)) continue;
+        if (cmd.surface) {
+            DrawSurface(cmd);
+        } else {
+            DrawShape(cmd);
+        }
+    }
+}
+
 void SdlDrawer::Draw(const DrawList& list) {
     ++_frame;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -307,14 +378,29 @@ void SdlDrawer::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& cmd : list.commands) {
-        ApplyClip(cmd);
-        if (cmd.clipped && (_clip.w == 0 || _clip.h == 0)) continue;
-        if (cmd.surface) {
-            DrawSurface(cmd);
-        } else {
-            DrawShape(cmd);
-        }
+    DrawCommands(list, nullptr, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    Sweep();
+}
+
+void SdlDrawer::Draw(const DrawList& list, const DirtyRegions& changes) {
+    if (changes.full()) {
+        Draw(list);
+        return;
+    }
+    ++_frame;
+    const SDL_Color bg = ToSdl(list.clearColor);
+    for (const SDL_Rect& region : changes.rects()) {
+        // The clear colour as it is, as a clear of the whole surface leaves it.
+        SDL_RenderSetClipRect(_renderer, &region);
+        _clip = region;
+        _clipOn = true;
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderFillRect(_renderer, &region);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        DrawCommands(list, &changes.bounds(), &region);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;

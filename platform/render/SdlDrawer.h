@@ -1,16 +1,17 @@
 #pragma once
 // Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks (cheap on the software
 // renderer): boxes as nine slices of a mask as small as their corners, other shapes as a mask of their
-// pixel size; turned shapes and partial radial fills are antialiased triangle meshes; surfaces are
-// textured quads, cached as textures while their surface lives. Both caches are bounded in pixels.
+// pixel size; turned shapes and partial radial fills are antialiased triangle meshes; upright surfaces
+// are copied one to one from textures of their drawn size, others are textured quads; textures are
+// cached while their surface lives. The caches are bounded in pixels.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/render/DirtyRegions.h"
 #include "platform/render/DrawList.h"
 
 namespace gridlark::platform {
@@ -22,7 +23,10 @@ class SdlDrawer {
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
+    // Clears and draws the whole list.
     void Draw(const DrawList& list);
+    // Redraws only the changed regions over the picture of the previous list.
+    void Draw(const DrawList& list, const DirtyRegions& changes);
     size_t cachedTextures() const { return _textures.size(); }
     size_t cachedMasks() const { return _masks.size(); }
     // Pixels held by the cached masks and textures.
@@ -45,19 +49,31 @@ class SdlDrawer {
         size_t pixels = 0;
     };
     using MaskKey = std::tuple<int, int, int, int, int, int>;  // kind, size, radius, thickness, softness x 4
-    SDL_Texture* TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied);
+    using TextureKey = std::tuple<const SDL_Surface*, int, int>;  // a surface at a size in pixels
+    // The surface as a texture of w x h pixels: its own size, or scaled to it.
+    SDL_Texture* TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied, int w, int h);
+    // An upright picture (neither turned nor mirrored), scaled once to its size in whole pixels and copied
+    // one to one, so that a clip cuts it without moving its pixels: false for any other.
+    bool DrawUprightSurface(const DrawCommand& cmd);
     SDL_Texture* MaskFor(const MaskKey& key);
     bool DrawUprightShape(const DrawCommand& cmd);
     // A box whose corners fit in it, from a mask of its corners: false when they do not fit.
     bool DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c);
+    // Copies a texture's `src` to `dst`, where each side is one to one or a one-pixel strip stretched. The
+    // copy is cut to the clip here: SDL cuts a stretched source along with the clip and rounds a strip
+    // to nothing.
+    void CopyStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
     void FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Color c);
     void DrawShape(const DrawCommand& cmd);
     void DrawSurface(const DrawCommand& cmd);
-    void ApplyClip(const DrawCommand& cmd);
+    // The command's clip within the region being redrawn (null: the whole surface); false when that
+    // leaves nothing to draw.
+    bool ApplyClip(const DrawCommand& cmd, const SDL_Rect* region);
+    void DrawCommands(const DrawList& list, const std::vector<SDL_Rect>* bounds, const SDL_Rect* region);
     void Sweep();
 
     SDL_Renderer* _renderer;
-    std::unordered_map<const SDL_Surface*, CachedTexture> _textures;
+    std::map<TextureKey, CachedTexture> _textures;
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;
     size_t _texturePixels = 0;

@@ -61,6 +61,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, std::optional<RendererKind> forced)
 
 SdlRenderer::~SdlRenderer() {
     _drawer.reset();
+    if (_backBuffer) SDL_DestroyTexture(_backBuffer);
     if (_renderer) SDL_DestroyRenderer(_renderer);
 }
 
@@ -77,9 +78,45 @@ void SdlRenderer::UpdateScreenSize() {
     if (_renderer && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) Screen::SetSize(w, h);
 }
 
+bool SdlRenderer::TargetBackBuffer(int width, int height, bool& o_fresh) {
+    int w = 0, h = 0;
+    if (_backBuffer &&
+        (SDL_QueryTexture(_backBuffer, nullptr, nullptr, &w, &h) != 0 || w != width || h != height)) {
+        SDL_DestroyTexture(_backBuffer);
+        _backBuffer = nullptr;
+    }
+    o_fresh = !_backBuffer;
+    if (!_backBuffer && !_backBufferFailed) {
+        _backBuffer =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (_backBuffer) {
+            SDL_SetTextureBlendMode(_backBuffer, SDL_BLENDMODE_NONE);
+        } else {
+            _backBufferFailed = true;
+            Log::Warningf("[Render] No back buffer ({}); every frame is drawn whole", SDL_GetError());
+        }
+    }
+    return _backBuffer && SDL_SetRenderTarget(_renderer, _backBuffer) == 0;
+}
+
 void SdlRenderer::Render(const DrawList& list) {
     if (!_drawer) return;
-    _drawer->Draw(list);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    _changes.Update(list, width, height);
+    if (_changes.unchanged()) return;
+    bool fresh = false;
+    if (_software && TargetBackBuffer(width, height, fresh)) {
+        if (fresh) {
+            _drawer->Draw(list);
+        } else {
+            _drawer->Draw(list, _changes);
+        }
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _backBuffer, nullptr, nullptr);
+    } else {
+        _drawer->Draw(list);
+    }
     SDL_RenderPresent(_renderer);
     ++_frames;
 }

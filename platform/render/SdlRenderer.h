@@ -1,11 +1,14 @@
 #pragma once
 // Draws into a window with SDL's software renderer or a GPU one, chosen from what the machine offers
-// unless a kind is forced (see RendererChoice.h).
+// unless a kind is forced (see RendererChoice.h). In software a frame redraws only the regions that
+// changed, into a back buffer that keeps its picture and is presented whole; a GPU redraws every frame
+// that changed whole (its buffers are undefined after a present).
 #include <SDL.h>
 
 #include <memory>
 #include <optional>
 
+#include "platform/render/DirtyRegions.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/render/SdlDrawer.h"
@@ -24,12 +27,20 @@ class SdlRenderer final : public Renderer {
 
     void UpdateScreenSize() override;
     void Render(const DrawList& list) override;
+    void Invalidate() override { _changes.Invalidate(); }
 
   private:
+    // Points the renderer at a back buffer of the output's size; false when there is none. `o_fresh`
+    // tells that it was just made and holds no picture yet.
+    bool TargetBackBuffer(int width, int height, bool& o_fresh);
+
     SDL_Window* _window;
     SDL_Renderer* _renderer = nullptr;
     bool _software = false;
     std::unique_ptr<SdlDrawer> _drawer;
+    DirtyRegions _changes;
+    SDL_Texture* _backBuffer = nullptr;
+    bool _backBufferFailed = false;
 };
 
 }  // namespace gridlark::platform

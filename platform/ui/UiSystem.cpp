@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -176,6 +177,13 @@ void UiSystem::AddNotchBars(DrawList& o_list) {
 void UiSystem::RunRender() {
     if (!_renderer) return;
     BuildDrawList(_drawList);
+    // One whole redraw costs less than finding what a new layout moved.
+    Layout layout{Screen::width(), Screen::height(), Screen::safeAreaInsets(),
+                  _engine.scenes().ActiveSceneName()};
+    if (!(layout == _drawnLayout)) {
+        _renderer->Invalidate();
+        _drawnLayout = std::move(layout);
+    }
     _renderer->Render(_drawList);
 }
 

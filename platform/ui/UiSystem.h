@@ -4,9 +4,11 @@
 // which the event system hit-tests from the top down.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Graphic.h"
 
 namespace gridlark::platform {
@@ -50,6 +52,13 @@ class UiSystem {
     void Collect();
     // Simulated insets show as black bands, the look of a notch, so a screenshot shows them.
     static void AddNotchBars(DrawList& o_list);
+    // What a frame was laid out for: when it changes, most of the screen moves.
+    struct Layout {
+        int width = 0, height = 0;
+        ScreenInsets insets;
+        std::string scene;
+        bool operator==(const Layout&) const = default;
+    };
     Engine& _engine;
     Renderer* _renderer;
     std::unique_ptr<EventSystem> _events;
@@ -58,6 +67,7 @@ class UiSystem {
     uint64_t _orderGeneration = 0;
     uint64_t _laidOutGeneration = 0;
     DrawList _drawList;
+    Layout _drawnLayout;
     UiSystem* _previous = nullptr;
 };
 

@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 
+#include "platform/render/DirtyRegions.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SdlDrawer.h"
 #include "platform/render/ShapeMask.h"
@@ -99,6 +102,140 @@ TEST_F(SdlDrawerTest, MaskCachesStaySmallAndBounded) {
     EXPECT_LT(drawer.maskPixels(), 60u * 60u);
     for (int size = 20; size < 300; ++size) Draw({ShapeKind::Circle, 0, 0, 0}, {0, 0}, {size, size});
     EXPECT_LE(drawer.maskPixels(), SdlDrawer::kMaxMaskPixels) << "circles of many sizes";
+}
+
+// A software renderer on a surface of its own.
+struct Canvas {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+    SdlDrawer drawer{renderer.get()};
+};
+
+// A picture whose every pixel differs from its neighbours, so any shift in sampling shows.
+std::shared_ptr<SDL_Surface> Pattern(int w, int h) {
+    std::shared_ptr<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
+                                   SDL_FreeSurface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < w; ++x) {
+            const Uint8 px[4] = {Uint8(x * 37), Uint8(y * 53), Uint8((x + y) * 29),
+                                 Uint8(128 + (x * y) % 128)};
+            std::memcpy(row + 4 * x, px, 4);
+        }
+    }
+    return s;
+}
+
+DrawCommand Item(ShapeSpec shape, Rect pixels, Color color) {
+    DrawCommand cmd;
+    cmd.shape = shape;
+    cmd.local = {0, 0, pixels.width, pixels.height};
+    cmd.toPixels = {1, 0, 0, -1, pixels.x, pixels.y + pixels.height};  // local y up
+    cmd.color = color;
+    return cmd;
+}
+
+// Every kind of item the drawer has a way for: a backdrop, sliced cards with their shadows, masked
+// circles, turned and partly filled meshes, stretched pictures, clipped items.
+DrawList Scene(const std::shared_ptr<SDL_Surface>& picture) {
+    DrawList list;
+    list.commands.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(30, 40, 60)));
+    DrawCommand shadow =
+        Item({ShapeKind::RoundedBox, 20, 0, 16}, {14.5f, 20.25f, 150, 110}, Color::Black().WithAlpha(0.4f));
+    shadow.hidden = {20, 20, 110, 70};
+    list.commands.push_back(shadow);
+    list.commands.push_back(
+        Item({ShapeKind::RoundedBox, 18}, {20.5f, 16.75f, 140, 100}, Color::Rgba8(240, 240, 250)));
+    list.commands.push_back(
+        Item({ShapeKind::Circle}, {190.3f, 30.6f, 51, 51}, Color::Rgba8(200, 60, 60, 200)));
+    list.commands.push_back(
+        Item({ShapeKind::Ring, 0, 6}, {250.2f, 20.1f, 60, 60}, Color::Rgba8(60, 200, 90)));
+    DrawCommand pie = Item({ShapeKind::Circle}, {200, 120, 80, 80}, Color::Rgba8(250, 200, 40));
+    pie.fillMethod = FillMethod::Radial360;
+    pie.fillAmount = 0.6f;
+    list.commands.push_back(pie);
+    DrawCommand turned = Item({ShapeKind::RoundedBox, 8}, {0, 0, 90, 40}, Color::Rgba8(90, 120, 250, 220));
+    turned.toPixels = Affine2::TRS({80, 250}, 30, {1, -1});
+    list.commands.push_back(turned);
+    list.commands.push_back(Item({ShapeKind::Triangle}, {150.5f, 220.5f, 40, 34}, Color::White()));
+    DrawCommand text = Item({}, {30.3f, 140.7f, 47.6f, 29.1f}, Color::Rgba8(255, 255, 255, 230));
+    text.surface = picture;
+    list.commands.push_back(text);
+    DrawCommand bar = Item({}, {100.2f, 150.4f, 64, 20}, Color::White());
+    bar.surface = picture;
+    bar.fillAmount = 0.7f;
+    list.commands.push_back(bar);
+    DrawCommand clipped = Item({ShapeKind::RoundedBox, 10}, {230, 230, 80, 80}, Color::Rgba8(250, 120, 200));
+    clipped.clipped = true;
+    clipped.clip = {240.5f, 240.5f, 50, 50};
+    list.commands.push_back(clipped);
+    return list;
+}
+
+TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
+    const auto picture = Pattern(37, 23), other = Pattern(41, 19);
+    using Change = std::function<void(std::vector<DrawCommand>&)>;
+    struct Step {
+        const char* name;
+        Change change;
+    };
+    // A small black item put on top, where it cuts through what stays.
+    auto Dot = [](ShapeKind p_kind, Rect p_pixels) -> Change {
+        return [=](auto& c) { c.push_back(Item({p_kind}, p_pixels, Color::Black())); };
+    };
+    const Step steps[] = {
+        {"a card's colour", [](auto& c) { c[2].color = Color::Rgba8(250, 230, 200); }},
+        {"a circle moved by a fraction", [](auto& c) { c[3].toPixels.tx += 3.4f; }},
+        {"the pie fills on", [](auto& c) { c[5].fillAmount = 0.85f; }},
+        {"the turned box turns",
+         [](auto& c) {
+             c[6].toPixels = Affine2::TRS({82, 251}, 41, {1, -1});
+         }},
+        {"a new text", [&](auto& c) { c[8].surface = other; }},
+        {"the text moves", [](auto& c) { c[8].toPixels.ty += 7.3f; }},
+        {"the bar grows", [](auto& c) { c[9].fillAmount = 0.9f; }},
+        {"the clip moves", [](auto& c) { c[10].clip.x -= 12.7f; }},
+        {"a flash put in",
+         [](auto& c) {
+             c.insert(c.begin() + 4,
+                      Item({ShapeKind::RoundedBox, 6}, {180, 90, 60, 40}, Color::White().WithAlpha(0.5f)));
+         }},
+        {"the triangle taken out", [](auto& c) { c.erase(c.begin() + 8); }},
+        {"two items trade places in the order", [](auto& c) { std::swap(c[3], c[4]); }},
+        {"a dot over the card's edge", Dot(ShapeKind::Circle, {60.5f, 110.2f, 9, 9})},
+        {"a dot over the card's corner", Dot(ShapeKind::Circle, {17.5f, 12.2f, 8, 8})},
+        {"a dot over the text", Dot(ShapeKind::Rect, {40.2f, 140.1f, 6, 6})},
+        {"a dot over the bar", Dot(ShapeKind::Rect, {130.2f, 155.1f, 5, 5})},
+        {"a dot over the circle", Dot(ShapeKind::Rect, {198.7f, 40.1f, 5, 5})},
+        {"a dot over the turned box", Dot(ShapeKind::Rect, {100.5f, 230.5f, 5, 5})},
+        {"a dot over the ring", Dot(ShapeKind::Rect, {252.5f, 45.5f, 5, 5})},
+    };
+    Canvas incremental, whole;
+    DirtyRegions changes;
+    DrawList list = Scene(picture);
+    changes.Update(list, kSize, kSize);
+    incremental.drawer.Draw(list, changes);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(list.commands);
+        changes.Update(list, kSize, kSize);
+        EXPECT_FALSE(changes.full());
+        incremental.drawer.Draw(list, changes);
+        whole.drawer.Draw(list);
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y) {
+            const auto* a =
+                static_cast<const Uint32*>(incremental.surface->pixels) + y * incremental.surface->pitch / 4;
+            const auto* b = static_cast<const Uint32*>(whole.surface->pixels) + y * whole.surface->pitch / 4;
+            for (int x = 0; x < kSize; ++x) differing += a[x] != b[x];
+        }
+        EXPECT_EQ(differing, 0) << "pixels that differ from the whole redraw";
+        // Each step on its own.
+        SDL_SetSurfaceBlendMode(whole.surface.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(whole.surface.get(), nullptr, incremental.surface.get(), nullptr);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "platform/render/DirtyRegions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace gridlark::platform {
+namespace {
+
+// How far ahead the comparison looks for the item it lost step with (items put in or taken out).
+constexpr size_t kLookahead = 48;
+// Joining two rectangles pays while their union adds no more pixels than one more pass over the list
+// costs.
+constexpr int64_t kPassCost = 64 * 64;
+
+int64_t Area(const SDL_Rect& r) { return int64_t(r.w) * int64_t(r.h); }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+int64_t Waste(const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+SDL_Rect BoundsOf(const DrawCommand& cmd, const SDL_Rect& screen) {
+    const Rect& l = cmd.local;
+    const Affine2& m = cmd.toPixels;
+    const Vector2 corners[4] = {m.Apply(l.min()), m.Apply({l.xMax(), l.yMin()}), m.Apply(l.max()),
+                                m.Apply({l.xMin(), l.yMax()})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
+        return screen;
+    // Antialiased rims and soft edges reach past the outline, whole-pixel rounding a little further.
+    const float margin = 2 + (cmd.surface ? 0 : std::max(1.0f, cmd.shape.softness * m.ScaleFactor()));
+    SDL_Rect r = Intersection(
+        CoveringPixels(Rect::MinMax(lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin)), screen);
+    if (cmd.clipped) r = Intersection(r, CoveringPixels(cmd.clip));
+    return r;
+}
+
+}  // namespace
+
+SDL_Rect CoveringPixels(const Rect& r) {
+    // Far outside any surface is as good as the edge, and keeps the casts in range.
+    auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    const int x0 = whole(std::floor(r.xMin())), y0 = whole(std::floor(r.yMin()));
+    const int x1 = whole(std::ceil(r.xMax())), y1 = whole(std::ceil(r.yMax()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void DirtyRegions::Update(const DrawList& list, int width, int height) {
+    const SDL_Rect screen{0, 0, width, height};
+    std::swap(_previousBounds, _bounds);
+    _bounds.clear();
+    for (const DrawCommand& cmd : list.commands) _bounds.push_back(BoundsOf(cmd, screen));
+    _rects.clear();
+    _full = _invalid || width != _width || height != _height || !(list.clearColor == _previousClear);
+    if (!_full) Compare(list);
+    if (!_full) CapCount();
+    if (_full) _rects.assign(1, screen);
+    _invalid = false;
+    _width = width;
+    _height = height;
+    _previousClear = list.clearColor;
+    _previous = list.commands;
+}
+
+int64_t DirtyRegions::area() const {
+    int64_t sum = 0;
+    for (const SDL_Rect& r : _rects) sum += Area(r);
+    return sum;
+}
+
+void DirtyRegions::Compare(const DrawList& list) {
+    const std::vector<DrawCommand>& now = list.commands;
+    size_t i = 0, j = 0;
+    while (!_full && i < _previous.size() && j < now.size()) {
+        if (_previous[i] == now[j]) {
+            ++i, ++j;
+            continue;
+        }
+        // The nearest item the two lists share again: old items taken out, or new ones put in; else
+        // this item changed in place.
+        size_t skipOld = 1, skipNew = 1;
+        for (size_t d = 1; d <= kLookahead; ++d) {
+            if (i + d < _previous.size() && _previous[i + d] == now[j]) {
+                skipOld = d, skipNew = 0;
+                break;
+            }
+            if (j + d < now.size() && _previous[i] == now[j + d]) {
+                skipOld = 0, skipNew = d;
+                break;
+            }
+        }
+        for (; skipOld > 0; --skipOld) Add(_previousBounds[i++]);
+        for (; skipNew > 0; --skipNew) Add(_bounds[j++]);
+    }
+    while (!_full && i < _previous.size()) Add(_previousBounds[i++]);
+    while (!_full && j < now.size()) Add(_bounds[j++]);
+}
+
+void DirtyRegions::Add(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_Rect joined = r;
+    for (size_t k = 0; k < _rects.size();) {
+        if (Waste(_rects[k], joined) <= kPassCost) {
+            joined = Union(_rects[k], joined);
+            _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(k));
+            k = 0;
+        } else {
+            ++k;
+        }
+    }
+    _rects.push_back(joined);
+    if (double(area()) > kFullShare * double(_width) * double(_height)) _full = true;
+}
+
+void DirtyRegions::CapCount() {
+    while (!_full && _rects.size() > kMaxRects) {
+        size_t best = 0, other = 1;
+        for (size_t a = 0; a < _rects.size(); ++a) {
+            for (size_t b = a + 1; b < _rects.size(); ++b) {
+                if (Waste(_rects[a], _rects[b]) < Waste(_rects[best], _rects[other])) best = a, other = b;
+            }
+        }
+        const SDL_Rect joined = Union(_rects[best], _rects[other]);
+        _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(other));
+        _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(best));
+        Add(joined);
+    }
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,159 @@
+// Frames that redraw only what changed show the same picture as frames drawn whole: the shipped game is
+// played (dashboard, the new-game menu, a board's reveal, entries, a completed row, the clock) and every
+// frame is drawn both ways and compared pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/Renderer.h"
+#include "support/ScreenshotPath.h"
+#include "tests/board/GameScreenFixture.h"
+
+namespace gridlark {
+namespace {
+
+using platform::DrawList;
+using platform::OffscreenRenderer;
+
+// Draws each frame as the game does, and whole on a second surface; keeps the frames that differ.
+class TwinRenderer final : public platform::Renderer {
+  public:
+    struct Mismatch {
+        std::string stage;
+        int64_t frame;
+        int pixels;
+        int x, y;  // the first one
+    };
+    TwinRenderer(int p_width, int p_height) : _incremental(p_width, p_height), _whole(p_width, p_height) {}
+
+    void UpdateScreenSize() override { _incremental.UpdateScreenSize(); }
+    void Invalidate() override { _incremental.Invalidate(); }
+    void Render(const DrawList& p_list) override {
+        _incremental.Render(p_list);
+        _whole.Invalidate();
+        _whole.Render(p_list);
+        ++_frames;
+        const platform::DirtyRegions& changes = _incremental.lastChanges();
+        if (!changes.full() && !changes.unchanged()) ++partialFrames;
+        Compare();
+    }
+
+    std::string stage;
+    std::vector<Mismatch> mismatches;
+    int64_t partialFrames = 0;  // that redrew part of the screen
+
+  private:
+    void Compare() {
+        const SDL_Surface* a = _incremental.surface();
+        const SDL_Surface* b = _whole.surface();
+        Mismatch found{stage, _frames, 0, -1, -1};
+        for (int y = 0; y < a->h; ++y) {
+            const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * a->pitch / 4;
+            const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * b->pitch / 4;
+            if (std::memcmp(rowA, rowB, static_cast<size_t>(a->w) * 4) == 0) continue;
+            for (int x = 0; x < a->w; ++x) {
+                if (rowA[x] == rowB[x]) continue;
+                if (found.pixels++ == 0) found.x = x, found.y = y;
+            }
+        }
+        if (found.pixels == 0) return;
+        if (mismatches.empty()) {  // the first difference, for a person to look at
+            _incremental.SavePng(testing::ScreenshotPath("incremental-frame.png").string());
+            _whole.SavePng(testing::ScreenshotPath("whole-frame.png").string());
+        }
+        mismatches.push_back(found);
+    }
+
+    OffscreenRenderer _incremental, _whole;
+};
+
+class IncrementalFrameTest : public testing::GameScreenFixture {
+  protected:
+    IncrementalFrameTest() : GameScreenFixture(false, 540, 960) { app().ui().SetRenderer(&twin); }
+    ~IncrementalFrameTest() override { app().ui().SetRenderer(&app().nullRenderer()); }
+
+    // The cells of the row with the fewest empty ones, so that filling them completes it.
+    std::vector<platform::Vector2Int> EmptyCellsOfTheFullestRow() {
+        std::vector<platform::Vector2Int> best;
+        for (int y = 0; y < 9; ++y) {
+            std::vector<platform::Vector2Int> empty;
+            for (int x = 0; x < 9; ++x)
+                if (Data(x, y)->IsEmpty()) empty.push_back({x, y});
+            if (!empty.empty() && (best.empty() || empty.size() < best.size())) best = empty;
+        }
+        return best;
+    }
+
+    TwinRenderer twin{540, 960};
+};
+
+TEST_F(IncrementalFrameTest, EveryFrameOfAPlayedBoardMatchesTheWholeRedraw) {
+    twin.stage = "loading and the dashboard";
+    StartApp();
+    app().Advance(1);
+    twin.stage = "the new-game menu opening";
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
+    app().Advance(0.5);
+    twin.stage = "the board's reveal";
+    ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
+    WaitForBoard();
+    app().Advance(0.5);
+
+    twin.stage = "cell entries";
+    const platform::Vector2Int first = FirstEmptyCell();
+    TapCell(first.x, first.y);
+    TapNumber(WrongNumberFor(first.x, first.y));
+    app().Advance(0.5);
+    TapNumber(Data(first.x, first.y)->correctNumber);
+    app().Advance(0.5);
+
+    twin.stage = "a completed row";
+    const auto row = EmptyCellsOfTheFullestRow();
+    ASSERT_FALSE(row.empty());
+    for (const platform::Vector2Int& cell : row) {
+        TapCell(cell.x, cell.y);
+        TapNumber(Data(cell.x, cell.y)->correctNumber);
+        ASSERT_FALSE(Data(cell.x, cell.y)->IsEmpty());
+    }
+    app().Advance(1.5);
+
+    twin.stage = "the clock ticking";
+    app().Advance(3);
+
+    for (const TwinRenderer::Mismatch& m : twin.mismatches) {
+        ADD_FAILURE() << m.stage << ", frame " << m.frame << ": " << m.pixels
+                      << " pixels differ, the first at " << m.x << "," << m.y;
+        if (&m - twin.mismatches.data() >= 4) break;  // a fault shows in its first frames
+    }
+    EXPECT_GT(twin.partialFrames, 100) << "most frames redraw only what changed";
+}
+
+class IdleFrameTest : public testing::GameScreenFixture {
+  protected:
+    IdleFrameTest() : GameScreenFixture(true, 540, 960) {}
+};
+
+TEST_F(IdleFrameTest, AFrameThatChangesNothingDrawsAndPresentsNothing) {
+    StartApp();
+    StartNewGame();
+    game()->PauseGameTimer();  // not even the clock's text changes
+    app().Advance(2);
+    OffscreenRenderer& screen = *app().offscreen();
+    // A mark on the picture that only a redraw would paint over.
+    SDL_Surface* surface = screen.surface();
+    const SDL_Rect mark{200, 400, 4, 4};
+    SDL_FillRect(surface, &mark, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
+    const int64_t presented = screen.renderedFrames(), rendered = app().engine().RenderedFrames();
+    app().engine().MarkDirty();
+    app().RunFrames(1);
+    ASSERT_EQ(app().engine().RenderedFrames(), rendered + 1) << "the frame went through the renderer";
+    EXPECT_TRUE(screen.lastChanges().unchanged());
+    EXPECT_EQ(screen.renderedFrames(), presented) << "nothing is presented";
+    EXPECT_EQ(screen.PixelAt(201, 401), platform::Color::Rgba8(255, 0, 255)) << "nothing is drawn";
+}
+
+}  // namespace
+}  // namespace gridlark
