@@ -15,6 +15,7 @@
 #include "services/ApiManager.h"
 #include "services/ReplyFields.h"
 #include "services/RequestAutoId.h"
+#include "services/ShopDataSO.h"
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
@@ -172,13 +173,22 @@ void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
     UserInventorySO& inventory = *DataManager::UserInventory();
     ApplyPresent(p_reply, "coins", [&](int32_t p_value) { inventory.SetCoinsValue(p_value); });
     ApplyPresent(p_reply, "experience", [&](int32_t p_value) { inventory.SetExperienceValue(p_value); });
-    if (auto boosters = p_reply.find("inventory"); boosters != p_reply.end() && boosters->is_object()) {
+    UserProfileSO& profile = *DataManager::UserProfile();
+    if (std::optional<std::string> country = PresentTextOf(p_reply, "country")) profile.SetCountry(*country);
+    ApplyPresent(p_reply, "ads_removed",
+                 [](int32_t p_value) { DataManager::ShopData()->SetRemoveAdsValue(p_value == 1); });
+    if (const platform::Json* boosters = PresentNodeOf(p_reply, "inventory")) {
         ApplyPresent(*boosters, "booster_hint", [&](int32_t p_value) { inventory.SetHintsValue(p_value); });
         ApplyPresent(*boosters, "booster_bomb", [&](int32_t p_value) { inventory.SetBombsValue(p_value); });
         ApplyPresent(*boosters, "booster_magic_note",
                      [&](int32_t p_value) { inventory.SetMagicNotesValue(p_value); });
     }
-    if (p_reply.contains("settings")) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
+    const platform::Json* settings = PresentNodeOf(p_reply, "settings");
+    // The profile's part of the settings: language, name and avatar.
+    if (settings) profile.UpdateFromServer(*settings);
+    if (std::optional<std::string> code = PresentTextOf(p_reply, "friend_code"))
+        DataManager::UserData()->SaveUserFriendCode(*code);
+    if (settings) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
     _isPlayerDataUpdated = true;
 }
 

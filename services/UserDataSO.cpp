@@ -29,6 +29,11 @@ void UserDataSO::ResetData() {
     IsUserAuthed = false;
 }
 
+void UserDataSO::SaveUserFriendCode(const std::string& p_UserFriendCode) {
+    friendCode = p_UserFriendCode;
+    SaveData();
+}
+
 void UserDataSO::DeleteAuthData() {
     userId = 0;
     userAuthToken.clear();

@@ -18,6 +18,7 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     void Fields(auto& v) {
         v("userId", userId);
         v("userAuthToken", userAuthToken);
+        v("friendCode", friendCode);
         v("appUpdateType", appUpdateType);
         v("_currentSession", _currentSession);
         v("_sessionStartDate", _sessionStartDate);
@@ -50,11 +51,15 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     bool CanUpdateLanguageFile();
     // The language file was refreshed now. Saves.
     void SetLanguageFileUpdateDate();
+    // The player's friend code from the server. Saves.
+    void SaveUserFriendCode(const std::string& p_UserFriendCode);
     // Forgets the server account and the linked sign-in accounts, then saves.
     void DeleteAuthData();
 
     int32_t userId = 0;
     std::string userAuthToken;
+    // Survives a reset: the next reload brings it again.
+    std::string friendCode;
     E_AppUpdateType appUpdateType = E_AppUpdateType::NoUpdateRequired;
     std::string googleId;
     std::string googleToken;
