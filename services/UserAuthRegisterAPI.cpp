@@ -1,5 +1,6 @@
 #include "services/UserAuthRegisterAPI.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/UserInventorySO.h"
@@ -13,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "services/AdsManager.h"
 #include "services/ApiManager.h"
+#include "services/OfflineRequestsQueueSO.h"
 #include "services/ReplyFields.h"
 #include "services/RequestAutoId.h"
 #include "services/ShopDataSO.h"
@@ -42,6 +44,7 @@ std::string TextOf(const platform::Json& p_reply, const char* p_key) {
 
 void UserAuthRegisterAPI::Awake() {
     SoftCloseManager::OnAfterSoftClose.Subscribe(*this, [this] { UserReloadAfterSoftCloseHandle(); });
+    WebSocketsManager::OnSocketLost.Subscribe(*this, [this] { SocketLostHandler(); });
 }
 
 void UserAuthRegisterAPI::Start() {
@@ -97,6 +100,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
         co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; });
     }
     const auto failed = [&] {
+        ++_failedReconnectsInRow;
         if (p_OnReconnectFail) p_OnReconnectFail();
     };
     if (!WebSocketsManager::IsConnected()) {
@@ -134,6 +138,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
         failed();
         co_return;
     }
+    _failedReconnectsInRow = 0;
     ApiManager::ResendOfflineQueue();
     _queueReplayed = true;
     if (p_atStart) RequestAutoId::Reset();
@@ -213,6 +218,37 @@ void UserAuthRegisterAPI::ForgetRejectedAccount() {
 platform::Routine UserAuthRegisterAPI::C_RestartAfter(double p_seconds) {
     co_await platform::Wait::Seconds(p_seconds);
     GameManager::RestartGame();
+}
+
+double UserAuthRegisterAPI::ReestablishDelay(int32_t p_failedInRow) {
+    constexpr double kLongestDelay = 60.0;
+    return std::min(kLongestDelay, static_cast<double>(1 << std::clamp(p_failedInRow, 0, 6)));
+}
+
+void UserAuthRegisterAPI::SocketLostHandler() {
+    if (DataManager::OfflineRequestsQueue()->HasUnprocessedRequests())
+        _reestablishHandle.Start(this, C_Reestablish(), platform::StartMode::Ignore);
+}
+
+platform::Routine UserAuthRegisterAPI::C_Reestablish() {
+    const auto mustConnect = [] {
+        return !WebSocketsManager::IsConnected() &&
+               DataManager::OfflineRequestsQueue()->HasUnprocessedRequests() &&
+               DataManager::UserData()->appUpdateType != E_AppUpdateType::ForcedUpdateRequired;
+    };
+    while (true) {
+        // A reconnect under way ends first: its outcome sets the pause.
+        co_await platform::Wait::While([this] { return _reconnectHandle.IsRunning(); });
+        if (!mustConnect()) co_return;
+        const double delay = ReestablishDelay(_failedReconnectsInRow);
+        co_await platform::Wait::Seconds(delay);
+        if (!mustConnect()) co_return;
+        if (!_reconnectHandle.IsRunning()) {
+            platform::Log::Infof("[UserAuthRegisterAPI] Connecting again after {} failed attempts ({} s)",
+                                 _failedReconnectsInRow, delay);
+            TryReconnectToServer();
+        }
+    }
 }
 
 }  // namespace gridlark
