@@ -11,6 +11,8 @@
 #include "GameServer.h"
 #include "engine/E_ItemType.h"
 #include "engine/E_SecondChanceType.h"
+#include "engine/LevelFeedbackDataSO.h"
+#include "engine/SudokuGameSO.h"
 #include "platform/core/DateTime.h"
 #include "services/GameOverAPI.h"
 #include "services/InventoryAPI.h"
@@ -92,6 +94,21 @@ TEST_F(ClientRequestsTest, TheServerFindsNothingWrongWithAnyRequestTheClientBuil
     }
     for (const auto& violation : server->Violations())
         ADD_FAILURE() << violation.detail << ": " << violation.text;
+}
+
+TEST_F(ClientRequestsTest, ALevelStartReplyTellsTheFeedbackStoreWhetherToAskAboutTheRunningLevel) {
+    bool signedIn = false;
+    ApiManager::UserAuthRegister()->TryReconnectToServer([&] { signedIn = true; });
+    ASSERT_TRUE(FramesUntil([&] { return signedIn && !Queue().HasUnprocessedRequests(); }));
+    LevelFeedbackDataSO& feedback = *DataManager::LevelFeedback();
+    for (int ask : {1, 0}) {
+        server->ScriptReply("level_start", Json{{"ask_level_feedback", ask}});
+        DataManager::GameData()->CreateNewSudokuBoard(E_SudokuDifficulty::hard);
+        ASSERT_TRUE(FramesUntil([&] { return !Queue().HasUnprocessedRequests(); }));
+        EXPECT_EQ(feedback.MustShowFeedback(), ask == 1);
+        EXPECT_EQ(feedback.Level(), DataManager::GameData()->BaseLevelData().levelIndex);
+        EXPECT_EQ(feedback.Difficulty(), 3) << "hard, counted from 1";
+    }
 }
 
 }  // namespace
