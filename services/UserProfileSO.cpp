@@ -81,7 +81,9 @@ void UserProfileSO::SetPlayingSinceDate(int64_t p_Seconds) {
 void UserProfileSO::SetInitialRandomInfo() {
     const GameLocalDatabase& art = *DataManager::GameLocalDatabase();
     username = "User" + std::to_string(platform::Random::Range(kFirstRandomNameNumber, kRandomNameNumberEnd));
-    avatarId = platform::Random::Range(1, art.AvatarsMaxAmount());
+    // Avatar 0 is never drawn; a table of one entry has no other.
+    avatarId =
+        GameLocalDatabase::Wrap(platform::Random::Range(1, art.AvatarsMaxAmount()), art.AvatarsMaxAmount());
     avatarBackgroundId = platform::Random::Range(0, art.AvatarBackgroundsMaxAmount());
     _playingSinceDate = DateTimeUtils::DateToString(platform::Time::UtcNow());
     SaveData();

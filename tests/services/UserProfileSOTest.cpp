@@ -183,6 +183,10 @@ TEST_F(UserProfileSOTest, ANewPlayerGetsANameOfEightDigitsAndAnAvatarOtherThanTh
         ASSERT_EQ(Profile().PlayingSinceHours(), 0);
     }
     EXPECT_EQ(File()["username"], Profile().username) << "saved";
+
+    DataManager::GameLocalDatabase()->avatarsList.resize(1);
+    Profile().SetInitialRandomInfo();
+    EXPECT_EQ(Profile().avatarId, 0) << "a table of one avatar has no other to draw";
 }
 
 }  // namespace
