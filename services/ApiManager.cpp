@@ -1,7 +1,6 @@
 #include "services/ApiManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "foundation/DataManager.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "services/LevelStatusAPI.h"
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/RaForBoostersAPI.h"
+#include "services/ReplyFields.h"
 #include "services/RoadmapEventsAPI.h"
 #include "services/SettingsAPI.h"
 #include "services/ShopAPI.h"
@@ -82,21 +82,6 @@ std::optional<Json> ParseReply(const std::string& p_message) {
         return std::nullopt;
     }
     return parsed;
-}
-
-// "request_id" as a text of digits or a number; anything else, or none, is 0.
-int32_t RequestIdOf(const Json& p_reply) {
-    auto it = p_reply.find("request_id");
-    if (it == p_reply.end()) return 0;
-    if (it->is_number_integer()) {
-        const int64_t id = it->get<int64_t>();
-        return id >= INT32_MIN && id <= INT32_MAX ? static_cast<int32_t>(id) : 0;
-    }
-    if (!it->is_string()) return 0;
-    const std::string& text = it->get_ref<const std::string&>();
-    int32_t id = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return ec == std::errc() && end == text.data() + text.size() ? id : 0;
 }
 
 std::string_view TextOf(const Json& p_reply, const char* p_key) {

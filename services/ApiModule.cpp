@@ -13,8 +13,10 @@ void ApiModule::RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_L
         replies->Subscribe(*this, std::move(p_ListenerCallback));
 }
 
-void ApiModule::SendAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {
-    ApiManager::SendRequest(WssRequest(p_endPoint, p_content));
+int32_t ApiModule::SendAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {
+    const WssRequest request(p_endPoint, p_content);
+    ApiManager::SendRequest(request);
+    return request.requestId;
 }
 
 void ApiModule::SendTimedOutAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content,

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every request module: registers reply callbacks with the hub and offers five ways to send.
 // A module is a component next to ApiManager; it registers its callbacks when it starts.
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -20,8 +21,9 @@ class ApiModule : public platform::Component {
     void RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback);
 
     // Queued first; written at once when connected and authenticated, else a reconnect sends it later.
-    static void SendAPIRequest(E_WssEndPoint p_endPoint,
-                               const std::optional<WssContent>& p_content = std::nullopt);
+    // Gives the request's id, which its reply names.
+    static int32_t SendAPIRequest(E_WssEndPoint p_endPoint,
+                                  const std::optional<WssContent>& p_content = std::nullopt);
     // The same with the 2-second answer time-out; the action runs when it expires or the reconnect fails.
     static void SendTimedOutAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content,
                                        std::function<void()> p_TimeOutAction);

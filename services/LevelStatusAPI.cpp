@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/LevelFeedbackDataSO.h"
+#include "engine/SudokuGameSO.h"
+#include "foundation/DataManager.h"
+#include "services/ReplyFields.h"
+
 namespace gridlark {
 
 namespace {
@@ -15,6 +20,15 @@ std::string WireType(E_SudokuType p_type) {
 }
 
 }  // namespace
+
+void LevelStatusAPI::Start() {
+    RegisterAPIListener(E_WssEndPoint::level_start, [](const platform::Json& p_reply) {
+        const SudokuGameSO& game = *DataManager::GameData();
+        DataManager::LevelFeedback()->SetFeedbackData(PresentIntegerOf(p_reply, "ask_level_feedback") == 1,
+                                                      game.BaseLevelData().levelIndex,
+                                                      static_cast<int32_t>(game.GameDifficulty()) + 1);
+    });
+}
 
 WssContent LevelStatusAPI::LevelStartContent(E_SudokuType p_type, E_SudokuDifficulty p_difficulty,
                                              int32_t p_levelId, platform::DateTime p_date) {

@@ -12,6 +12,9 @@ namespace gridlark {
 
 class LevelStatusAPI : public ApiModule {
   public:
+    // The level-start reply tells the feedback store whether to ask about the running level.
+    void Start() override;
+
     // "level_start": type, difficulty (1-based), level id; the day of a daily challenge.
     static void LevelStart(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_levelId,
                            platform::DateTime p_date);

@@ -79,6 +79,11 @@ void OfflineRequestsQueueSO::UpdateRequestId() {
     if (!requestList.empty()) RequestAutoId::Reset(requestList.back().requestId + 1);
 }
 
+bool OfflineRequestsQueueSO::HasUnprocessedRequests() const {
+    return std::any_of(requestList.begin(), requestList.end(),
+                       [](const WssRequest& p_request) { return !p_request.isProcessed; });
+}
+
 bool OfflineRequestsQueueSO::HoldsUnprocessedId(int32_t p_requestId) const {
     return std::any_of(requestList.begin(), requestList.end(), [&](const WssRequest& p_request) {
         return p_request.requestId == p_requestId && !p_request.isProcessed;

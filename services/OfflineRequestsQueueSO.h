@@ -35,6 +35,8 @@ class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataCon
     // The next request id follows the last queued request's id; an empty queue leaves the counter alone.
     void UpdateRequestId();
     bool HoldsUnprocessedId(int32_t p_requestId) const;
+    // Some request still waits for the server's answer.
+    bool HasUnprocessedRequests() const;
     int32_t CachedRequestIndex() const { return _cachedRequestIndex; }
 
     std::vector<WssRequest> requestList;

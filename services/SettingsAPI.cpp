@@ -1,6 +1,21 @@
 #include "services/SettingsAPI.h"
 
+#include "foundation/DataManager.h"
+#include "services/UserProfileSO.h"
+
 namespace gridlark {
+
+void SettingsAPI::Start() {
+    RegisterAPIListener(E_WssEndPoint::settings_update, [](const platform::Json& p_reply) {
+        DataManager::UserProfile()->UpdateFromServer(p_reply);
+    });
+}
+
+void SettingsAPI::ChangeGameLanguage(const std::string& p_LanguageIsoCode) {
+    WssContent content;
+    content.emplace_back("language", p_LanguageIsoCode);
+    SendAPIRequest(E_WssEndPoint::settings_update, content);
+}
 
 void SettingsAPI::ChangeSettingsOption(E_SettingsOption p_SettingsOption, bool p_Status) {
     WssContent content;

@@ -15,6 +15,9 @@ class ShopDataSO final : public platform::DataAsset, public IDataContainer {
     void Fields(auto& v) { v("_areAdsRemoved", _areAdsRemoved); }
     void ResetData() override;
 
+    // Advertisements are off for the player while the flag is set. Saves.
+    void SetRemoveAdsValue(bool p_HasRemoveAds);
+
     bool _areAdsRemoved = false;
 
   protected:

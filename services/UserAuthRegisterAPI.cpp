@@ -1,5 +1,6 @@
 #include "services/UserAuthRegisterAPI.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/UserInventorySO.h"
@@ -13,8 +14,10 @@
 #include "platform/device/Device.h"
 #include "services/AdsManager.h"
 #include "services/ApiManager.h"
+#include "services/OfflineRequestsQueueSO.h"
 #include "services/ReplyFields.h"
 #include "services/RequestAutoId.h"
+#include "services/ShopDataSO.h"
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
@@ -41,6 +44,7 @@ std::string TextOf(const platform::Json& p_reply, const char* p_key) {
 
 void UserAuthRegisterAPI::Awake() {
     SoftCloseManager::OnAfterSoftClose.Subscribe(*this, [this] { UserReloadAfterSoftCloseHandle(); });
+    WebSocketsManager::OnSocketLost.Subscribe(*this, [this] { SocketLostHandler(); });
 }
 
 void UserAuthRegisterAPI::Start() {
@@ -103,6 +107,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
         co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; });
     }
     const auto failed = [&] {
+        ++_failedReconnectsInRow;
         if (p_OnReconnectFail) p_OnReconnectFail();
     };
     if (!WebSocketsManager::IsConnected()) {
@@ -140,6 +145,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
         failed();
         co_return;
     }
+    _failedReconnectsInRow = 0;
     if (p_atStart && _holdStartReplay && _holdStartReplay()) {
         co_await platform::Wait::While(
             [this] { return WebSocketsManager::IsConnected() && _holdStartReplay(); });
@@ -184,13 +190,22 @@ void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
     UserInventorySO& inventory = *DataManager::UserInventory();
     ApplyPresent(p_reply, "coins", [&](int32_t p_value) { inventory.SetCoinsValue(p_value); });
     ApplyPresent(p_reply, "experience", [&](int32_t p_value) { inventory.SetExperienceValue(p_value); });
-    if (auto boosters = p_reply.find("inventory"); boosters != p_reply.end() && boosters->is_object()) {
+    UserProfileSO& profile = *DataManager::UserProfile();
+    if (std::optional<std::string> country = PresentTextOf(p_reply, "country")) profile.SetCountry(*country);
+    ApplyPresent(p_reply, "ads_removed",
+                 [](int32_t p_value) { DataManager::ShopData()->SetRemoveAdsValue(p_value == 1); });
+    if (const platform::Json* boosters = PresentNodeOf(p_reply, "inventory")) {
         ApplyPresent(*boosters, "booster_hint", [&](int32_t p_value) { inventory.SetHintsValue(p_value); });
         ApplyPresent(*boosters, "booster_bomb", [&](int32_t p_value) { inventory.SetBombsValue(p_value); });
         ApplyPresent(*boosters, "booster_magic_note",
                      [&](int32_t p_value) { inventory.SetMagicNotesValue(p_value); });
     }
-    if (p_reply.contains("settings")) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
+    const platform::Json* settings = PresentNodeOf(p_reply, "settings");
+    // The profile's part of the settings: language, name and avatar.
+    if (settings) profile.UpdateFromServer(*settings);
+    if (std::optional<std::string> code = PresentTextOf(p_reply, "friend_code"))
+        DataManager::UserData()->SaveUserFriendCode(*code);
+    if (settings) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
     _isPlayerDataUpdated = true;
 }
 
@@ -215,6 +230,37 @@ void UserAuthRegisterAPI::ForgetRejectedAccount() {
 platform::Routine UserAuthRegisterAPI::C_RestartAfter(double p_seconds) {
     co_await platform::Wait::Seconds(p_seconds);
     GameManager::RestartGame();
+}
+
+double UserAuthRegisterAPI::ReestablishDelay(int32_t p_failedInRow) {
+    constexpr double kLongestDelay = 60.0;
+    return std::min(kLongestDelay, static_cast<double>(1 << std::clamp(p_failedInRow, 0, 6)));
+}
+
+void UserAuthRegisterAPI::SocketLostHandler() {
+    if (DataManager::OfflineRequestsQueue()->HasUnprocessedRequests())
+        _reestablishHandle.Start(this, C_Reestablish(), platform::StartMode::Ignore);
+}
+
+platform::Routine UserAuthRegisterAPI::C_Reestablish() {
+    const auto mustConnect = [] {
+        return !WebSocketsManager::IsConnected() &&
+               DataManager::OfflineRequestsQueue()->HasUnprocessedRequests() &&
+               DataManager::UserData()->appUpdateType != E_AppUpdateType::ForcedUpdateRequired;
+    };
+    while (true) {
+        // A reconnect under way ends first: its outcome sets the pause.
+        co_await platform::Wait::While([this] { return _reconnectHandle.IsRunning(); });
+        if (!mustConnect()) co_return;
+        const double delay = ReestablishDelay(_failedReconnectsInRow);
+        co_await platform::Wait::Seconds(delay);
+        if (!mustConnect()) co_return;
+        if (!_reconnectHandle.IsRunning()) {
+            platform::Log::Infof("[UserAuthRegisterAPI] Connecting again after {} failed attempts ({} s)",
+                                 _failedReconnectsInRow, delay);
+            TryReconnectToServer();
+        }
+    }
 }
 
 }  // namespace gridlark

@@ -2,6 +2,7 @@
 // The request module that makes the player known to the server: registration, authentication on every
 // connection, the reload of the player's data, and the reconnect routine every other request falls back
 // on when the socket is closed or the player is not authenticated.
+#include <cstdint>
 #include <functional>
 
 #include "platform/core/Event.h"
@@ -43,6 +44,9 @@ class UserAuthRegisterAPI : public ApiModule {
     static constexpr double REJECTED_ACCOUNT_RESTART_DELAY = 2.0;
     // Seconds between the switch to a recoverable account and the restart that authenticates it.
     static constexpr double RECOVERABLE_ACCOUNT_RESTART_DELAY = 2.0;
+    // Seconds before a connection lost while requests wait for the server is brought up again, after
+    // that many failed reconnects in a row: 1, 2, 4, ... and at most a minute.
+    static double ReestablishDelay(int32_t p_failedInRow);
 
   private:
     platform::Routine C_Reconnect(std::function<void()> p_OnReconnectSuccess,
@@ -58,6 +62,10 @@ class UserAuthRegisterAPI : public ApiModule {
     // and the game restarts, and the next connection registers a new account.
     void ForgetRejectedAccount();
     platform::Routine C_RestartAfter(double p_seconds);
+    // Brings a lost connection up again while requests wait for the server, backing off after each
+    // failed attempt, until one succeeds or nothing waits any more.
+    void SocketLostHandler();
+    platform::Routine C_Reestablish();
 
     bool _isPlayerDataUpdated = false;
     // The running reconnect has written the queue.
@@ -65,8 +73,11 @@ class UserAuthRegisterAPI : public ApiModule {
     // A user_register reply of the running reconnect arrived, with or without a usable token.
     bool _registerAnswered = false;
     std::function<bool()> _holdStartReplay;
+    // Reconnects that ended without a connection since the last one that succeeded.
+    int32_t _failedReconnectsInRow = 0;
     platform::RoutineHandle _reconnectHandle;
     platform::RoutineHandle _restartHandle;
+    platform::RoutineHandle _reestablishHandle;
 };
 
 }  // namespace gridlark

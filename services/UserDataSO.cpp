@@ -53,6 +53,11 @@ void UserDataSO::ResetData() {
     _hasRecoverableAccount = false;
 }
 
+void UserDataSO::SaveUserFriendCode(const std::string& p_UserFriendCode) {
+    friendCode = p_UserFriendCode;
+    SaveData();
+}
+
 void UserDataSO::DeleteAuthData() {
     userId = 0;
     userAuthToken.clear();

@@ -22,6 +22,7 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
         v("userDeviceId", userDeviceId);
         v("userId", userId);
         v("userAuthToken", userAuthToken);
+        v("friendCode", friendCode);
         v("appUpdateType", appUpdateType);
         v("_currentSession", _currentSession);
         v("_sessionStartDate", _sessionStartDate);
@@ -54,6 +55,8 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     bool CanUpdateLanguageFile();
     // The language file was refreshed now. Saves.
     void SetLanguageFileUpdateDate();
+    // The player's friend code from the server. Saves.
+    void SaveUserFriendCode(const std::string& p_UserFriendCode);
     // Forgets the server account and the linked sign-in accounts, then saves.
     void DeleteAuthData();
     // The device's IPv4 address and unique identifier, for a new player. Saves.
@@ -72,6 +75,8 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     std::string userDeviceId;
     int32_t userId = 0;
     std::string userAuthToken;
+    // Survives a reset: the next reload brings it again.
+    std::string friendCode;
     E_AppUpdateType appUpdateType = E_AppUpdateType::NoUpdateRequired;
     std::string googleId;
     std::string googleToken;

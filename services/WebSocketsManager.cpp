@@ -221,12 +221,14 @@ void WebSocketsManager::ClosedHandler(platform::SocketId p_socket, uint16_t p_co
     if (!IsCurrent(p_socket)) return;
     _webSocket = 0;
     Log::Infof("[WSS] WebSocket Closed!\nCode: {}\nMessage: {}", p_code, p_message);
+    OnSocketLost.Raise();
 }
 
 void WebSocketsManager::ErrorHandler(platform::SocketId p_socket, const std::string& p_error) {
     if (!IsCurrent(p_socket)) return;
     Close();
     Log::Info("[WSS] WebSocket Error: " + p_error);
+    OnSocketLost.Raise();
 }
 
 }  // namespace gridlark

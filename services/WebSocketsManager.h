@@ -21,6 +21,9 @@ class WebSocketsManager {
     // Raised when the client itself closes the socket (a call of CloseSocket, or a socket error).
     static inline platform::Event<> OnSocketClosed;
     static inline platform::Event<> OnSocketOpen;
+    // Raised when the current socket ends without the game closing it: the server closed it, the link
+    // failed, a connect did not succeed, or the answer time-out gave up on it.
+    static inline platform::Event<> OnSocketLost;
 
     static constexpr double RESPONSE_TIME_OUT = 4.0;
     static constexpr double INTERNET_REQUIRED_TIME_OUT = 2.0;

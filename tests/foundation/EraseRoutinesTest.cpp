@@ -192,7 +192,7 @@ TEST_F(EraseRoutinesTest, ExperimentResetSignsOutCountsOneStartAndWipesAsForANew
     DataManager::DeleteFilesForABTestReset();
     ExpectTable(&Row::accountRecover);
     EXPECT_EQ(ReadText(Path("UserDataSO")),
-              R"({"userIP":"","userDeviceId":"","userId":0,"userAuthToken":"","appUpdateType":0,)"
+              R"({"userIP":"","userDeviceId":"","userId":0,"userAuthToken":"","friendCode":"","appUpdateType":0,)"
               R"("_currentSession":1,)"
               R"("_sessionStartDate":"0001-01-01 00:00:00","googleId":"",)"
               R"("googleToken":"","googleEmail":"","googleAuthCode":"","hasBeenConnectedToGoogle":false,)"

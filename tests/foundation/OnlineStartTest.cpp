@@ -15,6 +15,7 @@
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/UserDataSO.h"
 #include "services/WssRequest.h"
+#include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
 
 namespace gridlark {
@@ -39,6 +40,8 @@ class OnlineStartTest : public testing::OnlineGameFixture {
         for (const auto& violation : server->Violations())
             ADD_FAILURE() << violation.detail << ": " << violation.text;
     }
+    static bool Reconnecting() { return ApiManager::UserAuthRegister()->IsReconnecting(); }
+    testing::LogCapture log;
 };
 
 TEST_F(OnlineStartTest, AFirstStartRegistersAndAuthenticatesAndALaterStartAuthenticatesWithTheStoredAccount) {
@@ -132,6 +135,74 @@ TEST_F(OnlineStartTest, ASocketDroppedDuringTheRegistrationEndsTheWaitAndTheGame
     EXPECT_FALSE(PlayerDataUpdated());
     StartNewGame();
     EXPECT_FALSE(testing::QueuedRequests(E_WssEndPoint::level_start).empty()) << "reports wait in the queue";
+}
+
+TEST_F(OnlineStartTest, AReturnAfterALongPauseReloadsAlsoWhenTheOldSocketNoLongerAnswers) {
+    StartServer();
+    StartOnline();
+    ASSERT_EQ(Received("user_reload"), 1u);
+    server->SwallowNextReply("user_reload");  // the socket looks open, but nothing comes back on it
+    app().Pause();
+    app().clock().AdvanceWall(platform::TimeSpan::FromMinutes(45));
+    app().Resume();
+    app().RunFrames(2);
+    ASSERT_TRUE(NetworkUntil([&] { return Received("user_reload") == 2; })) << "the return reloads at once";
+    app().Advance(WebSocketsManager::RESPONSE_TIME_OUT + 0.1);
+    ASSERT_TRUE(NetworkUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }))
+        << "the answer time-out gives up on the socket";
+    EXPECT_TRUE(DataManager::OfflineRequestsQueue()->HasUnprocessedRequests());
+    EXPECT_EQ(Scene(), "Scene_Dashboard");
+
+    app().Advance(UserAuthRegisterAPI::ReestablishDelay(0) + 0.1);
+    EXPECT_TRUE(log.Contains("[UserAuthRegisterAPI] Connecting again after 0 failed attempts"))
+        << log.Joined();
+    ASSERT_TRUE(NetworkUntil([&] { return Received("user_reload") == 4 && AllProcessed(); }))
+        << "a new connection replays the lost reload and reloads again: "
+        << ::testing::PrintToString(ServerEndPoints());
+    EXPECT_EQ(Received("user_auth"), 2u);
+    ExpectNoViolations();
+}
+
+TEST_F(OnlineStartTest, ALostConnectionWithReportsWaitingIsBroughtUpAgainAfterLongerPausesEachTime) {
+    StartServer();
+    StartOnline();
+    const BackendSettings reachable = AppSettings::Backend();
+    server->DropConnections();
+    ASSERT_TRUE(NetworkUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    AppSettings::SetBackend({"127.0.0.1", "", 1, ""});  // the server is gone: connects are refused
+    DataManager::Settings()->SwitchUseTimer();          // its send tries at once, and fails
+    ASSERT_TRUE(NetworkUntil([] { return !Reconnecting(); }));
+    ASSERT_TRUE(DataManager::OfflineRequestsQueue()->HasUnprocessedRequests());
+
+    const auto attempts = [this] { return log.Count("[UserAuthRegisterAPI] Connecting again"); };
+    for (int32_t failed = 1; failed <= 3; ++failed) {
+        const double delay = UserAuthRegisterAPI::ReestablishDelay(failed);
+        EXPECT_EQ(delay, 1 << failed);
+        const size_t before = attempts();
+        app().Advance(delay - 0.2);
+        EXPECT_EQ(attempts(), before) << "not before the pause after " << failed << " failures";
+        app().Advance(0.3);
+        EXPECT_EQ(attempts(), before + 1) << "once the pause after " << failed << " failures is over";
+        ASSERT_TRUE(NetworkUntil([] { return !Reconnecting(); }));
+    }
+    EXPECT_EQ(UserAuthRegisterAPI::ReestablishDelay(20), 60.0) << "never more than a minute";
+
+    AppSettings::SetBackend(reachable);  // and back
+    app().Advance(UserAuthRegisterAPI::ReestablishDelay(4) + 0.1);
+    ASSERT_TRUE(NetworkUntil([] { return WebSocketsManager::IsConnected() && AllProcessed(); }))
+        << "the switch reaches the server once it is back";
+    EXPECT_EQ(Received("settings_update"), 1u);
+
+    // A success starts the count afresh: the next loss is tried again after the shortest pause.
+    server->DropConnections();
+    ASSERT_TRUE(NetworkUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+    const size_t before = attempts();
+    DataManager::Settings()->SwitchUseTimer();
+    ASSERT_TRUE(NetworkUntil([] { return AllProcessed(); })) << "a send still reconnects at once";
+    EXPECT_EQ(attempts(), before);
+    app().Advance(10);
+    EXPECT_EQ(attempts(), before) << "nothing waits, so nothing reconnects";
+    ExpectNoViolations();
 }
 
 }  // namespace

@@ -18,15 +18,6 @@ std::string NewAccessToken() {
                        hex.substr(16, 4), hex.substr(20));
 }
 
-int64_t IntegerOf(const Json& p_value) {
-    if (p_value.is_number_integer()) return p_value.get<int64_t>();
-    if (!p_value.is_string()) return 0;
-    const std::string& text = p_value.get_ref<const std::string&>();
-    int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 Json DefaultSettings(const Account& p_account) {
     Json settings = Json::object();
     settings["language"] = p_account.language;
@@ -118,7 +109,44 @@ EndPointOutcome Reload(EndPointContext& p_context) {
     return outcome;
 }
 
+// A player's public profile; another player than a known account is a stranger with a made-up name.
+EndPointOutcome Profile(EndPointContext& p_context) {
+    const int64_t userId = IntegerOf(p_context.request["user_id"]);
+    const Account* account = p_context.world.Find(userId);
+    EndPointOutcome outcome;
+    Json& reply = outcome.payload;
+    reply["username"] = account ? account->username : fmt::format("Player{}", userId);
+    reply["avatar"] = account ? account->avatar : userId % 7;
+    reply["avatar_background"] = account ? account->avatarBackground : userId % 5;
+    reply["country"] = account ? account->country : "DE";
+    reply["playing_since"] = 30 * 3600;
+    reply["experience"] = account ? account->experience : 1200;
+    reply["club_id"] = 0;
+    reply["club_name"] = "";
+    reply["club_color"] = 0;
+    reply["club_icon"] = 0;
+    Json statistics = Json::array();
+    for (int difficulty = 1; difficulty <= 5; ++difficulty) {
+        statistics.push_back({{"type", difficulty == 5 ? "daily_challenges" : "normal"},
+                              {"difficulty", difficulty},
+                              {"games_started", 0},
+                              {"games_won", 0}});
+    }
+    reply["statistics"] = statistics;
+    reply["roadmap_medals"] = Json::array();
+    return outcome;
+}
+
 }  // namespace
+
+int64_t IntegerOf(const Json& p_value) {
+    if (p_value.is_number_integer()) return p_value.get<int64_t>();
+    if (!p_value.is_string()) return 0;
+    const std::string& text = p_value.get_ref<const std::string&>();
+    int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 Account& ServerWorld::CreateAccount() {
     int64_t id = nextUserId++;
@@ -146,6 +174,7 @@ void AddAccountEndPoints(EndPointTable& io_table) {
     io_table["user_auth"] = {
         {{"user_id", F::Number}, {"access_token", F::Text}, {"app_version", F::Text}}, true, Authenticate};
     io_table["user_reload"] = {{}, false, Reload};
+    io_table["player_profile"] = {{{"user_id", F::TextOrNumber}}, false, Profile};
 }
 
 }  // namespace gridlark::testserver

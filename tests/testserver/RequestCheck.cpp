@@ -79,7 +79,14 @@ void CheckEnvelopeKeys(CheckedRequest& io_request) {
 }
 
 bool HasForm(const Json& p_value, E_KeyForm p_form) {
-    return p_form == E_KeyForm::Number ? p_value.is_number_integer() : p_value.is_string();
+    switch (p_form) {
+        case E_KeyForm::Number:
+            return p_value.is_number_integer();
+        case E_KeyForm::TextOrNumber:
+            return p_value.is_number_integer() || p_value.is_string();
+        default:
+            return p_value.is_string();
+    }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace gridlark::testserver {
 
 using Json = nlohmann::ordered_json;
 
-enum class E_KeyForm : int32_t { Text = 0, Number = 1 };
+// An id may go out as either: the own one as a text, another player's as a number.
+enum class E_KeyForm : int32_t { Text = 0, Number = 1, TextOrNumber = 2 };
 
 struct KeySpec {
     std::string name;

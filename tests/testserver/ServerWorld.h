@@ -57,6 +57,9 @@ struct ConnectionState {
     std::optional<int64_t> userId;
 };
 
+// A whole number sent as a number or as a text of digits; 0 for anything else.
+int64_t IntegerOf(const Json& p_value);
+
 struct EndPointContext {
     ServerWorld& world;
     ConnectionState& connection;
