@@ -26,6 +26,7 @@
 #include "platform/render/TextEngine.h"
 #include "services/AnalyticsManager.h"
 #include "services/ApiManager.h"
+#include "services/AskForReviewManager.h"
 
 namespace gridlark {
 namespace {
@@ -48,6 +49,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     root->AddComponent<SoftCloseManager>();
     root->AddComponent<EventExecutor>();
     root->AddComponent<InternetCheck>();
+    root->AddComponent<AskForReviewManager>();
     root->AddComponent<LocalizationManager>()->translationHost = AppSettings::TranslationHost();
     BuildAudioManager(root, p_config.audio);
 }

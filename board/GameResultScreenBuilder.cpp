@@ -9,9 +9,11 @@
 #include "board/NewGameButtonsManager.h"
 #include "board/ResultTimerTopTag.h"
 #include "engine/ResultTimerTopTagSO.h"
+#include "events/DailyStreakCounterResult.h"
 #include "foundation/DataManager.h"
 #include "foundation/MultiTargetButton.h"
 #include "foundation/ParticlesManager.h"
+#include "menus/SidebarEventsManager.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -193,6 +195,14 @@ void BuildHeader(GameObject* p_design, GameResultScreenController* p_screen) {
     p_screen->coinsValueLabel = SkinText(coins->gameObject(), "Value", "0", 48, G::text_primary, true);
     ui::SetRect(p_screen->coinsValueLabel->gameObject(), {0, 0}, {1, 1}, {95, 0}, {-20, 0});
     p_screen->coinsValueLabel->SetAlignment(TextAlignH::Right, TextAlignV::Middle);
+
+    MultiTargetButton* shop =
+        boardui::MultiButton(p_design, "Shop", "", G::secondary, G::dialog_background_primary, 0, 0);
+    shop->GetComponent<Image>()->SetCircle();
+    ui::Place(shop->gameObject(), {1, 1}, {-350, -60}, {90, 90});
+    Icon(shop->gameObject(), "Icon", "add", 64, G::dialog_background_primary);
+    shop->onClick.AddListener([p_screen] { p_screen->ShopButton(); });
+    p_screen->shopButtonObject = shop->gameObject();
 }
 
 void BuildStatistics(GameObject* p_design, GameResultScreenController* p_screen) {
@@ -284,10 +294,26 @@ void BuildButtons(GameObject* p_design, GameResultScreenController* p_screen) {
         ->rectTransform()
         .SetAnchoredPosition({-170, 0});
     twice->onClick.AddListener([p_screen] { p_screen->ButtonCollectDouble(); });
-    p_screen->continueChallengeGroup = ButtonGroup(buttons, "ContinueChallenge");
-    WideButton(p_screen->continueChallengeGroup, "Button", "continue", G::primary,
-               G::dialog_background_primary, {0, 0}, {760, 150})
-        ->onClick.AddListener([p_screen] { p_screen->ContinueChallengeButton(); });
+    // The ways on that read "continue": each its own group and handler.
+    const struct {
+        GameObject*& group;
+        const char* name;
+        void (GameResultScreenController::*handler)();
+    } continues[] = {
+        {p_screen->continueChallengeGroup, "ContinueChallenge",
+         &GameResultScreenController::ContinueChallengeButton},
+        {p_screen->continueRoadmapGroup, "ContinueRoadmap",
+         &GameResultScreenController::ButtonContinueRoadmap},
+        {p_screen->continueWinStreakGroup, "ContinueWinStreak",
+         &GameResultScreenController::ButtonContinueWinStreak},
+        {p_screen->proceedButtonGroup, "Proceed", &GameResultScreenController::ProceedButton},
+    };
+    for (const auto& way : continues) {
+        way.group = ButtonGroup(buttons, way.name);
+        WideButton(way.group, "Button", "continue", G::primary, G::dialog_background_primary, {0, 0},
+                   {760, 150})
+            ->onClick.AddListener([p_screen, handler = way.handler] { (p_screen->*handler)(); });
+    }
 
     GameObject* bottom = ui::CreateObject(p_design, "BottomSlot");
     ui::Place(bottom, {0.5f, 0}, {0, 50}, {1080, 150});
@@ -353,6 +379,12 @@ GameResultScreenController* BuildResultScreen(GameObject* p_parent) {
     screen->cachedScreenName = E_ScreenName::GameResult;
     screen->screenRectTransform = &design->rectTransform();
     BuildCelebration(design, screen);
+    screen->_dailyStreakCounterGroup = ui::CreateStretched(design, "DailyStreak");
+    screen->_dailyStreakCounterResult =
+        BuildDailyStreakCounterResult(screen->_dailyStreakCounterGroup, screen);
+    screen->_dailyStreakCounterResultSO = DataManager::DailyStreakCounterResult();
+    screen->_sidebarEvents =
+        ui::CreateStretched(design, "EventsSidebar")->AddComponent<SidebarEventsManager>();
     // Everything but the celebration waits for the reveal.
     GameObject* result = ui::CreateStretched(design, "Result");
     screen->_resultScreenGroup = result;

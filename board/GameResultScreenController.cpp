@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "board/BoardUi.h"
 #include "board/LevelFeedbackManager.h"
@@ -15,6 +16,9 @@
 #include "engine/NewGameSO.h"
 #include "engine/UserInventorySO.h"
 #include "engine/UserProgressSO.h"
+#include "events/DailyStreakCounterResult.h"
+#include "events/DailyStreakCounterResultSO.h"
+#include "events/RoadmapEventsSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
@@ -23,17 +27,22 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/Notation.h"
 #include "foundation/ParticlesManager.h"
+#include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "menus/MainUIBottomGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/SidebarEventsManager.h"
+#include "menus/TutorialSO.h"
 #include "platform/core/Ease.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "services/AdsManager.h"
+#include "services/AskForReviewManager.h"
 #include "services/InventoryAPI.h"
 
 namespace gridlark {
@@ -76,6 +85,15 @@ void ChangeMode(E_UIGroupMode p_mode) {
     if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->ChangeGroupMode(p_mode);
 }
 
+// A way to a screen is offered only once the game has that screen; until then it says so once.
+bool HasScreen(E_ScreenName p_screen, std::string_view p_way) {
+    if (ScreenCatalog::Find(p_screen)) return true;
+    platform::Log::WarningOnce(
+        fmt::format("[GameResult] The {} is not offered: the game has no {} screen yet", p_way,
+                    ScreenNameText(p_screen)));
+    return false;
+}
+
 }  // namespace
 
 void GameResultScreenController::Awake() {
@@ -88,6 +106,7 @@ void GameResultScreenController::ShowScreen(bool p_open) {
     if (!p_open) {
         _coinsSubscription = {};
         PlayClosing();
+        _sidebarEvents->HideEventsSidebar();
         return;
     }
     _coinsSubscription =
@@ -95,8 +114,10 @@ void GameResultScreenController::ShowScreen(bool p_open) {
     ActivateScreen(true);
     FitToScreen();
     _resultScreenGroup->SetActive(false);
+    _dailyStreakCounterGroup->SetActive(false);
     SetUpElements();
     _celebrationHandle.Start(this, C_Celebration(), platform::StartMode::Replace);
+    _sidebarEvents->InitEventsSidebar();
 }
 
 void GameResultScreenController::FitToScreen() {
@@ -125,6 +146,7 @@ void GameResultScreenController::SetUpElements() {
     _hasFinishedAnimFlow = false;
     _cachedCoinsValue = result->currentCoins;
     coinsValueLabel->SetText(Notation::SpacedNumber(result->currentCoins));
+    shopButtonObject->SetActive(HasScreen(E_ScreenName::Shop, "shop button"));
     ChooseButtonGroup();
 
     _canvasGroup->SetAlpha(0);
@@ -173,7 +195,9 @@ void GameResultScreenController::SetUpElements() {
     buttonsCanvasGroup->SetAlpha(0);
     buttonsRectTransform->SetAnchoredPosition({0, -80});
     levelFeedbackManager->InitFeedback();
-    const bool mainShown = !DataManager::LevelFeedback()->MustShowFeedback() &&
+    // A pending introduction leads on only through the proceed button.
+    const bool mainShown = !DataManager::Tutorial()->MustShowTutorialAtResult() &&
+                           !DataManager::LevelFeedback()->MustShowFeedback() &&
                            result->sudokuType != E_SudokuType::daily_challenges;
     mainButtonGroup->SetActive(mainShown);
     mainButtonCanvasGroup->SetAlpha(0);
@@ -228,9 +252,16 @@ void GameResultScreenController::LayOutColumn() {
 
 void GameResultScreenController::ChooseButtonGroup() {
     for (platform::GameObject* group :
-         {newGameGroup, collectRewardGroup, collectDoubleRewardGroup, continueChallengeGroup})
+         {newGameGroup, collectRewardGroup, collectDoubleRewardGroup, continueChallengeGroup,
+          continueRoadmapGroup, continueWinStreakGroup, proceedButtonGroup})
         group->SetActive(false);
     LockCollectButtons(false);
+    const TutorialSO* tutorial = DataManager::Tutorial();
+    // The clubs introduction waits: nothing but the proceed button, not even a chapter's coins.
+    if (tutorial->MustShowTutorialAtResult() && !tutorial->CanShowDailyChallengeIntroduction()) {
+        proceedButtonGroup->SetActive(true);
+        return;
+    }
     if (Result()->hasCompletedChapterProgressGames) {
         (AdsManager::IsRewardedAdAvailable() ? collectDoubleRewardGroup : collectRewardGroup)
             ->SetActive(true);
@@ -240,17 +271,37 @@ void GameResultScreenController::ChooseButtonGroup() {
 }
 
 void GameResultScreenController::ChooseTypeGroup() {
+    if (DataManager::Tutorial()->CanShowDailyChallengeIntroduction()) {
+        proceedButtonGroup->SetActive(true);
+        return;
+    }
+    platform::GameObject* group = nullptr;
     switch (Result()->sudokuType) {
-        case E_SudokuType::daily_challenges:
-            continueChallengeGroup->SetActive(true);
+        case E_SudokuType::normal:
+            group = newGameGroup;
             break;
+        case E_SudokuType::daily_challenges:
+            group = continueChallengeGroup;
+            break;
+        case E_SudokuType::roadmap_event:
+            group = EventGroupOr(DataManager::RoadmapEvents()->IsEventActive(), E_ScreenName::RoadmapEvent,
+                                 continueRoadmapGroup);
+            break;
+        case E_SudokuType::win_streak_event: {
+            const WinStreakEventSO* winStreak = DataManager::WinStreakEvent();
+            group = EventGroupOr(winStreak->IsEventActive() || winStreak->HasRewardToClaim(),
+                                 E_ScreenName::WinStreakEvent, continueWinStreakGroup);
+            break;
+        }
         case E_SudokuType::unknown:
             break;
-        default:
-            // The roadmap and win-streak screens arrive with their events; until then a new game leads on.
-            newGameGroup->SetActive(true);
-            break;
     }
+    if (group) group->SetActive(true);
+}
+
+platform::GameObject* GameResultScreenController::EventGroupOr(bool p_eventRuns, E_ScreenName p_screen,
+                                                               platform::GameObject* p_group) {
+    return p_eventRuns && HasScreen(p_screen, "event's continue button") ? p_group : newGameGroup;
 }
 
 void GameResultScreenController::LockCollectButtons(bool p_locked) {
@@ -302,7 +353,17 @@ platform::Routine GameResultScreenController::C_Celebration() {
     co_await Wait::Seconds(1);
     BlockInteraction(false);
     co_await Wait::Frames(1);
-    // The daily-streak part arrives with the events; the reveal follows at once.
+    AfterCelebration();
+}
+
+void GameResultScreenController::AfterCelebration() {
+    if (DataManager::ABTest()->DailyStreakCounter() != AB_DailyStreakCounter::A_Control &&
+        _dailyStreakCounterResultSO->HasCompletedTodayStreak()) {
+        // The part hands back to the reveal when the player leaves it.
+        _dailyStreakCounterGroup->SetActive(true);
+        _dailyStreakCounterResult->ShowGroup();
+        return;
+    }
     ForceResultScreenBehaviour();
 }
 
@@ -396,9 +457,13 @@ platform::Routine GameResultScreenController::C_Reveal() {
     }
     motivationalMessageText->SetText(DataManager::MotivationalMessages()->GetMessage());
     tween::Fade(motivationalMessageCG, 1, 1).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
+    if (AskForReviewManager::Instance && AskForReviewManager::Instance->CanShowAskForReview() &&
+        HasScreen(E_ScreenName::RateApp, "review prompt"))
+        ScreensManager::Instance->ShowScreen(E_ScreenName::RateApp);
     BlockInteraction(false);
     tween::Fade(buttonsCanvasGroup, 1, 1).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
     tween::MoveY(*buttonsRectTransform, 0, 1).SetEase(Ease::OutExpo).SetId(TWEEN_ID);
+    _sidebarEvents->FadeResultsSidebar();
     _hasFinishedAnimFlow = true;
     co_await Wait::Seconds(0.6);
     if (DataManager::LevelFeedback()->MustShowFeedback()) {
@@ -465,9 +530,26 @@ void GameResultScreenController::ContinueChallengeButton() {
     ScreensManager::Instance->ShowScreen(E_ScreenName::DailyChallenge);
 }
 
+void GameResultScreenController::ButtonContinueRoadmap() {
+    ScreensManager::Instance->CloseAllScreens();
+    ScreensManager::Instance->ShowScreen(E_ScreenName::RoadmapEvent);
+}
+
+void GameResultScreenController::ButtonContinueWinStreak() {
+    ScreensManager::Instance->CloseAllScreens();
+    ScreensManager::Instance->ShowScreen(E_ScreenName::WinStreakEvent);
+}
+
 void GameResultScreenController::MainButton() {
     ScreensManager::Instance->CloseAllScreens();
     ChangeMode(E_UIGroupMode::Dashboard);
+}
+
+void GameResultScreenController::ShopButton() { ScreensManager::Instance->ShowScreen(E_ScreenName::Shop); }
+
+void GameResultScreenController::ProceedButton() {
+    MainButton();
+    DataManager::Tutorial()->MarkTutorialAsCompleted(static_cast<int32_t>(E_TutorialStep::none));
 }
 
 void GameResultScreenController::PlayClosing() {

@@ -20,9 +20,12 @@ class RectTransform;
 class Text;
 }  // namespace platform
 
+class DailyStreakCounterResult;
+class DailyStreakCounterResultSO;
 class LevelFeedbackManager;
 class ParticlesManager;
 class ResultTimerTopTag;
+class SidebarEventsManager;
 
 class GameResultScreenController final : public ScreenBase {
   public:
@@ -46,6 +49,10 @@ class GameResultScreenController final : public ScreenBase {
     // Set in the scene.
     platform::RectTransform* screenRectTransform = nullptr;  // the 1920-unit design, scaled to fit
     platform::GameObject* _resultScreenGroup = nullptr;
+    platform::GameObject* _dailyStreakCounterGroup = nullptr;
+    DailyStreakCounterResult* _dailyStreakCounterResult = nullptr;
+    DailyStreakCounterResultSO* _dailyStreakCounterResultSO = nullptr;
+    SidebarEventsManager* _sidebarEvents = nullptr;
     LevelFeedbackManager* levelFeedbackManager = nullptr;
     ResultTimerTopTag* _resultTimerTopTag = nullptr;
     std::vector<platform::CanvasGroup*> sunraysCanvasGroupList;
@@ -74,6 +81,7 @@ class GameResultScreenController final : public ScreenBase {
     platform::Text* rewardCoinsValueLabel = nullptr;
     platform::Text* coinsValueLabel = nullptr;
     platform::RectTransform* coinsIconRectTransform = nullptr;
+    platform::GameObject* shopButtonObject = nullptr;  // beside the coins
     platform::CanvasGroup* motivationalMessageCG = nullptr;
     platform::Text* motivationalMessageText = nullptr;
     platform::CanvasGroup* buttonsCanvasGroup = nullptr;
@@ -83,6 +91,9 @@ class GameResultScreenController final : public ScreenBase {
     platform::GameObject* collectRewardGroup = nullptr;
     platform::GameObject* collectDoubleRewardGroup = nullptr;
     platform::GameObject* continueChallengeGroup = nullptr;
+    platform::GameObject* continueRoadmapGroup = nullptr;
+    platform::GameObject* continueWinStreakGroup = nullptr;
+    platform::GameObject* proceedButtonGroup = nullptr;
     platform::GameObject* mainButtonGroup = nullptr;
 
     void Awake() override;
@@ -95,7 +106,11 @@ class GameResultScreenController final : public ScreenBase {
     void CollectButton();
     void ButtonCollectDouble();
     void ContinueChallengeButton();
+    void ButtonContinueRoadmap();
+    void ButtonContinueWinStreak();
     void MainButton();
+    void ShopButton();
+    void ProceedButton();
     void UpdateCoinsHandle(int32_t p_Coins);
 
   private:
@@ -103,6 +118,9 @@ class GameResultScreenController final : public ScreenBase {
     void ResetRow(StatRow& p_row, bool p_shown);
     void ChooseButtonGroup();
     void ChooseTypeGroup();
+    // An event's continue group while its event runs and the game has the event's screen; else a new game.
+    platform::GameObject* EventGroupOr(bool p_eventRuns, E_ScreenName p_screen,
+                                       platform::GameObject* p_group);
     // Both collect buttons stop taking taps (true) or take them again.
     void LockCollectButtons(bool p_locked);
     void RunCollectSequence();
@@ -112,6 +130,8 @@ class GameResultScreenController final : public ScreenBase {
     void RowIn(const StatRow& p_row);
     platform::Routine C_Celebration();
     platform::Routine C_Reveal();
+    // After the celebration: the daily-streak part first when the day's streak was just completed.
+    void AfterCelebration();
     void PlayClosing();
 
     int32_t _cachedCoinsValue = 0;

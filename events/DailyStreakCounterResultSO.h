@@ -4,6 +4,15 @@
 
 namespace gridlark {
 
-class DailyStreakCounterResultSO final : public platform::DataAsset {};
+class DailyStreakCounterResultSO final : public platform::DataAsset {
+  public:
+    // The game just won completed today's day of the weekly streak.
+    bool HasCompletedTodayStreak() const { return _hasCompletedTodayStreak; }
+    void SetStreakAsCompleted() { _hasCompletedTodayStreak = true; }
+    void ResetData() { _hasCompletedTodayStreak = false; }
+
+  private:
+    bool _hasCompletedTodayStreak = false;
+};
 
 }  // namespace gridlark

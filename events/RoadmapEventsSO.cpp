@@ -1,10 +1,16 @@
 #include "events/RoadmapEventsSO.h"
 
+#include "events/EventWindow.h"
 #include "platform/core/Log.h"
 
 namespace gridlark {
 
-void RoadmapEventsSO::ResetData() {}
+void RoadmapEventsSO::ResetData() {
+    _startDate.clear();
+    _endDate.clear();
+}
+
+bool RoadmapEventsSO::IsEventActive() const { return IsEventWindowOpen(_startDate, _endDate, TypeName()); }
 
 void RoadmapEventsSO::CompleteLevel() {
     platform::Log::WarningOnce(

@@ -1,10 +1,22 @@
 #include "events/WinStreakEventSO.h"
 
+#include "events/EventWindow.h"
 #include "platform/core/Log.h"
 
 namespace gridlark {
 
-void WinStreakEventSO::ResetData() {}
+void WinStreakEventSO::ResetData() {
+    _startDate.clear();
+    _endDate.clear();
+}
+
+bool WinStreakEventSO::IsEventActive() const { return IsEventWindowOpen(_startDate, _endDate, TypeName()); }
+
+bool WinStreakEventSO::HasRewardToClaim() const {
+    platform::Log::WarningOnce(
+        "[WinStreakEvent] The win-streak tower is not built yet; no tower gift waits to be claimed");
+    return false;
+}
 
 E_SudokuDifficulty WinStreakEventSO::GetLevelDifficulty(int32_t p_level) const {
     using D = E_SudokuDifficulty;

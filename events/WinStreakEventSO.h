@@ -13,8 +13,16 @@ namespace gridlark {
 class WinStreakEventSO final : public platform::DataAsset, public IDataContainer {
   public:
     GRIDLARK_SERIALIZABLE(WinStreakEventSO)
-    void Fields(auto&) {}
+    void Fields(auto& v) {
+        v("_startDate", _startDate);
+        v("_endDate", _endDate);
+    }
     void ResetData() override;
+
+    // True while the event's start is reached and its end not yet passed (whole seconds, UTC).
+    bool IsEventActive() const;
+    // A tower gift waits at the next level; false while the game has no tower.
+    bool HasRewardToClaim() const;
 
     // The player's level in the tower, from 0; the running tower game is level CurrentStreaklevel() + 1.
     // 0 until the tower arrives with the event.
@@ -28,6 +36,11 @@ class WinStreakEventSO final : public platform::DataAsset, public IDataContainer
 
   protected:
     void OnEnable() override { ResetData(); }
+
+  private:
+    // UTC, "yyyy-MM-dd HH:mm:ss"; the server's event replies fill them.
+    std::string _startDate;
+    std::string _endDate;
 };
 
 }  // namespace gridlark

@@ -85,8 +85,7 @@ TEST_F(ShippedGameTest, UnderTheSleepingLoopWhatMovesKeepsTheLoopAwake) {
                result->HasFinishedAnimFlow();
     })) << "the result screen's reveal ends";
     loop.Run(2);
-    ASSERT_TRUE(app().Click(
-        Find("MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/BottomSlot/MainButton/Home")));
+    ASSERT_TRUE(app().Click(ResultWayHome()));
     loop.Run(3);
     EXPECT_THAT(loop.drawnWhileAsleep(), ::testing::IsEmpty())
         << "clock times at which something moved while the loop slept";

@@ -17,6 +17,7 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/Notation.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/TutorialSO.h"
 #include "platform/ui/Text.h"
 #include "support/QueuedRequests.h"
 
@@ -91,15 +92,19 @@ TEST_F(EndOfGameTest, ASolvedBoardClosesWithInputLockedAndEndsOnTheResultWithThe
     EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(recorded.currentCoins));
     EXPECT_EQ(DataManager::GameResultData()->currentExperience, DataManager::UserInventory()->Experience())
         << "the rolled experience is the player's new total";
-    EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
+    // The first win makes the daily challenge introduction due: the proceed button alone leads on.
+    EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/Proceed")->activeSelf());
+    EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
+    EXPECT_FALSE(Find(kResult + "BottomSlot/MainButton")->activeSelf());
 
     app().PressBack();
     app().Advance(0.5);
     EXPECT_TRUE(ResultOpen()) << "the back key never closes the result";
-    ASSERT_TRUE(app().Click(Find(kResult + "BottomSlot/MainButton/Home")));
+    ASSERT_TRUE(app().Click(Find(kResult + "ButtonsSlot/Buttons/Proceed/Button")));
     app().Advance(0.8);
     EXPECT_FALSE(ResultOpen());
     EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
+    EXPECT_TRUE(DataManager::Tutorial()->IsCompleted(TutorialSO::kResultProceedId));
 }
 
 TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
@@ -124,7 +129,9 @@ TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
     EXPECT_EQ(DataManager::UserInventory()->Coins(), before + reward);
     EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(before + reward));
     EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/Collect")->activeSelf());
-    EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf()) << "the type's button follows";
+    EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/Proceed")->activeSelf())
+        << "after the coins, the first win's introduction leads on";
+    EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
     EXPECT_TRUE(testing::QueuedRequests(E_WssEndPoint::level_reward_double).empty());
 }
 
@@ -165,7 +172,7 @@ TEST_P(DoubleByVideoTest, TheDoubleByVideoPaysTwiceOnlyWhenTheVideoPays) {
         // The buttons still take taps: the single collect works.
         ASSERT_TRUE(app().Click(Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Single")));
         app().Advance(2.5);
-        EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
+        EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/Proceed")->activeSelf());
     }
 }
 

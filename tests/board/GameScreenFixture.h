@@ -147,21 +147,34 @@ class GameScreenFixture : public TempDataDir {
         const int wrong = WrongNumberFor(cell.x, cell.y);
         for (int i = 0; i < p_count; ++i) TapNumber(i % 2 ? wrong % 9 + 1 : wrong);
     }
-    // The result screen of a hard board that completed the chapter, after its reveal.
-    void OpenTheResultOfAChapterGame() {
+    // The result screen's way home: the proceed button while an introduction is due (a first win), else
+    // the main button.
+    platform::GameObject* ResultWayHome() {
+        const std::string result = "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/";
+        platform::GameObject* proceed = Find(result + "ButtonsSlot/Buttons/Proceed");
+        return proceed->activeSelf() ? proceed->Find("Button") : Find(result + "BottomSlot/MainButton/Home");
+    }
+    // Opens the result screen on a result the caller fills from its reset values.
+    void ShowResult(const std::function<void(GameResultSO&)>& p_fill) {
         GameResultSO* result = DataManager::GameResultData();
         result->ResetData();
-        result->sudokuType = E_SudokuType::normal;
-        result->sudokuDifficulty = E_SudokuDifficulty::hard;
-        result->currentCoins = 12500;
-        result->currentExperience = 48200;
-        result->earnedExperience = 1850;
-        result->playedTime = 412;
-        result->chapterProgressGamesTarget = 5;
-        result->gamesCompleted = 4;
-        result->hasCompletedChapterProgressGames = true;
-        result->completedSudokusRewardValue = 50;
+        p_fill(*result);
         ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+    }
+    // The result screen of a hard board that completed the chapter, after its reveal.
+    void OpenTheResultOfAChapterGame() {
+        ShowResult([](GameResultSO& p_result) {
+            p_result.sudokuType = E_SudokuType::normal;
+            p_result.sudokuDifficulty = E_SudokuDifficulty::hard;
+            p_result.currentCoins = 12500;
+            p_result.currentExperience = 48200;
+            p_result.earnedExperience = 1850;
+            p_result.playedTime = 412;
+            p_result.chapterProgressGamesTarget = 5;
+            p_result.gamesCompleted = 4;
+            p_result.hasCompletedChapterProgressGames = true;
+            p_result.completedSudokusRewardValue = 50;
+        });
         _app->Advance(9);
     }
 

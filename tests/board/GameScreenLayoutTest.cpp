@@ -8,8 +8,12 @@
 
 #include "board/GameScreenFixture.h"
 #include "board/NewGameWithProgressScreenController.h"
+#include "engine/GameResultSO.h"
 #include "engine/UserInventorySO.h"
 #include "foundation/ResourcesSliderManager.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/ScreenFrame.h"
+#include "menus/TutorialSO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "support/ScreenBox.h"
@@ -223,6 +227,43 @@ TEST_P(GameScreenLayoutTest, TheResultScreensSectionsStandInOrderOnScreen) {
     for (const char* row : {"Difficulty", "Experience", "Time"})
         EXPECT_LE(BoxOf(result + "Statistics/" + row).bottom, stats.bottom + 1) << row;
     Shoot("result");
+}
+
+// A first roadmap win with the shop at hand: the level heading, the coins with the shop button and the
+// proceed button alone, each on screen and apart.
+TEST_P(GameScreenLayoutTest, TheProceedButtonAndAnEventHeadingStandApartOnScreen) {
+    ScreenCatalog::Register(E_ScreenName::Shop, [](platform::GameObject* p_parent) {
+        return BuildPlainScreen(p_parent, E_ScreenName::Shop, E_ScreenType::Full);
+    });
+    StartApp();
+    DataManager::Tutorial()->currentTutorialStep = 1;  // the daily challenge introduction is due
+    ShowResult([](GameResultSO& p_result) {
+        p_result.sudokuType = E_SudokuType::roadmap_event;
+        p_result.sudokuDifficulty = E_SudokuDifficulty::hard;
+        p_result.roadmapLevel = 128;
+        p_result.currentCoins = 1234567;
+        p_result.earnedExperience = 90;
+        p_result.chapterProgressGamesTarget = 5;
+        p_result.gamesCompleted = 2;
+    });
+    app().Advance(9);
+    const std::string at = "Screens/ResultScreen/Content/Design/Result/";
+    const std::vector<std::string> parts = {"GoodJob", "Coins", "Shop", "ButtonsSlot/Buttons/Proceed/Button"};
+    std::vector<ScreenBox> boxes;
+    for (const std::string& part : parts) {
+        ASSERT_TRUE(Find("MasterCanvas/SafeArea/" + at + part)->activeInHierarchy()) << part;
+        const ScreenBox box = BoxOf(at + part);
+        EXPECT_GE(box.left, -1) << part;
+        EXPECT_GE(box.top, -1) << part;
+        EXPECT_LE(box.right, GetParam().width + 1) << part;
+        EXPECT_LE(box.bottom, GetParam().height + 1) << part;
+        boxes.push_back(box);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << parts[i] << " covers " << parts[j];
+    Shoot("result-proceed");
+    ScreenCatalog::Clear();
 }
 
 TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {

@@ -84,7 +84,7 @@ class MainUIFixture : public GameScreenFixture {
             ASSERT_TRUE(app().Click(Find(buttons + "ButtonsSlot/Buttons/CollectDouble/Single")));
             app().Advance(2.5);
         }
-        ASSERT_TRUE(app().Click(Find(buttons + "BottomSlot/MainButton/Home")));
+        ASSERT_TRUE(app().Click(ResultWayHome()));
         app().Advance(0.8);
         ReadIntroduction();
     }

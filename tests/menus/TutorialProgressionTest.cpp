@@ -54,7 +54,8 @@ TEST_F(TutorialProgressionTest, WinsUnlockTheItemsAndEachIntroductionShowsOnce) 
     // Over the dashboard after the first win, over the second board, on the dashboard after the eighth
     // win, over the eleventh board.
     EXPECT_EQ(introductionsSeen, (std::vector{S::dailyChallenge, S::RemoveAds, S::clubsIntro, S::bombIntro}));
-    EXPECT_EQ(tutorial()->tutorialsCompletedList, (Ids{1, 2, 3, 4, 5, 6}));
+    // 0: the result's proceed button, the only way on from the first win's result.
+    EXPECT_EQ(tutorial()->tutorialsCompletedList, (Ids{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(TutorialProgressionTest, TotalsBetweenTheMilestonesChangeNothing) {

@@ -1,0 +1,31 @@
+#include "services/AskForReviewManager.h"
+
+#include "engine/UserProgressSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/DateTimeUtils.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/Prefs.h"
+
+namespace gridlark {
+
+using platform::Prefs;
+
+void AskForReviewManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool AskForReviewManager::CanShowAskForReview() {
+    if (DataManager::UserProgress()->TotalCompletedGames() < 3) return false;
+    if (Prefs::HasKey(kHasBeenViewedKey)) return false;
+    _cachedDateTime =
+        Prefs::HasKey(kCooldownTimeKey)
+            ? DateTimeUtils::StringToDateOrMin(Prefs::GetString(kCooldownTimeKey), kCooldownTimeKey)
+            : platform::DateTime::MinValue();
+    _cachedDaysValue = (platform::Time::UtcNow() - _cachedDateTime).TotalDays();
+    const int32_t closed = Prefs::GetInt(kClosedCounterKey);
+    if (closed == 0) return true;
+    if (closed == 1) return _cachedDaysValue >= 7;
+    return closed > 1 && _cachedDaysValue >= 30;
+}
+
+}  // namespace gridlark
