@@ -94,8 +94,8 @@ TEST_F(IncrementalFrameTest, EveryFrameOfAPlayedBoardMatchesTheWholeRedraw) {
     twin.stage = "loading and the dashboard";
     StartApp();
     app().Advance(1);
-    twin.stage = "the new-game menu opening";
-    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
+    twin.stage = "the first-time question and the new-game menu opening";
+    TapNewGame();
     app().Advance(0.5);
     twin.stage = "the board's reveal";
     ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
