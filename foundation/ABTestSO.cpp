@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "services/AdBidFloorRequestBonusSO.h"
+#include "services/OfflineRequestsQueueSO.h"
 #include "services/UserDataAPI.h"
 
 namespace gridlark {
@@ -107,6 +108,8 @@ void ABTestSO::DrawSideEffect(E_ABType p_type, int32_t p_variant) {
 }
 
 void ABTestSO::SetNewUsersABTest() {
+    // The variants' requests reach the queue's file in one write.
+    OfflineRequestsQueueSO::SaveBatch batch(*DataManager::OfflineRequestsQueue());
     for (const Experiment& e : Experiments().subspan(1)) {
         int32_t& variant = this->*e.field;
         if (variant == 0) {

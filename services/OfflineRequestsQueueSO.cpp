@@ -24,6 +24,24 @@ void OfflineRequestsQueueSO::LoadData() {
 }
 
 void OfflineRequestsQueueSO::SaveData() {
+    if (_openBatches > 0) {
+        _savePending = true;
+        return;
+    }
+    WriteFile();
+}
+
+OfflineRequestsQueueSO::SaveBatch::SaveBatch(OfflineRequestsQueueSO& p_queue) : _queue(p_queue) {
+    ++_queue._openBatches;
+}
+
+OfflineRequestsQueueSO::SaveBatch::~SaveBatch() {
+    if (--_queue._openBatches > 0 || !_queue._savePending) return;
+    _queue._savePending = false;
+    _queue.WriteFile();
+}
+
+void OfflineRequestsQueueSO::WriteFile() {
     constexpr std::string_view kHead = R"({"requestList":[)";
     size_t kept = 0;
     while (kept < requestList.size() && kept < _savedVersions.size() &&

@@ -1,6 +1,7 @@
 #pragma once
 // The requests the server has not confirmed yet, in the order they were queued. Every change is saved at
-// once, so a report made offline or lost with a dropped connection survives a restart.
+// once (a batch's changes when it ends), so a report made offline or lost with a dropped connection
+// survives a restart.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,13 +40,30 @@ class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataCon
     bool HasUnprocessedRequests() const;
     int32_t CachedRequestIndex() const { return _cachedRequestIndex; }
 
+    // While one lives, saves wait and the last of them writes the file once: a burst of requests made
+    // in one go costs one synchronous write instead of one each.
+    class SaveBatch {
+      public:
+        explicit SaveBatch(OfflineRequestsQueueSO& p_queue);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+      private:
+        OfflineRequestsQueueSO& _queue;
+    };
+
     std::vector<WssRequest> requestList;
 
   protected:
     void OnEnable() override { ResetData(); }
 
   private:
+    void WriteFile();
+
     int32_t _cachedRequestIndex = 0;
+    int32_t _openBatches = 0;
+    bool _savePending = false;
     // The file's text as last saved, and for each request written into it the version of its text and
     // where that text ends.
     std::string _saveText;

@@ -1,7 +1,10 @@
 #include "platform/audio/SdlMixerAudioBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -11,6 +14,15 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannelStep = 16;  // mixing channels are added in steps as sources are made
+
+// A WAV ("RIFF" .... "WAVE") or Ogg ("OggS") file by its first bytes.
+bool IsSoundFile(const std::filesystem::path& file) {
+    std::array<char, 12> head{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(head.data(), head.size())) return false;
+    const std::string_view text(head.data(), head.size());
+    return (text.starts_with("RIFF") && text.substr(8) == "WAVE") || text.starts_with("OggS");
+}
 
 int MixVolume(float gain) {
     return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
@@ -44,26 +56,46 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 }
 
 bool SdlMixerAudioBackend::LoadClip(const std::string& name, const std::filesystem::path& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());  // reads WAV and OGG alike
-    if (!chunk) {
-        Log::Warningf("[Audio] could not load clip {}: {}", file.string(), Mix_GetError());
+    if (!IsSoundFile(file)) {
+        Log::Warningf("[Audio] could not load clip {}: not a WAV or Ogg file", file.string());
         return false;
     }
     // A source playing the old chunk must not outlive it.
-    if (auto old = _clips.find(name); old != _clips.end()) {
+    if (auto old = _clips.find(name); old != _clips.end() && old->second.chunk) {
         for (int channel = 0; channel < _channels; ++channel) {
-            if (Mix_GetChunk(channel) == old->second.get()) Mix_HaltChannel(channel);
+            if (Mix_GetChunk(channel) == old->second.chunk.get()) Mix_HaltChannel(channel);
         }
     }
-    _clips[name].reset(chunk);
+    _clips[name] = Clip{file, nullptr};
     return true;
 }
 
+bool SdlMixerAudioBackend::IsDecoded(const std::string& name) const {
+    const auto clip = _clips.find(name);
+    return clip != _clips.end() && clip->second.chunk;
+}
+
+Mix_Chunk* SdlMixerAudioBackend::Decoded(const std::string& name) {
+    const auto clip = _clips.find(name);
+    if (clip == _clips.end()) return nullptr;
+    if (!clip->second.chunk) {
+        clip->second.chunk.reset(Mix_LoadWAV(clip->second.file.string().c_str()));  // WAV and Ogg alike
+        if (!clip->second.chunk) {
+            Log::Warningf("[Audio] could not load clip {}: {}", clip->second.file.string(), Mix_GetError());
+            _clips.erase(clip);
+            return nullptr;
+        }
+    }
+    return clip->second.chunk.get();
+}
+
 void SdlMixerAudioBackend::StartVoice(AudioSourceId id, const Source& source, float gain) {
+    Mix_Chunk* chunk = Decoded(source.clip);
+    if (!chunk) return;
     const int channel = id - 1;
     if (channel >= _channels) _channels = Mix_AllocateChannels((channel / kChannelStep + 1) * kChannelStep);
     Mix_Volume(channel, MixVolume(gain));
-    if (Mix_PlayChannel(channel, _clips.at(source.clip).get(), source.loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) {
         Log::Warningf("[Audio] could not play {}: {}", source.clip, Mix_GetError());
     }
 }

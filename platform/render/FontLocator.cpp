@@ -51,18 +51,15 @@ std::vector<fs::path> FontLocator::ConfigFolders(std::string_view configText) {
     return folders;
 }
 
-const FontLocator& FontLocator::System() {
-    static const FontLocator locator = [] {
-        std::vector<fs::path> folders;
-        const std::string overrideDir = Env("GRIDLARK_FONT_DIR");
-        if (!overrideDir.empty()) folders.emplace_back(overrideDir);
-        for (const fs::path& dir : ConfigFolders(ReadText("/etc/fonts/fonts.conf"))) folders.push_back(dir);
-        for (const char* dir : {"/usr/share/fonts", "/usr/local/share/fonts"}) folders.emplace_back(dir);
-        folders.push_back(XdgDataHome() / "fonts");
-        folders.push_back(fs::path(Env("HOME")) / ".fonts");
-        return FontLocator(std::move(folders));
-    }();
-    return locator;
+FontLocator FontLocator::System() {
+    std::vector<fs::path> folders;
+    const std::string overrideDir = Env("GRIDLARK_FONT_DIR");
+    if (!overrideDir.empty()) folders.emplace_back(overrideDir);
+    for (const fs::path& dir : ConfigFolders(ReadText("/etc/fonts/fonts.conf"))) folders.push_back(dir);
+    for (const char* dir : {"/usr/share/fonts", "/usr/local/share/fonts"}) folders.emplace_back(dir);
+    folders.push_back(XdgDataHome() / "fonts");
+    folders.push_back(fs::path(Env("HOME")) / ".fonts");
+    return FontLocator(std::move(folders));
 }
 
 FontLocator::FontLocator(std::vector<fs::path> folders) {

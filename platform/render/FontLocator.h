@@ -13,9 +13,9 @@ namespace gridlark::platform {
 
 class FontLocator {
   public:
-    // Search folders in priority order; built once from the environment and fontconfig's files.
-    // The folders are indexed once, when the locator is made.
-    static const FontLocator& System();
+    // Search folders in priority order, from the environment and fontconfig's files. The folders are
+    // indexed when the locator is made; the font library keeps the paths it found, not the index.
+    static FontLocator System();
     explicit FontLocator(std::vector<std::filesystem::path> folders);
 
     // The first file, by folder priority, whose name is one of fileNames (in the order given).

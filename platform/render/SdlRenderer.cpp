@@ -49,6 +49,9 @@ SDL_Renderer* CreateGpuRenderer(SDL_Window* window, bool forced) {
 SdlRenderer::SdlRenderer(SDL_Window* window, std::optional<RendererKind> forced) : _window(window) {
     if (forced != RendererKind::Software) _renderer = CreateGpuRenderer(window, forced == RendererKind::Gpu);
     if (!_renderer) {
+        // The window's surface goes to the screen as it is (X shared memory): by default SDL would
+        // hand it to an OpenGL texture each frame, loading the software GL driver this choice avoids.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         _software = true;
     }

@@ -10,6 +10,7 @@
 #include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/SettingsSO.h"
 #include "services/AdBidFloorRequestBonusSO.h"
+#include "services/OfflineRequestsQueueSO.h"
 #include "support/QueuedRequests.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -113,6 +114,9 @@ TEST_F(ABTestSOTest, NewPlayerDrawsReportsAndSavesOnceAndNeverDrawsAgain) {
     EXPECT_EQ(file["_simpleSudoku"], 0);
     EXPECT_EQ(file["_lineBoxFillAnims"], 2);
     EXPECT_EQ(file.size(), 22u);
+    EXPECT_EQ(StoreJson("OfflineRequestsQueueSO")["requestList"].size(),
+              DataManager::OfflineRequestsQueue()->requestList.size())
+        << "the reports are in the queue's file when the draw is over";
 
     // A second start as an unregistered player (offline) draws nothing but reports everything again.
     draws = 0;

@@ -1,6 +1,7 @@
 // The offline queue: its file, the matching of replies to waiting requests, and what a restart keeps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -152,6 +153,29 @@ TEST_F(OfflineRequestsQueueTest, PushesToALongQueueWriteNothing) {
     Receive(R"({"response":"level_start","request_id":"2"})");
     EXPECT_NE(FileText(), "untouched");
     EXPECT_TRUE(Queue().requestList[1].isProcessed);
+}
+
+TEST_F(OfflineRequestsQueueTest, ABatchWritesItsChangesOnceWhenTheOutermostEnds) {
+    const auto file = StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev";
+    {
+        OfflineRequestsQueueSO::SaveBatch batch(Queue());
+        std::filesystem::remove(file);
+        Queue().QueueRequest(Request(1));
+        {
+            OfflineRequestsQueueSO::SaveBatch inner(Queue());
+            Queue().QueueRequest(Request(2));
+        }
+        Queue().ProcessRequest(1);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written while a batch is open";
+    }
+    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 2}));
+
+    std::filesystem::remove(file);
+    { OfflineRequestsQueueSO::SaveBatch unchanged(Queue()); }
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a batch without a change writes nothing";
+    Queue().QueueRequest(Request(3));
+    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson())) << "after a batch a change saves at once";
 }
 
 TEST_F(OfflineRequestsQueueTest, ClearingKeepsTheOrderAndTheCounterFollowsTheLastRequest) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/audio/SdlMixerAudioBackend.h"
 
@@ -16,10 +18,15 @@ TEST(SdlMixerAudioBackend, PlaysTheGameClipsOnTheDummyDevice) {
         << "18 effects and the music loop, the Ogg one included";
     EXPECT_FALSE(audio->LoadClip("broken", std::filesystem::path(GRIDLARK_ASSETS_DIR) / "skins.json"));
 
+    EXPECT_FALSE(audio->IsDecoded("sfx_number_tap")) << "a clip is decoded when it first plays";
+
     const AudioSourceId music = audio->CreateSource("music_none", E_AudioGroup::Music, true, 0.5f);
     const AudioSourceId tap = audio->CreateSource("sfx_number_tap", E_AudioGroup::SoundEffects, false, 1);
     audio->Play(music);
     audio->Play(tap);
+    EXPECT_TRUE(audio->IsDecoded("music_none"));
+    EXPECT_TRUE(audio->IsDecoded("sfx_number_tap"));
+    EXPECT_FALSE(audio->IsDecoded("sfx_reward"));
     EXPECT_TRUE(audio->IsPlaying(music));
     EXPECT_TRUE(audio->IsPlaying(tap));
     audio->SetMasterVolumeDb(kSilenceDecibels);
@@ -28,6 +35,24 @@ TEST(SdlMixerAudioBackend, PlaysTheGameClipsOnTheDummyDevice) {
     EXPECT_FALSE(audio->IsPlaying(music));
     audio->Stop(tap);
     EXPECT_FALSE(audio->IsPlaying(tap));
+}
+
+// A file that looks like a WAV file but does not decode is found out at its first play: logged, silent,
+// and forgotten.
+TEST(SdlMixerAudioBackend, AClipThatDoesNotDecodeStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto audio = SdlMixerAudioBackend::Open();
+    if (!audio) GTEST_SKIP() << "no audio driver";
+    const auto file = std::filesystem::path(::testing::TempDir()) / "truncated.wav";
+    const char head[] = "RIFF\x24\0\0\0WAVEfmt ";
+    std::ofstream(file, std::ios::binary).write(head, sizeof head - 1);
+    ASSERT_TRUE(audio->LoadClip("truncated", file));
+    const AudioSourceId source = audio->CreateSource("truncated", E_AudioGroup::SoundEffects, false, 1);
+    audio->Play(source);
+    EXPECT_FALSE(audio->IsPlaying(source));
+    EXPECT_FALSE(audio->HasClip("truncated"));
+    audio->Play(source);
+    EXPECT_FALSE(audio->IsPlaying(source));
 }
 
 }  // namespace
