@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDataFolder.h"
 #include "app/GameApp.h"
 #include "engine/GameResultSO.h"
 #include "engine/SudokuGameSO.h"
@@ -38,21 +39,8 @@ namespace {
 using namespace gridlark;
 using namespace gridlark::platform;
 
-// A fresh data folder for the whole program, removed at exit.
-struct DataFolder {
-    std::filesystem::path path;
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        setenv("GRIDLARK_DATA_DIR", path.c_str(), 1);
-        Log::SetConsoleEnabled(false);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-const DataFolder g_folder;
+// One data folder for the whole program.
+const bench::BenchDataFolder g_folder;
 
 // The app from its first scene to the started dashboard.
 struct App {

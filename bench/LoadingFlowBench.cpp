@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchDataFolder.h"
 #include "GameServer.h"
 #include "app/GameApp.h"
 #include "foundation/AppSettings.h"
@@ -39,20 +40,6 @@ using namespace gridlark::platform;
 
 constexpr int kQueuedReports = 100;
 constexpr double kBudgetMs = 150;
-
-struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gridlark-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        setenv("GRIDLARK_DATA_DIR", path.c_str(), 1);
-        Log::SetConsoleEnabled(false);
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 // One process of the game, headless, built by its composition root; each a minute after the last, so
 // that no request text repeats an earlier run's.
@@ -129,7 +116,7 @@ void ReportAgainstBudget(benchmark::State& state, double p_worstMs) {
 }
 
 void BM_LoadingFlowOnlineWithQueuedReports(benchmark::State& state) {
-    Folder folder;
+    const bench::BenchDataFolder folder;
     testserver::GameServerOptions options;
     options.caFile = (folder.path / "testserver-ca.pem").string();
     testserver::GameServer server(options);
@@ -161,7 +148,7 @@ BENCHMARK(BM_LoadingFlowOnlineWithQueuedReports)
     ->Iterations(5);
 
 void BM_LoadingFlowConnectionRefused(benchmark::State& state) {
-    Folder folder;
+    const bench::BenchDataFolder folder;
     AppSettings::SetEnvironment(E_GameEnvironment::Development);
     Refused();
     int run = 0;
