@@ -9,9 +9,13 @@ void SidebarEventsManager::InitEventsSidebar() {
         "[SidebarEvents] The events sidebar has no items yet: the win-streak button arrives with its event");
 }
 
-// With no items there is nothing to hide or fade.
-void SidebarEventsManager::HideEventsSidebar() {}
+void SidebarEventsManager::HideEventsSidebar() {
+    platform::Log::WarningOnce("[SidebarEvents] The events sidebar has no items to hide yet");
+}
 
-void SidebarEventsManager::FadeResultsSidebar() {}
+void SidebarEventsManager::FadeResultsSidebar() {
+    platform::Log::WarningOnce(
+        "[SidebarEvents] The result screen's events sidebar has no items to fade in yet");
+}
 
 }  // namespace gridlark

@@ -15,7 +15,7 @@ class Renderer {
     // Draws what changed since the previous list; presents nothing when nothing did.
     virtual void Render(const DrawList& list) = 0;
     // The next frame is drawn whole: the layout changed, or the window lost its picture.
-    virtual void Invalidate() {}
+    virtual void Invalidate() = 0;
     // Frames presented.
     int64_t renderedFrames() const { return _frames; }
 
@@ -31,11 +31,15 @@ class NullRenderer final : public Renderer {
         ++_frames;
         _lastCommandCount = list.commands.size();
     }
+    // Nothing is kept between frames, so a whole redraw is only counted.
+    void Invalidate() override { ++_invalidations; }
     size_t lastCommandCount() const { return _lastCommandCount; }
+    int64_t invalidations() const { return _invalidations; }
 
   private:
     int _width, _height;
     size_t _lastCommandCount = 0;
+    int64_t _invalidations = 0;
 };
 
 }  // namespace gridlark::platform

@@ -49,6 +49,18 @@ class EndOfGameTest : public testing::GameScreenFixture {
     std::string TextOf(const std::string& p_path) {
         return Find(p_path)->GetComponent<platform::Text>()->text();
     }
+    struct ChapterGame {
+        int32_t coinsBefore = 0, reward = 0;
+    };
+    // From a started app: a board that completes the chapter, solved by taps.
+    ChapterGame SolveTheChapterGame() {
+        OneGameShortOfTheChapter();
+        ChapterGame game{DataManager::UserInventory()->Coins(), 0};
+        StartNewGame();
+        SolveByTaps();
+        game.reward = DataManager::GameResultData()->completedSudokusRewardValue;
+        return game;
+    }
     // The next solved board completes the chapter.
     void OneGameShortOfTheChapter() {
         UserProgressSO* progress = DataManager::UserProgress();
@@ -110,11 +122,7 @@ TEST_F(EndOfGameTest, ASolvedBoardClosesWithInputLockedAndEndsOnTheResultWithThe
 TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
     platform::AdsService::Shared().outcomes.rewardedReady = false;
     StartApp();
-    OneGameShortOfTheChapter();
-    const int32_t before = DataManager::UserInventory()->Coins();
-    StartNewGame();
-    SolveByTaps();
-    const int32_t reward = DataManager::GameResultData()->completedSudokusRewardValue;
+    const auto [before, reward] = SolveTheChapterGame();
     ASSERT_TRUE(DataManager::GameResultData()->hasCompletedChapterProgressGames);
     ASSERT_GT(reward, 0);
     WaitForTheRevealsEnd();
@@ -144,11 +152,7 @@ TEST_P(DoubleByVideoTest, TheDoubleByVideoPaysTwiceOnlyWhenTheVideoPays) {
     platform::AdsService::Shared().outcomes.rewardedReady = true;
     platform::AdsService::Shared().outcomes.rewardEarned = rewardEarned;
     StartApp();
-    OneGameShortOfTheChapter();
-    const int32_t before = DataManager::UserInventory()->Coins();
-    StartNewGame();
-    SolveByTaps();
-    const int32_t reward = DataManager::GameResultData()->completedSudokusRewardValue;
+    const auto [before, reward] = SolveTheChapterGame();
     WaitForTheRevealsEnd();
     platform::GameObject* twice = Find(kResult + "ButtonsSlot/Buttons/CollectDouble/Double");
     ASSERT_TRUE(twice->activeInHierarchy());
