@@ -109,6 +109,14 @@ EndPointOutcome Reload(EndPointContext& p_context) {
     return outcome;
 }
 
+// The device's earlier account was taken over: it is acknowledged and no longer offered to this device.
+EndPointOutcome UseRecoverableAccount(EndPointContext& p_context) {
+    Account& account = *p_context.account;
+    account.reports.push_back(p_context.request);
+    p_context.world.recoverableByDevice.erase(account.deviceId);
+    return {};
+}
+
 // A player's public profile; another player than a known account is a stranger with a made-up name.
 EndPointOutcome Profile(EndPointContext& p_context) {
     const int64_t userId = IntegerOf(p_context.request["user_id"]);
@@ -175,6 +183,7 @@ void AddAccountEndPoints(EndPointTable& io_table) {
         {{"user_id", F::Number}, {"access_token", F::Text}, {"app_version", F::Text}}, true, Authenticate};
     io_table["user_reload"] = {{}, false, Reload};
     io_table["player_profile"] = {{{"user_id", F::TextOrNumber}}, false, Profile};
+    io_table["recoverable_account_used"] = {{}, false, UseRecoverableAccount};
 }
 
 }  // namespace gridlark::testserver

@@ -80,7 +80,7 @@ struct EndPointDef {
 
 using EndPointTable = std::map<std::string, EndPointDef>;
 
-// user_register, user_auth, user_reload.
+// user_register, user_auth, user_reload, player_profile, recoverable_account_used.
 void AddAccountEndPoints(EndPointTable& io_table);
 // The queued reports: level_start, level_complete, booster_use, settings_update, ...
 void AddReportEndPoints(EndPointTable& io_table);
