@@ -1,7 +1,10 @@
 #include "events/DailyChallengeSO.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
@@ -78,6 +81,48 @@ void DailyChallengeSO::SaveDailyAsCompleted(DateTime p_ChallengeDate) {
     if (!day) return;
     day->isBoardCompleted = true;
     day->DailyCompletedResetData();
+    SaveData();
+}
+
+namespace {
+
+// "2023-3-5" or "2023-03-05": three whole numbers joined by hyphens that name a day of the calendar.
+std::optional<DateTime> RecoveredDate(const platform::Json& p_entry) {
+    if (!p_entry.is_string()) return std::nullopt;
+    const std::string& text = p_entry.get_ref<const std::string&>();
+    int parts[3] = {0, 0, 0};
+    const char* next = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && (next == end || *next++ != '-')) return std::nullopt;
+        const auto [stop, error] = std::from_chars(next, end, parts[i]);
+        if (error != std::errc()) return std::nullopt;
+        next = stop;
+    }
+    if (next != end || !DateTime::IsValidDate(parts[0], parts[1], parts[2])) return std::nullopt;
+    return DateTime(parts[0], parts[1], parts[2]);
+}
+
+}  // namespace
+
+void DailyChallengeSO::RecoverDailyChallengesData(const platform::Json& p_Data) {
+    const auto days = p_Data.find("daily_challenges");
+    if (days != p_Data.end() && days->is_array()) {
+        for (const platform::Json& entry : *days) {
+            const std::optional<DateTime> date = RecoveredDate(entry);
+            if (!date) {
+                Log::Warningf("[DailyChallenge] A recovered day {} is no date: skipped", entry.dump());
+                continue;
+            }
+            std::shared_ptr<SudokuLevelData> level =
+                DataManager::DailyChallengeLevels()->GetDailyChallengeSudoku(*date);
+            DailyChallengeData day(*date, level ? *level : SudokuLevelData());
+            day.isBoardCompleted = true;
+            dailyChallengesList.SaveByDate(*date, std::move(day));
+        }
+    } else if (days != p_Data.end()) {
+        Log::Warning("[DailyChallenge] The recovered days are no list: none recovered");
+    }
     SaveData();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
@@ -48,6 +49,10 @@ class DailyChallengeSO final : public platform::DataAsset, public IDataContainer
     void SaveChallegeState(const SavedGameState& p_game);
     // Marks the date's record completed and clears its progress; saves.
     void SaveDailyAsCompleted(platform::DateTime p_ChallengeDate);
+    // A recovered account's "daily_challenges" (dates as year-month-day, with or without leading zeros):
+    // each becomes a completed day without progress. A text that is no calendar date is logged and
+    // skipped. Saves once.
+    void RecoverDailyChallengesData(const platform::Json& p_Data);
 
     Calendar dailyChallengesList;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/UserProgressSO.h"
+#include "events/DailyChallengeSO.h"
 #include "events/DailyRewardSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
@@ -144,6 +145,7 @@ void UserDataSO::TakeOverRecoverableAccount() {
             SaveData();
         }
     }
+    DataManager::DailyChallenge()->RecoverDailyChallengesData(account);
     if (auto tests = account.find("ab_tests"); tests != account.end() && tests->is_array() && !tests->empty())
         DataManager::ABTest()->RecoverABData(account);
     const int32_t gamesWon = PresentIntegerOf(account, "games_won").value_or(0);

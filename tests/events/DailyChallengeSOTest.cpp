@@ -7,6 +7,7 @@
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "events/DailyChallengeSO.h"
+#include "foundation/DateTimeUtils.h"
 #include "support/LogCapture.h"
 #include "support/TestLevels.h"
 #include "tests/engine/StoresFixture.h"
@@ -271,6 +272,51 @@ TEST_F(DailyChallengeSOTest, ADateMissingFromTheCalendarIsLoggedAndTheCalendarKe
     EXPECT_TRUE(log.Contains("nothing is restarted"));
     EXPECT_EQ(testing::ReadText(StoreFile("DailyChallengeSO")), before);
     EXPECT_FALSE(Calendar().IsMonthCompleted(DateTime(2026, 11, 1)));
+}
+
+TEST_F(DailyChallengeSOTest, ARecoveredAccountsDaysBecomeCompletedDaysAndWhatIsNoDateIsSkipped) {
+    AddDay(DateTime(2024, 2, 29));  // an unfinished local day that the recovery overwrites
+    const Json recovered = Json::parse(R"({"daily_challenges": [
+        "2024-2-29", "2024-02-29", "2023-03-05", "2023-2-29", "2023-13-01", "2023-03", "2023-03-05-1",
+        "2023-O3-05", "-2023-03-05", "", 20230305, null, "2025-12-31"]})");
+    LogCapture log;
+    Calendar().RecoverDailyChallengesData(recovered);
+    EXPECT_EQ(log.Count("is no date: skipped"), 9u) << log.Joined();
+
+    Start();  // the days come back from the file
+    struct Day {
+        DateTime date;
+        E_DailyChallengeStatus status;
+    };
+    for (const Day d : {Day{DateTime(2024, 2, 29), E_DailyChallengeStatus::Completed},
+                        Day{DateTime(2023, 3, 5), E_DailyChallengeStatus::Completed},
+                        Day{DateTime(2025, 12, 31), E_DailyChallengeStatus::Completed},
+                        Day{DateTime(2023, 3, 1), E_DailyChallengeStatus::NotCreated},
+                        Day{DateTime(2023, 1, 13), E_DailyChallengeStatus::NotCreated}}) {
+        SCOPED_TRACE(DateTimeUtils::DateToString(d.date));
+        E_DailyChallengeStatus status;
+        EXPECT_EQ(Calendar().IsDayCompleted(d.date, status), d.status == E_DailyChallengeStatus::Completed);
+        EXPECT_EQ(status, d.status);
+    }
+    const Json file = StoreJson("DailyChallengeSO")["dailyChallengesList"];
+    ASSERT_EQ(file.size(), 3u) << "one node per year, in the order first listed: " << file.dump();
+    EXPECT_EQ(file[0]["year"], 2024);
+    EXPECT_EQ(file[0]["monthsList"][0]["daysList"].size(), 1u) << "a day listed twice is one record";
+    EXPECT_EQ(file[1]["year"], 2023);
+    const DailyChallengeData& leap = Select(DateTime(2024, 2, 29));
+    EXPECT_EQ(leap.gameTime, 0) << "a recovered day carries no progress";
+    EXPECT_TRUE(leap.savedLevelSquaresList.empty());
+}
+
+TEST_F(DailyChallengeSOTest, ARecoveryWithoutAListOfDaysOnlySaves) {
+    for (const char* payload :
+         {R"({})", R"({"daily_challenges": []})", R"({"daily_challenges": "2024-1-1"})"}) {
+        SCOPED_TRACE(payload);
+        Calendar().DeleteData();
+        Calendar().RecoverDailyChallengesData(Json::parse(payload));
+        ASSERT_TRUE(HasStoreFile("DailyChallengeSO"));
+        EXPECT_TRUE(StoreJson("DailyChallengeSO")["dailyChallengesList"].empty());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "OnlineGameFixture.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/UserProgressSO.h"
+#include "events/DailyChallengeSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/GameManager.h"
@@ -148,14 +149,16 @@ class RecoverableAccountTest : public LoadingFlowTest {
         StartOnline();
         earlierId = DataManager::UserData()->userId;
         earlierToken = DataManager::UserData()->userAuthToken;
-        server->OfferRecoverableAccount(platform::Device::UniqueIdentifier(),
-                                        Json{{"user_id", earlierId},
-                                             {"access_token", earlierToken},
-                                             {"username", "Ada <b>Lace</b>"},
-                                             {"games_played", 12},
-                                             {"games_won", 9},
-                                             {"connected_with", Json::array({"google"})},
-                                             {"reward_info", {{"games", 9}, {"experience", 450}}}});
+        server->OfferRecoverableAccount(
+            platform::Device::UniqueIdentifier(),
+            Json{{"user_id", earlierId},
+                 {"access_token", earlierToken},
+                 {"username", "Ada <b>Lace</b>"},
+                 {"games_played", 12},
+                 {"games_won", 9},
+                 {"connected_with", Json::array({"google"})},
+                 {"daily_challenges", Json::array({"2026-12-20", "2026-2-3", "20.12."})},
+                 {"reward_info", {{"games", 9}, {"experience", 450}}}});
         RecreateAppLater();
         std::filesystem::remove_all(StoreFolder());
         app().engine().scenes().LoadScene("Scene_Init");
@@ -195,6 +198,7 @@ TEST_F(RecoverableAccountTest, TakingTheOfferSwitchesToTheEarlierAccountAndResta
     EXPECT_FALSE(WebSocketsManager::IsConnected());
     LetTheNetworkRun();
     EXPECT_EQ(Received("recoverable_account_used"), 1u);
+    EXPECT_TRUE(server->Violations().empty()) << server->Violations().front().detail;
 
     const size_t beforeRestart = server->ReceivedCount();
     app().Advance(1.9);
@@ -211,6 +215,30 @@ TEST_F(RecoverableAccountTest, TakingTheOfferSwitchesToTheEarlierAccountAndResta
     EXPECT_EQ(auth["user_id"], earlierId) << "the earlier account is the one authenticated";
     EXPECT_EQ(DataManager::UserData()->userId, earlierId);
     EXPECT_FALSE(DataManager::UserData()->HasRecoverableAccount()) << "the offer is made once";
+    for (const platform::DateTime day : {platform::DateTime(2026, 12, 20), platform::DateTime(2026, 2, 3)}) {
+        E_DailyChallengeStatus status;
+        EXPECT_TRUE(DataManager::DailyChallenge()->IsDayCompleted(day, status))
+            << "the earlier account's daily challenges: " << DateTimeUtils::DateToString(day);
+        EXPECT_EQ(status, E_DailyChallengeStatus::Completed);
+    }
+}
+
+TEST_F(RecoverableAccountTest, ATakenOfferIsNotMadeAgainToTheSameDevice) {
+    StartOfferedAnEarlierAccount();
+    ASSERT_TRUE(app().Click(Find(kAccountDialog + "/Content/Card/Yes")));
+    LetTheNetworkRun();
+    app().Advance(2.1);
+    ASSERT_TRUE(NetworkUntil([this] { return Received("user_reload") >= 3; }));
+    ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
+
+    RecreateAppLater();  // yet another install of the same device
+    std::filesystem::remove_all(StoreFolder());
+    StartOnline();
+    EXPECT_FALSE(IsOpen(AccountDialog()));
+    EXPECT_FALSE(DataManager::UserData()->HasRecoverableAccount());
+    EXPECT_NE(DataManager::UserData()->userId, earlierId);
+    EXPECT_EQ(Received("user_register"), 3u) << "each install registered once";
+    EXPECT_TRUE(server->Violations().empty());
 }
 
 struct KeepCase {
