@@ -42,6 +42,7 @@ class MotivationalMessagesSO;
 class NewGameSO;
 class OfflineRequestsQueueSO;
 class OtherUserProfileSO;
+class PrivacyOptionsDataSO;
 class ProfileStatisticsListSO;
 class RaForBoostersSO;
 class RoadmapDatabaseSO;
@@ -130,6 +131,7 @@ class DataManager final : public platform::Component {
     GRIDLARK_DATA_STORE(SudokuStreakCounterSO, SudokuStreakCounter, _sudokuStreakCounterSO)
     GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_IS, _bidFloorRequestBonus_IS)
     GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_RV, _bidFloorRequestBonus_RV)
+    GRIDLARK_DATA_STORE(PrivacyOptionsDataSO, PrivacyOptionsData, _privacyOptionsDataSO)
 
   public:
     // How each persistent store is loaded and erased.

@@ -154,7 +154,7 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
             stores.Add(New<AdBidFloorRequestBonusSO>("_RV"),
                        {.load = 28, .erase = 27, .step = "AdBidFloorRequestBonusSO (rewarded)"});
         // Its delete removes only its saved flag object's file.
-        auto* privacyOptions =
+        auto* privacyOptions = r->_privacyOptionsDataSO =
             stores.Add(New<PrivacyOptionsDataSO>(), {.load = 29, .erase = 28, .step = "PrivacyOptionsDataSO"},
                        &PrivacyOptionsDataSO::LoadLocalData, &PrivacyOptionsDataSO::DeleteLocalData);
         // The running game's score and combo, and the queue of the board's mini pop-ups they share

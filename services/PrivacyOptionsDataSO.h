@@ -21,6 +21,9 @@ class PrivacyOptionsDataSO final : public platform::DataAsset {
     // Deletes the saved choice's file; the choice in memory stays.
     void DeleteLocalData();
 
+    // Whether the personalised-ads switch is offered (the user_auth reply); not saved.
+    void SetPersonalizedAdsVisibility(bool p_Status) { MustShowPersonalizedAds = p_Status; }
+
     bool MustShowPersonalizedAds = false;
 
   private:

@@ -14,7 +14,9 @@
 #include "platform/device/Device.h"
 #include "services/AdsManager.h"
 #include "services/ApiManager.h"
+#include "services/ConsentManager.h"
 #include "services/OfflineRequestsQueueSO.h"
+#include "services/PrivacyOptionsDataSO.h"
 #include "services/ReplyFields.h"
 #include "services/RequestAutoId.h"
 #include "services/ShopDataSO.h"
@@ -184,6 +186,19 @@ void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
     user.appUpdateType = static_cast<E_AppUpdateType>(IntegerOf(p_reply, "update_available"));
     user.IsUserAuthed = true;
     user.SaveData();
+    // The ad services start after the consent step; they ignore a start once they run.
+    if (std::optional<int32_t> cmp = PresentIntegerOf(p_reply, "cmp")) {
+        user.SetCMPRequirement(*cmp == 1);
+        if (user.MustShowCMP) {
+            ConsentManager::Initialize([] { AdsManager::InitAdsManager(); });
+        } else {
+            ConsentManager::SetAnalyticsAndAttributionConsent(ConsentUserInteraction::AcceptAll);
+            AdsManager::InitAdsManager();
+        }
+    }
+    ApplyPresent(p_reply, "cmp_personalized", [](int32_t p_value) {
+        DataManager::PrivacyOptionsData()->SetPersonalizedAdsVisibility(p_value == 1);
+    });
 }
 
 void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {

@@ -87,6 +87,9 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     std::string appleToken;
     bool hasBeenConnectedToApple = false;
     bool IsUserAuthed = false;
+    // The server asks for the consent dialog (the user_auth reply; not kept in the file).
+    bool MustShowCMP = false;
+    void SetCMPRequirement(bool p_Status) { MustShowCMP = p_Status; }
 
   protected:
     void OnEnable() override { ResetData(); }

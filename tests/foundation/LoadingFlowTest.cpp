@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/PrivacyOptionsDataSO.h"
 #include "services/RecoverableAccountDialogController.h"
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
@@ -358,6 +360,42 @@ TEST_F(LoadingFlowTest, AStartDeletesASavedGameAlreadyLostByMistakesAndKeepsOneS
         std::filesystem::remove_all(StoreFolder());
     }
 }
+
+// The consent step that the authentication asks for, after which the ad services start (once a run).
+
+struct ConsentCase {
+    const char* name;
+    int cmp;
+    std::optional<int> cmpPersonalized;
+    bool personalizedShown;  // the switch was offered before the start
+};
+
+class ConsentStepTest : public LoadingFlowTest, public ::testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(ConsentStepTest, TheAuthenticationSetsTheConsentStepAndTheAdServicesStartOnceAfterIt) {
+    const ConsentCase& c = GetParam();
+    StartServer();
+    server->SetAuthReply(0, c.cmp, c.cmpPersonalized);
+    app().engine().scenes().LoadScene("Scene_Init");
+    DataManager::PrivacyOptionsData()->MustShowPersonalizedAds = true;
+    ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
+    ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
+    EXPECT_EQ(DataManager::UserData()->MustShowCMP, c.cmp == 1);
+    EXPECT_EQ(DataManager::PrivacyOptionsData()->MustShowPersonalizedAds, c.personalizedShown);
+    EXPECT_TRUE(AdsManager::IsAdsManagerInitialized());
+    const std::string sdk = testing::ReadText(StoreFolder() / "sdk-log.jsonl");
+    const size_t initialise = sdk.find("\"initialise\"");
+    ASSERT_NE(initialise, std::string::npos) << sdk;
+    EXPECT_EQ(sdk.find("\"initialise\"", initialise + 1), std::string::npos)
+        << "asked at the first step and again after the consent step, started once: " << sdk;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ConsentStepTest,
+                         ::testing::Values(ConsentCase{"NoDialogAcceptsAllAndLeavesTheSwitchAsItWas", 0,
+                                                       std::nullopt, true},
+                                           ConsentCase{"NoDialogAndNoSwitch", 0, 0, false},
+                                           ConsentCase{"TheDialogWithTheSwitch", 1, 1, true}),
+                         [](const auto& p_info) { return std::string(p_info.param.name); });
 
 TEST_F(LoadingFlowTest, TheStartStartsTheAdServicesOnceAndAsksForTheFirstAds) {
     StartApp();
