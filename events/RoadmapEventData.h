@@ -18,6 +18,13 @@ struct RoadmapEventData {
     int32_t secondsToStart = 0;  // negative once started
     int32_t secondsToEnd = 0;    // negative once ended
 
+    // A new event: its progress starts at level 1, without a rank.
+    void SetNewEventData() {
+        currentLevel = 1;
+        rankPosition = 0;
+        playersAmount = 1;
+    }
+
     void Fields(auto& v) {
         v("currentEvent", currentEvent);
         v("serverEventWeek", serverEventWeek);

@@ -1,11 +1,13 @@
 #pragma once
-// The running roadmap event.
+// The running roadmap event: its week and times as the server sends them, and how far the player is in
+// it. A new week's theme starts the event's progress afresh.
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "events/RoadmapEventData.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
@@ -15,22 +17,35 @@ class RoadmapEventsSO final : public platform::DataAsset, public IDataContainer 
     void Fields(auto& v) {
         v("_startDate", _startDate);
         v("_endDate", _endDate);
+        v("_currentLevelIndex", _currentLevelIndex);
+        v("_eventData", _eventData);
     }
     void ResetData() override;
 
     // True while the event's start is reached and its end not yet passed (whole seconds, UTC).
     bool IsEventActive() const;
+    // The event of the stored week, with the seconds to its start and end from now; a new theme starts
+    // its progress at level 1 (not saved here).
+    RoadmapEventData EventData();
+    int32_t RoadmapCurrentLevel() const { return _eventData.currentLevel; }
+    E_RoadmapEvent RoadmapCurrentEvent() const { return _eventData.currentEvent; }
 
-    // Counts one more completed level of the current event; saves. The event arrives with its store.
+    // Counts one more completed level of the current event; saves.
     void CompleteLevel();
+    // The "roadmap_event" object of a user_reload reply: its week ("year.week") and its times. A part
+    // that cannot be read is logged and the stored one kept. Saves.
+    void UpdateUserReloadData(const platform::Json& p_data);
 
   protected:
     void OnEnable() override { ResetData(); }
 
   private:
-    // UTC, "yyyy-MM-dd HH:mm:ss"; the server's event replies fill them.
+    // UTC, "yyyy-MM-dd HH:mm:ss".
     std::string _startDate;
     std::string _endDate;
+    // Kept in the file; nothing reads it.
+    int32_t _currentLevelIndex = 0;
+    RoadmapEventData _eventData;
 };
 
 }  // namespace gridlark

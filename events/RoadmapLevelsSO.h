@@ -19,6 +19,8 @@ class RoadmapLevelsSO final : public platform::DataAsset, public IDataContainer 
     int32_t LastCompleteIndex() const { return -1; }
     // Completes the level at LastCompleteIndex; saves. The path arrives with the event.
     void CompleteLevel();
+    // Lays out the path of a new event; saves. The path arrives with the event.
+    void CreateEventLevels();
 
   protected:
     void OnEnable() override { ResetData(); }

@@ -1,5 +1,7 @@
 #include "events/WinStreakEventSO.h"
 
+#include <optional>
+
 #include "events/EventWindow.h"
 #include "platform/core/Log.h"
 
@@ -24,6 +26,14 @@ E_SudokuDifficulty WinStreakEventSO::GetLevelDifficulty(int32_t p_level) const {
                                       D::easy, D::medium, D::easy,   D::hard};
     const int32_t index = p_level % 8;
     return index < 0 ? D::hard : kByLevel[index];
+}
+
+void WinStreakEventSO::UpdateUserReloadData(const platform::Json& p_data) {
+    if (std::optional<EventWindowTexts> window = ServerEventWindow(p_data, "WinStreakEvent")) {
+        _startDate = window->start;
+        _endDate = window->end;
+    }
+    SaveData();
 }
 
 void WinStreakEventSO::LevelFailed() {

@@ -7,6 +7,7 @@
 #include "engine/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
@@ -33,12 +34,15 @@ class WinStreakEventSO final : public platform::DataAsset, public IDataContainer
     void LevelFailed();
     // A tower game solved; the tower's progress arrives with the event.
     void LevelWon();
+    // The "win_streak_event" object of a user_reload reply: the event's start and end; times that cannot
+    // be read are logged and the stored ones kept. Saves.
+    void UpdateUserReloadData(const platform::Json& p_data);
 
   protected:
     void OnEnable() override { ResetData(); }
 
   private:
-    // UTC, "yyyy-MM-dd HH:mm:ss"; the server's event replies fill them.
+    // UTC, "yyyy-MM-dd HH:mm:ss".
     std::string _startDate;
     std::string _endDate;
 };

@@ -25,6 +25,10 @@ void AnalyticsManager::LogCompletedPuzzlesAchievement() {
     platform::RecordSdkCall("analytics", "unlock_achievement");
 }
 
+void AnalyticsManager::LogRetention(const std::string& p_RetentionValue) {
+    platform::RecordSdkCall("analytics", p_RetentionValue);
+}
+
 void AnalyticsManager::EnablePushNotificationsForAndroid() {
     if (platform::Device::Platform() != platform::PlatformKind::Android) return;
     platform::Log::WarningOnce("[PUSH] This device's push service gives no token; none is stored");

@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/ApiManager.h"
 #include "services/ConsentManager.h"
 #include "services/OfflineRequestsQueueSO.h"
@@ -23,6 +24,7 @@
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
+#include "social/FriendsInviteSO.h"
 
 namespace gridlark {
 namespace {
@@ -220,6 +222,16 @@ void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
     if (settings) profile.UpdateFromServer(*settings);
     if (std::optional<std::string> code = PresentTextOf(p_reply, "friend_code"))
         DataManager::UserData()->SaveUserFriendCode(*code);
+    if (auto friends = p_reply.find("friend_rewards"); friends != p_reply.end())
+        DataManager::FriendsInvite()->SetInviteFriendsRewardsData(*friends);
+    if (std::optional<std::string> event = PresentTextOf(p_reply, "firebase_event")) {
+        if (event->empty()) {
+            platform::Log::Warning(
+                "[UserAuthRegisterAPI] The reload names an empty retention event: not logged");
+        } else {
+            AnalyticsManager::LogRetention(*event);
+        }
+    }
     if (settings) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
     _isPlayerDataUpdated = true;
 }

@@ -1,14 +1,32 @@
 #pragma once
-// The invited friends and their rewards; in memory only.
+// The invited friends and whether their reward can be collected, as the last user_reload listed them; in
+// memory only.
+#include <string>
+#include <vector>
+
 #include "platform/core/DataAsset.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
+struct InvitedFriendsRewardData {
+    std::string friendId;
+    bool isRewardAvailable = false;
+};
+
 class FriendsInviteSO final : public platform::DataAsset {
   public:
-    // At least one invited friend has a reward to collect. The list of invited friends comes with the
-    // invite features; until it does, no friend has one.
+    // The "friend_rewards" of a user_reload reply replace the list: one entry per friend, in order, with
+    // the reward available when it reads "available". An entry that is no friend object is logged and
+    // skipped.
+    void SetInviteFriendsRewardsData(const platform::Json& p_FriendsRewards);
+    // At least one invited friend has a reward to collect.
     bool CanClaimRewards() const;
+
+    std::vector<InvitedFriendsRewardData> inviteFriendsRewardList;
+
+  protected:
+    void OnEnable() override { inviteFriendsRewardList.clear(); }
 };
 
 }  // namespace gridlark

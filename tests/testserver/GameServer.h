@@ -40,7 +40,8 @@ struct Violation {
 struct ScriptedReply {
     enum class E_Kind : int32_t { Merge = 0, Error = 1, Swallow = 2 };
     E_Kind kind = E_Kind::Merge;
-    Json payload = Json::object();       // Merge: keys added to, or replacing those of, the normal reply
+    Json payload = Json::object();       // Merge: keys added to, or replacing those of, the normal reply;
+                                         // a key given as null is left out of it
     std::string error;                   // Error: the code; the request is not processed
     std::chrono::milliseconds delay{0};  // the reply (and every later one on the connection) waits this long
 };

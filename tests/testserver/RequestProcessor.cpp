@@ -61,7 +61,13 @@ std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
     Json reply{{"response", p_request.endPoint}, {"request_id", p_request.requestId}};
     for (auto& [key, value] : outcome.payload.items()) reply[key] = value;
     if (script) {
-        for (auto& [key, value] : script->payload.items()) reply[key] = value;
+        for (auto& [key, value] : script->payload.items()) {
+            if (value.is_null()) {
+                reply.erase(key);
+            } else {
+                reply[key] = value;
+            }
+        }
     }
     return Outgoing{Serialize(reply), delay};
 }
