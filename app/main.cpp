@@ -221,6 +221,9 @@ int main(int argc, char** argv) {
         return 3;
     }
 
+    // Declared before the engine so that the game's objects (the sound device's opening thread among
+    // them) are gone before the window shuts SDL down.
+    std::optional<Window> window;
     // A run with a frame budget steps frames of a fixed length, so that its frames mean the same game
     // time on any machine; an open-ended run follows the real clock.
     Engine engine(options.frames || options.screenshot
@@ -236,7 +239,6 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<Renderer> offscreen;
-    std::optional<Window> window;
     if (options.screenshot) {
         offscreen = std::make_unique<OffscreenRenderer>(options.width, options.height);
         options.frames = options.frames.value_or(2);
