@@ -33,7 +33,7 @@ class SdlDrawer {
     size_t maskPixels() const { return _maskPixels; }
     size_t texturePixels() const { return _texturePixels; }
 
-    static constexpr size_t kMaxMaskPixels = 1u << 20;
+    static constexpr size_t kMaxMaskPixels = 1u << 19;
     static constexpr size_t kMaxTexturePixels = 4u << 20;
 
   private:
