@@ -13,13 +13,16 @@
 #include <thread>
 #include <utility>
 
+#include "app/AutoPlayer.h"
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
+#include "app/LaunchReport.h"
 #include "foundation/AndroidBackButtonManager.h"
 #include "foundation/AppSettings.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -41,6 +44,7 @@ struct Options {
     std::optional<std::string> screenshot;
     int width = 540, height = 960;
     std::string scene = "Scene_Init";
+    std::optional<long> playMoves;
     std::optional<RendererKind> renderer = RendererKindFromEnvironment();
 };
 
@@ -86,6 +90,12 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 Log::Errorf("[App] --frames needs a non-negative number, got {}", argv[i]);
                 return false;
             }
+        } else if (arg == "--play-moves" && hasValue) {
+            o_options.playMoves = ParseCount(argv[++i]);
+            if (!o_options.playMoves || *o_options.playMoves > 200) {
+                Log::Errorf("[App] --play-moves needs a number of moves up to 200, got {}", argv[i]);
+                return false;
+            }
         } else if (arg == "--screenshot" && hasValue) {
             o_options.screenshot = argv[++i];
         } else if (arg == "--size" && hasValue) {
@@ -120,7 +130,7 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
             std::puts(
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
                 "WxH] [--environment Development|Production] [--renderer software|gpu] "
-                "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]]");
+                "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]] [--play-moves N]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);
@@ -190,27 +200,10 @@ class Window {
     uint32_t _wakeEvent = 0;
 };
 
-// Tells once how long the launch took until a frame with something on it was presented.
-class FirstFrameReport {
-  public:
-    void AfterFrame(const UiSystem& ui, const Renderer* renderer) {
-        if (_done || !renderer || renderer->renderedFrames() == 0 || ui.lastDrawList().commands.empty())
-            return;
-        _done = true;
-        const auto spent = std::chrono::steady_clock::now() - _start;
-        Log::Infof("[App] First frame presented after {} ms",
-                   std::chrono::duration_cast<std::chrono::milliseconds>(spent).count());
-    }
-
-  private:
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-    bool _done = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    FirstFrameReport firstFrame;
+    gridlark::LaunchReport launch;
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     // A second game on the same data folder would overwrite this one's saves: it stops here.
@@ -221,6 +214,9 @@ int main(int argc, char** argv) {
         return 3;
     }
 
+    // Declared before the engine so that the game's objects (the sound device's opening thread among
+    // them) are gone before the window shuts SDL down.
+    std::optional<Window> window;
     // A run with a frame budget steps frames of a fixed length, so that its frames mean the same game
     // time on any machine; an open-ended run follows the real clock.
     Engine engine(options.frames || options.screenshot
@@ -236,7 +232,6 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<Renderer> offscreen;
-    std::optional<Window> window;
     if (options.screenshot) {
         offscreen = std::make_unique<OffscreenRenderer>(options.width, options.height);
         options.frames = options.frames.value_or(2);
@@ -252,6 +247,13 @@ int main(int argc, char** argv) {
     if (window) ui.SetEventPump([&] { window->PumpEvents(engine, ui.events()); });
 
     engine.scenes().LoadScene(options.scene);
+    if (options.playMoves) {
+        GameObject* playerObject = GameObject::Create("AutoPlayer");
+        DontDestroyOnLoad(playerObject);
+        auto* player = playerObject->AddComponent<gridlark::AutoPlayer>();
+        player->events = &ui.events();
+        player->moves = static_cast<int>(*options.playMoves);
+    }
     Renderer* renderer = window ? window->renderer() : offscreen.get();
     // An open-ended run draws frames at the frame rate while there is work and sleeps until input or
     // the next due work in between.
@@ -275,7 +277,7 @@ int main(int argc, char** argv) {
             const uint64_t spent = SDL_GetTicks64() - start;
             if (window && spent < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - spent));
         }
-        firstFrame.AfterFrame(ui, renderer);
+        launch.AfterFrame(engine.scenes(), ui, renderer);
     }
     // Quitting goes through the background first, so whatever a pause saves is saved.
     engine.SetApplicationPaused(true);

@@ -53,10 +53,10 @@ ScreenBase* BuildMessagePopup(GameObject* p_parent, const char* p_name, E_Screen
 }  // namespace
 
 void RegisterBoardScreens() {
-    // The game screen exists from the start: its views follow the engine's events while it is closed.
-    ScreenCatalog::Register(
-        E_ScreenName::Game, [](platform::GameObject* p_parent) { return BuildGameScreen(p_parent); }, {},
-        true);
+    // The game screen is built when a game first opens (its views read the board as they open), so the
+    // dashboard wakes without it; once built it stays and follows the engine's events while closed.
+    ScreenCatalog::Register(E_ScreenName::Game,
+                            [](platform::GameObject* p_parent) { return BuildGameScreen(p_parent); });
     ScreenCatalog::Register(E_ScreenName::NewGameWithProgress, [](platform::GameObject* p_parent) {
         return BuildNewGameWithProgressScreen(p_parent);
     });

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/audio/SdlMixerAudioBackend.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Log.h"
 
 namespace gridlark::platform {
@@ -139,10 +138,6 @@ bool AudioBackend::AnyFading() const {
     return std::any_of(_sources.begin(), _sources.end(), [](const Source& s) { return s.fading; });
 }
 
-std::unique_ptr<AudioBackend> MakeAudioBackend() {
-    if (auto mixer = SdlMixerAudioBackend::Open()) return mixer;
-    Log::Warning("[Audio] no audio device: sounds are silent");
-    return std::make_unique<SilentAudioBackend>();
-}
+std::unique_ptr<AudioBackend> MakeAudioBackend() { return SdlMixerAudioBackend::Open(); }
 
 }  // namespace gridlark::platform

@@ -82,7 +82,8 @@ class AudioBackend {
     float _groupDb[2] = {0, 0};
 };
 
-// The SDL_mixer backend when an audio device opens, otherwise a silent one (logged).
+// The SDL_mixer backend; it opens the sound device in the background and stays silent (logged) when
+// there is none.
 std::unique_ptr<AudioBackend> MakeAudioBackend();
 
 }  // namespace gridlark::platform

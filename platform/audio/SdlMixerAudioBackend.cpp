@@ -30,24 +30,42 @@ int MixVolume(float gain) {
 
 }  // namespace
 
-std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open() {
+bool SdlMixerAudioBackend::OpenMixerDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warningf("[Audio] audio subsystem unavailable: {}", SDL_GetError());
-        return nullptr;
+        return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         Log::Warningf("[Audio] audio device did not open: {}", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(DeviceOpener p_openDevice) {
     auto backend = std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend());
-    backend->_channels = Mix_AllocateChannels(kChannelStep);
+    backend->_opening = std::thread([self = backend.get(), open = std::move(p_openDevice)] {
+        if (open()) {
+            self->_channels = Mix_AllocateChannels(kChannelStep);
+            self->_ready.store(true, std::memory_order_release);
+        } else {
+            Log::Warning("[Audio] no audio device: sounds are silent");
+        }
+        SDL_TLSCleanup();  // SDL's per-thread error text; a thread SDL did not start must free it
+    });
     return backend;
 }
 
+bool SdlMixerAudioBackend::WaitUntilOpened() {
+    if (_opening.joinable()) _opening.join();
+    return Ready();
+}
+
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    if (!WaitUntilOpened()) return;
     Mix_HaltChannel(-1);
     _clips.clear();
     Mix_CloseAudio();
@@ -60,7 +78,7 @@ bool SdlMixerAudioBackend::LoadClip(const std::string& name, const std::filesyst
         Log::Warningf("[Audio] could not load clip {}: not a WAV or Ogg file", file.string());
         return false;
     }
-    // A source playing the old chunk must not outlive it.
+    // A source playing the old chunk must not outlive it (a chunk exists only once the device is open).
     if (auto old = _clips.find(name); old != _clips.end() && old->second.chunk) {
         for (int channel = 0; channel < _channels; ++channel) {
             if (Mix_GetChunk(channel) == old->second.chunk.get()) Mix_HaltChannel(channel);
@@ -90,6 +108,7 @@ Mix_Chunk* SdlMixerAudioBackend::Decoded(const std::string& name) {
 }
 
 void SdlMixerAudioBackend::StartVoice(AudioSourceId id, const Source& source, float gain) {
+    if (!Ready()) return;
     Mix_Chunk* chunk = Decoded(source.clip);
     if (!chunk) return;
     const int channel = id - 1;
@@ -101,15 +120,15 @@ void SdlMixerAudioBackend::StartVoice(AudioSourceId id, const Source& source, fl
 }
 
 void SdlMixerAudioBackend::StopVoice(AudioSourceId id) {
-    if (id - 1 < _channels) Mix_HaltChannel(id - 1);
+    if (Ready() && id - 1 < _channels) Mix_HaltChannel(id - 1);
 }
 
 void SdlMixerAudioBackend::SetVoiceGain(AudioSourceId id, float gain) {
-    if (id - 1 < _channels) Mix_Volume(id - 1, MixVolume(gain));
+    if (Ready() && id - 1 < _channels) Mix_Volume(id - 1, MixVolume(gain));
 }
 
 bool SdlMixerAudioBackend::IsVoicePlaying(AudioSourceId id) const {
-    return id - 1 < _channels && Mix_Playing(id - 1) != 0;
+    return Ready() && id - 1 < _channels && Mix_Playing(id - 1) != 0;
 }
 
 }  // namespace gridlark::platform

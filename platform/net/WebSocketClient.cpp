@@ -18,6 +18,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/net/TlsTrust.h"
 
 namespace gridlark::platform {
 
@@ -30,20 +31,6 @@ using tcp = asio::ip::tcp;
 namespace {
 
 std::atomic<SocketId> g_nextSocketId{1};
-
-// Peers are always verified: the system trust store, or the given CA file (the local test server).
-std::string ConfigureVerifiedClient(ssl::context& o_tls, const std::string& p_caFile) {
-    beast::error_code ec;
-    o_tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                      ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-    o_tls.set_verify_mode(ssl::verify_peer | ssl::verify_fail_if_no_peer_cert);
-    if (p_caFile.empty()) {
-        o_tls.set_default_verify_paths(ec);
-    } else {
-        o_tls.load_verify_file(p_caFile, ec);
-    }
-    return ec ? fmt::format("trust store: {}", ec.message()) : std::string();
-}
 
 // The certificate must name the host we asked for; SNI carries host names (never addresses).
 std::string ExpectPeerName(SSL* p_ssl, const std::string& p_host) {
@@ -76,17 +63,17 @@ struct Relay {
 // One connection, touched only on the I/O thread once started.
 class Session : public std::enable_shared_from_this<Session> {
   public:
-    Session(asio::io_context& p_io, ssl::context& p_tls, SocketId p_id, std::weak_ptr<Relay> p_relay,
-            const WebSocketOptions& p_options)
-        : _resolver(p_io),
-          _ws(p_io, p_tls),
+    Session(asio::io_context& p_io, std::shared_ptr<TlsTrust> p_trust, SocketId p_id,
+            std::weak_ptr<Relay> p_relay, const WebSocketOptions& p_options)
+        : _trust(std::move(p_trust)),
+          _resolver(p_io),
+          _ws(p_io, _trust->context()),
           _deadline(p_io),
           _id(p_id),
           _relay(std::move(p_relay)),
           _options(p_options) {}
 
-    void Start(std::string p_host, uint16_t p_port, std::string p_path, std::string p_setupError) {
-        if (!p_setupError.empty()) return Fail(p_setupError);
+    void Start(std::string p_host, uint16_t p_port, std::string p_path) {
         if (p_host.empty()) return Fail("resolve: no host given");
         _host = std::move(p_host);
         _port = p_port;
@@ -179,6 +166,7 @@ class Session : public std::enable_shared_from_this<Session> {
     void OnConnected(beast::error_code p_ec) {
         if (_finished) return;
         if (p_ec) return Fail("connect", p_ec);
+        if (const std::string& untrusted = _trust->LoadAnchors(); !untrusted.empty()) return Fail(untrusted);
         std::string error = ExpectPeerName(_ws.next_layer().native_handle(), _host);
         if (!error.empty()) return Fail(error);
         _ws.next_layer().async_handshake(
@@ -271,6 +259,7 @@ class Session : public std::enable_shared_from_this<Session> {
         });
     }
 
+    std::shared_ptr<TlsTrust> _trust;  // outlives the stream that uses its context
     tcp::resolver _resolver;
     websocket::stream<beast::ssl_stream<beast::tcp_stream>> _ws;
     asio::steady_timer _deadline;
@@ -296,8 +285,7 @@ class Session : public std::enable_shared_from_this<Session> {
 struct WebSocketClient::Impl {
     std::shared_ptr<Relay> relay = std::make_shared<Relay>();
     WebSocketOptions options;
-    ssl::context tls{ssl::context::tls_client};
-    std::string tlsSetupError;
+    std::shared_ptr<TlsTrust> trust;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
     std::shared_ptr<Session> current;
@@ -316,7 +304,7 @@ WebSocketClient::WebSocketClient(WebSocketHandlers p_handlers, WebSocketOptions 
     : _impl(std::make_unique<Impl>()) {
     _impl->relay->handlers = std::move(p_handlers);
     _impl->options = p_options;
-    _impl->tlsSetupError = ConfigureVerifiedClient(_impl->tls, p_options.caFile);
+    _impl->trust = TlsTrust::For(p_options.caFile);
     _impl->thread = std::thread([io = &_impl->io] { io->run(); });
 }
 
@@ -329,9 +317,9 @@ SocketId WebSocketClient::Connect(const std::string& p_host, uint16_t p_port, co
     SocketId id = g_nextSocketId.fetch_add(1);
     _impl->relay->current = id;
     _impl->relay->state = E_SocketState::Connecting;
-    _impl->current = std::make_shared<Session>(_impl->io, _impl->tls, id, _impl->relay, _impl->options);
-    asio::post(_impl->io, [s = _impl->current, host = p_host, p_port, path = p_path,
-                           err = _impl->tlsSetupError] { s->Start(host, p_port, path, err); });
+    _impl->current = std::make_shared<Session>(_impl->io, _impl->trust, id, _impl->relay, _impl->options);
+    asio::post(_impl->io,
+               [s = _impl->current, host = p_host, p_port, path = p_path] { s->Start(host, p_port, path); });
     return id;
 }
 

@@ -51,7 +51,9 @@ class FontLibrary {
     SizedFont Open(E_FontFace face, bool bold, int pixelSize);
     FontMetrics Metrics(E_FontFace face, bool bold, int pixelSize);
 
-    static constexpr size_t kMaxOpenFonts = 48;
+    // Every open size holds a FreeType and a HarfBuzz face of its own (about 300 KB for Noto Sans); 16
+    // cover what a screen draws, and a size opened again costs about 0.2 ms.
+    static constexpr size_t kMaxOpenFonts = 16;
     static constexpr float kMaxPixelSize = 1000;
     // A size in pixels that can be opened: whole, from 1 to kMaxPixelSize (NaN gives 1).
     static int PixelSize(float size);

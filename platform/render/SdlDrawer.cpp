@@ -1,6 +1,7 @@
 #include "platform/render/SdlDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -118,7 +119,7 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
                       static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
                       static_cast<int>(std::lround(cmd.shape.thickness * scale * 4)),
                       static_cast<int>(std::lround(cmd.shape.softness * scale * 4))};
-    if (DrawNineSlice(cmd, key, x0, y0, c)) return true;
+    if (DrawSlicedBox(cmd, key, x0, y0, c)) return true;
     SDL_Texture* mask = MaskFor(key);
     if (!mask) return false;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
@@ -180,33 +181,47 @@ void SdlDrawer::FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Col
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
+bool SdlDrawer::DrawSlicedBox(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
     const auto [kind, w, h, radius4, thickness4, softness4] = key;
     if (kind != static_cast<int>(ShapeKind::RoundedBox) && kind != static_cast<int>(ShapeKind::Rect))
         return false;
     // A corner spans the radius and the edge band, and a pixel to spare; the middle row and column of
-    // the mask are what every pixel between two corners looks like.
+    // the mask are what every pixel between two corners looks like. A side too short for two corners
+    // is kept whole (a thin bar is a mask of its height and its corners' width, whatever its length).
     const int corner = static_cast<int>(std::ceil(radius4 / 4.0f + std::max(1.0f, softness4 / 4.0f))) + 1;
     const int side = 2 * corner + 1;
-    if (side > w || side > h) return false;
-    SDL_Texture* mask = MaskFor({kind, side, side, radius4, thickness4, softness4});
+    const bool sliceX = side <= w, sliceY = side <= h;
+    if (!sliceX && !sliceY) return false;
+    SDL_Texture* mask = MaskFor({kind, sliceX ? side : w, sliceY ? side : h, radius4, thickness4, softness4});
     if (!mask) return false;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(mask, c.a);
-    // Whole pixels, so the nine pieces meet without seams.
+    // The pieces along one side: the two corners and the stretched middle, or the whole side.
+    struct Piece {
+        int src, srcSize, dst, dstSize;
+    };
+    struct Pieces {
+        std::array<Piece, 3> at;
+        int count;
+    };
+    auto pieces = [corner](bool sliced, int start, int length) -> Pieces {
+        if (!sliced) return {{{{0, length, start, length}}}, 1};
+        return {{{{0, corner, start, corner},
+                  {corner, 1, start + corner, length - 2 * corner},
+                  {corner + 1, corner, start + length - corner, corner}}},
+                3};
+    };
+    // Whole pixels, so the pieces meet without seams.
     const float left = std::floor(x0), top = std::floor(y0);
-    const float k = float(corner), midW = float(w - 2 * corner), midH = float(h - 2 * corner);
-    const int srcAt[3] = {0, corner, corner + 1}, srcSize[3] = {corner, 1, corner};
-    const float dstX[3] = {left, left + k, left + k + midW}, dstW[3] = {k, midW, k};
-    const float dstY[3] = {top, top + k, top + k + midH}, dstH[3] = {k, midH, k};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            if (row == 1 && col == 1) continue;
-            const SDL_Rect src{srcAt[col], srcAt[row], srcSize[col], srcSize[row]};
-            const SDL_Rect dst{int(dstX[col]), int(dstY[row]), int(dstW[col]), int(dstH[row])};
-            CopyStretched(mask, src, dst);
+    const Pieces columns = pieces(sliceX, int(left), w), rows = pieces(sliceY, int(top), h);
+    for (int row = 0; row < rows.count; ++row) {
+        for (int col = 0; col < columns.count; ++col) {
+            if (sliceX && sliceY && row == 1 && col == 1) continue;
+            const Piece &x = columns.at[col], &y = rows.at[row];
+            CopyStretched(mask, {x.src, y.src, x.srcSize, y.srcSize}, {x.dst, y.dst, x.dstSize, y.dstSize});
         }
     }
+    if (!sliceX || !sliceY) return true;
     // The middle is fully covered: a plain fill, except where the opaque command drawn next covers it.
     SDL_FRect hole{0, 0, 0, 0};
     if (!cmd.hidden.Empty()) {
@@ -216,7 +231,8 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
         hole = {holeX, holeY, std::floor(std::max(ha.x, hb.x)) - holeX,
                 std::floor(std::max(ha.y, hb.y)) - holeY};
     }
-    FillExcept({left + k, top + k, midW, midH}, hole, c);
+    const float k = float(corner);
+    FillExcept({left + k, top + k, float(w - 2 * corner), float(h - 2 * corner)}, hole, c);
     return true;
 }
 

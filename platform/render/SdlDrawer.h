@@ -1,6 +1,6 @@
 #pragma once
 // Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks (cheap on the software
-// renderer): boxes as nine slices of a mask as small as their corners, other shapes as a mask of their
+// renderer): boxes as slices of a mask as small as their corners, other shapes as a mask of their
 // pixel size; turned shapes and partial radial fills are antialiased triangle meshes; upright surfaces
 // are copied one to one from textures of their drawn size, others are textured quads; textures are
 // cached while their surface lives. The caches are bounded in pixels.
@@ -33,7 +33,7 @@ class SdlDrawer {
     size_t maskPixels() const { return _maskPixels; }
     size_t texturePixels() const { return _texturePixels; }
 
-    static constexpr size_t kMaxMaskPixels = 1u << 20;
+    static constexpr size_t kMaxMaskPixels = 1u << 19;
     static constexpr size_t kMaxTexturePixels = 4u << 20;
 
   private:
@@ -57,8 +57,9 @@ class SdlDrawer {
     bool DrawUprightSurface(const DrawCommand& cmd);
     SDL_Texture* MaskFor(const MaskKey& key);
     bool DrawUprightShape(const DrawCommand& cmd);
-    // A box whose corners fit in it, from a mask of its corners: false when they do not fit.
-    bool DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c);
+    // A box from a mask of its corners, sliced along each side that has room for two corners: false
+    // when neither has.
+    bool DrawSlicedBox(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c);
     // Copies a texture's `src` to `dst`, where each side is one to one or a one-pixel strip stretched. The
     // copy is cut to the clip here: SDL cuts a stretched source along with the clip and rounds a strip
     // to nothing.

@@ -6,6 +6,7 @@
 #include "GameServer.h"
 #include "NetTestKit.h"
 #include "TestCertificates.h"
+#include "platform/net/TlsTrust.h"
 #include "platform/net/WebSocketClient.h"
 
 namespace gridlark::platform {
@@ -270,6 +271,38 @@ TEST_F(WebSocketClientTest, ConnectFailuresAreReportedNotThrown) {
     ASSERT_TRUE(PumpUntil([&] { return log.Ended(untrusted); }));
     EXPECT_EQ(log.Count(Kind::Error, untrusted), 1u);
     EXPECT_NE(log.reports.back().text.find("trust store"), std::string::npos);
+}
+
+// The trust anchors are read once, by the first socket that reaches its TLS handshake: a socket that
+// never gets that far reads none, and every later socket and client of the same CA file reuses them.
+TEST_F(WebSocketClientTest, TrustAnchorsAreReadOnceAtTheFirstHandshake) {
+    const std::shared_ptr<TlsTrust> trust = TlsTrust::For(server->CaFile());
+    uint16_t closedPort = 0;
+    {
+        SilentListener gone;
+        closedPort = gone.Port();
+    }
+    auto first = NewClient();
+    SocketId refused = first->Connect("127.0.0.1", closedPort);
+    ASSERT_TRUE(PumpUntil([&] { return log.Ended(refused); }));
+    EXPECT_FALSE(trust->anchorsLoaded()) << "no handshake, nothing read";
+
+    ConnectAndOpen(*first);
+    EXPECT_TRUE(trust->anchorsLoaded());
+    auto second = NewClient();
+    ConnectAndOpen(*second);
+    EXPECT_EQ(TlsTrust::For(server->CaFile()), trust) << "one set of anchors for every client of the file";
+    EXPECT_EQ(TlsTrust::For(""), TlsTrust::For("")) << "and one for the system trust store";
+    EXPECT_NE(TlsTrust::For(""), trust);
+
+    // A server started anew writes a new CA to the same file: it is read anew, and trusted.
+    first.reset();
+    second.reset();
+    StartServer({});
+    const std::shared_ptr<TlsTrust> renewed = TlsTrust::For(server->CaFile());
+    EXPECT_FALSE(renewed->anchorsLoaded());
+    auto third = NewClient();
+    ConnectAndOpen(*third);
 }
 
 }  // namespace

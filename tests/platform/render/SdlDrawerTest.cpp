@@ -56,15 +56,19 @@ struct BoxCase {
     SDL_Point size;
 };
 
-// Boxes are drawn in nine slices of a mask of their corners: every pixel must be what the mask of
-// the whole box gives.
+// Boxes are drawn in slices of a mask of their corners (nine, or three along a side too short for two
+// corners): every pixel must be what the mask of the whole box gives.
 TEST_F(SdlDrawerTest, SlicedBoxesMatchTheirWholeMask) {
     const BoxCase cases[] = {
         {"rounded card", {ShapeKind::RoundedBox, 36, 0, 0}, {260, 180}},
         {"small radius", {ShapeKind::RoundedBox, 4, 0, 0}, {120, 40}},
         {"soft shadow of a card", {ShapeKind::RoundedBox, 24, 0, 32}, {240, 200}},
         {"soft plain rectangle", {ShapeKind::Rect, 0, 0, 12}, {90, 150}},
-        {"pill, too round to slice", {ShapeKind::RoundedBox, 30, 0, 0}, {200, 60}},
+        {"pill, sliced along its length", {ShapeKind::RoundedBox, 30, 0, 0}, {200, 60}},
+        {"thin progress bar", {ShapeKind::RoundedBox, 6, 0, 0}, {279, 12}},
+        {"upright pill", {ShapeKind::RoundedBox, 20, 0, 0}, {40, 230}},
+        {"soft thin bar", {ShapeKind::RoundedBox, 4, 0, 10}, {150, 14}},
+        {"too round to slice", {ShapeKind::RoundedBox, 30, 0, 0}, {60, 60}},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +104,8 @@ TEST_F(SdlDrawerTest, MaskCachesStaySmallAndBounded) {
         Draw({ShapeKind::RoundedBox, 24, 0, 0}, {0, 0}, {100 + card * 4, 80 + card * 4});
     EXPECT_EQ(drawer.cachedMasks(), 1u) << "boxes of one radius share one mask of their corners";
     EXPECT_LT(drawer.maskPixels(), 60u * 60u);
+    for (int width = 40; width < 300; ++width) Draw({ShapeKind::RoundedBox, 6, 0, 0}, {0, 0}, {width, 12});
+    EXPECT_LT(drawer.maskPixels(), 60u * 60u) << "a growing bar keeps one small mask of its ends";
     for (int size = 20; size < 300; ++size) Draw({ShapeKind::Circle, 0, 0, 0}, {0, 0}, {size, size});
     EXPECT_LE(drawer.maskPixels(), SdlDrawer::kMaxMaskPixels) << "circles of many sizes";
 }

@@ -1,0 +1,45 @@
+#pragma once
+// Plays one game by taps, as a player would, for the memory benchmark (`gridlark --play-moves N`): from
+// the dashboard it starts a new easy game, then makes N moves. A move is one tap of a number pad button
+// on a chosen cell: notes first, as many as keep the count, then every empty cell's right number, so
+// the last move solves the board. It logs each stage and quits once the result has shown.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scheduler.h"
+#include "platform/geometry/Vector2Int.h"
+
+namespace gridlark::platform {
+class EventSystem;
+}  // namespace gridlark::platform
+
+namespace gridlark {
+
+class AutoPlayer final : public platform::Component {
+  public:
+    platform::EventSystem* events = nullptr;
+    int moves = 0;
+
+    void Start() override;
+
+  private:
+    struct Move {
+        platform::Vector2Int cell;
+        int number = 0;
+        bool note = false;
+    };
+
+    platform::Routine C_Play();
+    // Taps the middle of the object; false when it is missing, hidden or off the screen.
+    bool Tap(platform::GameObject* p_object);
+    bool Tap(const std::string& p_path);
+    // The moves for the board as it is now.
+    std::vector<Move> PlanMoves() const;
+    void Stop(const std::string& p_why);
+
+    platform::RoutineHandle _play;
+};
+
+}  // namespace gridlark

@@ -1,0 +1,60 @@
+#include "platform/net/TlsTrust.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <utility>
+
+namespace gridlark::platform {
+namespace {
+
+namespace ssl = boost::asio::ssl;
+
+// A CA file by its path and what it holds now (a few certificates at most; a missing file holds
+// nothing); the system store is the empty path.
+using TrustKey = std::pair<std::string, std::string>;
+
+TrustKey KeyOf(const std::string& p_caFile) {
+    if (p_caFile.empty()) return {};
+    std::ifstream in(p_caFile, std::ios::binary);
+    return {p_caFile, std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
+}  // namespace
+
+std::shared_ptr<TlsTrust> TlsTrust::For(const std::string& p_caFile) {
+    static std::mutex mutex;
+    static std::map<TrustKey, std::weak_ptr<TlsTrust>> shared;
+    const TrustKey key = KeyOf(p_caFile);
+    std::lock_guard lock(mutex);
+    std::erase_if(shared, [](const auto& p_entry) { return p_entry.second.expired(); });
+    std::weak_ptr<TlsTrust>& slot = shared[key];
+    if (auto trust = slot.lock()) return trust;
+    auto trust = std::make_shared<TlsTrust>(p_caFile);
+    slot = trust;
+    return trust;
+}
+
+TlsTrust::TlsTrust(std::string p_caFile) : _caFile(std::move(p_caFile)) {
+    _tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    _tls.set_verify_mode(ssl::verify_peer | ssl::verify_fail_if_no_peer_cert);
+}
+
+const std::string& TlsTrust::LoadAnchors() {
+    std::call_once(_loadOnce, [this] {
+        boost::system::error_code ec;
+        if (_caFile.empty()) {
+            _tls.set_default_verify_paths(ec);
+        } else {
+            _tls.load_verify_file(_caFile, ec);
+        }
+        if (ec) _loadError = fmt::format("trust store: {}", ec.message());
+        _loaded = true;
+    });
+    return _loadError;
+}
+
+}  // namespace gridlark::platform

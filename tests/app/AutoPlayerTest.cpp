@@ -1,0 +1,51 @@
+// The memory benchmark's player: it plays the shipped game by taps, from the dashboard to a solved
+// board, with exactly the moves it was asked for.
+#include <gtest/gtest.h>
+
+#include "app/AutoPlayer.h"
+#include "foundation/ScreensManager.h"
+#include "platform/core/GameObject.h"
+#include "support/LogCapture.h"
+#include "tests/board/GameScreenFixture.h"
+
+namespace gridlark {
+namespace {
+
+class AutoPlayerTest : public testing::GameScreenFixture {
+  protected:
+    // Plays from the first scene until the player quits the game, at most p_seconds of game time.
+    void Play(int p_moves, double p_seconds) {
+        platform::GameObject* object = platform::GameObject::Create("AutoPlayer");
+        platform::DontDestroyOnLoad(object);
+        auto* player = object->AddComponent<AutoPlayer>();
+        player->events = &app().events();
+        player->moves = p_moves;
+        app().engine().scenes().LoadScene("Scene_Init");
+        RunUntil([this] { return app().engine().QuitRequested(); }, p_seconds);
+    }
+    testing::LogCapture log;
+};
+
+TEST_F(AutoPlayerTest, PlaysNotesThenSolvesTheBoardWithTheMovesAskedFor) {
+    Play(81, 90);
+    ASSERT_TRUE(app().engine().QuitRequested()) << "the game ends within its time";
+    EXPECT_EQ(log.Count("[AutoPlayer] New easy game"), 1u);
+    EXPECT_EQ(log.Count("[AutoPlayer] Played 81 moves, the board is solved"), 1u);
+    EXPECT_TRUE(game()->IsBoardSolved());
+    EXPECT_EQ(log.Count("stopping"), 0u);
+    EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::GameResult)) << "the result shows";
+}
+
+TEST_F(AutoPlayerTest, FewerMovesThanEmptyCellsLeaveTheBoardOpen) {
+    Play(5, 60);
+    ASSERT_TRUE(app().engine().QuitRequested());
+    EXPECT_EQ(log.Count("[AutoPlayer] Played 5 moves"), 1u);
+    EXPECT_FALSE(game()->IsBoardSolved());
+    int filled = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) filled += Data(x, y)->IsUserFillType() && !Data(x, y)->IsEmpty();
+    EXPECT_EQ(filled, 5) << "each move fills one cell with its right number";
+}
+
+}  // namespace
+}  // namespace gridlark
