@@ -11,25 +11,25 @@ void CanvasGroup::SetAlpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (alpha == _alpha) return;
     _alpha = alpha;
-    UiChanges::BumpOrder();
+    UiChanges::BumpGroups();
 }
 
 void CanvasGroup::SetInteractable(bool on) {
     if (on == _interactable) return;
     _interactable = on;
-    UiChanges::BumpOrder();
+    UiChanges::BumpGroups();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool on) {
     if (on == _blocksRaycasts) return;
     _blocksRaycasts = on;
-    UiChanges::BumpOrder();
+    UiChanges::BumpGroups();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool on) {
     if (on == _ignoreParentGroups) return;
     _ignoreParentGroups = on;
-    UiChanges::Bump();
+    UiChanges::BumpGroups();
 }
 
 void CanvasGroup::OnEnable() { UiChanges::Bump(); }
