@@ -26,6 +26,7 @@ void RectTransform::Moved() {
 void RectTransform::MarkStale() {
     if (_stale) return;
     _stale = true;
+    ++_staleMarks;
     for (size_t i = 0; i < _owner->childCount(); ++i) _owner->GetChild(i)->rectTransform().MarkStale();
 }
 

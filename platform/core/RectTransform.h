@@ -70,6 +70,8 @@ class RectTransform {
     void MarkStale();
     // Rects worked out so far, for tests that count the work of a frame.
     static int64_t refreshCount() { return _refreshCount; }
+    // Transforms marked stale so far: while it stays the same, no rect or world transform has changed.
+    static uint64_t staleMarks() { return _staleMarks; }
 
   private:
     template <class T>
@@ -92,6 +94,7 @@ class RectTransform {
 
     mutable bool _stale = true;
     static inline int64_t _refreshCount = 0;
+    static inline uint64_t _staleMarks = 0;
     mutable Rect _rect;
     mutable Affine2 _localToWorld;
 };

@@ -37,8 +37,10 @@ void CanvasGroup::OnDisable() { UiChanges::Bump(); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     for (const GameObject* o = object; o; o = o->parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        // Asked by every selectable after each change of the UI: roles instead of casts.
+        for (const auto& c : o->components()) {
+            if (c->uiRole() != UiRole::Group || GameObject::IsRemoved(c.get()) || !c->enabled()) continue;
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->_interactable) return false;
             if (g->_ignoreParentGroups) return true;
         }

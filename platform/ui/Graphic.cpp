@@ -38,16 +38,21 @@ void Graphic::Repainted() {
 }
 
 bool Graphic::Draw(const DrawContext& context, DrawList& o_list) const {
-    const RectTransform& rt = rectTransform();
-    DrawnFrom from{context, rt.rect(), rt.localToWorld(), _drawEpoch};
-    const bool populate = _drawnStale || !(from == _drawnFrom);
+    bool populate = _drawnStale || _drawnFrom.epoch != _drawEpoch || !(context == _drawnFrom.context);
+    // While no transform anywhere was marked stale, this rect is as it was and need not be read.
+    if (!populate && _drawnFrom.staleMarks != RectTransform::staleMarks()) {
+        const RectTransform& rt = rectTransform();
+        populate = !(rt.rect() == _drawnFrom.rect) || !(rt.localToWorld() == _drawnFrom.localToWorld);
+    }
     if (populate) {
         DrawList own;
         Populate(context, own);
         _drawn = std::move(own.commands);
-        _drawnFrom = from;
+        const RectTransform& rt = rectTransform();
+        _drawnFrom = {context, rt.rect(), rt.localToWorld(), _drawEpoch};
         _drawnStale = false;
     }
+    _drawnFrom.staleMarks = RectTransform::staleMarks();
     o_list.commands.insert(o_list.commands.end(), _drawn.begin(), _drawn.end());
     return populate;
 }

@@ -66,7 +66,7 @@ class Graphic : public Component {
         Rect rect;
         Affine2 localToWorld;
         uint64_t epoch = 0;
-        bool operator==(const DrawnFrom&) const = default;
+        uint64_t staleMarks = 0;  // of the rect transforms, when the rect was last read
     };
     void StepFade(float dt);
     Color _color = Color::White();
