@@ -14,8 +14,8 @@ namespace gridlark::platform {
 class GameObject;
 class RectTransform;
 
-// What a component is to the canvas walk, which visits every object each time the draw order changes
-// and so asks each component with one virtual call instead of a cast per kind.
+// What a component is to the canvas walk, which visits every object each time the UI's structure
+// changes and so asks each component with one virtual call instead of a cast per kind.
 enum class UiRole : uint8_t { None, Canvas, Raycaster, Group, Graphic, Mask };
 
 class Component : public Object {
