@@ -5,6 +5,7 @@
 // (each frame while active and enabled), OnDisable, and OnDestroy (once, when it is destroyed after
 // having woken). OnApplicationPause(true/false) reaches every awake component.
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/Object.h"
 
@@ -12,6 +13,10 @@ namespace gridlark::platform {
 
 class GameObject;
 class RectTransform;
+
+// What a component is to the canvas walk, which visits every object each time the UI's structure
+// changes and so asks each component with one virtual call instead of a cast per kind.
+enum class UiRole : uint8_t { None, Canvas, Raycaster, Group, Graphic, Mask };
 
 class Component : public Object {
   public:
@@ -25,6 +30,7 @@ class Component : public Object {
 
     template <class T>
     T* GetComponent() const;
+    virtual UiRole uiRole() const { return UiRole::None; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/UiChanges.h"
 
 namespace gridlark::platform {
 
@@ -47,7 +48,7 @@ bool GameObject::IsRemoved(const Component* c) { return c->_destroyed; }
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    _rect->HierarchyChanged();
+    UiChanges::Bump();
     const bool now = active && (!_parent || _parent->_activeInHierarchy);
     if (now != _activeInHierarchy) ChangeActivation(now);
 }
@@ -100,7 +101,7 @@ void GameObject::SetParent(GameObject* p_parent) {
         owned = SceneManager::Current().TakeRoot(this);
     }
     _parent = p_parent;
-    _rect->HierarchyChanged();
+    _rect->ParentChanged();
     if (p_parent) {
         p_parent->_children.push_back(std::move(owned));
     } else {
@@ -126,7 +127,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
-    _rect->HierarchyChanged();
+    UiChanges::Bump();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -92,7 +92,9 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
+    // Every component, those already destroyed included (IsRemoved tells them).
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    static bool IsRemoved(const Component* c);
 
   private:
     friend class SceneManager;
@@ -103,7 +105,6 @@ class GameObject final : public Object {
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
-    static bool IsRemoved(const Component* c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

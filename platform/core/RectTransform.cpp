@@ -13,7 +13,22 @@ RectTransform* RectTransform::parent() const {
     return p ? &p->rectTransform() : nullptr;
 }
 
-void RectTransform::HierarchyChanged() { UiChanges::Bump(); }
+void RectTransform::ParentChanged() {
+    MarkStale();
+    UiChanges::Bump();
+}
+
+void RectTransform::Moved() {
+    MarkStale();
+    UiChanges::BumpLayout();
+}
+
+void RectTransform::MarkStale() {
+    if (_stale) return;
+    _stale = true;
+    ++_staleMarks;
+    for (size_t i = 0; i < _owner->childCount(); ++i) _owner->GetChild(i)->rectTransform().MarkStale();
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 delta = v - offsetMin();
@@ -48,7 +63,7 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::Refresh() const {
-    if (_cacheGeneration == UiChanges::LayoutGeneration()) return;
+    if (!_stale) return;
     Rect parentRect;
     Affine2 parentToWorld;
     if (const RectTransform* p = parent()) {
@@ -64,7 +79,8 @@ void RectTransform::Refresh() const {
                             anchorLo.y + (anchorHi.y - anchorLo.y) * _pivot.y};
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     _localToWorld = parentToWorld * Affine2::TRS(anchorRef + _anchoredPosition, _rotation, _localScale);
-    _cacheGeneration = UiChanges::LayoutGeneration();
+    _stale = false;
+    ++_refreshCount;
 }
 
 Rect RectTransform::rect() const {

@@ -2,7 +2,8 @@
 // The placement of a GameObject in its parent's rectangle (anchors, pivot, position, size), in the
 // reference units of the canvas (1080 x 1920 portrait). World space is the root canvas's space: units,
 // origin at its bottom-left corner, y upwards. Setters that change a value ask for a new layout and
-// render; reading the rect or world corners computes them once per change of the UI.
+// render; reading the rect or world corners computes them once after a change of this transform or of
+// one above it, so a moving element costs only its own subtree.
 #include <array>
 #include <cstdint>
 
@@ -62,16 +63,24 @@ class RectTransform {
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     std::array<Vector2, 4> GetWorldCorners() const;
 
-    // Called by the scene tree when this object's parent, order or active state changed.
-    void HierarchyChanged();
+    // Called by the scene tree when this object moved to another parent.
+    void ParentChanged();
+    // This rect and those below it are worked out again when next read. A stale transform has only
+    // stale ones below it (a refresh works out the parents first), so marking stops at a stale one.
+    void MarkStale();
+    // Rects worked out so far, for tests that count the work of a frame.
+    static int64_t refreshCount() { return _refreshCount; }
+    // Transforms marked stale so far: while it stays the same, no rect or world transform has changed.
+    static uint64_t staleMarks() { return _staleMarks; }
 
   private:
     template <class T>
     void Change(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        HierarchyChanged();
+        Moved();
     }
+    void Moved();
     void Refresh() const;
 
     GameObject* _owner;
@@ -83,7 +92,9 @@ class RectTransform {
     Vector2 _localScale{1, 1};
     float _rotation = 0;
 
-    mutable uint64_t _cacheGeneration = 0;
+    mutable bool _stale = true;
+    static inline int64_t _refreshCount = 0;
+    static inline uint64_t _staleMarks = 0;
     mutable Rect _rect;
     mutable Affine2 _localToWorld;
 };

@@ -5,12 +5,17 @@
 namespace gridlark::platform {
 
 void UiChanges::Bump() {
-    ++_layoutGeneration;
-    BumpOrder();
+    ++_structureGeneration;
+    BumpLayout();
 }
 
-void UiChanges::BumpOrder() {
-    ++_orderGeneration;
+void UiChanges::BumpLayout() {
+    ++_layoutGeneration;
+    BumpPaint();
+}
+
+void UiChanges::BumpGroups() {
+    ++_groupsGeneration;
     BumpPaint();
 }
 

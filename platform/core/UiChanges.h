@@ -1,10 +1,11 @@
 #pragma once
 // Counters of visible UI changes. Anything that changes what the canvases show bumps one (which also
-// asks the engine for a render): Bump for changes of placement, size or structure, BumpOrder for
-// changes of what the canvas walk gathers without moving anything (canvas-group opacity and input
-// switches), BumpPaint for colours only. World transforms and the layout pass follow the layout
-// counter and the draw order follows the order counter, so a fading or recolouring screen is neither
-// laid out nor walked again.
+// asks the engine for a render): Bump for changes of structure (objects shown or hidden, moved to
+// another parent or sibling place, components switched, sorting), BumpLayout for changes of placement
+// or size, BumpGroups for canvas-group opacity and input switches, BumpPaint for colours only. The
+// canvas walk follows the structure counter, the layout pass and the clips the layout counter, the
+// groups' opacity the groups counter, so a moving, fading or recolouring screen is not walked again,
+// and a fading or recolouring one is not laid out either.
 // An unchanged screen costs nothing to lay out, draw or hit-test.
 #include <cstdint>
 
@@ -14,15 +15,18 @@ class UiChanges {
   public:
     static uint64_t Generation() { return _generation; }
     static uint64_t LayoutGeneration() { return _layoutGeneration; }
-    static uint64_t OrderGeneration() { return _orderGeneration; }
+    static uint64_t StructureGeneration() { return _structureGeneration; }
+    static uint64_t GroupsGeneration() { return _groupsGeneration; }
     static void Bump();
-    static void BumpOrder();
+    static void BumpLayout();
+    static void BumpGroups();
     static void BumpPaint();
 
   private:
     static inline uint64_t _generation = 1;
     static inline uint64_t _layoutGeneration = 1;
-    static inline uint64_t _orderGeneration = 1;
+    static inline uint64_t _structureGeneration = 1;
+    static inline uint64_t _groupsGeneration = 1;
 };
 
 }  // namespace gridlark::platform

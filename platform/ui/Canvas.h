@@ -21,12 +21,14 @@ class CanvasScaler final : public Component {
 // Marks a canvas whose graphics receive pointer events.
 class GraphicRaycaster final : public Component {
   public:
+    UiRole uiRole() const override { return UiRole::Raycaster; }
     void OnEnable() override;
     void OnDisable() override;
 };
 
 class Canvas final : public Component {
   public:
+    UiRole uiRole() const override { return UiRole::Canvas; }
     bool overrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool on);
     const std::string& sortingLayerName() const { return _sortingLayerName; }

@@ -6,6 +6,7 @@ namespace gridlark::platform {
 
 class CanvasGroup final : public Component {
   public:
+    UiRole uiRole() const override { return UiRole::Group; }
     float alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool interactable() const { return _interactable; }

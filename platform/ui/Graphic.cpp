@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/core/RectTransform.h"
@@ -26,8 +27,35 @@ void Graphic::SetRaycastTarget(bool on) {
     Repainted();
 }
 
-void Graphic::Changed() { UiChanges::Bump(); }
-void Graphic::Repainted() { UiChanges::BumpPaint(); }
+void Graphic::Changed() {
+    _drawnStale = true;
+    UiChanges::BumpLayout();
+}
+
+void Graphic::Repainted() {
+    _drawnStale = true;
+    UiChanges::BumpPaint();
+}
+
+bool Graphic::Draw(const DrawContext& context, DrawList& o_list) const {
+    bool populate = _drawnStale || _drawnFrom.epoch != _drawEpoch || !(context == _drawnFrom.context);
+    // While no transform anywhere was marked stale, this rect is as it was and need not be read.
+    if (!populate && _drawnFrom.staleMarks != RectTransform::staleMarks()) {
+        const RectTransform& rt = rectTransform();
+        populate = !(rt.rect() == _drawnFrom.rect) || !(rt.localToWorld() == _drawnFrom.localToWorld);
+    }
+    if (populate) {
+        DrawList own;
+        Populate(context, own);
+        _drawn = std::move(own.commands);
+        const RectTransform& rt = rectTransform();
+        _drawnFrom = {context, rt.rect(), rt.localToWorld(), _drawEpoch};
+        _drawnStale = false;
+    }
+    _drawnFrom.staleMarks = RectTransform::staleMarks();
+    o_list.commands.insert(o_list.commands.end(), _drawn.begin(), _drawn.end());
+    return populate;
+}
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
     if (!useAlpha) target.a = _tint.a;
@@ -78,8 +106,13 @@ Color Graphic::DrawColor(const DrawContext& context) const {
     return c;
 }
 
-void Graphic::OnEnable() { Changed(); }
-void Graphic::OnDisable() { Changed(); }
+void Graphic::OnEnable() { UiChanges::Bump(); }
+void Graphic::OnDisable() {
+    // A hidden graphic keeps no pictures alive.
+    _drawn.clear();
+    _drawnStale = true;
+    UiChanges::Bump();
+}
 Graphic::~Graphic() {
     if (_fading) std::erase(Fading(), this);
     UiChanges::Bump();

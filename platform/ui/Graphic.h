@@ -1,6 +1,9 @@
 #pragma once
 // Base of everything a canvas draws and hits: a colour, a raycast switch, and a cross-fade of a tint
 // that multiplies the colour (used by button state transitions, so the authored colour is kept).
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/geometry/Color.h"
 #include "platform/render/DrawList.h"
@@ -13,11 +16,13 @@ struct DrawContext {
     float alpha = 1;        // product of the canvas groups above
     bool clipped = false;
     Rect clip;  // pixels
+    bool operator==(const DrawContext&) const = default;
 };
 
 class Graphic : public Component {
   public:
     ~Graphic() override;
+    UiRole uiRole() const override { return UiRole::Graphic; }
     Color color() const { return _color; }
     virtual void SetColor(Color color);
     void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
@@ -31,6 +36,11 @@ class Graphic : public Component {
 
     // Appends this graphic's draw commands.
     virtual void Populate(const DrawContext& context, DrawList& o_list) const = 0;
+    // Appends the draw commands of the last frame while the graphic, its rect and the context are as
+    // they were, else populates them anew; says whether it did.
+    bool Draw(const DrawContext& context, DrawList& o_list) const;
+    // Every graphic populates its commands anew when next drawn.
+    static void ForgetDrawnCommands() { ++_drawEpoch; }
     // The size the graphic would like in a layout, per axis; negative when it has no opinion.
     virtual Vector2 PreferredSize() const { return {-1, -1}; }
     // Whether a point in local units hits the graphic (its rectangle by default).
@@ -50,6 +60,14 @@ class Graphic : public Component {
     void Repainted();  // colour or opacity only
 
   private:
+    // What the last commands were populated from, besides the graphic's own state.
+    struct DrawnFrom {
+        DrawContext context;
+        Rect rect;
+        Affine2 localToWorld;
+        uint64_t epoch = 0;
+        uint64_t staleMarks = 0;  // of the rect transforms, when the rect was last read
+    };
     void StepFade(float dt);
     Color _color = Color::White();
     Color _tint = Color::White();
@@ -57,6 +75,10 @@ class Graphic : public Component {
     float _fadeElapsed = 0, _fadeDuration = 0;
     bool _fading = false, _fadeUnscaled = true;
     bool _raycastTarget = true;
+    mutable bool _drawnStale = true;  // the graphic's own state changed since its commands were made
+    mutable DrawnFrom _drawnFrom;
+    mutable std::vector<DrawCommand> _drawn;
+    static inline uint64_t _drawEpoch = 1;
 };
 
 }  // namespace gridlark::platform

@@ -7,6 +7,7 @@ namespace gridlark::platform {
 
 class RectMask final : public Component {
   public:
+    UiRole uiRole() const override { return UiRole::Mask; }
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -16,8 +16,12 @@ void Text::ChangeStyle(const TextStyle& style) {
     recoloured.color = style.color;
     const bool colourOnly = recoloured == style;
     _style = style;
-    Graphic::SetColor(_style.color);
-    if (!colourOnly) Changed();
+    Graphic::SetColor(_style.color);  // color() reads the style's colour
+    if (colourOnly) {
+        Repainted();
+    } else {
+        Changed();
+    }
 }
 
 void Text::SetStyle(const TextStyle& style) { ChangeStyle(style); }

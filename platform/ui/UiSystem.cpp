@@ -20,21 +20,73 @@ namespace {
 
 UiSystem* g_current = nullptr;
 
+// The first live component of a role on an object, as GetComponent finds it, when it is enabled.
 template <class T>
-T* Enabled(const GameObject* o) {
-    T* c = o->GetComponent<T>();
-    return c && c->enabled() ? c : nullptr;
+T* Enabled(const GameObject* o, UiRole role) {
+    for (const auto& c : o->components()) {
+        if (c->uiRole() == role && !GameObject::IsRemoved(c.get()))
+            return c->enabled() ? static_cast<T*>(c.get()) : nullptr;
+    }
+    return nullptr;
+}
+
+// Calls `visit` with each live, enabled component of a role, in order.
+template <class T, class F>
+void ForEachEnabled(const GameObject* o, UiRole role, F&& visit) {
+    for (const auto& c : o->components()) {
+        if (c->uiRole() == role && !GameObject::IsRemoved(c.get()) && c->enabled())
+            visit(static_cast<T*>(c.get()));
+    }
 }
 
 struct WalkState {
     DrawContext context;
+    int mask = -1;
+    int group = -1;
     bool raycaster = false;
-    bool blocks = true;
 };
 
 struct Batch {
     int layer, order;
     std::vector<UiSystem::DrawnGraphic> items;
+};
+
+struct Walk {
+    std::vector<Batch>& batches;
+    std::vector<UiSystem::Mask>& masks;
+    std::vector<UiSystem::Group>& groups;
+
+    void Visit(GameObject* o, WalkState state, int batch) {
+        if (!o->activeInHierarchy()) return;
+        if (Canvas* canvas = Enabled<Canvas>(o, UiRole::Canvas)) {
+            if (batch < 0 || canvas->overrideSorting()) {
+                batches.push_back({canvas->sortingLayerValue(), canvas->sortingOrder(), {}});
+                batch = static_cast<int>(batches.size()) - 1;
+            }
+            if (canvas->isRootCanvas()) {
+                const float s = canvas->scaleFactor();
+                state.context.worldToPixels = {s, 0, 0, -s, 0, float(Screen::height())};
+            }
+            state.raycaster = Enabled<GraphicRaycaster>(o, UiRole::Raycaster) != nullptr;
+        }
+        if (batch >= 0) {
+            ForEachEnabled<CanvasGroup>(o, UiRole::Group, [&](CanvasGroup* g) {
+                groups.push_back({g, state.group});
+                state.group = static_cast<int>(groups.size()) - 1;
+            });
+            ForEachEnabled<Graphic>(o, UiRole::Graphic, [&](Graphic* g) {
+                batches[batch].items.push_back(
+                    {g, state.context, state.raycaster, state.mask, state.group, state.raycaster});
+            });
+            // A mask clips what it holds, not its own graphic: a rounded panel keeps its shadow.
+            if (Enabled<RectMask>(o, UiRole::Mask)) {
+                masks.push_back({&o->rectTransform(), state.context.worldToPixels, state.mask, {}});
+                state.mask = static_cast<int>(masks.size()) - 1;
+                state.context.clipped = true;
+            }
+        }
+        for (size_t i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), state, batch);
+    }
 };
 
 Rect PixelBounds(const RectTransform& rt, const Affine2& worldToPixels) {
@@ -48,43 +100,9 @@ Rect PixelBounds(const RectTransform& rt, const Affine2& worldToPixels) {
     return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
 }
 
-void Walk(GameObject* o, WalkState state, int batch, std::vector<Batch>& batches) {
-    if (!o->activeInHierarchy()) return;
-    if (Canvas* canvas = Enabled<Canvas>(o)) {
-        if (batch < 0 || canvas->overrideSorting()) {
-            batches.push_back({canvas->sortingLayerValue(), canvas->sortingOrder(), {}});
-            batch = static_cast<int>(batches.size()) - 1;
-        }
-        if (canvas->isRootCanvas()) {
-            const float s = canvas->scaleFactor();
-            state.context.worldToPixels = {s, 0, 0, -s, 0, float(Screen::height())};
-        }
-        state.raycaster = Enabled<GraphicRaycaster>(o) != nullptr;
-    }
-    if (batch >= 0) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            state.context.alpha = g->ignoreParentGroups() ? g->alpha() : state.context.alpha * g->alpha();
-            state.blocks =
-                g->ignoreParentGroups() ? g->blocksRaycasts() : state.blocks && g->blocksRaycasts();
-        }
-        for (Graphic* g : o->GetComponents<Graphic>()) {
-            if (g->enabled())
-                batches[batch].items.push_back({g, state.context, state.raycaster && state.blocks});
-        }
-        // A mask clips what it holds, not its own graphic: a rounded panel keeps its shadow.
-        if (Enabled<RectMask>(o)) {
-            const Rect bounds = PixelBounds(o->rectTransform(), state.context.worldToPixels);
-            state.context.clip = state.context.clipped ? state.context.clip.Intersect(bounds) : bounds;
-            state.context.clipped = true;
-        }
-    }
-    for (size_t i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), state, batch, batches);
-}
-
 void FitCanvases(GameObject* o) {
     if (!o->activeInHierarchy()) return;
-    if (Canvas* canvas = Enabled<Canvas>(o)) {
+    if (Canvas* canvas = Enabled<Canvas>(o, UiRole::Canvas)) {
         canvas->FitToScreen();
         return;
     }
@@ -138,26 +156,69 @@ void UiSystem::RunLayout() {
 
 void UiSystem::Collect() {
     std::vector<Batch> batches;
+    _masks.clear();
+    _groups.clear();
+    Walk walk{batches, _masks, _groups};
     const auto& roots = _engine.scenes().roots();
-    for (size_t i = 0; i < roots.size(); ++i) Walk(roots[i].get(), WalkState{}, -1, batches);
+    for (size_t i = 0; i < roots.size(); ++i) walk.Visit(roots[i].get(), WalkState{}, -1);
     std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
     _order.clear();
     for (Batch& b : batches) _order.insert(_order.end(), b.items.begin(), b.items.end());
-    _orderGeneration = UiChanges::OrderGeneration();
+    _structureGeneration = UiChanges::StructureGeneration();
+    _clipsGeneration = 0;
+    _groupsGeneration = 0;
+    ++_work.walks;
+}
+
+void UiSystem::RefreshClips() {
+    for (Mask& m : _masks) {
+        const Rect bounds = PixelBounds(*m.rect, m.worldToPixels);
+        m.clip = m.parent >= 0 ? _masks[m.parent].clip.Intersect(bounds) : bounds;
+    }
+    for (DrawnGraphic& d : _order) {
+        if (d.mask >= 0) d.context.clip = _masks[d.mask].clip;
+    }
+    _clipsGeneration = UiChanges::LayoutGeneration();
+}
+
+void UiSystem::RefreshGroups() {
+    for (Group& g : _groups) {
+        const CanvasGroup& own = *g.group;
+        const bool alone = g.parent < 0 || own.ignoreParentGroups();
+        g.alpha = alone ? own.alpha() : _groups[g.parent].alpha * own.alpha();
+        g.blocks = alone ? own.blocksRaycasts() : _groups[g.parent].blocks && own.blocksRaycasts();
+    }
+    for (DrawnGraphic& d : _order) {
+        const Group* g = d.group >= 0 ? &_groups[d.group] : nullptr;
+        d.context.alpha = g ? g->alpha : 1;
+        d.raycastable = d.raycaster && (!g || g->blocks);
+    }
+    _groupsGeneration = UiChanges::GroupsGeneration();
 }
 
 const std::vector<UiSystem::DrawnGraphic>& UiSystem::DrawOrder() {
-    if (_orderGeneration != UiChanges::OrderGeneration()) Collect();
+    if (_structureGeneration != UiChanges::StructureGeneration()) Collect();
+    if (_clipsGeneration != UiChanges::LayoutGeneration()) RefreshClips();
+    if (_groupsGeneration != UiChanges::GroupsGeneration()) RefreshGroups();
     return _order;
 }
 
 void UiSystem::BuildDrawList(DrawList& o_list) {
     o_list.Clear();
     o_list.clearColor = clearColor;
-    for (const DrawnGraphic& d : DrawOrder()) d.graphic->Populate(d.context, o_list);
+    for (const DrawnGraphic& d : DrawOrder()) {
+        if (d.graphic->Draw(d.context, o_list)) ++_work.populatedGraphics;
+    }
     AddNotchBars(o_list);
+}
+
+void UiSystem::RebuildFromScratch() {
+    _structureGeneration = 0;
+    Graphic::ForgetDrawnCommands();
+    const auto& roots = _engine.scenes().roots();
+    for (size_t i = 0; i < roots.size(); ++i) roots[i]->rectTransform().MarkStale();
 }
 
 void UiSystem::AddNotchBars(DrawList& o_list) {
@@ -176,11 +237,13 @@ void UiSystem::AddNotchBars(DrawList& o_list) {
 
 void UiSystem::RunRender() {
     if (!_renderer) return;
-    BuildDrawList(_drawList);
     // One whole redraw costs less than finding what a new layout moved.
     Layout layout{Screen::width(), Screen::height(), Screen::safeAreaInsets(),
                   _engine.scenes().ActiveSceneName()};
-    if (!(layout == _drawnLayout)) {
+    const bool newLayout = !(layout == _drawnLayout);
+    if (newLayout) RebuildFromScratch();
+    BuildDrawList(_drawList);
+    if (newLayout) {
         _renderer->Invalidate();
         _drawnLayout = std::move(layout);
     }

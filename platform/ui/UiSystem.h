@@ -1,7 +1,9 @@
 #pragma once
 // Wires the UI into the engine's frame: pointer input, then (only when something changed) canvas fitting
 // and layout, then the draw list handed to the renderer. It also keeps the draw order of every graphic,
-// which the event system hit-tests from the top down.
+// which the event system hit-tests from the top down. The tree is walked again only when its structure
+// changed, and each graphic reuses its commands of the last frame unless it, its rect or what lies
+// above it changed, so a frame costs what changed in it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@ class Engine;
 class EventSystem;
 class Renderer;
 class Canvas;
+class CanvasGroup;
+class RectTransform;
 
 class UiSystem {
   public:
@@ -36,12 +40,39 @@ class UiSystem {
     struct DrawnGraphic {
         Graphic* graphic;
         DrawContext context;
-        bool raycastable;  // its canvas has a raycaster and no group above stops hits
+        bool raycastable;        // its canvas has a raycaster and no group above stops hits
+        int mask = -1;           // the innermost mask above it, whose bounds are the clip
+        int group = -1;          // the innermost canvas group above it, whose opacity it takes
+        bool raycaster = false;  // its canvas has a raycaster
     };
-    // Every visible graphic, bottom first (rebuilt when the UI changed).
+    // A RectMask on the walk: its bounds in pixels clip what lies below it.
+    struct Mask {
+        const RectTransform* rect;
+        Affine2 worldToPixels;
+        int parent;  // the mask above it, or -1
+        Rect clip;   // its bounds within the parent's clip
+    };
+    // A CanvasGroup on the walk, with the opacity and hit switch it passes down.
+    struct Group {
+        const CanvasGroup* group;
+        int parent;  // the group above it, or -1
+        float alpha = 1;
+        bool blocks = true;
+    };
+    // Every visible graphic, bottom first (walked again when the structure changed; clips follow the
+    // layout, opacities the groups).
     const std::vector<DrawnGraphic>& DrawOrder();
     void BuildDrawList(DrawList& o_list);
     const DrawList& lastDrawList() const { return _drawList; }
+    // The next draw list is built as if no frame came before it: the walk, every rect and every
+    // graphic's commands (a new layout does this, so nothing of the old one can stay on screen).
+    void RebuildFromScratch();
+    // What the frames so far did, for tests that count it.
+    struct Work {
+        int64_t walks = 0;              // of the whole tree
+        int64_t populatedGraphics = 0;  // graphics whose commands were made anew
+    };
+    const Work& work() const { return _work; }
 
     // Frame phases (installed into the engine).
     void RunInput();
@@ -50,6 +81,8 @@ class UiSystem {
 
   private:
     void Collect();
+    void RefreshClips();
+    void RefreshGroups();
     // Simulated insets show as black bands, the look of a notch, so a screenshot shows them.
     static void AddNotchBars(DrawList& o_list);
     // What a frame was laid out for: when it changes, most of the screen moves.
@@ -64,7 +97,12 @@ class UiSystem {
     std::unique_ptr<EventSystem> _events;
     std::function<void()> _pump;
     std::vector<DrawnGraphic> _order;
-    uint64_t _orderGeneration = 0;
+    std::vector<Mask> _masks;
+    std::vector<Group> _groups;
+    uint64_t _structureGeneration = 0;
+    uint64_t _clipsGeneration = 0;
+    uint64_t _groupsGeneration = 0;
+    Work _work;
     uint64_t _laidOutGeneration = 0;
     DrawList _drawList;
     Layout _drawnLayout;

@@ -1,6 +1,7 @@
 // Frames that redraw only what changed show the same picture as frames drawn whole: the shipped game is
 // played (dashboard, the new-game menu, a board's reveal, entries, a completed row, the clock) and every
-// frame is drawn both ways and compared pixel by pixel.
+// frame is drawn both ways and compared pixel by pixel. Every frame's draw list, made from the items of
+// the frame before where nothing changed, is also the list built from scratch.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 #include "support/ScreenshotPath.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -18,7 +20,25 @@ namespace {
 using platform::DrawList;
 using platform::OffscreenRenderer;
 
-// Draws each frame as the game does, and whole on a second surface; keeps the frames that differ.
+// The same command, or one whose surface holds the same pixels (a text drawn again after the text cache let
+// it go).
+bool SameCommand(const platform::DrawCommand& p_a, const platform::DrawCommand& p_b) {
+    if (p_a.surface == p_b.surface || !p_a.surface || !p_b.surface) return p_a == p_b;
+    const SDL_Surface &a = *p_a.surface, &b = *p_b.surface;
+    if (a.w != b.w || a.h != b.h || a.format->format != b.format->format) return false;
+    for (int y = 0; y < a.h; ++y) {
+        if (std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch,
+                        static_cast<const char*>(b.pixels) + y * b.pitch,
+                        static_cast<size_t>(a.w) * a.format->BytesPerPixel) != 0)
+            return false;
+    }
+    platform::DrawCommand unsurfaced = p_b;
+    unsurfaced.surface = p_a.surface;
+    return p_a == unsurfaced;
+}
+
+// Draws each frame as the game does, and whole on a second surface; keeps the frames that differ, and
+// those whose list differs from the one built from scratch.
 class TwinRenderer final : public platform::Renderer {
   public:
     struct Mismatch {
@@ -27,7 +47,13 @@ class TwinRenderer final : public platform::Renderer {
         int pixels;
         int x, y;  // the first one
     };
-    TwinRenderer(int p_width, int p_height) : _incremental(p_width, p_height), _whole(p_width, p_height) {}
+    struct StaleList {
+        std::string stage;
+        int64_t frame;
+        size_t command;  // the first that differs
+    };
+    TwinRenderer(platform::UiSystem& p_ui, int p_width, int p_height)
+        : _ui(p_ui), _incremental(p_width, p_height), _whole(p_width, p_height) {}
 
     void UpdateScreenSize() override { _incremental.UpdateScreenSize(); }
     void Invalidate() override { _incremental.Invalidate(); }
@@ -39,13 +65,26 @@ class TwinRenderer final : public platform::Renderer {
         const platform::DirtyRegions& changes = _incremental.lastChanges();
         if (!changes.full() && !changes.unchanged()) ++partialFrames;
         Compare();
+        CompareWithScratch(p_list);
     }
 
     std::string stage;
     std::vector<Mismatch> mismatches;
+    std::vector<StaleList> staleLists;
     int64_t partialFrames = 0;  // that redrew part of the screen
 
   private:
+    void CompareWithScratch(const DrawList& p_list) {
+        _ui.RebuildFromScratch();
+        DrawList scratch;
+        _ui.BuildDrawList(scratch);
+        const auto& a = p_list.commands;
+        const auto& b = scratch.commands;
+        size_t i = 0;
+        while (i < a.size() && i < b.size() && SameCommand(a[i], b[i])) ++i;
+        if (i < a.size() || i < b.size()) staleLists.push_back({stage, _frames, i});
+    }
+
     void Compare() {
         const SDL_Surface* a = _incremental.surface();
         const SDL_Surface* b = _whole.surface();
@@ -67,6 +106,7 @@ class TwinRenderer final : public platform::Renderer {
         mismatches.push_back(found);
     }
 
+    platform::UiSystem& _ui;
     OffscreenRenderer _incremental, _whole;
 };
 
@@ -87,7 +127,7 @@ class IncrementalFrameTest : public testing::GameScreenFixture {
         return best;
     }
 
-    TwinRenderer twin{540, 960};
+    TwinRenderer twin{app().ui(), 540, 960};
 };
 
 TEST_F(IncrementalFrameTest, EveryFrameOfAPlayedBoardMatchesTheWholeRedraw) {
@@ -127,6 +167,11 @@ TEST_F(IncrementalFrameTest, EveryFrameOfAPlayedBoardMatchesTheWholeRedraw) {
         ADD_FAILURE() << m.stage << ", frame " << m.frame << ": " << m.pixels
                       << " pixels differ, the first at " << m.x << "," << m.y;
         if (&m - twin.mismatches.data() >= 4) break;  // a fault shows in its first frames
+    }
+    for (const TwinRenderer::StaleList& s : twin.staleLists) {
+        ADD_FAILURE() << s.stage << ", frame " << s.frame << ": the draw list differs from the one built "
+                      << "from scratch at command " << s.command;
+        if (&s - twin.staleLists.data() >= 4) break;
     }
     EXPECT_GT(twin.partialFrames, 100) << "most frames redraw only what changed";
 }
