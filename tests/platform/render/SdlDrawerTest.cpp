@@ -111,6 +111,16 @@ struct Canvas {
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
     SdlDrawer drawer{renderer.get()};
+    int Differing(const Canvas& p_other) const {
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y) {
+            const auto* a = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
+            const auto* b =
+                static_cast<const Uint32*>(p_other.surface->pixels) + y * p_other.surface->pitch / 4;
+            for (int x = 0; x < kSize; ++x) differing += a[x] != b[x];
+        }
+        return differing;
+    }
 };
 
 // A picture whose every pixel differs from its neighbours, so any shift in sampling shows.
@@ -224,17 +234,92 @@ TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
         EXPECT_FALSE(changes.full());
         incremental.drawer.Draw(list, changes);
         whole.drawer.Draw(list);
-        int differing = 0;
-        for (int y = 0; y < kSize; ++y) {
-            const auto* a =
-                static_cast<const Uint32*>(incremental.surface->pixels) + y * incremental.surface->pitch / 4;
-            const auto* b = static_cast<const Uint32*>(whole.surface->pixels) + y * whole.surface->pitch / 4;
-            for (int x = 0; x < kSize; ++x) differing += a[x] != b[x];
-        }
-        EXPECT_EQ(differing, 0) << "pixels that differ from the whole redraw";
+        EXPECT_EQ(incremental.Differing(whole), 0) << "pixels that differ from the whole redraw";
         // Each step on its own.
         SDL_SetSurfaceBlendMode(whole.surface.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(whole.surface.get(), nullptr, incremental.surface.get(), nullptr);
+    }
+}
+
+// Items under opaque ones drawn later are left out without changing a pixel: the scene under an opaque
+// card, under a backdrop at fractional and whole positions, under a clipped cover; alone, and over a
+// changed region.
+TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
+    const auto picture = Pattern(37, 23);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<DrawCommand>&)> cover;
+        bool hidesThePicture;
+    };
+    const auto card = [](Rect p_pixels, float p_radius) {
+        return Item({ShapeKind::RoundedBox, p_radius}, p_pixels, Color::Rgba8(250, 250, 240));
+    };
+    const Case cases[] = {
+        {"a card over the text",
+         [&](auto& c) {
+             c.push_back(card({5.5f, 110.25f, 190, 90}, 16));
+         },
+         true},
+        {"a card that leaves the text's edge out",
+         [&](auto& c) {
+             c.push_back(card({40.5f, 120.25f, 180, 70}, 16));
+         },
+         false},
+        {"a backdrop over all on whole pixels",
+         [](auto& c) {
+             c.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(20, 90, 40)));
+         },
+         true},
+        {"a backdrop on fractional pixels",
+         [](auto& c) {
+             c.push_back(
+                 Item({ShapeKind::Rect}, {0.4f, 0.6f, kSize - 1, kSize - 1}, Color::Rgba8(20, 90, 40)));
+         },
+         true},
+        {"a see-through backdrop",
+         [](auto& c) {
+             c.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(20, 90, 40, 254)));
+         },
+         false},
+        {"a clipped cover",
+         [](auto& c) {
+             DrawCommand cover = Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(200, 30, 30));
+             cover.clipped = true;
+             cover.clip = {25.5f, 135.5f, 60, 40};
+             c.push_back(cover);
+         },
+         true},
+        {"a card with a shadow over the circle",
+         [&](auto& c) {
+             DrawCommand shadow = Item({ShapeKind::RoundedBox, 20, 0, 16}, {170.5f, 10.5f, 140, 120},
+                                       Color::Black().WithAlpha(0.4f));
+             shadow.hidden = {176, 16, 128, 108};
+             c.push_back(shadow);
+             c.push_back(card({176.5f, 16.5f, 128, 108}, 12));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Scene(picture);
+        list.commands.erase(list.commands.begin() + 9);  // the bar: only the text shows the picture
+        c.cover(list.commands);
+        Canvas culled, reference;
+        SdlDrawer plain(reference.renderer.get(), false);
+        culled.drawer.Draw(list);
+        plain.Draw(list);
+        EXPECT_EQ(culled.Differing(reference), 0) << "a whole redraw";
+        EXPECT_EQ(culled.drawer.cachedTextures(), c.hidesThePicture ? 0u : 1u)
+            << "the hidden text is not drawn";
+        // A change beside the cover, with a region that runs under it.
+        DirtyRegions changes;
+        changes.Update(list, kSize, kSize);
+        list.commands[3].toPixels.tx += 7.5f;
+        changes.Update(list, kSize, kSize);
+        EXPECT_FALSE(changes.full());
+        culled.drawer.Draw(list, changes);
+        plain.Draw(list);
+        EXPECT_EQ(culled.Differing(reference), 0) << "a redrawn region";
     }
 }
 
