@@ -33,6 +33,7 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
 bool SamePixels(const DrawCommand& a, const DrawCommand& b) {
     const bool none = DrawsNothing(a);
     if (none || DrawsNothing(b)) return none == DrawsNothing(b);
+    if (a.color == b.color) return a == b;
     const SDL_Color ca = ColorBytes(a.color), cb = ColorBytes(b.color);
     if (ca.r != cb.r || ca.g != cb.g || ca.b != cb.b || ca.a != cb.a) return false;
     DrawCommand same = b;
@@ -47,7 +48,8 @@ SDL_Color ColorBytes(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-bool DrawsNothing(const DrawCommand& cmd) { return ColorBytes(cmd.color).a == 0; }
+// The alpha byte rounds to 0 (and so does a NaN's).
+bool DrawsNothing(const DrawCommand& cmd) { return !(cmd.color.a * 255 >= 0.5f); }
 
 SDL_Rect CommandBounds(const DrawCommand& cmd, const SDL_Rect& screen) {
     if (DrawsNothing(cmd)) return {0, 0, 0, 0};

@@ -122,6 +122,11 @@ SDL_Rect InnerPixels(float x0, float y0, int w, int h) {
 
 }  // namespace
 
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden) : _renderer(renderer), _cullHidden(cullHidden) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _masks) SDL_DestroyTexture(entry.texture);
@@ -164,10 +169,10 @@ std::optional<SdlDrawer::UprightArea> SdlDrawer::UprightAreaOf(const DrawCommand
                                static_cast<int>(std::lround(cmd.shape.softness * scale * 4))}};
 }
 
-SDL_Rect SdlDrawer::OpaqueCover(const DrawCommand& cmd) {
+SDL_Rect SdlDrawer::FillCover(const DrawCommand& cmd) {
     const SDL_Rect none{0, 0, 0, 0};
     // Under a card's shadow the next command paints the middle, not this one.
-    if (cmd.surface || ColorBytes(cmd.color).a != 255 || !cmd.hidden.Empty()) return none;
+    if (cmd.surface || !cmd.hidden.Empty()) return none;
     const auto area = UprightAreaOf(cmd);
     if (!area) return none;
     const auto [kind, w, h, radius4, thickness4, softness4] = area->key;
@@ -492,13 +497,31 @@ void SdlDrawer::Draw(const DrawList& list, const DirtyRegions& changes) {
 }
 
 void SdlDrawer::FindOccluders(const DrawList& list) {
+    _fills.clear();
     _covers.clear();
     _occluders.clear();
     if (!_cullHidden) return;
     for (size_t i = 0; i < list.commands.size(); ++i) {
-        _covers.push_back(OpaqueCover(list.commands[i]));
+        _fills.push_back(FillCover(list.commands[i]));
+        const bool opaque = ColorBytes(list.commands[i].color).a == 255;
+        _covers.push_back(opaque ? _fills[i] : SDL_Rect{0, 0, 0, 0});
         if (int64_t(_covers[i].w) * _covers[i].h >= kMinOccluderPixels) _occluders.push_back(i);
     }
+}
+
+size_t SdlDrawer::FoldFills(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region,
+                            size_t next, SDL_Color& o_color) const {
+    for (; next < list.commands.size(); ++next) {
+        if (!SDL_HasIntersection(&bounds[next], &region)) continue;  // leaves the region as it is
+        if (!Contains(_fills[next], region)) break;
+        // SDL's blend of a fill, in whole 8-bit steps.
+        const SDL_Color c = ColorBytes(list.commands[next].color);
+        auto mul = [](unsigned a, unsigned b) { return static_cast<Uint8>(a * b / 255); };
+        const unsigned keep = 255u - c.a;
+        o_color = {Uint8(mul(c.r, c.a) + mul(keep, o_color.r)), Uint8(mul(c.g, c.a) + mul(keep, o_color.g)),
+                   Uint8(mul(c.b, c.a) + mul(keep, o_color.b)), 255};
+    }
+    return next;
 }
 
 void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& bounds,
@@ -519,13 +542,18 @@ void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& b
         SDL_RenderSetClipRect(_renderer, &region);
         _clip = region;
         _clipOn = true;
-        if (!covered) {  // the clear colour as it is, as a clear of the whole surface leaves it
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
-            SDL_RenderFillRect(_renderer, &region);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        }
-        for (size_t i = first; i < list.commands.size(); ++i) {
+        // The region starts as one colour: the clear colour as it is (as a clear of the whole surface
+        // leaves it), or the cover's, which paints the region plainly; on the software renderer, whose
+        // blend is known to the bit, the see-through fills of the whole region that follow are folded in,
+        // one plain fill instead of a blend of every pixel for each.
+        SDL_Color base = covered ? ColorBytes(list.commands[first].color) : bg;
+        size_t next = covered ? first + 1 : 0;
+        if (_software && _cullHidden && base.a == 255) next = FoldFills(list, bounds, region, next, base);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, base.r, base.g, base.b, base.a);
+        SDL_RenderFillRect(_renderer, &region);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        for (size_t i = next; i < list.commands.size(); ++i) {
             SDL_Rect seen;
             if (!SDL_IntersectRect(&bounds[i], &region, &seen)) continue;
             if (std::any_of(over.begin(), over.end(),

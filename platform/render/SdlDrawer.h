@@ -20,9 +20,8 @@ namespace gridlark::platform {
 
 class SdlDrawer {
   public:
-    // cullHidden off draws every item, hidden or not: the picture to compare culling with.
-    explicit SdlDrawer(SDL_Renderer* renderer, bool cullHidden = true)
-        : _renderer(renderer), _cullHidden(cullHidden) {}
+    // cullHidden off draws every item as it comes, hidden or not: the picture to compare culling with.
+    explicit SdlDrawer(SDL_Renderer* renderer, bool cullHidden = true);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -67,8 +66,8 @@ class SdlDrawer {
         MaskKey key;
     };
     static std::optional<UprightArea> UprightAreaOf(const DrawCommand& cmd);
-    // The pixels a command surely paints opaque, its clip included (empty when none).
-    static SDL_Rect OpaqueCover(const DrawCommand& cmd);
+    // The pixels a command paints as a plain fill of its colour, its clip included (empty when none).
+    static SDL_Rect FillCover(const DrawCommand& cmd);
     bool DrawUprightShape(const DrawCommand& cmd);
     // A box whose corners fit in it, from a mask of its corners: false when they do not fit.
     bool DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c);
@@ -91,6 +90,9 @@ class SdlDrawer {
     bool ApplyClip(const DrawCommand& cmd, const SDL_Rect& region);
     // The opaque covers of the list's items, and those large enough to hide others.
     void FindOccluders(const DrawList& list);
+    // Folds the plain fills of the whole region from `next` on into `o_color`; the first command left.
+    size_t FoldFills(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region,
+                     size_t next, SDL_Color& o_color) const;
     // Draws each region over the picture there, from the bounds of each command.
     void DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& bounds,
                      const std::vector<SDL_Rect>& regions);
@@ -98,8 +100,10 @@ class SdlDrawer {
 
     SDL_Renderer* _renderer;
     bool _cullHidden;
-    std::vector<SDL_Rect> _bounds, _covers;
-    std::vector<size_t> _occluders;  // indices of the large covers
+    bool _software;                         // blends as SDL's own code does, to the bit
+    std::vector<SDL_Rect> _bounds, _fills;  // each command's bounds, and where it paints a plain fill
+    std::vector<SDL_Rect> _covers;          // where it paints opaque
+    std::vector<size_t> _occluders;         // indices of the large covers
     std::map<TextureKey, CachedTexture> _textures;
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;

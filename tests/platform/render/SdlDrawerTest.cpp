@@ -241,9 +241,9 @@ TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
     }
 }
 
-// Items under opaque ones drawn later are left out without changing a pixel: the scene under an opaque
-// card, under a backdrop at fractional and whole positions, under a clipped cover; alone, and over a
-// changed region.
+// Items under opaque ones drawn later are left out, and see-through fills over a plain colour are
+// folded into it, without changing a pixel: the scene under an opaque card, under a backdrop at
+// fractional and whole positions, under a clipped cover; drawn whole, and over a changed region.
 TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
     const auto picture = Pattern(37, 23);
     struct Case {
@@ -289,6 +289,14 @@ TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
              c.push_back(cover);
          },
          true},
+        {"see-through fills of the whole surface over the backdrop, folded into one",
+         [](auto& c) {
+             c.insert(c.begin() + 1,
+                      Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(200, 30, 30, 90)));
+             c.insert(c.begin() + 2,
+                      Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(10, 230, 99, 171)));
+         },
+         false},
         {"a card with a shadow over the circle",
          [&](auto& c) {
              DrawCommand shadow = Item({ShapeKind::RoundedBox, 20, 0, 16}, {170.5f, 10.5f, 140, 120},
