@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/CacheTrim.h"
 #include "platform/render/ShapeMask.h"
 #include "platform/render/ShapeMesh.h"
 
@@ -57,24 +58,6 @@ SDL_Surface* Scaled(SDL_Surface* source, int w, int h) {
     return nullptr;
 }
 
-// Drops the least recently used entries not drawn in this frame until the cache holds at most `limit`
-// pixels.
-template <class Cache>
-void Trim(Cache& cache, size_t& pixels, size_t limit, uint64_t frame) {
-    while (pixels > limit) {
-        auto oldest = cache.end();
-        for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (it->second.lastUsed < frame &&
-                (oldest == cache.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
-        }
-        if (oldest == cache.end()) return;
-        pixels -= oldest->second.pixels;
-        SDL_DestroyTexture(oldest->second.texture);
-        cache.erase(oldest);
-    }
-}
-
 // How many pixels in from each side the middle row and column of a mask reach full coverage (the most
 // of the four sides).
 int RimOf(const SDL_Surface* mask) {
@@ -122,7 +105,8 @@ SDL_Rect InnerPixels(float x0, float y0, int w, int h) {
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden) : _renderer(renderer), _cullHidden(cullHidden) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden)
+    : _renderer(renderer), _cullHidden(cullHidden), _turned(renderer) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -148,7 +132,7 @@ const SdlDrawer::CachedMask* SdlDrawer::MaskFor(const MaskKey& key) {
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     CachedMask& entry = _masks[key] = {texture, _frame, pixels, rim};
     _maskPixels += pixels;
-    Trim(_masks, _maskPixels, kMaxMaskPixels, _frame);
+    TrimCache(_masks, _maskPixels, kMaxMaskPixels, _frame);
     return &entry;
 }
 
@@ -390,7 +374,7 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, 
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     _textures[key] = {surface, texture, _frame, pixels};
     _texturePixels += pixels;
-    Trim(_textures, _texturePixels, kMaxTexturePixels, _frame);
+    TrimCache(_textures, _texturePixels, kMaxTexturePixels, _frame);
     return texture;
 }
 
@@ -409,7 +393,7 @@ bool SdlDrawer::ApplyClip(const DrawCommand& cmd, const SDL_Rect& region) {
 }
 
 void SdlDrawer::DrawShape(const DrawCommand& cmd) {
-    if (DrawUprightShape(cmd)) return;
+    if (DrawUprightShape(cmd) || _turned.Draw(cmd, _frame)) return;
     _vertices.clear();
     _indices.clear();
     BuildShapeMesh(cmd, _vertices, _indices);
@@ -464,6 +448,7 @@ void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
 }
 
 void SdlDrawer::Sweep() {
+    _turned.Sweep(_frame);
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.surface.expired() || _frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
             _texturePixels -= it->second.pixels;

@@ -1,10 +1,11 @@
 #pragma once
 // Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks (cheap on the software
 // renderer): boxes as nine slices of a mask as small as their corners, other shapes as a mask of their
-// pixel size; turned shapes and partial radial fills are antialiased triangle meshes; upright surfaces
-// are copied one to one from textures of their drawn size, others are textured quads; textures are
-// cached while their surface lives. The caches are bounded in pixels. Items wholly under an opaque item
-// drawn later are left out, and so is the clear where one covers the whole region.
+// pixel size; turned shapes and partial radial fills are antialiased triangle meshes, pictured once they
+// stay the same; upright surfaces are copied one to one from textures of their drawn size, others are
+// textured quads; textures are cached while their surface lives. The caches are bounded in pixels. Items
+// wholly under an opaque item drawn later are left out, and so is the clear where one covers the whole
+// region.
 #include <SDL.h>
 
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "platform/render/DirtyRegions.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TurnedShapeCache.h"
 
 namespace gridlark::platform {
 
@@ -35,6 +37,7 @@ class SdlDrawer {
     // Pixels held by the cached masks and textures.
     size_t maskPixels() const { return _maskPixels; }
     size_t texturePixels() const { return _texturePixels; }
+    size_t turnedShapePixels() const { return _turned.pixels(); }
 
     static constexpr size_t kMaxMaskPixels = 1u << 20;
     static constexpr size_t kMaxTexturePixels = 4u << 20;
@@ -108,6 +111,7 @@ class SdlDrawer {
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;
     size_t _texturePixels = 0;
+    TurnedShapeCache _turned;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     uint64_t _frame = 0;

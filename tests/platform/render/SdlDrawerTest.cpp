@@ -241,6 +241,83 @@ TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
     }
 }
 
+// Turned shapes that stay the same a few frames are copied from a picture of their mesh: the same pixels
+// as their mesh drawn over the backdrop; one that moves every frame keeps to its mesh.
+TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepEveryPixel) {
+    const auto backdrop = Pattern(kSize, kSize);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<DrawCommand>&)> add;
+        bool pictured = true;
+    };
+    const auto card = [](Vector2 p_at, float p_degrees) {
+        DrawCommand cmd = Item({ShapeKind::RoundedBox, 14}, {0, 0, 140, 90}, Color::Rgba8(240, 240, 250));
+        cmd.toPixels = Affine2::TRS(p_at, p_degrees, {1, -1});
+        return cmd;
+    };
+    const Case cases[] = {
+        {"see-through rays turned round their foot",
+         [](auto& c) {
+             for (int i = 0; i < 12; ++i) {
+                 DrawCommand ray =
+                     Item({ShapeKind::RoundedBox, 12}, {0, 0, 24, 150}, Color::Rgba8(255, 230, 160, 90));
+                 ray.local = {-12, 0, 24, 150};
+                 ray.toPixels = Affine2::TRS({160.37f, 170.81f}, float(i) * 30, {1, -1});
+                 c.push_back(ray);
+             }
+         }},
+        {"a soft turned shadow under an opaque turned card",
+         [&](auto& c) {
+             DrawCommand shadow = card({90.5f, 160.25f}, 17);
+             shadow.shape = {ShapeKind::RoundedBox, 14, 0, 12};
+             shadow.color = Color::Black().WithAlpha(0.4f);
+             c.push_back(shadow);
+             c.push_back(card({90.5f, 160.25f}, 17));
+         }},
+        {"a turned card across the screen's edge (SDL draws its edge pixels otherwise)",
+         [&](auto& c) {
+             c.push_back(card({90.5f, 60.25f}, 17));
+         },
+         false},
+        {"a part-filled pie and a turned ring, clipped",
+         [](auto& c) {
+             DrawCommand pie =
+                 Item({ShapeKind::Circle}, {40.6f, 180.2f, 110, 110}, Color::Rgba8(250, 200, 40));
+             pie.fillMethod = FillMethod::Radial360;
+             pie.fillAmount = 0.37f;
+             c.push_back(pie);
+             DrawCommand ring = Item({ShapeKind::Ring, 0, 9}, {0, 0, 90, 70}, Color::Rgba8(60, 200, 90, 200));
+             ring.toPixels = Affine2::TRS({200.3f, 200.7f}, 41, {1.3f, -1.3f});
+             ring.clipped = true;
+             ring.clip = {180.5f, 150.5f, 90, 80};
+             c.push_back(ring);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawCommand back = Item({}, {0, 0, kSize, kSize}, Color::White());
+        back.surface = backdrop;
+        list.commands.push_back(back);
+        c.add(list.commands);
+        Canvas meshes, pictures;
+        meshes.drawer.Draw(list);
+        for (int frame = 0; frame < 8; ++frame) pictures.drawer.Draw(list);
+        EXPECT_EQ(pictures.drawer.turnedShapePixels() > 0, c.pictured);
+        EXPECT_EQ(pictures.Differing(meshes), 0);
+    }
+    Canvas sliding;
+    DrawList list;
+    list.commands.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(30, 40, 60)));
+    list.commands.push_back(Item({ShapeKind::RoundedBox, 8}, {}, Color::Rgba8(90, 120, 250, 220)));
+    for (int frame = 0; frame < 20; ++frame) {
+        list.commands[1].toPixels = Affine2::TRS({80 + 0.5f * float(frame), 250}, 30, {1, -1});
+        list.commands[1].local = {0, 0, 90, 40};
+        sliding.drawer.Draw(list);
+    }
+    EXPECT_EQ(sliding.drawer.turnedShapePixels(), 0u) << "a sliding shape is not pictured";
+}
+
 // Items under opaque ones drawn later are left out, and see-through fills over a plain colour are
 // folded into it, without changing a pixel: the scene under an opaque card, under a backdrop at
 // fractional and whole positions, under a clipped cover; drawn whole, and over a changed region.
