@@ -19,19 +19,25 @@
 
 #include "BenchDataFolder.h"
 #include "app/GameApp.h"
+#include "board/GameScreenController.h"
 #include "engine/GameResultSO.h"
 #include "engine/SudokuGameSO.h"
 #include "engine/SudokuSquareData.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/TutorialSO.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RectTransform.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -60,6 +66,7 @@ struct App {
         for (int i = 0; i < 600 && engine.scenes().ActiveSceneName() != "Scene_Dashboard"; ++i)
             engine.Frame();
         engine.RunFrames(2);
+        PassTheTutorial();
     }
     ~App() {
         ui.reset();
@@ -70,10 +77,40 @@ struct App {
         const auto& changes = static_cast<const OffscreenRenderer&>(*renderer).lastChanges();
         return changes.unchanged() ? 0.0 : double(changes.area()) / (1080.0 * 1920.0);
     }
+    // A new easy board, from its entrance to its pre-game message tapped away as a player would.
     void StartGame() {
         DataManager::GameData()->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
         ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
-        engine.RunFrames(180);  // entrance, reveal, the start of the board
+        const auto* screen = ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game);
+        for (int i = 0; i < 600 && !screen->CanBackButtonCloseScreen(); ++i) engine.Frame();
+        engine.Frame();  // the message starts a frame later
+        if (GameObject* underlay = engine.scenes().Find(kPreGameUnderlay); underlay->activeInHierarchy())
+            Tap(*underlay);
+        engine.RunFrames(30);
+    }
+
+  private:
+    static constexpr const char* kPreGameUnderlay =
+        "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/PreGameUnderlay";
+
+    // Every run starts as a player past the tutorial, whatever an earlier benchmark saved: no
+    // introduction opens over the board, and each new board opens under its pre-game message.
+    static void PassTheTutorial() {
+        TutorialSO* tutorial = DataManager::Tutorial();
+        tutorial->currentTutorialStep = 6;
+        tutorial->tutorialsCompletedList = {0, 1, 2, 3, 4, 5, 6};
+        tutorial->tutorialStepToShow = E_TutorialStep::none;
+        tutorial->dailyGiftTutoCompleted = true;
+        tutorial->SaveData();
+    }
+    // A press and release at the centre of the object, then the frame that handles them.
+    void Tap(const GameObject& p_object) {
+        const RectTransform& rt = p_object.rectTransform();
+        Vector2 at = rt.TransformPoint(rt.rect().center());
+        if (const Canvas* root = Canvas::RootOf(&p_object)) at = root->CanvasToScreen(at);
+        ui->events().PointerDown(0, at);
+        ui->events().PointerUp(0, at);
+        engine.Frame();
     }
 };
 

@@ -28,7 +28,31 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
 }
 
-SDL_Rect BoundsOf(const DrawCommand& cmd, const SDL_Rect& screen) {
+// Both draw the same pixels: equal but for colour differences below one 8-bit level, or both too faint
+// to draw.
+bool SamePixels(const DrawCommand& a, const DrawCommand& b) {
+    const bool none = DrawsNothing(a);
+    if (none || DrawsNothing(b)) return none == DrawsNothing(b);
+    if (a.color == b.color) return a == b;
+    const SDL_Color ca = ColorBytes(a.color), cb = ColorBytes(b.color);
+    if (ca.r != cb.r || ca.g != cb.g || ca.b != cb.b || ca.a != cb.a) return false;
+    DrawCommand same = b;
+    same.color = a.color;
+    return a == same;
+}
+
+}  // namespace
+
+SDL_Color ColorBytes(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// The alpha byte rounds to 0 (and so does a NaN's).
+bool DrawsNothing(const DrawCommand& cmd) { return !(cmd.color.a * 255 >= 0.5f); }
+
+SDL_Rect CommandBounds(const DrawCommand& cmd, const SDL_Rect& screen) {
+    if (DrawsNothing(cmd)) return {0, 0, 0, 0};
     const Rect& l = cmd.local;
     const Affine2& m = cmd.toPixels;
     const Vector2 corners[4] = {m.Apply(l.min()), m.Apply({l.xMax(), l.yMin()}), m.Apply(l.max()),
@@ -48,8 +72,6 @@ SDL_Rect BoundsOf(const DrawCommand& cmd, const SDL_Rect& screen) {
     return r;
 }
 
-}  // namespace
-
 SDL_Rect CoveringPixels(const Rect& r) {
     // Far outside any surface is as good as the edge, and keeps the casts in range.
     auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
@@ -62,7 +84,7 @@ void DirtyRegions::Update(const DrawList& list, int width, int height) {
     const SDL_Rect screen{0, 0, width, height};
     std::swap(_previousBounds, _bounds);
     _bounds.clear();
-    for (const DrawCommand& cmd : list.commands) _bounds.push_back(BoundsOf(cmd, screen));
+    for (const DrawCommand& cmd : list.commands) _bounds.push_back(CommandBounds(cmd, screen));
     _rects.clear();
     _full = _invalid || width != _width || height != _height || !(list.clearColor == _previousClear);
     if (!_full) Compare(list);
@@ -85,7 +107,7 @@ void DirtyRegions::Compare(const DrawList& list) {
     const std::vector<DrawCommand>& now = list.commands;
     size_t i = 0, j = 0;
     while (!_full && i < _previous.size() && j < now.size()) {
-        if (_previous[i] == now[j]) {
+        if (SamePixels(_previous[i], now[j])) {
             ++i, ++j;
             continue;
         }
@@ -93,11 +115,11 @@ void DirtyRegions::Compare(const DrawList& list) {
         // this item changed in place.
         size_t skipOld = 1, skipNew = 1;
         for (size_t d = 1; d <= kLookahead; ++d) {
-            if (i + d < _previous.size() && _previous[i + d] == now[j]) {
+            if (i + d < _previous.size() && SamePixels(_previous[i + d], now[j])) {
                 skipOld = d, skipNew = 0;
                 break;
             }
-            if (j + d < now.size() && _previous[i] == now[j + d]) {
+            if (j + d < now.size() && SamePixels(_previous[i], now[j + d])) {
                 skipOld = 0, skipNew = d;
                 break;
             }

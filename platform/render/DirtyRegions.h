@@ -1,8 +1,9 @@
 #pragma once
 // What a frame draws differently from the frame before: the list is compared item by item with the
-// previous one (rectangle, picture, colour, alpha, clip, order); an item that changed, moved, came or
-// went dirties its old and its new bounds. The bounds are merged into a few rectangles, so a renderer
-// that keeps its picture between frames redraws only those.
+// previous one (rectangle, picture, colour and alpha as drawn in 8 bits, clip, order); an item that
+// changed, moved, came or went dirties its old and its new bounds. An item too faint to change a pixel
+// draws nothing, so a fade's last steps below one 8-bit level change nothing. The bounds are merged into a
+// few rectangles, so a renderer that keeps its picture between frames redraws only those.
 #include <SDL.h>
 
 #include <cstdint>
@@ -14,6 +15,12 @@ namespace gridlark::platform {
 
 // The whole pixels a rectangle (in pixels, origin top-left) touches.
 SDL_Rect CoveringPixels(const Rect& r);
+// A colour as the renderers draw it.
+SDL_Color ColorBytes(Color c);
+// Whether a command leaves every pixel as it is (its opacity rounds to nothing).
+bool DrawsNothing(const DrawCommand& cmd);
+// Every pixel of a surface of `screen` size that a command may touch (empty when it draws nothing).
+SDL_Rect CommandBounds(const DrawCommand& cmd, const SDL_Rect& screen);
 
 class DirtyRegions {
   public:

@@ -9,14 +9,15 @@
 
 namespace gridlark::platform {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _height(height) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, bool cullHidden)
+    : _width(width), _height(height) {
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) {
         Log::Errorf("[Render] Offscreen renderer could not start: {}", SDL_GetError());
         return;
     }
-    _drawer = std::make_unique<SdlDrawer>(_renderer);
+    _drawer = std::make_unique<SdlDrawer>(_renderer, cullHidden);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -15,7 +15,8 @@ namespace gridlark::platform {
 
 class OffscreenRenderer final : public Renderer {
   public:
-    OffscreenRenderer(int width, int height);
+    // cullHidden off draws items that opaque ones hide, too (the picture to compare culling with).
+    OffscreenRenderer(int width, int height, bool cullHidden = true);
     ~OffscreenRenderer() override;
     bool ok() const { return _renderer != nullptr; }
     int width() const { return _width; }

@@ -1,10 +1,12 @@
 #include "platform/render/SdlDrawer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/CacheTrim.h"
 #include "platform/render/ShapeMask.h"
 #include "platform/render/ShapeMesh.h"
 
@@ -13,18 +15,29 @@ namespace {
 
 constexpr uint64_t kUnusedFramesBeforeRelease = 120;
 
-// A straight-alpha RGBA copy of a surface whose colours are multiplied by alpha.
+// A straight-alpha copy of a surface whose colours are multiplied by alpha.
 SDL_Surface* Unpremultiplied(SDL_Surface* source) {
-    SDL_Surface* out = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    // Each colour channel divided by alpha, rounded, looked up: a division per channel costs more than
+    // the rest of the copy.
+    static const auto kDivided = [] {
+        std::vector<Uint8> table(256 * 256);
+        for (int a = 1; a < 256; ++a)
+            for (int c = 0; c < 256; ++c)
+                table[a * 256 + c] = static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a));
+        return table;
+    }();
+    // In the renderers' own format, so that the texture takes it as it is.
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!out) return nullptr;
     SDL_LockSurface(out);
     for (int y = 0; y < out->h; ++y) {
-        auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < out->w; ++x) {
-            Uint8* px = row + 4 * x;
-            const int a = px[3];
+            const Uint32 p = row[x], a = p >> 24;
             if (a == 0 || a == 255) continue;
-            for (int c = 0; c < 3; ++c) px[c] = static_cast<Uint8>(std::min(255, (px[c] * 255 + a / 2) / a));
+            const Uint8* divided = &kDivided[a * 256];
+            row[x] = (a << 24) | (Uint32(divided[(p >> 16) & 0xFF]) << 16) |
+                     (Uint32(divided[(p >> 8) & 0xFF]) << 8) | divided[p & 0xFF];
         }
     }
     SDL_UnlockSurface(out);
@@ -33,7 +46,7 @@ SDL_Surface* Unpremultiplied(SDL_Surface* source) {
 
 // A copy of a surface scaled to w x h pixels (nearest pixel), or null.
 SDL_Surface* Scaled(SDL_Surface* source, int w, int h) {
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!scaled) return nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(source, &mode);
@@ -45,83 +58,140 @@ SDL_Surface* Scaled(SDL_Surface* source, int w, int h) {
     return nullptr;
 }
 
-// Drops the least recently used entries not drawn in this frame until the cache holds at most `limit`
-// pixels.
-template <class Cache>
-void Trim(Cache& cache, size_t& pixels, size_t limit, uint64_t frame) {
-    while (pixels > limit) {
-        auto oldest = cache.end();
-        for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (it->second.lastUsed < frame &&
-                (oldest == cache.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
-        }
-        if (oldest == cache.end()) return;
-        pixels -= oldest->second.pixels;
-        SDL_DestroyTexture(oldest->second.texture);
-        cache.erase(oldest);
-    }
+// How many pixels in from each side the middle row and column of a mask reach full coverage (the most
+// of the four sides).
+int RimOf(const SDL_Surface* mask) {
+    auto alpha = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) +
+                                               y * mask->pitch)[x] >>
+               24;
+    };
+    const int w = mask->w, h = mask->h;
+    int rim = 0;
+    auto reach = [&](int x, int y, int dx, int dy, int steps) {
+        int n = 0;
+        while (n < steps && alpha(x + n * dx, y + n * dy) != 255) ++n;
+        rim = std::max(rim, n);
+    };
+    reach(0, h / 2, 1, 0, w);
+    reach(w - 1, h / 2, -1, 0, w);
+    reach(w / 2, 0, 0, 1, h);
+    reach(w / 2, h - 1, 0, -1, h);
+    return rim;
 }
 
-SDL_Color ToSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+SDL_FRect ToFloat(const SDL_Rect& r) { return {float(r.x), float(r.y), float(r.w), float(r.h)}; }
+
+// Area of an item, below which hiding what lies under it saves less than looking for it costs.
+constexpr int64_t kMinOccluderPixels = 32 * 32;
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// A corner of a nine-slice box: the radius and the edge band, and a pixel to spare.
+int NineSliceCorner(int radius4, int softness4) {
+    return static_cast<int>(std::ceil(radius4 / 4.0f + std::max(1.0f, softness4 / 4.0f))) + 1;
+}
+
+// The whole pixels of an upright fill from x0, y0 of w x h pixels: exact on whole coordinates, else a
+// pixel in from each side, whichever way SDL rounds them.
+SDL_Rect InnerPixels(float x0, float y0, int w, int h) {
+    const int left = static_cast<int>(x0), top = static_cast<int>(y0);
+    const int inX = float(left) == x0 ? 0 : 1, inY = float(top) == y0 ? 0 : 1;
+    return {left + inX, top + inY, std::max(0, w - 2 * inX), std::max(0, h - 2 * inY)};
 }
 
 }  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden)
+    : _renderer(renderer), _cullHidden(cullHidden), _turned(renderer) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _masks) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SdlDrawer::MaskFor(const MaskKey& key) {
+const SdlDrawer::CachedMask* SdlDrawer::MaskFor(const MaskKey& key) {
     if (auto it = _masks.find(key); it != _masks.end()) {
         it->second.lastUsed = _frame;
-        return it->second.texture;
+        return &it->second;
     }
     const auto [kind, w, h, radius4, thickness4, softness4] = key;
     SDL_Surface* mask = RasterizeShapeMask(static_cast<ShapeKind>(kind), w, h, radius4 / 4.0f,
                                            thickness4 / 4.0f, softness4 / 4.0f);
     SDL_Texture* texture = mask ? SDL_CreateTextureFromSurface(_renderer, mask) : nullptr;
+    const int rim = mask ? RimOf(mask) : 0;
     if (mask) SDL_FreeSurface(mask);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
-    _masks[key] = {texture, _frame, pixels};
+    CachedMask& entry = _masks[key] = {texture, _frame, pixels, rim};
     _maskPixels += pixels;
-    Trim(_masks, _maskPixels, kMaxMaskPixels, _frame);
-    return texture;
+    TrimCache(_masks, _maskPixels, kMaxMaskPixels, _frame);
+    return &entry;
+}
+
+std::optional<SdlDrawer::UprightArea> SdlDrawer::UprightAreaOf(const DrawCommand& cmd) {
+    const Affine2& m = cmd.toPixels;
+    if (!m.IsAxisAligned()) return std::nullopt;
+    if (cmd.fillMethod == FillMethod::Radial360 && cmd.fillAmount < 1) return std::nullopt;
+    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
+    const Vector2 a = m.Apply(r.min()), b = m.Apply(r.max());
+    const int w = static_cast<int>(std::lround(std::fabs(b.x - a.x))),
+              h = static_cast<int>(std::lround(std::fabs(b.y - a.y)));
+    if (w > 4096 || h > 4096) return std::nullopt;
+    const float scale = std::min(std::fabs(m.a), std::fabs(m.d));
+    return UprightArea{std::min(a.x, b.x), std::min(a.y, b.y),
+                       MaskKey{static_cast<int>(cmd.shape.kind), w, h,
+                               static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
+                               static_cast<int>(std::lround(cmd.shape.thickness * scale * 4)),
+                               static_cast<int>(std::lround(cmd.shape.softness * scale * 4))}};
+}
+
+SDL_Rect SdlDrawer::FillCover(const DrawCommand& cmd) {
+    const SDL_Rect none{0, 0, 0, 0};
+    // Under a card's shadow the next command paints the middle, not this one.
+    if (cmd.surface || !cmd.hidden.Empty()) return none;
+    const auto area = UprightAreaOf(cmd);
+    if (!area) return none;
+    const auto [kind, w, h, radius4, thickness4, softness4] = area->key;
+    SDL_Rect cover = none;
+    if (cmd.shape.kind == ShapeKind::Rect && cmd.shape.softness <= 0) {
+        cover = InnerPixels(area->x0, area->y0, w, h);
+    } else if (cmd.shape.kind == ShapeKind::RoundedBox || cmd.shape.kind == ShapeKind::Rect) {
+        const int corner = NineSliceCorner(radius4, softness4);
+        if (2 * corner + 1 > w || 2 * corner + 1 > h) return none;
+        cover = {static_cast<int>(std::floor(area->x0)) + corner,
+                 static_cast<int>(std::floor(area->y0)) + corner, w - 2 * corner, h - 2 * corner};
+    }
+    const SDL_Rect clip = CoveringPixels(cmd.clip);
+    if (cmd.clipped && !SDL_IntersectRect(&cover, &clip, &cover)) return none;
+    return cover;
 }
 
 bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
+    const auto area = UprightAreaOf(cmd);
+    if (!area) return false;
     const Affine2& m = cmd.toPixels;
-    if (!m.IsAxisAligned()) return false;
-    if (cmd.fillMethod == FillMethod::Radial360 && cmd.fillAmount < 1) return false;
-    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
-    const Vector2 a = m.Apply(r.min()), b = m.Apply(r.max());
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int w = static_cast<int>(std::lround(std::fabs(b.x - a.x))),
-              h = static_cast<int>(std::lround(std::fabs(b.y - a.y)));
+    const MaskKey& key = area->key;
+    const float x0 = area->x0, y0 = area->y0;
+    const int w = std::get<1>(key), h = std::get<2>(key);
     if (w <= 0 || h <= 0) return true;
-    if (w > 4096 || h > 4096) return false;
-    const SDL_Color c = ToSdl(cmd.color);
+    const SDL_Color c = ColorBytes(cmd.color);
     const SDL_FRect dst{x0, y0, float(w), float(h)};
     if (cmd.shape.kind == ShapeKind::Rect && cmd.shape.softness <= 0) {
-        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(_renderer, &dst);
+        FillExcept(dst, {0, 0, 0, 0}, c);
         return true;
     }
-    const float scale = std::min(std::fabs(m.a), std::fabs(m.d));
-    const MaskKey key{static_cast<int>(cmd.shape.kind),
-                      w,
-                      h,
-                      static_cast<int>(std::lround(cmd.shape.radius * scale * 4)),
-                      static_cast<int>(std::lround(cmd.shape.thickness * scale * 4)),
-                      static_cast<int>(std::lround(cmd.shape.softness * scale * 4))};
-    if (DrawSlicedBox(cmd, key, x0, y0, c)) return true;
-    SDL_Texture* mask = MaskFor(key);
-    if (!mask) return false;
+    if (DrawNineSlice(cmd, key, x0, y0, c)) return true;
+    const CachedMask* cached = MaskFor(key);
+    if (!cached) return false;
+    SDL_Texture* mask = cached->texture;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(mask, c.a);
     SDL_Rect hole{0, 0, 0, 0};  // in the mask's pixels
@@ -181,64 +251,121 @@ void SdlDrawer::FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Col
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-bool SdlDrawer::DrawSlicedBox(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
+bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
     const auto [kind, w, h, radius4, thickness4, softness4] = key;
     if (kind != static_cast<int>(ShapeKind::RoundedBox) && kind != static_cast<int>(ShapeKind::Rect))
         return false;
     // A corner spans the radius and the edge band, and a pixel to spare; the middle row and column of
-    // the mask are what every pixel between two corners looks like. A side too short for two corners
-    // is kept whole (a thin bar is a mask of its height and its corners' width, whatever its length).
-    const int corner = static_cast<int>(std::ceil(radius4 / 4.0f + std::max(1.0f, softness4 / 4.0f))) + 1;
+    // the mask are what every pixel between two corners looks like.
+    const int corner = NineSliceCorner(radius4, softness4);
     const int side = 2 * corner + 1;
-    const bool sliceX = side <= w, sliceY = side <= h;
-    if (!sliceX && !sliceY) return false;
-    SDL_Texture* mask = MaskFor({kind, sliceX ? side : w, sliceY ? side : h, radius4, thickness4, softness4});
+    if (side > w && side > h) return false;
+    if (side > w || side > h) return DrawThinBox(key, corner, x0, y0, c);
+    const CachedMask* mask = MaskFor({kind, side, side, radius4, thickness4, softness4});
     if (!mask) return false;
-    SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(mask, c.a);
-    // The pieces along one side: the two corners and the stretched middle, or the whole side.
-    struct Piece {
-        int src, srcSize, dst, dstSize;
-    };
-    struct Pieces {
-        std::array<Piece, 3> at;
-        int count;
-    };
-    auto pieces = [corner](bool sliced, int start, int length) -> Pieces {
-        if (!sliced) return {{{{0, length, start, length}}}, 1};
-        return {{{{0, corner, start, corner},
-                  {corner, 1, start + corner, length - 2 * corner},
-                  {corner + 1, corner, start + length - corner, corner}}},
-                3};
-    };
-    // Whole pixels, so the pieces meet without seams.
-    const float left = std::floor(x0), top = std::floor(y0);
-    const Pieces columns = pieces(sliceX, int(left), w), rows = pieces(sliceY, int(top), h);
-    for (int row = 0; row < rows.count; ++row) {
-        for (int col = 0; col < columns.count; ++col) {
-            if (sliceX && sliceY && row == 1 && col == 1) continue;
-            const Piece &x = columns.at[col], &y = rows.at[row];
-            CopyStretched(mask, {x.src, y.src, x.srcSize, y.srcSize}, {x.dst, y.dst, x.dstSize, y.dstSize});
-        }
-    }
-    if (!sliceX || !sliceY) return true;
-    // The middle is fully covered: a plain fill, except where the opaque command drawn next covers it.
-    SDL_FRect hole{0, 0, 0, 0};
+    SDL_SetTextureColorMod(mask->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(mask->texture, c.a);
+    // The part the opaque command drawn next covers, in whole pixels inside it: a pixel it only partly
+    // covers is drawn.
+    SDL_Rect hole{0, 0, 0, 0};
     if (!cmd.hidden.Empty()) {
         const Vector2 ha = cmd.toPixels.Apply(cmd.hidden.min()), hb = cmd.toPixels.Apply(cmd.hidden.max());
-        // Whole pixels inside it: a pixel the hole only partly covers is drawn.
-        const float holeX = std::ceil(std::min(ha.x, hb.x)), holeY = std::ceil(std::min(ha.y, hb.y));
-        hole = {holeX, holeY, std::floor(std::max(ha.x, hb.x)) - holeX,
-                std::floor(std::max(ha.y, hb.y)) - holeY};
+        const int holeX = static_cast<int>(std::ceil(std::min(ha.x, hb.x))),
+                  holeY = static_cast<int>(std::ceil(std::min(ha.y, hb.y)));
+        hole = {holeX, holeY, static_cast<int>(std::floor(std::max(ha.x, hb.x))) - holeX,
+                static_cast<int>(std::floor(std::max(ha.y, hb.y))) - holeY};
     }
-    const float k = float(corner);
-    FillExcept({left + k, top + k, float(w - 2 * corner), float(h - 2 * corner)}, hole, c);
+    // Whole pixels, so the nine pieces meet without seams.
+    const float left = std::floor(x0), top = std::floor(y0);
+    const float k = float(corner), midW = float(w - 2 * corner), midH = float(h - 2 * corner);
+    const int srcAt[3] = {0, corner, corner + 1}, srcSize[3] = {corner, 1, corner};
+    const float dstX[3] = {left, left + k, left + k + midW}, dstW[3] = {k, midW, k};
+    const float dstY[3] = {top, top + k, top + k + midH}, dstH[3] = {k, midH, k};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;
+            const SDL_Rect src{srcAt[col], srcAt[row], srcSize[col], srcSize[row]};
+            const SDL_Rect dst{int(dstX[col]), int(dstY[row]), int(dstW[col]), int(dstH[row])};
+            if (row == 1 || col == 1) {
+                DrawEdge(*mask, src, dst, col == 1, row == 0 || col == 0, c, hole);
+            } else {
+                CopyExcept(mask->texture, src, dst, hole);
+            }
+        }
+    }
+    // The middle is fully covered: a plain fill.
+    FillExcept({left + k, top + k, midW, midH}, ToFloat(hole), c);
     return true;
 }
 
-void SdlDrawer::CopyStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-    SDL_Rect part = dst;
-    if (_clipOn && !SDL_IntersectRect(&dst, &_clip, &part)) return;
+bool SdlDrawer::DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c) {
+    const auto [kind, w, h, radius4, thickness4, softness4] = key;
+    const int side = 2 * corner + 1;
+    const bool alongX = side <= w;
+    const CachedMask* mask =
+        MaskFor({kind, alongX ? side : w, alongX ? h : side, radius4, thickness4, softness4});
+    if (!mask) return false;
+    SDL_SetTextureColorMod(mask->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(mask->texture, c.a);
+    // Along the bar: the two ends and the middle, in the mask and on the screen, in whole pixels.
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    const int length = alongX ? w : h;
+    const int srcAt[3] = {0, corner, corner + 1}, srcSize[3] = {corner, 1, corner};
+    const int dstAt[3] = {0, corner, length - corner}, dstSize[3] = {corner, length - 2 * corner, corner};
+    for (int i = 0; i < 3; ++i) {
+        const SDL_Rect src =
+            alongX ? SDL_Rect{srcAt[i], 0, srcSize[i], h} : SDL_Rect{0, srcAt[i], w, srcSize[i]};
+        const SDL_Rect dst = alongX ? SDL_Rect{left + dstAt[i], top, dstSize[i], h}
+                                    : SDL_Rect{left, top + dstAt[i], w, dstSize[i]};
+        CopyStretched(mask->texture, src, dst);
+    }
+    return true;
+}
+
+void SdlDrawer::DrawEdge(const CachedMask& mask, SDL_Rect src, SDL_Rect dst, bool across, bool outerFirst,
+                         SDL_Color c, const SDL_Rect& hole) {
+    // `across`: a top or bottom edge, whose rim runs along its rows.
+    int& srcAt = across ? src.y : src.x;
+    int& srcSize = across ? src.h : src.w;
+    int& dstAt = across ? dst.y : dst.x;
+    int& dstSize = across ? dst.h : dst.w;
+    const int solid = c.a == 255 ? std::max(0, srcSize - mask.rim) : 0;
+    if (solid > 0) {
+        SDL_Rect band = dst;
+        (across ? band.y : band.x) += outerFirst ? srcSize - solid : 0;
+        (across ? band.h : band.w) = solid;
+        FillExcept(ToFloat(band), ToFloat(hole), c);
+        if (outerFirst) {
+            srcSize -= solid, dstSize -= solid;
+        } else {
+            srcAt += solid, dstAt += solid, srcSize -= solid, dstSize -= solid;
+        }
+    }
+    if (srcSize > 0) CopyExcept(mask.texture, src, dst, hole);
+}
+
+void SdlDrawer::CopyExcept(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                           const SDL_Rect& hole) {
+    SDL_Rect inner;
+    if (!SDL_IntersectRect(&dst, &hole, &inner)) {
+        CopyStretched(texture, src, dst);
+        return;
+    }
+    // The strips around the hole: above, below, left and right of it.
+    const SDL_Rect strips[4] = {{dst.x, dst.y, dst.w, inner.y - dst.y},
+                                {dst.x, inner.y + inner.h, dst.w, dst.y + dst.h - inner.y - inner.h},
+                                {dst.x, inner.y, inner.x - dst.x, inner.h},
+                                {inner.x + inner.w, inner.y, dst.x + dst.w - inner.x - inner.w, inner.h}};
+    for (const SDL_Rect& strip : strips)
+        if (strip.w > 0 && strip.h > 0) CopyStretched(texture, src, dst, &strip);
+}
+
+void SdlDrawer::CopyStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                              const SDL_Rect* within) {
+    SDL_Rect part = dst, cut;
+    if (within && !SDL_IntersectRect(&dst, within, &part)) return;
+    if (_clipOn && !SDL_IntersectRect(&part, &_clip, &cut)) return;
+    if (_clipOn) part = cut;
     SDL_Rect from = src;
     if (src.w == dst.w) from.x += part.x - dst.x, from.w = part.w;
     if (src.h == dst.h) from.y += part.y - dst.y, from.h = part.h;
@@ -272,21 +399,15 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, 
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     _textures[key] = {surface, texture, _frame, pixels};
     _texturePixels += pixels;
-    Trim(_textures, _texturePixels, kMaxTexturePixels, _frame);
+    TrimCache(_textures, _texturePixels, kMaxTexturePixels, _frame);
     return texture;
 }
 
-bool SdlDrawer::ApplyClip(const DrawCommand& cmd, const SDL_Rect* region) {
-    SDL_Rect clip{};
+bool SdlDrawer::ApplyClip(const DrawCommand& cmd, const SDL_Rect& region) {
+    SDL_Rect clip = region;
     if (cmd.clipped) {
-        clip = CoveringPixels(cmd.clip);
-        if (region && !SDL_IntersectRect(&clip, region, &clip)) return false;
-    } else if (region) {
-        clip = *region;
-    } else {
-        if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
-        _clipOn = false;
-        return true;
+        const SDL_Rect own = CoveringPixels(cmd.clip);
+        if (!SDL_IntersectRect(&own, &region, &clip)) return false;
     }
     if (clip.w <= 0 || clip.h <= 0) return false;
     if (_clipOn && SDL_RectEquals(&clip, &_clip)) return true;
@@ -297,7 +418,7 @@ bool SdlDrawer::ApplyClip(const DrawCommand& cmd, const SDL_Rect* region) {
 }
 
 void SdlDrawer::DrawShape(const DrawCommand& cmd) {
-    if (DrawUprightShape(cmd)) return;
+    if (DrawUprightShape(cmd) || _turned.Draw(cmd, _frame)) return;
     _vertices.clear();
     _indices.clear();
     BuildShapeMesh(cmd, _vertices, _indices);
@@ -324,7 +445,7 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
     const int fw = static_cast<int>(std::lround(float(w) * r.width / cmd.local.width)),
               fh = static_cast<int>(std::lround(float(h) * r.height / cmd.local.height));
     if (fw <= 0 || fh <= 0) return true;
-    const SDL_Color c = ToSdl(cmd.color);
+    const SDL_Color c = ColorBytes(cmd.color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     CopyStretched(texture, {0, h - fh, fw, fh}, {left, top + h - fh, fw, fh});
@@ -340,7 +461,7 @@ void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
     // Texture v runs downwards while local y runs upwards.
     const float u1 = cmd.local.width > 0 ? r.width / cmd.local.width : 0;
     const float v0 = cmd.local.height > 0 ? 1 - r.height / cmd.local.height : 1;
-    const SDL_Color c = ToSdl(cmd.color);
+    const SDL_Color c = ColorBytes(cmd.color);
     auto vertex = [&](float x, float y, float u, float v) {
         const Vector2 p = cmd.toPixels.Apply({x, y});
         return SDL_Vertex{{p.x, p.y}, c, {u, v}};
@@ -352,6 +473,7 @@ void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
 }
 
 void SdlDrawer::Sweep() {
+    _turned.Sweep(_frame);
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.surface.expired() || _frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
             _texturePixels -= it->second.pixels;
@@ -372,51 +494,89 @@ void SdlDrawer::Sweep() {
     }
 }
 
-void SdlDrawer::DrawCommands(const DrawList& list, const std::vector<SDL_Rect>* bounds,
-                             const SDL_Rect* region) {
-    for (size_t i = 0; i < list.commands.size(); ++i) {
-        if (bounds && !SDL_HasIntersection(&(*bounds)[i], region)) continue;
-        const DrawCommand& cmd = list.commands[i];
-        if (!ApplyClip(cmd, region)) continue;
-        if (cmd.surface) {
-            DrawSurface(cmd);
-        } else {
-            DrawShape(cmd);
-        }
-    }
-}
-
 void SdlDrawer::Draw(const DrawList& list) {
-    ++_frame;
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _clipOn = false;
-    const SDL_Color bg = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    DrawCommands(list, nullptr, nullptr);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _clipOn = false;
-    Sweep();
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
+    _bounds.clear();
+    for (const DrawCommand& cmd : list.commands) _bounds.push_back(CommandBounds(cmd, screen));
+    DrawRegions(list, _bounds, {screen});
 }
 
 void SdlDrawer::Draw(const DrawList& list, const DirtyRegions& changes) {
-    if (changes.full()) {
-        Draw(list);
-        return;
+    DrawRegions(list, changes.bounds(), changes.rects());
+}
+
+void SdlDrawer::FindOccluders(const DrawList& list) {
+    _fills.clear();
+    _covers.clear();
+    _occluders.clear();
+    if (!_cullHidden) return;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        _fills.push_back(FillCover(list.commands[i]));
+        const bool opaque = ColorBytes(list.commands[i].color).a == 255;
+        _covers.push_back(opaque ? _fills[i] : SDL_Rect{0, 0, 0, 0});
+        if (int64_t(_covers[i].w) * _covers[i].h >= kMinOccluderPixels) _occluders.push_back(i);
     }
+}
+
+size_t SdlDrawer::FoldFills(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region,
+                            size_t next, SDL_Color& o_color) const {
+    for (; next < list.commands.size(); ++next) {
+        if (!SDL_HasIntersection(&bounds[next], &region)) continue;  // leaves the region as it is
+        if (!Contains(_fills[next], region)) break;
+        // SDL's blend of a fill, in whole 8-bit steps.
+        const SDL_Color c = ColorBytes(list.commands[next].color);
+        auto mul = [](unsigned a, unsigned b) { return static_cast<Uint8>(a * b / 255); };
+        const unsigned keep = 255u - c.a;
+        o_color = {Uint8(mul(c.r, c.a) + mul(keep, o_color.r)), Uint8(mul(c.g, c.a) + mul(keep, o_color.g)),
+                   Uint8(mul(c.b, c.a) + mul(keep, o_color.b)), 255};
+    }
+    return next;
+}
+
+void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& bounds,
+                            const std::vector<SDL_Rect>& regions) {
     ++_frame;
-    const SDL_Color bg = ToSdl(list.clearColor);
-    for (const SDL_Rect& region : changes.rects()) {
-        // The clear colour as it is, as a clear of the whole surface leaves it.
+    FindOccluders(list);
+    const SDL_Color bg = ColorBytes(list.clearColor);
+    std::vector<size_t> over;  // the occluders over the region, bottom first
+    for (const SDL_Rect& region : regions) {
+        over.clear();
+        for (size_t j : _occluders)
+            if (SDL_HasIntersection(&_covers[j], &region)) over.push_back(j);
+        // What lies under the topmost item that covers the whole region is never seen.
+        size_t first = 0;
+        bool covered = false;
+        for (auto j = over.rbegin(); j != over.rend() && !covered; ++j)
+            if (Contains(_covers[*j], region)) first = *j, covered = true;
         SDL_RenderSetClipRect(_renderer, &region);
         _clip = region;
         _clipOn = true;
+        // The region starts as one colour: the clear colour as it is (as a clear of the whole surface
+        // leaves it), or the cover's, which paints the region plainly; on the software renderer, whose
+        // blend is known to the bit, the see-through fills of the whole region that follow are folded in,
+        // one plain fill instead of a blend of every pixel for each.
+        SDL_Color base = covered ? ColorBytes(list.commands[first].color) : bg;
+        size_t next = covered ? first + 1 : 0;
+        if (_software && _cullHidden && base.a == 255) next = FoldFills(list, bounds, region, next, base);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+        SDL_SetRenderDrawColor(_renderer, base.r, base.g, base.b, base.a);
         SDL_RenderFillRect(_renderer, &region);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        DrawCommands(list, &changes.bounds(), &region);
+        for (size_t i = next; i < list.commands.size(); ++i) {
+            SDL_Rect seen;
+            if (!SDL_IntersectRect(&bounds[i], &region, &seen)) continue;
+            if (std::any_of(over.begin(), over.end(),
+                            [&](size_t j) { return j > i && Contains(_covers[j], seen); }))
+                continue;
+            const DrawCommand& cmd = list.commands[i];
+            if (!ApplyClip(cmd, region)) continue;
+            if (cmd.surface) {
+                DrawSurface(cmd);
+            } else {
+                DrawShape(cmd);
+            }
+        }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;

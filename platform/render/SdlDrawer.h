@@ -1,24 +1,29 @@
 #pragma once
 // Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks (cheap on the software
 // renderer): boxes as slices of a mask as small as their corners, other shapes as a mask of their
-// pixel size; turned shapes and partial radial fills are antialiased triangle meshes; upright surfaces
-// are copied one to one from textures of their drawn size, others are textured quads; textures are
-// cached while their surface lives. The caches are bounded in pixels.
+// pixel size; turned shapes and partial radial fills are antialiased triangle meshes, pictured once they
+// stay the same; upright surfaces are copied one to one from textures of their drawn size, others are
+// textured quads; textures are cached while their surface lives. The caches are bounded in pixels. Items
+// wholly under an opaque item drawn later are left out, and so is the clear where one covers the whole
+// region.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "platform/render/DirtyRegions.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TurnedShapeCache.h"
 
 namespace gridlark::platform {
 
 class SdlDrawer {
   public:
-    explicit SdlDrawer(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // cullHidden off draws every item as it comes, hidden or not: the picture to compare culling with.
+    explicit SdlDrawer(SDL_Renderer* renderer, bool cullHidden = true);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -32,6 +37,7 @@ class SdlDrawer {
     // Pixels held by the cached masks and textures.
     size_t maskPixels() const { return _maskPixels; }
     size_t texturePixels() const { return _texturePixels; }
+    size_t turnedShapePixels() const { return _turned.pixels(); }
 
     static constexpr size_t kMaxMaskPixels = 1u << 19;
     static constexpr size_t kMaxTexturePixels = 4u << 20;
@@ -47,6 +53,7 @@ class SdlDrawer {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
         size_t pixels = 0;
+        int rim = 0;  // pixels in from each side, along the middle row and column, before it is solid
     };
     using MaskKey = std::tuple<int, int, int, int, int, int>;  // kind, size, radius, thickness, softness x 4
     using TextureKey = std::tuple<const SDL_Surface*, int, int>;  // a surface at a size in pixels
@@ -55,29 +62,59 @@ class SdlDrawer {
     // An upright picture (neither turned nor mirrored), scaled once to its size in whole pixels and copied
     // one to one, so that a clip cuts it without moving its pixels: false for any other.
     bool DrawUprightSurface(const DrawCommand& cmd);
-    SDL_Texture* MaskFor(const MaskKey& key);
+    const CachedMask* MaskFor(const MaskKey& key);
+    // An upright shape's top-left pixel position and its mask at its size in whole pixels.
+    struct UprightArea {
+        float x0, y0;
+        MaskKey key;
+    };
+    static std::optional<UprightArea> UprightAreaOf(const DrawCommand& cmd);
+    // The pixels a command paints as a plain fill of its colour, its clip included (empty when none).
+    static SDL_Rect FillCover(const DrawCommand& cmd);
     bool DrawUprightShape(const DrawCommand& cmd);
-    // A box from a mask of its corners, sliced along each side that has room for two corners: false
-    // when neither has.
-    bool DrawSlicedBox(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c);
+    // A box whose corners fit in it, from a mask of its corners: false when they do not fit.
+    bool DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c);
+    // A box with room for two corners along one side only (a thin bar): its ends from a mask of its
+    // thickness and its corners' length, the middle stretched between them, so a growing bar keeps one mask.
+    bool DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c);
+    // An edge of a nine-slice box, `src` of the mask stretched over `dst`; of an opaque box only the rim
+    // is copied and the solid band within is a plain fill. `outerFirst`: the rim is at the piece's
+    // top or left.
+    void DrawEdge(const CachedMask& mask, SDL_Rect src, SDL_Rect dst, bool across, bool outerFirst,
+                  SDL_Color c, const SDL_Rect& hole);
     // Copies a texture's `src` to `dst`, where each side is one to one or a one-pixel strip stretched. The
-    // copy is cut to the clip here: SDL cuts a stretched source along with the clip and rounds a strip
-    // to nothing.
-    void CopyStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+    // copy is cut to the clip (and to `within`) here: SDL cuts a stretched source along with the clip and
+    // rounds a strip to nothing.
+    void CopyStretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                       const SDL_Rect* within = nullptr);
+    // The same, leaving out what lies in `hole`.
+    void CopyExcept(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& hole);
     void FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Color c);
     void DrawShape(const DrawCommand& cmd);
     void DrawSurface(const DrawCommand& cmd);
-    // The command's clip within the region being redrawn (null: the whole surface); false when that
-    // leaves nothing to draw.
-    bool ApplyClip(const DrawCommand& cmd, const SDL_Rect* region);
-    void DrawCommands(const DrawList& list, const std::vector<SDL_Rect>* bounds, const SDL_Rect* region);
+    // The command's clip within the region being redrawn; false when that leaves nothing to draw.
+    bool ApplyClip(const DrawCommand& cmd, const SDL_Rect& region);
+    // The opaque covers of the list's items, and those large enough to hide others.
+    void FindOccluders(const DrawList& list);
+    // Folds the plain fills of the whole region from `next` on into `o_color`; the first command left.
+    size_t FoldFills(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region,
+                     size_t next, SDL_Color& o_color) const;
+    // Draws each region over the picture there, from the bounds of each command.
+    void DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& bounds,
+                     const std::vector<SDL_Rect>& regions);
     void Sweep();
 
     SDL_Renderer* _renderer;
+    bool _cullHidden;
+    bool _software;                         // blends as SDL's own code does, to the bit
+    std::vector<SDL_Rect> _bounds, _fills;  // each command's bounds, and where it paints a plain fill
+    std::vector<SDL_Rect> _covers;          // where it paints opaque
+    std::vector<size_t> _occluders;         // indices of the large covers
     std::map<TextureKey, CachedTexture> _textures;
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;
     size_t _texturePixels = 0;
+    TurnedShapeCache _turned;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     uint64_t _frame = 0;

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/DirtyRegions.h"
+
 namespace gridlark::platform {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-SDL_Color ToSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
+// Longest straight rim edge of a box mesh in pixels.
+constexpr float kLongestEdgePixels = 64;
 
 Vector2 Normalized(Vector2 v) {
     const float len = v.Length();
@@ -61,14 +60,9 @@ std::vector<Vector2> RimNormals(const std::vector<Vector2>& pts, bool closed, fl
     return normals;
 }
 
-// A fan from `center` to a rim (star-shaped around the centre), feathered along the rim.
-void FeatheredFan(Mesh& mesh, Vector2 center, const std::vector<Vector2>& rim, bool closed) {
-    if (rim.size() < 2) return;
-    std::vector<Vector2> polygon = rim;
-    if (!closed) polygon.push_back(center);
-    const float orientation = SignedArea(polygon) >= 0 ? 1.0f : -1.0f;
+// A rim feathered on both sides of it: its inner points (solid) are the vertices first, first + 2, ...
+int FeatheredRim(Mesh& mesh, const std::vector<Vector2>& rim, bool closed, float orientation) {
     const auto normals = RimNormals(rim, closed, orientation, mesh.feather);
-    const int c = mesh.Add(center, mesh.solid);
     const int first = static_cast<int>(mesh.v.size());
     for (size_t k = 0; k < rim.size(); ++k) {
         mesh.Add(rim[k] - normals[k], mesh.solid);
@@ -78,10 +72,58 @@ void FeatheredFan(Mesh& mesh, Vector2 center, const std::vector<Vector2>& rim, b
     for (size_t k = 0; k < segments; ++k) {
         const int in0 = first + int(2 * k), out0 = in0 + 1;
         const int in1 = first + int(2 * ((k + 1) % rim.size())), out1 = in1 + 1;
-        mesh.Tri(c, in0, in1);
         mesh.Tri(in0, out0, out1);
         mesh.Tri(in0, out1, in1);
     }
+    return first;
+}
+
+// A fan from `center` to a rim (star-shaped around the centre), feathered along the rim.
+void FeatheredFan(Mesh& mesh, Vector2 center, const std::vector<Vector2>& rim, bool closed) {
+    if (rim.size() < 2) return;
+    std::vector<Vector2> polygon = rim;
+    if (!closed) polygon.push_back(center);
+    const int c = mesh.Add(center, mesh.solid);
+    const int first = FeatheredRim(mesh, rim, closed, SignedArea(polygon) >= 0 ? 1.0f : -1.0f);
+    const size_t segments = closed ? rim.size() : rim.size() - 1;
+    for (size_t k = 0; k < segments; ++k)
+        mesh.Tri(c, first + int(2 * k), first + int(2 * ((k + 1) % rim.size())));
+}
+
+// A convex closed rim, feathered, its inside a zig-zag strip from the rim's point farthest along
+// `axis`: triangles across the shape, whose boxes stay small when a long shape is turned (the software
+// rasterizer visits every pixel of a triangle's bounding box).
+void FeatheredStrip(Mesh& mesh, const std::vector<Vector2>& rim, Vector2 axis) {
+    const size_t n = rim.size();
+    if (n < 3) return;
+    const int first = FeatheredRim(mesh, rim, true, SignedArea(rim) >= 0 ? 1.0f : -1.0f);
+    size_t start = 0;
+    for (size_t k = 1; k < n; ++k)
+        if (rim[k].x * axis.x + rim[k].y * axis.y > rim[start].x * axis.x + rim[start].y * axis.y) start = k;
+    auto inner = [&](size_t k) { return first + int(2 * k); };
+    size_t a = start, b = (start + n - 1) % n;
+    for (size_t made = 0; made + 2 < n; ++made) {
+        if (made % 2 == 0) {
+            const size_t next = (a + 1) % n;
+            mesh.Tri(inner(a), inner(next), inner(b));
+            a = next;
+        } else {
+            const size_t previous = (b + n - 1) % n;
+            mesh.Tri(inner(a), inner(previous), inner(b));
+            b = previous;
+        }
+    }
+}
+
+// Straight edges longer than `longest` pixels cut into equal pieces, each a small triangle to draw.
+std::vector<Vector2> Subdivided(const std::vector<Vector2>& closed, float longest) {
+    std::vector<Vector2> out;
+    for (size_t k = 0; k < closed.size(); ++k) {
+        const Vector2 p = closed[k], q = closed[(k + 1) % closed.size()];
+        const int pieces = std::max(1, static_cast<int>(std::ceil((q - p).Length() / longest)));
+        for (int s = 0; s < pieces; ++s) out.push_back(p + (q - p) * (float(s) / float(pieces)));
+    }
+    return out;
 }
 
 int SegmentsFor(float radiusPixels, float sweep) {
@@ -175,7 +217,7 @@ void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices,
     Color clear = cmd.color;
     clear.a = 0;
     const Affine2& m = cmd.toPixels;
-    Mesh mesh{o_vertices, o_indices, ToSdl(cmd.color), ToSdl(clear),
+    Mesh mesh{o_vertices, o_indices, ColorBytes(cmd.color), ColorBytes(clear),
               std::max(0.5f, cmd.shape.softness * m.ScaleFactor() / 2)};
     const bool radial = cmd.fillMethod == FillMethod::Radial360;
     const float sweep = radial ? 2 * kPi * std::clamp(cmd.fillAmount, 0.0f, 1.0f) : 2 * kPi;
@@ -205,7 +247,8 @@ void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices,
         case ShapeKind::Rect:
         case ShapeKind::RoundedBox: {
             const float radius = cmd.shape.kind == ShapeKind::Rect ? 0 : cmd.shape.radius;
-            FeatheredFan(mesh, m.Apply(r.center()), RoundedBoxOutline(r, radius, m), true);
+            const Vector2 along = r.width >= r.height ? m.ApplyVector({1, 0}) : m.ApplyVector({0, 1});
+            FeatheredStrip(mesh, Subdivided(RoundedBoxOutline(r, radius, m), kLongestEdgePixels), along);
             return;
         }
     }

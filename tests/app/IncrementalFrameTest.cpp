@@ -1,15 +1,19 @@
-// Frames that redraw only what changed show the same picture as frames drawn whole: the shipped game is
-// played (dashboard, the new-game menu, a board's reveal, entries, a completed row, the clock) and every
-// frame is drawn both ways and compared pixel by pixel. Every frame's draw list, made from the items of
-// the frame before where nothing changed, is also the list built from scratch.
+// Frames that redraw only what changed, leaving out what opaque items hide, show the same picture as
+// frames drawn whole with every item: the shipped game is played (dashboard, the new-game menu, a
+// board's reveal, entries, a completed row, the clock, a bomb, a pop-up over the board, the result
+// screen over a solved board) and every frame is drawn both ways and compared pixel by pixel. Every
+// frame's draw list, made from the items of the frame before where nothing changed, is also the list
+// built from scratch.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "board/PreGameMessageController.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiSystem.h"
 #include "support/ScreenshotPath.h"
 #include "tests/board/GameScreenFixture.h"
@@ -37,8 +41,8 @@ bool SameCommand(const platform::DrawCommand& p_a, const platform::DrawCommand& 
     return p_a == unsurfaced;
 }
 
-// Draws each frame as the game does, and whole on a second surface; keeps the frames that differ, and
-// those whose list differs from the one built from scratch.
+// Draws each frame as the game does, and whole with every item on a second surface; keeps the frames
+// that differ, and those whose list differs from the one built from scratch.
 class TwinRenderer final : public platform::Renderer {
   public:
     struct Mismatch {
@@ -53,7 +57,7 @@ class TwinRenderer final : public platform::Renderer {
         size_t command;  // the first that differs
     };
     TwinRenderer(platform::UiSystem& p_ui, int p_width, int p_height)
-        : _ui(p_ui), _incremental(p_width, p_height), _whole(p_width, p_height) {}
+        : _ui(p_ui), _incremental(p_width, p_height), _whole(p_width, p_height, false) {}
 
     void UpdateScreenSize() override { _incremental.UpdateScreenSize(); }
     void Invalidate() override { _incremental.Invalidate(); }
@@ -127,6 +131,19 @@ class IncrementalFrameTest : public testing::GameScreenFixture {
         return best;
     }
 
+    void ExpectNoMismatch() {
+        for (const TwinRenderer::Mismatch& m : twin.mismatches) {
+            ADD_FAILURE() << m.stage << ", frame " << m.frame << ": " << m.pixels
+                          << " pixels differ, the first at " << m.x << "," << m.y;
+            if (&m - twin.mismatches.data() >= 4) break;  // a fault shows in its first frames
+        }
+        for (const TwinRenderer::StaleList& s : twin.staleLists) {
+            ADD_FAILURE() << s.stage << ", frame " << s.frame << ": the draw list differs from the one built "
+                          << "from scratch at command " << s.command;
+            if (&s - twin.staleLists.data() >= 4) break;
+        }
+    }
+
     TwinRenderer twin{app().ui(), 540, 960};
 };
 
@@ -163,17 +180,31 @@ TEST_F(IncrementalFrameTest, EveryFrameOfAPlayedBoardMatchesTheWholeRedraw) {
     twin.stage = "the clock ticking";
     app().Advance(3);
 
-    for (const TwinRenderer::Mismatch& m : twin.mismatches) {
-        ADD_FAILURE() << m.stage << ", frame " << m.frame << ": " << m.pixels
-                      << " pixels differ, the first at " << m.x << "," << m.y;
-        if (&m - twin.mismatches.data() >= 4) break;  // a fault shows in its first frames
-    }
-    for (const TwinRenderer::StaleList& s : twin.staleLists) {
-        ADD_FAILURE() << s.stage << ", frame " << s.frame << ": the draw list differs from the one built "
-                      << "from scratch at command " << s.command;
-        if (&s - twin.staleLists.data() >= 4) break;
-    }
+    ExpectNoMismatch();
     EXPECT_GT(twin.partialFrames, 100) << "most frames redraw only what changed";
+}
+
+TEST_F(IncrementalFrameTest, EveryFrameOfTheEndOfAGameMatchesTheWholeRedraw) {
+    StartApp();
+    StartNewGame();
+    twin.stage = "a bomb";
+    game()->UseBomb();
+    app().Advance(3);
+    twin.stage = "the result screen over the solved board";
+    SolveByTaps();
+    app().Advance(9);
+    ExpectNoMismatch();
+    EXPECT_GT(twin.partialFrames, 100) << "most frames redraw only what changed";
+}
+
+TEST_F(IncrementalFrameTest, EveryFrameOfALostGameMatchesTheWholeRedraw) {
+    StartApp();
+    StartNewGame();
+    twin.stage = "the game-over pop-up over the board";
+    MakeMistakes(3);
+    app().Advance(2);
+    ExpectNoMismatch();
+    EXPECT_GT(twin.partialFrames, 50) << "most frames redraw only what changed";
 }
 
 class IdleFrameTest : public testing::GameScreenFixture {
@@ -198,6 +229,26 @@ TEST_F(IdleFrameTest, AFrameThatChangesNothingDrawsAndPresentsNothing) {
     EXPECT_TRUE(screen.lastChanges().unchanged());
     EXPECT_EQ(screen.renderedFrames(), presented) << "nothing is presented";
     EXPECT_EQ(screen.PixelAt(201, 401), platform::Color::Rgba8(255, 0, 255)) << "nothing is drawn";
+}
+
+// A board left alone under its pre-game message: the message fades out, its last steps too faint to
+// change a pixel, then the screen stays still; no frame draws anything from then on (the clock held).
+TEST_F(IdleFrameTest, ABoardLeftAloneDrawsNothingOnceWhatItShowsStopsChanging) {
+    StartApp();
+    TapNewGame();
+    app().Advance(0.3);
+    ASSERT_TRUE(app().Click(Find(kDifficultyButtons + "easy")));
+    ASSERT_TRUE(RunUntil([&] { return screen()->CanBackButtonCloseScreen(); }, 10)) << "the board's entrance";
+    game()->PauseGameTimer();
+    PreGameMessageController* message = screen()->_preGameMessage;
+    ASSERT_TRUE(RunUntil([&] { return message->_messageBoxCanvasGroup->alpha() > 0.5f; }, 5));
+    // Fading out: from here each step changes less than one 8-bit level of opacity.
+    ASSERT_TRUE(RunUntil([&] { return message->_messageBoxCanvasGroup->alpha() * 255 < 0.5f; }, 10));
+    ASSERT_TRUE(message->_messageBoxObject->activeInHierarchy()) << "the fade has steps left to run";
+    const int64_t presented = app().offscreen()->renderedFrames();
+    app().Advance(3);
+    EXPECT_FALSE(message->_messageBoxObject->activeInHierarchy()) << "the message ended";
+    EXPECT_EQ(app().offscreen()->renderedFrames(), presented) << "frames that drew something";
 }
 
 }  // namespace

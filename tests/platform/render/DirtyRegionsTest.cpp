@@ -141,6 +141,37 @@ TEST(DirtyRegionsTest, AChangedItemDirtiesItsOldAndNewBoundsOnly) {
     }
 }
 
+// Only what changes a drawn 8-bit value counts: a fade's steps within one level, and whatever happens to
+// an item too faint to draw, redraw nothing; the step to the next level, or out of sight, does.
+TEST(DirtyRegionsTest, ChangesBelowOneEightBitLevelRedrawNothing) {
+    struct Case {
+        const char* name;
+        float alphaBefore;
+        std::function<void(DrawCommand&)> change;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"alpha within one level", 0.5f, [](auto& c) { c.color.a = 0.5f + 0.4f / 255; }, false},
+        {"red within one level", 1, [](auto& c) { c.color.r += 0.3f / 255; }, false},
+        {"alpha to the next level", 0.5f, [](auto& c) { c.color.a = 0.5f + 1.0f / 255; }, true},
+        {"a faint item moved", 0.4f / 255, [](auto& c) { c.toPixels.ty += 40; }, false},
+        {"a faint item fading on below a level", 0.4f / 255, [](auto& c) { c.color.a = 0.1f / 255; }, false},
+        {"a faint item taking shape", 0.4f / 255, [](auto& c) { c.shape = {ShapeKind::Circle}; }, false},
+        {"a faint item becoming seen", 0.4f / 255, [](auto& c) { c.color.a = 0.6f / 255; }, true},
+        {"an item fading out of sight", 0.6f / 255, [](auto& c) { c.color.a = 0.4f / 255; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Grid();
+        list.commands[5].color.a = c.alphaBefore;
+        DirtyRegions dirty;
+        dirty.Update(list, kWidth, kHeight);
+        c.change(list.commands[5]);
+        dirty.Update(list, kWidth, kHeight);
+        EXPECT_EQ(!dirty.unchanged(), c.redraws);
+    }
+}
+
 TEST(DirtyRegionsTest, OverlappingItemsThatTradePlacesInTheOrderRedrawTheirOverlap) {
     DrawList list;
     list.commands = {Box(100, 100, 60, 60), Box(130, 130, 60, 60, Color::Black())};

@@ -117,6 +117,16 @@ struct Canvas {
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
     SdlDrawer drawer{renderer.get()};
+    int Differing(const Canvas& p_other) const {
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y) {
+            const auto* a = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
+            const auto* b =
+                static_cast<const Uint32*>(p_other.surface->pixels) + y * p_other.surface->pitch / 4;
+            for (int x = 0; x < kSize; ++x) differing += a[x] != b[x];
+        }
+        return differing;
+    }
 };
 
 // A picture whose every pixel differs from its neighbours, so any shift in sampling shows.
@@ -230,17 +240,177 @@ TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
         EXPECT_FALSE(changes.full());
         incremental.drawer.Draw(list, changes);
         whole.drawer.Draw(list);
-        int differing = 0;
-        for (int y = 0; y < kSize; ++y) {
-            const auto* a =
-                static_cast<const Uint32*>(incremental.surface->pixels) + y * incremental.surface->pitch / 4;
-            const auto* b = static_cast<const Uint32*>(whole.surface->pixels) + y * whole.surface->pitch / 4;
-            for (int x = 0; x < kSize; ++x) differing += a[x] != b[x];
-        }
-        EXPECT_EQ(differing, 0) << "pixels that differ from the whole redraw";
+        EXPECT_EQ(incremental.Differing(whole), 0) << "pixels that differ from the whole redraw";
         // Each step on its own.
         SDL_SetSurfaceBlendMode(whole.surface.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(whole.surface.get(), nullptr, incremental.surface.get(), nullptr);
+    }
+}
+
+// Turned shapes that stay the same a few frames are copied from a picture of their mesh: the same pixels
+// as their mesh drawn over the backdrop; one that moves every frame keeps to its mesh.
+TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepEveryPixel) {
+    const auto backdrop = Pattern(kSize, kSize);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<DrawCommand>&)> add;
+        bool pictured = true;
+    };
+    const auto card = [](Vector2 p_at, float p_degrees) {
+        DrawCommand cmd = Item({ShapeKind::RoundedBox, 14}, {0, 0, 140, 90}, Color::Rgba8(240, 240, 250));
+        cmd.toPixels = Affine2::TRS(p_at, p_degrees, {1, -1});
+        return cmd;
+    };
+    const Case cases[] = {
+        {"see-through rays turned round their foot",
+         [](auto& c) {
+             for (int i = 0; i < 12; ++i) {
+                 DrawCommand ray =
+                     Item({ShapeKind::RoundedBox, 12}, {0, 0, 24, 150}, Color::Rgba8(255, 230, 160, 90));
+                 ray.local = {-12, 0, 24, 150};
+                 ray.toPixels = Affine2::TRS({160.37f, 170.81f}, float(i) * 30, {1, -1});
+                 c.push_back(ray);
+             }
+         }},
+        {"a soft turned shadow under an opaque turned card",
+         [&](auto& c) {
+             DrawCommand shadow = card({90.5f, 160.25f}, 17);
+             shadow.shape = {ShapeKind::RoundedBox, 14, 0, 12};
+             shadow.color = Color::Black().WithAlpha(0.4f);
+             c.push_back(shadow);
+             c.push_back(card({90.5f, 160.25f}, 17));
+         }},
+        {"a turned card across the screen's edge (SDL draws its edge pixels otherwise)",
+         [&](auto& c) {
+             c.push_back(card({90.5f, 60.25f}, 17));
+         },
+         false},
+        {"a part-filled pie and a turned ring, clipped",
+         [](auto& c) {
+             DrawCommand pie =
+                 Item({ShapeKind::Circle}, {40.6f, 180.2f, 110, 110}, Color::Rgba8(250, 200, 40));
+             pie.fillMethod = FillMethod::Radial360;
+             pie.fillAmount = 0.37f;
+             c.push_back(pie);
+             DrawCommand ring = Item({ShapeKind::Ring, 0, 9}, {0, 0, 90, 70}, Color::Rgba8(60, 200, 90, 200));
+             ring.toPixels = Affine2::TRS({200.3f, 200.7f}, 41, {1.3f, -1.3f});
+             ring.clipped = true;
+             ring.clip = {180.5f, 150.5f, 90, 80};
+             c.push_back(ring);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawCommand back = Item({}, {0, 0, kSize, kSize}, Color::White());
+        back.surface = backdrop;
+        list.commands.push_back(back);
+        c.add(list.commands);
+        Canvas meshes, pictures;
+        meshes.drawer.Draw(list);
+        for (int frame = 0; frame < 8; ++frame) pictures.drawer.Draw(list);
+        EXPECT_EQ(pictures.drawer.turnedShapePixels() > 0, c.pictured);
+        EXPECT_EQ(pictures.Differing(meshes), 0);
+    }
+    Canvas sliding;
+    DrawList list;
+    list.commands.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(30, 40, 60)));
+    list.commands.push_back(Item({ShapeKind::RoundedBox, 8}, {}, Color::Rgba8(90, 120, 250, 220)));
+    for (int frame = 0; frame < 20; ++frame) {
+        list.commands[1].toPixels = Affine2::TRS({80 + 0.5f * float(frame), 250}, 30, {1, -1});
+        list.commands[1].local = {0, 0, 90, 40};
+        sliding.drawer.Draw(list);
+    }
+    EXPECT_EQ(sliding.drawer.turnedShapePixels(), 0u) << "a sliding shape is not pictured";
+}
+
+// Items under opaque ones drawn later are left out, and see-through fills over a plain colour are
+// folded into it, without changing a pixel: the scene under an opaque card, under a backdrop at
+// fractional and whole positions, under a clipped cover; drawn whole, and over a changed region.
+TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
+    const auto picture = Pattern(37, 23);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<DrawCommand>&)> cover;
+        bool hidesThePicture;
+    };
+    const auto card = [](Rect p_pixels, float p_radius) {
+        return Item({ShapeKind::RoundedBox, p_radius}, p_pixels, Color::Rgba8(250, 250, 240));
+    };
+    const Case cases[] = {
+        {"a card over the text",
+         [&](auto& c) {
+             c.push_back(card({5.5f, 110.25f, 190, 90}, 16));
+         },
+         true},
+        {"a card that leaves the text's edge out",
+         [&](auto& c) {
+             c.push_back(card({40.5f, 120.25f, 180, 70}, 16));
+         },
+         false},
+        {"a backdrop over all on whole pixels",
+         [](auto& c) {
+             c.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(20, 90, 40)));
+         },
+         true},
+        {"a backdrop on fractional pixels",
+         [](auto& c) {
+             c.push_back(
+                 Item({ShapeKind::Rect}, {0.4f, 0.6f, kSize - 1, kSize - 1}, Color::Rgba8(20, 90, 40)));
+         },
+         true},
+        {"a see-through backdrop",
+         [](auto& c) {
+             c.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(20, 90, 40, 254)));
+         },
+         false},
+        {"a clipped cover",
+         [](auto& c) {
+             DrawCommand cover = Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(200, 30, 30));
+             cover.clipped = true;
+             cover.clip = {25.5f, 135.5f, 60, 40};
+             c.push_back(cover);
+         },
+         true},
+        {"see-through fills of the whole surface over the backdrop, folded into one",
+         [](auto& c) {
+             c.insert(c.begin() + 1,
+                      Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(200, 30, 30, 90)));
+             c.insert(c.begin() + 2,
+                      Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(10, 230, 99, 171)));
+         },
+         false},
+        {"a card with a shadow over the circle",
+         [&](auto& c) {
+             DrawCommand shadow = Item({ShapeKind::RoundedBox, 20, 0, 16}, {170.5f, 10.5f, 140, 120},
+                                       Color::Black().WithAlpha(0.4f));
+             shadow.hidden = {176, 16, 128, 108};
+             c.push_back(shadow);
+             c.push_back(card({176.5f, 16.5f, 128, 108}, 12));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Scene(picture);
+        list.commands.erase(list.commands.begin() + 9);  // the bar: only the text shows the picture
+        c.cover(list.commands);
+        Canvas culled, reference;
+        SdlDrawer plain(reference.renderer.get(), false);
+        culled.drawer.Draw(list);
+        plain.Draw(list);
+        EXPECT_EQ(culled.Differing(reference), 0) << "a whole redraw";
+        EXPECT_EQ(culled.drawer.cachedTextures(), c.hidesThePicture ? 0u : 1u)
+            << "the hidden text is not drawn";
+        // A change beside the cover, with a region that runs under it.
+        DirtyRegions changes;
+        changes.Update(list, kSize, kSize);
+        list.commands[3].toPixels.tx += 7.5f;
+        changes.Update(list, kSize, kSize);
+        EXPECT_FALSE(changes.full());
+        culled.drawer.Draw(list, changes);
+        plain.Draw(list);
+        EXPECT_EQ(culled.Differing(reference), 0) << "a redrawn region";
     }
 }
 
