@@ -151,8 +151,15 @@ TEST_F(EncryptionUtilityTest, EmptyAndBrokenInputRaiseTheirErrors) {
     EXPECT_EQ(MessageOf<std::out_of_range>([] { EncryptionUtility::DecryptString("AAAA", "p"); }),
               "EncryptionUtility: the data is shorter than its IV");
     const std::string text = EncryptionUtility::EncryptString(kJson, "right");
-    EXPECT_EQ(MessageOf<std::runtime_error>([&] { EncryptionUtility::DecryptString(text, "wrong"); }),
-              "EncryptionUtility: the data does not decrypt with this password");
+    // A wrong key passes the padding check about once in 256 fresh IVs, and then opens into other bytes.
+    std::string opened;
+    const std::string wrong =
+        MessageOf<std::runtime_error>([&] { opened = EncryptionUtility::DecryptString(text, "wrong"); });
+    if (wrong == "no error") {
+        EXPECT_NE(opened, kJson);
+    } else {
+        EXPECT_EQ(wrong, "EncryptionUtility: the data does not decrypt with this password");
+    }
     EXPECT_EQ(
         MessageOf<std::runtime_error>([&] { EncryptionUtility::DecryptString(text.substr(0, 24), "right"); }),
         "EncryptionUtility: the data does not decrypt with this password");
