@@ -72,8 +72,11 @@ struct App {
         ui.reset();
         EventBase::ResetAll();
     }
-    // The share of the screen the last frame redrew.
-    double RedrawnShare() const {
+    // The share of the screen the last frame redrew: none when it drew nothing.
+    double RedrawnShare() {
+        const int64_t drawn = renderer->renderedFrames();
+        if (drawn == _drawnFrames) return 0.0;
+        _drawnFrames = drawn;
         const auto& changes = static_cast<const OffscreenRenderer&>(*renderer).lastChanges();
         return changes.unchanged() ? 0.0 : double(changes.area()) / (1080.0 * 1920.0);
     }
@@ -90,6 +93,7 @@ struct App {
     }
 
   private:
+    int64_t _drawnFrames = 0;
     static constexpr const char* kPreGameUnderlay =
         "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/PreGameUnderlay";
 
@@ -123,14 +127,22 @@ class FrameTimes {
     void TimeWorstOf(App& p_app, int p_frames) {
         double worst = 0, redrawn = 0;
         for (int i = 0; i < p_frames; ++i) {
-            const auto begin = std::chrono::steady_clock::now();
-            p_app.engine.Frame();
-            const double spent =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
-            if (spent >= worst) worst = spent, redrawn = p_app.RedrawnShare();
+            const double spent = TimedFrame(p_app), share = p_app.RedrawnShare();
+            if (spent >= worst) worst = spent, redrawn = share;
         }
         _frames.push_back(worst);
         _redrawn += redrawn;
+    }
+    // One sample: the first of the next frames that redraws anything.
+    void TimeNextRedraw(App& p_app, int p_frames) {
+        for (int i = 0; i < p_frames; ++i) {
+            const double spent = TimedFrame(p_app);
+            if (const double redrawn = p_app.RedrawnShare(); redrawn > 0) {
+                _frames.push_back(spent);
+                _redrawn += redrawn;
+                return;
+            }
+        }
     }
     // Median and worst frame as counters, the worst (or the median) against its budget in the label.
     void Report(benchmark::State& state, double p_budgetUs, bool p_worstCounts) {
@@ -147,6 +159,13 @@ class FrameTimes {
     }
 
   private:
+    // One frame's time in microseconds.
+    static double TimedFrame(App& p_app) {
+        const auto begin = std::chrono::steady_clock::now();
+        p_app.engine.Frame();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    }
+
     std::vector<double> _frames;
     double _redrawn = 0;
 };
@@ -167,17 +186,13 @@ void BM_GameScreenIdleFrameWithTheClock(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenIdleFrameWithTheClock)->Unit(benchmark::kMicrosecond);
 
-// Only the frame in which the clock's text changes is timed (budget: under 0.2 ms).
+// Only the frame in which the clock's text changes is timed (budget: under 0.2 ms): on a settled board
+// it is the one frame a second that draws anything.
 void BM_GameScreenClockTickFrame(benchmark::State& state) {
     App app(true);
     app.StartGame();
     FrameTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.engine.RunFrames(59);
-        state.ResumeTiming();
-        times.Time(app);
-    }
+    for (auto _ : state) times.TimeNextRedraw(app, 120);
     times.Report(state, 200, false);
 }
 BENCHMARK(BM_GameScreenClockTickFrame)->Unit(benchmark::kMicrosecond);
