@@ -33,6 +33,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
@@ -60,6 +61,7 @@ struct App {
             renderer = std::make_unique<NullRenderer>(1080, 1920);
         }
         ui = std::make_unique<UiSystem>(engine, renderer.get());
+        Random::Seed(7);  // every run draws the same boards, reveals and messages
         AppSettings::SetEnvironment(p_environment);
         BuildGame(engine.scenes(), {.audio = std::make_shared<SilentAudioBackend>()});
         engine.scenes().LoadScene("Scene_Init");
