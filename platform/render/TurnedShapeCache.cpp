@@ -39,6 +39,8 @@ bool PaintsAPixelTwice(SDL_Renderer* p_painter, SDL_Surface* p_surface, std::vec
 
 }  // namespace
 
+TurnedShapeCache::TurnedShapeCache(SDL_Renderer* renderer) { _renderer = renderer; }
+
 TurnedShapeCache::~TurnedShapeCache() {
     for (auto& [key, picture] : _pictures)
         if (picture.texture) SDL_DestroyTexture(picture.texture);

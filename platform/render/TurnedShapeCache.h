@@ -17,7 +17,7 @@ namespace gridlark::platform {
 
 class TurnedShapeCache {
   public:
-    explicit TurnedShapeCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit TurnedShapeCache(SDL_Renderer* renderer);
     ~TurnedShapeCache();
     TurnedShapeCache(const TurnedShapeCache&) = delete;
     TurnedShapeCache& operator=(const TurnedShapeCache&) = delete;
@@ -42,7 +42,7 @@ class TurnedShapeCache {
     };
     Picture Render(const DrawCommand& cmd);
 
-    SDL_Renderer* _renderer;
+    SDL_Renderer* _renderer = nullptr;
     std::map<Key, Picture> _pictures;
     // The shapes without a picture drawn in this frame and in the last, with how many frames running
     // each has been drawn the same.
