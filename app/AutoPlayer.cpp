@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "app/LaunchReport.h"
 #include "board/GameScreenController.h"
 #include "board/SudokuSquareController.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/E_SceneName.h"
-#include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -34,12 +32,6 @@ GameScreenController* GameScreen() {
                : nullptr;
 }
 
-bool DashboardTakesTaps() {
-    return platform::Engine::Current().scenes().ActiveSceneName() ==
-               SceneNameText(E_SceneName::Scene_Dashboard) &&
-           MasterCanvasManager::Instance && !MasterCanvasManager::Instance->IsInteractionBlocked();
-}
-
 bool BoardPlayable() {
     const GameScreenController* screen = GameScreen();
     return screen && screen->IsScreenOpen() && screen->CanBackButtonCloseScreen();
@@ -56,10 +48,7 @@ void AutoPlayer::Stop(const std::string& p_why) {
 
 bool AutoPlayer::Tap(platform::GameObject* p_object) {
     if (!p_object || !p_object->activeInHierarchy()) return false;
-    const platform::RectTransform& rt = p_object->rectTransform();
-    const platform::Vector2 world = rt.TransformPoint(rt.rect().center());
-    const platform::Canvas* root = platform::Canvas::RootOf(p_object);
-    const platform::Vector2 at = root ? root->CanvasToScreen(world) : world;
+    const platform::Vector2 at = platform::Canvas::ScreenCenterOf(*p_object);
     if (at.x < 0 || at.y < 0 || at.x > float(platform::Screen::width()) ||
         at.y > float(platform::Screen::height()))
         return false;
@@ -96,7 +85,7 @@ std::vector<AutoPlayer::Move> AutoPlayer::PlanMoves() const {
 }
 
 platform::Routine AutoPlayer::C_Play() {
-    co_await Wait::Until(DashboardTakesTaps);
+    co_await Wait::Until([] { return DashboardTakesTaps(platform::Engine::Current().scenes()); });
     if (!Tap("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton"))
         co_return Stop("the new-game button is not there");
     co_await Wait::Seconds(0.5);

@@ -9,6 +9,12 @@
 
 namespace gridlark {
 
+bool DashboardTakesTaps(const platform::SceneManager& p_scenes) {
+    const MasterCanvasManager* canvas = MasterCanvasManager::Instance;
+    return p_scenes.ActiveSceneName() == SceneNameText(E_SceneName::Scene_Dashboard) && canvas &&
+           !canvas->IsInteractionBlocked();
+}
+
 long LaunchReport::SpentMs() const {
     const auto spent = std::chrono::steady_clock::now() - _start;
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count());
@@ -23,10 +29,7 @@ void LaunchReport::AfterFrame(platform::SceneManager& p_scenes, const platform::
         _firstFrameTold = true;
         platform::Log::Infof("[App] First frame presented after {} ms", SpentMs());
     }
-    const MasterCanvasManager* canvas = MasterCanvasManager::Instance;
-    if (p_scenes.ActiveSceneName() != SceneNameText(E_SceneName::Scene_Dashboard) || !canvas ||
-        canvas->IsInteractionBlocked())
-        return;
+    if (!DashboardTakesTaps(p_scenes)) return;
     _dashboardTold = true;
     platform::Log::Infof("[App] Dashboard interactive after {} ms", SpentMs());
 }

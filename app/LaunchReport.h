@@ -11,6 +11,9 @@ class UiSystem;
 
 namespace gridlark {
 
+// Whether the dashboard is the scene and takes taps (nothing blocks its canvas).
+bool DashboardTakesTaps(const platform::SceneManager& p_scenes);
+
 class LaunchReport {
   public:
     // After every frame.

@@ -34,7 +34,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/RectTransform.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -111,9 +110,7 @@ struct App {
     }
     // A press and release at the centre of the object, then the frame that handles them.
     void Tap(const GameObject& p_object) {
-        const RectTransform& rt = p_object.rectTransform();
-        Vector2 at = rt.TransformPoint(rt.rect().center());
-        if (const Canvas* root = Canvas::RootOf(&p_object)) at = root->CanvasToScreen(at);
+        const Vector2 at = Canvas::ScreenCenterOf(p_object);
         ui->events().PointerDown(0, at);
         ui->events().PointerUp(0, at);
         engine.Frame();

@@ -78,6 +78,13 @@ Vector2 Canvas::CanvasToScreen(Vector2 p) const {
     return {p.x * s, float(Screen::height()) - p.y * s};
 }
 
+Vector2 Canvas::ScreenCenterOf(const GameObject& object) {
+    const RectTransform& rt = object.rectTransform();
+    const Vector2 world = rt.TransformPoint(rt.rect().center());
+    const Canvas* root = RootOf(&object);
+    return root ? root->CanvasToScreen(world) : world;
+}
+
 bool Canvas::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, Vector2& o_local) {
     const Canvas* root = rect.gameObject() ? RootOf(rect.gameObject()) : nullptr;
     if (!root) return false;

@@ -45,6 +45,8 @@ class Canvas final : public Component {
     float scaleFactor() const;
     Vector2 ScreenToCanvas(Vector2 screenPoint) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    // The centre of an object's rectangle in screen pixels (its world point when it lies on no canvas).
+    static Vector2 ScreenCenterOf(const GameObject& object);
     // A screen pixel (origin top-left, y down) in a rectangle's local space; false off any canvas.
     static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, Vector2& o_local);
     static bool ContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);

@@ -49,12 +49,7 @@ void TestApp::Advance(double seconds) {
     RunFrames(frames);
 }
 
-Vector2 TestApp::ScreenCenterOf(const GameObject* object) const {
-    const Canvas* root = Canvas::RootOf(object);
-    const RectTransform& rt = object->rectTransform();
-    const Vector2 world = rt.TransformPoint(rt.rect().center());
-    return root ? root->CanvasToScreen(world) : world;
-}
+Vector2 TestApp::ScreenCenterOf(const GameObject* object) const { return Canvas::ScreenCenterOf(*object); }
 
 bool TestApp::Click(GameObject* object) {
     if (_engine->IsDirty()) RunFrames(1);  // lay out what was just built
