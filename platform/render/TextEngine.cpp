@@ -14,7 +14,7 @@ namespace gridlark::platform {
 namespace {
 
 constexpr size_t kCacheEntries = 512;
-constexpr size_t kCachePixels = 1u << 20;  // 4 MB of ARGB pixels
+constexpr size_t kCachePixels = 1u << 18;  // 1 MB of ARGB pixels
 constexpr float kFitTolerance = 0.5f;
 
 template <class T>
