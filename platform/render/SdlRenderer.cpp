@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
@@ -48,24 +49,41 @@ SDL_Renderer* CreateGpuRenderer(SDL_Window* window, bool forced) {
 
 SdlRenderer::SdlRenderer(SDL_Window* window, std::optional<RendererKind> forced) : _window(window) {
     if (forced != RendererKind::Software) _renderer = CreateGpuRenderer(window, forced == RendererKind::Gpu);
-    if (!_renderer) {
-        // The window's surface goes to the screen as it is (X shared memory): by default SDL would
-        // hand it to an OpenGL texture each frame, loading the software GL driver this choice avoids.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        _software = true;
-    }
-    if (!_renderer) {
-        Log::Errorf("[Render] Renderer could not start: {}", SDL_GetError());
+    if (_renderer) {
+        _drawer = std::make_unique<SdlDrawer>(_renderer);
         return;
     }
-    _drawer = std::make_unique<SdlDrawer>(_renderer);
+    // The window's surface goes to the screen as it is (X shared memory): by default SDL would hand it
+    // to an OpenGL texture each frame, loading the software GL driver this choice avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _software = true;
+    if (!FollowWindowSurface()) Log::Errorf("[Render] Renderer could not start: {}", SDL_GetError());
 }
 
-SdlRenderer::~SdlRenderer() {
+SdlRenderer::~SdlRenderer() { ReleaseRenderer(); }
+
+void SdlRenderer::ReleaseRenderer() {
     _drawer.reset();
-    if (_backBuffer) SDL_DestroyTexture(_backBuffer);
     if (_renderer) SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+    _surface = nullptr;
+}
+
+bool SdlRenderer::FollowWindowSurface() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    // SDL frees the old surface when it makes the new one, so the renderer drawing into it goes first.
+    if (_surface && (_surface->w != w || _surface->h != h)) ReleaseRenderer();
+    if (_renderer) return true;
+    _surface = SDL_GetWindowSurface(_window);
+    _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+    if (!_renderer) {
+        _surface = nullptr;
+        return false;
+    }
+    _drawer = std::make_unique<SdlDrawer>(_renderer);
+    _changes.Invalidate();
+    return true;
 }
 
 float SdlRenderer::pixelScale() const {
@@ -77,51 +95,42 @@ float SdlRenderer::pixelScale() const {
 }
 
 void SdlRenderer::UpdateScreenSize() {
+    if (_software) FollowWindowSurface();
     int w = 0, h = 0;
     if (_renderer && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) Screen::SetSize(w, h);
 }
 
-bool SdlRenderer::TargetBackBuffer(int width, int height, bool& o_fresh) {
-    int w = 0, h = 0;
-    if (_backBuffer &&
-        (SDL_QueryTexture(_backBuffer, nullptr, nullptr, &w, &h) != 0 || w != width || h != height)) {
-        SDL_DestroyTexture(_backBuffer);
-        _backBuffer = nullptr;
-    }
-    o_fresh = !_backBuffer;
-    if (!_backBuffer && !_backBufferFailed) {
-        _backBuffer =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (_backBuffer) {
-            SDL_SetTextureBlendMode(_backBuffer, SDL_BLENDMODE_NONE);
-        } else {
-            _backBufferFailed = true;
-            Log::Warningf("[Render] No back buffer ({}); every frame is drawn whole", SDL_GetError());
-        }
-    }
-    return _backBuffer && SDL_SetRenderTarget(_renderer, _backBuffer) == 0;
-}
-
 void SdlRenderer::Render(const DrawList& list) {
+    if (_software) FollowWindowSurface();
     if (!_drawer) return;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _changes.Update(list, width, height);
     if (_changes.unchanged()) return;
-    bool fresh = false;
-    if (_software && TargetBackBuffer(width, height, fresh)) {
-        if (fresh) {
+    if (!_software) {
+        _drawer->Draw(list);
+        SDL_RenderPresent(_renderer);
+    } else {
+        if (_changes.full()) {
             _drawer->Draw(list);
         } else {
             _drawer->Draw(list, _changes);
         }
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _backBuffer, nullptr, nullptr);
-    } else {
-        _drawer->Draw(list);
+        PresentChanges();
     }
-    SDL_RenderPresent(_renderer);
     ++_frames;
+}
+
+void SdlRenderer::PresentChanges() {
+    SDL_RenderFlush(_renderer);
+    const std::vector<SDL_Rect>& rects = _changes.rects();
+    const int sent = _changes.full() ? SDL_UpdateWindowSurface(_window)
+                                     : SDL_UpdateWindowSurfaceRects(_window, rects.data(), int(rects.size()));
+    if (sent == 0) return;
+    // The window system took the surface away without a new size: the next frame starts on a new one.
+    Log::Warningf("[Render] The window's picture could not be sent ({}); drawing it whole again",
+                  SDL_GetError());
+    ReleaseRenderer();
 }
 
 }  // namespace gridlark::platform

@@ -1,8 +1,8 @@
 #pragma once
 // Draws into a window with SDL's software renderer or a GPU one, chosen from what the machine offers
 // unless a kind is forced (see RendererChoice.h). In software a frame redraws only the regions that
-// changed, into a back buffer that keeps its picture and is presented whole; a GPU redraws every frame
-// that changed whole (its buffers are undefined after a present).
+// changed, straight into the window's own surface (which keeps its picture), and sends the screen only
+// those regions; a GPU redraws every frame that changed whole (its buffers are undefined after a present).
 #include <SDL.h>
 
 #include <memory>
@@ -30,17 +30,19 @@ class SdlRenderer final : public Renderer {
     void Invalidate() override { _changes.Invalidate(); }
 
   private:
-    // Points the renderer at a back buffer of the output's size; false when there is none. `o_fresh`
-    // tells that it was just made and holds no picture yet.
-    bool TargetBackBuffer(int width, int height, bool& o_fresh);
+    // In software: a renderer drawing into the window's surface of the window's current size; false
+    // when there is none. A new surface is drawn whole.
+    bool FollowWindowSurface();
+    void ReleaseRenderer();
+    // Sends the window system the regions drawn this frame.
+    void PresentChanges();
 
     SDL_Window* _window;
     SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;  // the window's, drawn into in software
     bool _software = false;
     std::unique_ptr<SdlDrawer> _drawer;
     DirtyRegions _changes;
-    SDL_Texture* _backBuffer = nullptr;
-    bool _backBufferFailed = false;
 };
 
 }  // namespace gridlark::platform

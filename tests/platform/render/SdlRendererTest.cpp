@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace gridlark::platform {
@@ -24,8 +25,33 @@ class SdlRendererTest : public ::testing::Test {
         SDL_Quit();
     }
 
+    // The window's pixels that differ from a whole drawing of the list on a surface of the window's size.
+    int DifferingFromAWholeDrawing(const DrawList& list) {
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        OffscreenRenderer whole(shown->w, shown->h);
+        whole.Render(list);
+        SDL_Surface* converted = SDL_ConvertSurface(whole.surface(), shown->format, 0);
+        int differing = 0;
+        for (int y = 0; y < shown->h; ++y) {
+            const auto* a = static_cast<const Uint32*>(shown->pixels) + y * shown->pitch / 4;
+            const auto* b = static_cast<const Uint32*>(converted->pixels) + y * converted->pitch / 4;
+            for (int x = 0; x < shown->w; ++x) differing += a[x] != b[x];
+        }
+        SDL_FreeSurface(converted);
+        return differing;
+    }
+
     SDL_Window* window = nullptr;
 };
+
+DrawCommand Square(float x, float y, Color color) {
+    DrawCommand cmd;
+    cmd.shape = {ShapeKind::Rect};
+    cmd.local = {0, 0, 10, 10};
+    cmd.toPixels = {1, 0, 0, -1, x, y + 10};  // local y up
+    cmd.color = color;
+    return cmd;
+}
 
 TEST_F(SdlRendererTest, SoftwareDrawingGoesStraightToTheWindowSurface) {
     SdlRenderer renderer(window, RendererKind::Software);
@@ -43,6 +69,29 @@ TEST_F(SdlRendererTest, SoftwareDrawingGoesStraightToTheWindowSurface) {
     SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[0], surface->format, &r, &g, &b);
     EXPECT_EQ(g, 200);
     EXPECT_EQ(renderer.renderedFrames(), 1);
+}
+
+// The window's surface keeps its picture between frames, so a frame draws and sends only what changed;
+// a new window size brings a new surface, which must be drawn whole even when the list did not change.
+TEST_F(SdlRendererTest, TheWindowShowsEveryFrameWholeThroughChangesAndANewSize) {
+    SdlRenderer renderer(window, RendererKind::Software);
+    ASSERT_TRUE(renderer.ok());
+    DrawList list;
+    list.clearColor = Color::Rgba8(20, 30, 40);
+    list.commands = {Square(5, 5, Color::Rgba8(200, 0, 0)), Square(40, 20, Color::Rgba8(0, 0, 200))};
+    renderer.Render(list);
+    list.commands[1].toPixels.tx = 30;
+    list.commands[1].toPixels.ty = 38;
+    renderer.Render(list);
+    EXPECT_EQ(DifferingFromAWholeDrawing(list), 0) << "a moved square";
+    EXPECT_EQ(renderer.renderedFrames(), 2);
+
+    SDL_SetWindowSize(window, 80, 60);
+    renderer.UpdateScreenSize();
+    renderer.Render(list);
+    ASSERT_EQ(SDL_GetWindowSurface(window)->w, 80);
+    EXPECT_EQ(DifferingFromAWholeDrawing(list), 0) << "the same list on the new surface";
+    EXPECT_EQ(renderer.renderedFrames(), 3);
 }
 
 }  // namespace
