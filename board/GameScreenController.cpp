@@ -26,7 +26,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/Tweens.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
@@ -68,6 +70,10 @@ void GameScreenController::SubscribeEngineEvents() {
     G::OnBoardCompleted.Subscribe(*this, [this] { BoardCompletedHandle(); });
     G::OnWrongNoteMade.Subscribe(*this, [this](Position p, int32_t n) { OnNoteMade(p, n); });
     SubscribeBoardEffects();
+    // The play area is fitted to the screen when it opens; a window resized during play fits it again
+    // once the canvas has taken the new size.
+    platform::Screen::OnChanged.Subscribe(
+        *this, [this] { platform::Scheduler::Current().CallDelayed(this, 0, [this] { RefitPlayArea(); }); });
 }
 
 void GameScreenController::ComputeBaseScale() {
@@ -127,6 +133,12 @@ void GameScreenController::ApplyGameplayScale() {
     _keypadScaleFactor = 1;
     FitPlayAreaToHeight(_baseScaleFactor);
     _alignerHandle.Start(this, C_EnableAlignerForFrames(1));
+}
+
+void GameScreenController::RefitPlayArea() {
+    if (!IsScreenOpen()) return;
+    ComputeBaseScale();
+    FitPlayAreaToHeight(_baseScaleFactor);
 }
 
 void GameScreenController::FitPlayAreaToHeight(float p_scale) {

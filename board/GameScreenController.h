@@ -113,6 +113,8 @@ class GameScreenController final : public ScreenBase {
     // Scales the play area down where the screen is too short for it, and places the sections from
     // the top, the room a tall screen has left split above and below them.
     void FitPlayAreaToHeight(float p_scale);
+    // The fit again, for the screen's new size.
+    void RefitPlayArea();
     void PlayEntrance();
     void PlayExit();
     void InitBoard();

@@ -26,6 +26,11 @@ class Renderer {
 class NullRenderer final : public Renderer {
   public:
     NullRenderer(int width = 1080, int height = 1920) : _width(width), _height(height) {}
+    // A resized window: the next frame's screen size.
+    void SetSize(int width, int height) {
+        _width = width;
+        _height = height;
+    }
     void UpdateScreenSize() override;
     void Render(const DrawList& list) override {
         ++_frames;

@@ -12,6 +12,7 @@ void Screen::SetSize(int width, int height) {
     _width = width;
     _height = height;
     UiChanges::Bump();
+    OnChanged.Raise();
 }
 
 Rect Screen::safeArea() {
@@ -23,6 +24,7 @@ void Screen::SetSafeAreaInsets(ScreenInsets insets) {
     if (insets == _insets) return;
     _insets = insets;
     UiChanges::Bump();
+    OnChanged.Raise();
 }
 
 std::optional<ScreenInsets> Screen::ParseInsets(std::string_view text) {

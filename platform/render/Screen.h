@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/Event.h"
 #include "platform/geometry/Rect.h"
 
 namespace gridlark::platform {
@@ -27,6 +28,10 @@ class Screen {
     static void ResetSafeArea() { SetSafeAreaInsets({}); }
     // "TOP,BOTTOM" or "TOP,BOTTOM,LEFT,RIGHT" in pixels; nothing when the text is not that.
     static std::optional<ScreenInsets> ParseInsets(std::string_view text);
+
+    // Raised when the surface's size or its safe area changes (a resized window, a turned device), before
+    // the canvases are laid out for it.
+    static inline Event<> OnChanged;
 
   private:
     static inline int _width = 540;

@@ -28,14 +28,40 @@ struct ScreenSize {
 
 using testing::ScreenBox;
 
-class GameScreenLayoutTest : public testing::GameScreenFixture,
-                             public ::testing::WithParamInterface<ScreenSize> {
+class LayoutFixture : public testing::GameScreenFixture {
   protected:
-    GameScreenLayoutTest() : GameScreenFixture(true, GetParam().width, GetParam().height) {}
+    using GameScreenFixture::GameScreenFixture;
 
     ScreenBox BoxOf(const std::string& p_path) {
         return testing::ScreenBoxOf(Find("MasterCanvas/SafeArea/" + p_path));
     }
+    // The play area's sections of the open game screen lie on a screen of the size, one under another.
+    void ExpectThePlayAreaOnScreen(ScreenSize p_size) {
+        const std::string area = "Screens/GameScreen/Content/SafeArea/";
+        const std::vector<std::string> sections = {"InfoBar", "BoardGroup", "BoardGroup/BottomBar",
+                                                   "ActionButtons", "Numbers"};
+        std::vector<ScreenBox> boxes;
+        for (const std::string& section : sections) {
+            const ScreenBox box = BoxOf(area + section);
+            EXPECT_GE(box.left, -1) << section;
+            EXPECT_GE(box.top, -1) << section;
+            EXPECT_LE(box.right, p_size.width + 1) << section;
+            EXPECT_LE(box.bottom, p_size.height + 1) << section;
+            boxes.push_back(box);
+        }
+        for (size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_LE(boxes[i - 1].bottom, boxes[i].top + 1)
+                << sections[i - 1] << " runs into " << sections[i];
+        // The score and streak lines under the info bar stay above the board.
+        for (const char* line : {"InfoBar/Score", "InfoBar/Streak"})
+            EXPECT_LE(BoxOf(area + line).bottom, boxes[1].top + 1) << line;
+    }
+};
+
+class GameScreenLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    GameScreenLayoutTest() : LayoutFixture(true, GetParam().width, GetParam().height) {}
+
     // A picture of the screen for a person to look at, named by the screen's size.
     void Shoot(const std::string& p_name) {
         app().engine().MarkDirty();
@@ -49,25 +75,26 @@ TEST_P(GameScreenLayoutTest, EverySectionIsOnScreenAndNoneCoversAnother) {
     StartApp();
     StartNewGame();
     app().Advance(1);
-    const ScreenSize size = GetParam();
-    const std::vector<std::string> sections = {"InfoBar", "BoardGroup", "BoardGroup/BottomBar",
-                                               "ActionButtons", "Numbers"};
-    std::vector<ScreenBox> boxes;
-    for (const std::string& section : sections) {
-        const ScreenBox box = BoxOf("Screens/GameScreen/Content/SafeArea/" + section);
-        EXPECT_GE(box.left, -1) << section;
-        EXPECT_GE(box.top, -1) << section;
-        EXPECT_LE(box.right, size.width + 1) << section;
-        EXPECT_LE(box.bottom, size.height + 1) << section;
-        boxes.push_back(box);
-    }
-    for (size_t i = 1; i < boxes.size(); ++i)
-        EXPECT_LE(boxes[i - 1].bottom, boxes[i].top + 1) << sections[i - 1] << " runs into " << sections[i];
-    // The score and streak lines under the info bar stay above the board.
-    for (const char* line : {"InfoBar/Score", "InfoBar/Streak"})
-        EXPECT_LE(BoxOf(std::string("Screens/GameScreen/Content/SafeArea/") + line).bottom, boxes[1].top + 1)
-            << line;
+    ExpectThePlayAreaOnScreen(GetParam());
     Shoot("game");
+}
+
+// A desktop window resized during a game, from a phone's shape to a tablet's and back.
+class GameScreenResizeTest : public LayoutFixture {
+  protected:
+    GameScreenResizeTest() : LayoutFixture(false, 540, 960) {}
+};
+
+TEST_F(GameScreenResizeTest, AResizedWindowFitsThePlayAreaAgain) {
+    StartApp();
+    StartNewGame();
+    app().Advance(1);
+    for (const ScreenSize size : {ScreenSize{768, 1024}, ScreenSize{540, 1170}, ScreenSize{540, 960}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        app().Resize(size.width, size.height);
+        app().Advance(0.1);
+        ExpectThePlayAreaOnScreen(size);
+    }
 }
 
 TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {

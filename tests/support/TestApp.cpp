@@ -1,5 +1,7 @@
 #include "support/TestApp.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,12 @@ TestApp::~TestApp() {
 }
 
 void TestApp::RunFrames(int count) { _engine->RunFrames(count); }
+
+void TestApp::Resize(int width, int height) {
+    EXPECT_FALSE(_offscreen) << "an offscreen app keeps its surface's size";
+    _null->SetSize(width, height);
+    _engine->MarkDirty();
+}
 
 void TestApp::Advance(double seconds) {
     const double step = _clock->FrameDuration();

@@ -41,6 +41,8 @@ class TestApp {
     // Press, move in steps and release (a drag or a swipe).
     void Drag(platform::Vector2 from, platform::Vector2 to, int steps = 8);
     void PressBack();
+    // The window resized to width x height pixels from the next frame on (a null renderer's app).
+    void Resize(int width, int height);
     void Pause();
     void Resume();
     // Draws the current frame off screen and writes a PNG.
