@@ -147,7 +147,8 @@ HowToPlayScreenController* BuildHowToPlayScreen(GameObject* p_parent) {
     background->SetRaycastTarget(true);
     auto* screen = root->AddComponent<HowToPlayScreenController>();
     screen->screenObject = content;
-    screen->screenType = E_ScreenType::Full;
+    // An overlay, so the game mode it sets holds: the bottom menu would lie over its number pad.
+    screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::HowToPlay;
     screen->_lessonDesignHeight = kHeight;
 

@@ -135,6 +135,29 @@ TEST_F(HowToPlayTest, NoBubbleHidesANumberOnTheBoard) {
     }
 }
 
+// A new player's lesson, from the dashboard's first-time question: the main UI is in its game mode, so the
+// bottom menu does not lie over the lesson's number pad; skipping returns to the dashboard with its menu.
+TEST_F(HowToPlayTest, TheLessonFromTheDashboardHidesTheBottomMenu) {
+    StartApp();
+    ASSERT_TRUE(app().Click(Find(kNewGameButton)));
+    app().Advance(0.5);
+    ASSERT_TRUE(app().Click(Find(kFirstTimePlayCard + "LearnToPlay")));
+    app().Advance(1);
+    ASSERT_TRUE(Lesson()->IsScreenOpen());
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Game);
+    EXPECT_FALSE(Find("MasterCanvas/SafeArea/BottomMenu")->activeInHierarchy());
+    TapPrompt("TapThisCell");
+    EXPECT_EQ(Lesson()->CurrentStep(), 1);
+    TapPrompt("TapFirstNumber");
+    EXPECT_EQ(Lesson()->CurrentStep(), 2) << "the pad takes the tap";
+
+    ASSERT_TRUE(app().Click(Find(kLesson + "Skip")));
+    app().Advance(0.5);
+    EXPECT_FALSE(Lesson()->IsScreenOpen());
+    EXPECT_EQ(MainUIGroupsManager::Instance->GroupMode(), E_UIGroupMode::Dashboard);
+    EXPECT_TRUE(Find("MasterCanvas/SafeArea/BottomMenu")->activeInHierarchy());
+}
+
 TEST_F(HowToPlayTest, SkipClosesTheLessonAndTheNextOneStartsOver) {
     StartApp();
     OpenFromThePauseDialog();
