@@ -140,6 +140,36 @@ TEST_F(LoadingFlowTest, WithoutAnUpdateDemandTheDialogNeverOpens) {
     EXPECT_EQ(Received("user_reload"), 1u);
 }
 
+// The closing steps of a start, online and offline: the roadmap event's pictures are looked up, then the
+// store's review flow is prepared once, a second before the dashboard.
+
+class ClosingStepsTest : public LoadingFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingStepsTest, TheRoadmapPicturesAreLookedUpAndTheReviewIsPreparedOnceASecondBeforeTheDashboard) {
+    testing::LogCapture log;
+    const std::string pictures = "[RoadmapDatabase] The roadmap art is not built yet";
+    const std::string review = "[AndroidReviewManager] Error: ReviewServiceUnavailable";
+    if (GetParam()) StartServer();
+    app().engine().scenes().LoadScene("Scene_Init");
+    ASSERT_TRUE(NetworkUntil([&] { return log.Contains(review); })) << log.Joined();
+    EXPECT_EQ(PlayerDataUpdated(), GetParam()) << "online, after the reload";
+    const std::vector<std::string> lines = log.Lines();
+    const auto first = [&](const std::string& p_text) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& p_line) {
+            return p_line.find(p_text) != std::string::npos;
+        });
+    };
+    EXPECT_LT(first(pictures), first(review)) << "the pictures are looked up first: " << log.Joined();
+    app().Advance(0.9);
+    EXPECT_EQ(Scene(), "Scene_Loading");
+    EXPECT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 0.2));
+    app().Advance(2);
+    EXPECT_EQ(log.Count(review), 1u) << "once per start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ClosingStepsTest, ::testing::Bool(),
+                         [](const auto& p_info) { return std::string(p_info.param ? "Online" : "Offline"); });
+
 // The offer of an earlier account of this device.
 
 class RecoverableAccountTest : public LoadingFlowTest {
