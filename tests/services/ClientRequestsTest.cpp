@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/LevelFeedbackDataSO.h"
 #include "engine/SudokuGameSO.h"
 #include "engine/UserInventorySO.h"
+#include "events/RoadmapEventsSO.h"
 #include "platform/core/DateTime.h"
 #include "services/AdsAPI.h"
 #include "services/DailyGiftAPI.h"
@@ -201,6 +203,36 @@ TEST_F(ClientRequestsTest, GiftsAndFreeCoinsCountOnceOnTheServerAndTheReloadAgre
     EXPECT_EQ(inventory.Bombs(), bombs + 6) << "2 bombs, tripled";
     EXPECT_EQ(inventory.Hints(), hints + 1);
     EXPECT_TRUE(server->Violations().empty()) << server->Violations().front().detail;
+}
+
+TEST_F(ClientRequestsTest, ARoadmapGamesCompletionReplySetsTheEventsNextLevelAndRankWithoutASave) {
+    bool signedIn = false;
+    ApiManager::UserAuthRegister()->TryReconnectToServer([&] { signedIn = true; });
+    ASSERT_TRUE(FramesUntil([&] { return signedIn && !Queue().HasUnprocessedRequests(); }));
+    RoadmapEventsSO& roadmap = *DataManager::RoadmapEvents();
+    const std::string saved = DataManager::GetTextFromLoad(roadmap);
+    const struct {
+        E_SudokuType type;
+        std::optional<Json> reply;  // merged into the server's own
+        int32_t level, rank;
+    } steps[] = {
+        {E_SudokuType::roadmap_event, std::nullopt, 2, 1},
+        {E_SudokuType::roadmap_event, Json{{"roadmap_event", {{"progress", 9}, {"position", 40}}}}, 10, 40},
+        {E_SudokuType::roadmap_event, Json{{"roadmap_event", {{"progress", "nine"}, {"position", "41"}}}}, 10,
+         41},
+        {E_SudokuType::normal, std::nullopt, 10, 41},
+    };
+    for (const auto& step : steps) {
+        if (step.reply) server->ScriptReply("level_complete", *step.reply);
+        LevelStatusAPI::LevelComplete(step.type, E_SudokuDifficulty::easy, 100, 10, 0, platform::DateTime(),
+                                      0, "2026.51", false);
+        ASSERT_TRUE(FramesUntil([&] { return !Queue().HasUnprocessedRequests(); }));
+        EXPECT_EQ(roadmap.RoadmapCurrentLevel(), step.level);
+        EXPECT_EQ(roadmap.EventData().rankPosition, step.rank);
+    }
+    EXPECT_TRUE(log.Contains(R"(The reply's "progress")"))
+        << "the unreadable progress is logged: " << log.Joined();
+    EXPECT_EQ(DataManager::GetTextFromLoad(roadmap), saved) << "the next save takes the values along";
 }
 
 TEST_F(ClientRequestsTest, AWinStreakContinueWithCoinsTakesTheBalanceTheServerAnswers) {

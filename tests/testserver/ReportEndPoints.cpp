@@ -21,6 +21,19 @@ EndPointOutcome RecordLevelStart(EndPointContext& p_context) {
     return outcome;
 }
 
+// A roadmap game's completion answers with the player's progress in the event: the roadmap games
+// completed so far, and a rank.
+EndPointOutcome RecordLevelComplete(EndPointContext& p_context) {
+    EndPointOutcome outcome = Record(p_context);
+    if (!p_context.request.contains("event_week")) return outcome;
+    const std::vector<Json>& reports = p_context.account->reports;
+    const auto progress = std::count_if(reports.begin(), reports.end(), [](const Json& p_report) {
+        return p_report.value("request", "") == "level_complete" && p_report.contains("event_week");
+    });
+    outcome.payload["roadmap_event"] = Json{{"progress", progress}, {"position", 1}};
+    return outcome;
+}
+
 // A changed name and avatar are kept on the account and echoed, the ids as numbers.
 EndPointOutcome UpdateSettings(EndPointContext& p_context) {
     EndPointOutcome outcome = Record(p_context);
@@ -148,7 +161,7 @@ void AddReportEndPoints(EndPointTable& io_table) {
                                    {"day_streak", F::Text, true},
                                    {"reward_claimed", F::Number, true}},
                                   false,
-                                  Record};
+                                  RecordLevelComplete};
     io_table["booster_use"] = {{{"type"}, {"currency"}}, false, Record};
     io_table["second_chance"] = {{{"currency"}}, false, SecondChance};
     io_table["level_reward_double"] = {{{"amount"}}, false, Record};
