@@ -22,6 +22,7 @@
 #include "foundation/LocalizationManager.h"
 #include "menus/AppUpdateDialogController.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/PrivacyOptionsDataSO.h"
@@ -168,6 +169,51 @@ TEST_P(ClosingStepsTest, TheRoadmapPicturesAreLookedUpAndTheReviewIsPreparedOnce
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ClosingStepsTest, ::testing::Bool(),
+                         [](const auto& p_info) { return std::string(p_info.param ? "Online" : "Offline"); });
+
+// The language file: in the development environment every connected start refreshes it, even one just
+// after a refresh, and a table that arrives is stamped; an offline start asks for nothing.
+
+class LanguageRefreshTest : public LoadingFlowTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void CatchFetches() {
+        Find("GameManager")
+            ->GetComponent<LocalizationManager>()
+            ->SetFetch([this](std::string p_url, platform::HttpClient::Completion p_done) {
+                fetched.push_back(std::move(p_url));
+                answers.push_back(std::move(p_done));
+            });
+    }
+    std::vector<std::string> fetched;
+    std::vector<platform::HttpClient::Completion> answers;
+};
+
+TEST_P(LanguageRefreshTest, EveryConnectedStartRefreshesTheLanguageFileAndAnOfflineStartNone) {
+    const bool online = GetParam();
+    if (online) StartServer();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start == 2) RecreateAppLater();
+        app().engine().scenes().LoadScene("Scene_Init");
+        CatchFetches();
+        if (online) ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
+        ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 12));
+        ASSERT_EQ(fetched.size(), online ? 1u : 0u);
+        EXPECT_EQ(DataManager::UserData()->CanUpdateLanguageFile(), start == 1 || !online)
+            << "stamped only when a table arrives";
+        if (!online) continue;
+        EXPECT_NE(fetched[0].find("/json/gridlark/en"), std::string::npos) << fetched[0];
+        platform::HttpResponse table;
+        table.status = 200;
+        table.body = R"({"ok":"OK"})";
+        answers[0](table);
+        EXPECT_FALSE(DataManager::UserData()->CanUpdateLanguageFile()) << "the table is stamped";
+        fetched.clear();
+        answers.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LanguageRefreshTest, ::testing::Bool(),
                          [](const auto& p_info) { return std::string(p_info.param ? "Online" : "Offline"); });
 
 // The offer of an earlier account of this device.
