@@ -95,4 +95,11 @@ void RoadmapEventsSO::UpdateUserReloadData(const platform::Json& p_data) {
     SaveData();
 }
 
+void RoadmapEventsSO::UpdateLevelCompleteServerData(const platform::Json& p_data) {
+    if (std::optional<int32_t> progress = PresentIntegerOf(p_data, "progress"))
+        _eventData.currentLevel = *progress == INT32_MAX ? INT32_MAX : *progress + 1;
+    if (std::optional<int32_t> position = PresentIntegerOf(p_data, "position"))
+        _eventData.rankPosition = *position;
+}
+
 }  // namespace gridlark

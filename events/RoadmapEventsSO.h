@@ -35,6 +35,10 @@ class RoadmapEventsSO final : public platform::DataAsset, public IDataContainer 
     // The "roadmap_event" object of a user_reload reply: its week ("year.week") and its times. A part
     // that cannot be read is logged and the stored one kept. Saves.
     void UpdateUserReloadData(const platform::Json& p_data);
+    // The "roadmap_event" object of a level_complete reply: the server's completed levels ("progress")
+    // set the level played next, and "position" the rank. A value that cannot be read is logged and the
+    // stored one kept. Not saved: the next save takes them along.
+    void UpdateLevelCompleteServerData(const platform::Json& p_data);
 
   protected:
     void OnEnable() override { ResetData(); }

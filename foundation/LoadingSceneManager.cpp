@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/SudokuSaveSystemSO.h"
+#include "events/RoadmapDatabaseSO.h"
+#include "events/RoadmapEventsSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/UiFactory.h"
 #include "services/AdsManager.h"
 #include "services/ApiManager.h"
+#include "services/AskForReviewManager.h"
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/RecoverableAccountDialogController.h"
 #include "services/UserAuthRegisterAPI.h"
@@ -142,7 +145,10 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
         if (LocalizationManager* localization = LocalizationManager::Instance)
             localization->UpdateMobileGameLanguageFile();
     }
+    DataManager::RoadmapDatabase()->HaveLoadedEventImages(
+        DataManager::RoadmapEvents()->EventData().currentEvent);
     co_await Wait::Frames(1);
+    if (AskForReviewManager* review = AskForReviewManager::Instance) review->StartAskForReview();
     ShowProgress(1, 1);
     co_await Wait::Seconds(1);
     platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)));

@@ -4,7 +4,9 @@
 // information, the language table, a saved game already lost), starts the ad services, brings the backend
 // connection up (connect, register a new player, authenticate, honour an update demand, replay the
 // offline queue, reload the player's data) and goes on to the dashboard, unless the registration offered
-// an earlier account of this device to take over. Without a connection it goes on at once.
+// an earlier account of this device to take over. Without a connection it goes on at once. On the way it
+// refreshes the language file when due, looks up the roadmap event's pictures and has the store review
+// flow prepared, a second before the dashboard.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"

@@ -166,7 +166,7 @@ void ApiManager::ProcessSocketMessageHandle(const std::string& p_message) {
     _endPoint = WssEndPointFromName(TextOf(*reply, "response")).value_or(E_WssEndPoint::none);
     if (_endPoint != E_WssEndPoint::error) {
         _unknownErrorsInRow = 0;
-        DataManager::OfflineRequestsQueue()->ProcessRequest(RequestIdOf(*reply));
+        DataManager::OfflineRequestsQueue()->ProcessReply(RequestIdOf(*reply));
     }
     responseListenersList[_endPoint].Raise(*reply);
     if (_endPoint == E_WssEndPoint::error) HandleError(*reply);
@@ -178,7 +178,7 @@ void ApiManager::HandleError(const Json& p_reply) {
     // authentication is no fault of the request: it waits for the next account.
     const int32_t requestId = RequestIdOf(p_reply);
     if (requestId != 0 && _apiError != E_APIError::authentication_failure) {
-        DataManager::OfflineRequestsQueue()->ProcessRequest(requestId);
+        DataManager::OfflineRequestsQueue()->ProcessReply(requestId);
     }
     switch (_apiError) {
         case E_APIError::none:

@@ -4,6 +4,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
 namespace gridlark {
@@ -26,6 +27,15 @@ bool AskForReviewManager::CanShowAskForReview() {
     if (closed == 0) return true;
     if (closed == 1) return _cachedDaysValue >= 7;
     return closed > 1 && _cachedDaysValue >= 30;
+}
+
+void AskForReviewManager::StartAskForReview() {
+    _prepareReviewHandle.Start(this, C_PrepareReview(), platform::StartMode::Ignore);
+}
+
+platform::Routine AskForReviewManager::C_PrepareReview() {
+    co_await platform::Wait::Frames(1);
+    platform::Log::Warningf("[AndroidReviewManager] Error: {}", kReviewUnavailableError);
 }
 
 }  // namespace gridlark

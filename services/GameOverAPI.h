@@ -12,6 +12,10 @@ class GameOverAPI : public ApiModule {
 
     // "second_chance" with "currency" = "coins" or "ad", through the offline queue.
     static void UseSecondChance(E_SecondChanceType p_Currency);
+
+    // What a second chance's request and reply share with the win streak's continue.
+    static WssContent SecondChanceContent(E_SecondChanceType p_Currency);
+    static void TakeCoinsBalance(const platform::Json& p_reply);
 };
 
 }  // namespace gridlark

@@ -3,6 +3,13 @@
 #include <string>
 
 namespace gridlark {
+namespace {
+
+WssContent CoinsContent(int32_t p_amount) {
+    return WssContent{{"item", "coins"}, {"amount", std::to_string(p_amount)}};
+}
+
+}  // namespace
 
 void InventoryAPI::BoosterUse(E_ItemType p_ItemType, bool p_BoughtWithCoins) {
     WssContent content;
@@ -13,6 +20,14 @@ void InventoryAPI::BoosterUse(E_ItemType p_ItemType, bool p_BoughtWithCoins) {
 
 void InventoryAPI::LevelRewardDouble(int32_t p_Amount) {
     SendAPIRequest(E_WssEndPoint::level_reward_double, WssContent{{"amount", std::to_string(p_Amount)}});
+}
+
+void InventoryAPI::DailyStreakCounterReward(int32_t p_CoinsAmount) {
+    SendAPIRequest(E_WssEndPoint::special_reward, CoinsContent(p_CoinsAmount));
+}
+
+void InventoryAPI::DailyStreakCounterRecover(int32_t p_CoinsAmount) {
+    SendAPIRequest(E_WssEndPoint::special_consume, CoinsContent(p_CoinsAmount));
 }
 
 }  // namespace gridlark

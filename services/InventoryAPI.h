@@ -11,6 +11,10 @@ class InventoryAPI : public ApiModule {
     static void BoosterUse(E_ItemType p_ItemType, bool p_BoughtWithCoins);
     // "level_reward_double": the chapter reward paid once more after a rewarded video.
     static void LevelRewardDouble(int32_t p_Amount);
+    // "special_reward" / "special_consume": the coins the daily streak counter gives, or takes to
+    // recover a lost streak ("item" "coins", the amount as a text).
+    static void DailyStreakCounterReward(int32_t p_CoinsAmount);
+    static void DailyStreakCounterRecover(int32_t p_CoinsAmount);
 };
 
 }  // namespace gridlark

@@ -4,6 +4,7 @@
 
 #include "engine/LevelFeedbackDataSO.h"
 #include "engine/SudokuGameSO.h"
+#include "events/RoadmapEventsSO.h"
 #include "foundation/DataManager.h"
 #include "services/ReplyFields.h"
 
@@ -27,6 +28,10 @@ void LevelStatusAPI::Start() {
         DataManager::LevelFeedback()->SetFeedbackData(PresentIntegerOf(p_reply, "ask_level_feedback") == 1,
                                                       game.BaseLevelData().levelIndex,
                                                       static_cast<int32_t>(game.GameDifficulty()) + 1);
+    });
+    RegisterAPIListener(E_WssEndPoint::level_complete, [](const platform::Json& p_reply) {
+        if (const platform::Json* event = PresentNodeOf(p_reply, "roadmap_event"))
+            DataManager::RoadmapEvents()->UpdateLevelCompleteServerData(*event);
     });
 }
 

@@ -12,7 +12,8 @@ namespace gridlark {
 
 class LevelStatusAPI : public ApiModule {
   public:
-    // The level-start reply tells the feedback store whether to ask about the running level.
+    // The level-start reply tells the feedback store whether to ask about the running level; a roadmap
+    // game's level-complete reply gives the event store the server's progress and rank.
     void Start() override;
 
     // "level_start": type, difficulty (1-based), level id; the day of a daily challenge.

@@ -42,6 +42,7 @@ OfflineRequestsQueueSO::SaveBatch::~SaveBatch() {
 }
 
 void OfflineRequestsQueueSO::WriteFile() {
+    _marksUnsaved = false;
     constexpr std::string_view kHead = R"({"requestList":[)";
     size_t kept = 0;
     while (kept < requestList.size() && kept < _savedVersions.size() &&
@@ -73,20 +74,34 @@ void OfflineRequestsQueueSO::QueueRequest(const WssRequest& p_WssRequest) {
 }
 
 void OfflineRequestsQueueSO::ProcessRequest(int32_t p_requestId) {
+    if (MarkProcessed(p_requestId)) SaveData();
+}
+
+void OfflineRequestsQueueSO::ProcessReply(int32_t p_requestId) {
+    if (!MarkProcessed(p_requestId)) return;
+    _marksUnsaved = true;
+    _endOfFrameSaveHandle.Start(this, C_SaveAtEndOfFrame(), platform::StartMode::Ignore);
+}
+
+platform::Routine OfflineRequestsQueueSO::C_SaveAtEndOfFrame() {
+    co_await platform::Wait::EndOfFrame();
+    if (_marksUnsaved) SaveData();
+}
+
+bool OfflineRequestsQueueSO::MarkProcessed(int32_t p_requestId) {
     auto found = std::find_if(requestList.begin(), requestList.end(), [&](const WssRequest& p_request) {
         return p_request.requestId == p_requestId && !p_request.isProcessed;
     });
     if (found == requestList.end()) {
-        // A reply that marks nothing (a push, a late duplicate) writes the file only when the index,
+        // A reply that marks nothing (a push, a late duplicate) changes the file only when the index,
         // which it sets to -1, changes: a run of them writes nothing.
-        if (_cachedRequestIndex == -1) return;
+        if (_cachedRequestIndex == -1) return false;
         _cachedRequestIndex = -1;
-        SaveData();
-        return;
+        return true;
     }
     _cachedRequestIndex = static_cast<int32_t>(found - requestList.begin());
     found->isProcessed = true;
-    SaveData();
+    return true;
 }
 
 void OfflineRequestsQueueSO::ClearProcessedRequests() {

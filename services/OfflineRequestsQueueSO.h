@@ -1,13 +1,15 @@
 #pragma once
-// The requests the server has not confirmed yet, in the order they were queued. Every change is saved at
-// once (a batch's changes when it ends), so a report made offline or lost with a dropped connection
-// survives a restart.
+// The requests the server has not confirmed yet, in the order they were queued. Every request is saved at
+// once (a batch's when it ends), so a report made offline or lost with a dropped connection survives a
+// restart; the server's confirmations are saved once per frame.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scheduler.h"
 #include "services/WssRequest.h"
 
 namespace gridlark {
@@ -31,6 +33,11 @@ class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataCon
     // Marks the first unprocessed request with this id processed and saves; when none matched, the index
     // becomes -1 and the file is written only if that changed it.
     void ProcessRequest(int32_t p_requestId);
+    // The same for a reply from the server, but a change is written at the end of the frame, once for
+    // every reply of that frame (a replay of a long queue answers all of it at once). A mark lost with a
+    // crash before then costs only a replay, which the server answers as already processed; a request
+    // queued meanwhile is still written at once, marks included.
+    void ProcessReply(int32_t p_requestId);
     // Drops the processed requests, keeping the order of the others; does not save.
     void ClearProcessedRequests();
     // The next request id follows the last queued request's id; an empty queue leaves the counter alone.
@@ -59,11 +66,17 @@ class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataCon
     void OnEnable() override { ResetData(); }
 
   private:
+    // Marks as ProcessRequest does; true when that changed what the file holds.
+    bool MarkProcessed(int32_t p_requestId);
     void WriteFile();
+    platform::Routine C_SaveAtEndOfFrame();
 
     int32_t _cachedRequestIndex = 0;
     int32_t _openBatches = 0;
     bool _savePending = false;
+    // Marks of replies not yet in the file, and the routine that writes them when the frame ends.
+    bool _marksUnsaved = false;
+    platform::RoutineHandle _endOfFrameSaveHandle;
     // The file's text as last saved, and for each request written into it the version of its text and
     // where that text ends.
     std::string _saveText;

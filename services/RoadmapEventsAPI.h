@@ -1,5 +1,9 @@
 #pragma once
-// The request module of the roadmap event: the event's part of every user_reload reply goes to its store.
+// The request module of the roadmap event: the event's data from the server (asked when its screen opens,
+// and the event's part of every user_reload reply), and the claims of its rewards and medals.
+#include "events/DailyReward.h"
+#include "events/E_RoadmapLevelType.h"
+#include "events/RoadmapEventData.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {
@@ -7,6 +11,16 @@ namespace gridlark {
 class RoadmapEventsAPI : public ApiModule {
   public:
     void Start() override;
+
+    // "roadmap_event" without keys, under the 2-second answer time-out; nothing runs when it expires.
+    static void RoadmapEvent();
+    // "roadmap_reward_claim" and the chest's tripled "roadmap_reward_triple": the reward's item text and
+    // its amount (a number).
+    static void RoadmapRewardClaim(const DailyReward& p_Reward);
+    static void RoadmapRewardTripleClaim(const DailyReward& p_Reward);
+    // "roadmap_medal_claim": the event's week as the server sent it and, for a medal row, "gold",
+    // "silver" or "bronze"; another row sends no medal.
+    static void RoadmapMedalClaim(const RoadmapEventData& p_Event, E_RoadmapLevelType p_MedalType);
 };
 
 }  // namespace gridlark

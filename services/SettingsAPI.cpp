@@ -4,6 +4,15 @@
 #include "services/UserProfileSO.h"
 
 namespace gridlark {
+namespace {
+
+WssContent OptionContent(E_SettingsOption p_option, bool p_on) {
+    WssContent content;
+    content.emplace_back(std::string(SettingsOptionName(p_option)), p_on ? "1" : "0");
+    return content;
+}
+
+}  // namespace
 
 void SettingsAPI::Start() {
     RegisterAPIListener(E_WssEndPoint::settings_update, [](const platform::Json& p_reply) {
@@ -18,9 +27,11 @@ void SettingsAPI::ChangeGameLanguage(const std::string& p_LanguageIsoCode) {
 }
 
 void SettingsAPI::ChangeSettingsOption(E_SettingsOption p_SettingsOption, bool p_Status) {
-    WssContent content;
-    content.emplace_back(std::string(SettingsOptionName(p_SettingsOption)), p_Status ? "1" : "0");
-    SendAPIRequest(E_WssEndPoint::settings_update, content);
+    SendAPIRequest(E_WssEndPoint::settings_update, OptionContent(p_SettingsOption, p_Status));
+}
+
+void SettingsAPI::QueueSettingsOption(E_SettingsOption p_SettingsOption, bool p_Status) {
+    QueueApiRequest(E_WssEndPoint::settings_update, OptionContent(p_SettingsOption, p_Status));
 }
 
 void SettingsAPI::UpdatePushToken(const std::string& p_Token) {

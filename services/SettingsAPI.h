@@ -16,6 +16,8 @@ class SettingsAPI : public ApiModule {
     static void ChangeGameLanguage(const std::string& p_LanguageIsoCode);
     // One "settings_update" whose only key is the option's name, "1" for on and "0" for off.
     static void ChangeSettingsOption(E_SettingsOption p_SettingsOption, bool p_Status);
+    // The same request stored only; it leaves with the next replay.
+    static void QueueSettingsOption(E_SettingsOption p_SettingsOption, bool p_Status);
     // A "settings_update" with the push token; stored only, it leaves with the next replay.
     static void UpdatePushToken(const std::string& p_Token);
 };

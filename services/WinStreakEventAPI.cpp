@@ -1,7 +1,10 @@
 #include "services/WinStreakEventAPI.h"
 
+#include <string>
+
 #include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
+#include "services/GameOverAPI.h"
 #include "services/ReplyFields.h"
 
 namespace gridlark {
@@ -11,6 +14,19 @@ void WinStreakEventAPI::Start() {
         if (const platform::Json* event = PresentNodeOf(p_reply, "win_streak_event"))
             DataManager::WinStreakEvent()->UpdateUserReloadData(*event);
     });
+    RegisterAPIListener(E_WssEndPoint::win_streak_continue, GameOverAPI::TakeCoinsBalance);
+}
+
+void WinStreakEventAPI::EventData(std::function<void()> p_TimeOutAction) {
+    SendTimedOutAPIRequest(E_WssEndPoint::win_streak_event, std::nullopt, std::move(p_TimeOutAction));
+}
+
+void WinStreakEventAPI::ClaimReward(int32_t p_Level, bool) {
+    SendAPIRequest(E_WssEndPoint::win_streak_reward_claim, WssContent{{"position", std::to_string(p_Level)}});
+}
+
+void WinStreakEventAPI::UseSecondChance(E_SecondChanceType p_Currency) {
+    SendAPIRequest(E_WssEndPoint::win_streak_continue, GameOverAPI::SecondChanceContent(p_Currency));
 }
 
 }  // namespace gridlark

@@ -22,6 +22,7 @@
 #include "foundation/LocalizationManager.h"
 #include "menus/AppUpdateDialogController.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/PrivacyOptionsDataSO.h"
@@ -139,6 +140,81 @@ TEST_F(LoadingFlowTest, WithoutAnUpdateDemandTheDialogNeverOpens) {
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(Received("user_reload"), 1u);
 }
+
+// The closing steps of a start, online and offline: the roadmap event's pictures are looked up, then the
+// store's review flow is prepared once, a second before the dashboard.
+
+class ClosingStepsTest : public LoadingFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingStepsTest, TheRoadmapPicturesAreLookedUpAndTheReviewIsPreparedOnceASecondBeforeTheDashboard) {
+    testing::LogCapture log;
+    const std::string pictures = "[RoadmapDatabase] The roadmap art is not built yet";
+    const std::string review = "[AndroidReviewManager] Error: ReviewServiceUnavailable";
+    if (GetParam()) StartServer();
+    app().engine().scenes().LoadScene("Scene_Init");
+    ASSERT_TRUE(NetworkUntil([&] { return log.Contains(review); })) << log.Joined();
+    EXPECT_EQ(PlayerDataUpdated(), GetParam()) << "online, after the reload";
+    const std::vector<std::string> lines = log.Lines();
+    const auto first = [&](const std::string& p_text) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& p_line) {
+            return p_line.find(p_text) != std::string::npos;
+        });
+    };
+    EXPECT_LT(first(pictures), first(review)) << "the pictures are looked up first: " << log.Joined();
+    app().Advance(0.9);
+    EXPECT_EQ(Scene(), "Scene_Loading");
+    EXPECT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 0.2));
+    app().Advance(2);
+    EXPECT_EQ(log.Count(review), 1u) << "once per start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ClosingStepsTest, ::testing::Bool(),
+                         [](const auto& p_info) { return std::string(p_info.param ? "Online" : "Offline"); });
+
+// The language file: in the development environment every connected start refreshes it, even one just
+// after a refresh, and a table that arrives is stamped; an offline start asks for nothing.
+
+class LanguageRefreshTest : public LoadingFlowTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void CatchFetches() {
+        Find("GameManager")
+            ->GetComponent<LocalizationManager>()
+            ->SetFetch([this](std::string p_url, platform::HttpClient::Completion p_done) {
+                fetched.push_back(std::move(p_url));
+                answers.push_back(std::move(p_done));
+            });
+    }
+    std::vector<std::string> fetched;
+    std::vector<platform::HttpClient::Completion> answers;
+};
+
+TEST_P(LanguageRefreshTest, EveryConnectedStartRefreshesTheLanguageFileAndAnOfflineStartNone) {
+    const bool online = GetParam();
+    if (online) StartServer();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start == 2) RecreateAppLater();
+        app().engine().scenes().LoadScene("Scene_Init");
+        CatchFetches();
+        if (online) ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
+        ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 12));
+        ASSERT_EQ(fetched.size(), online ? 1u : 0u);
+        EXPECT_EQ(DataManager::UserData()->CanUpdateLanguageFile(), start == 1 || !online)
+            << "stamped only when a table arrives";
+        if (!online) continue;
+        EXPECT_NE(fetched[0].find("/json/gridlark/en"), std::string::npos) << fetched[0];
+        platform::HttpResponse table;
+        table.status = 200;
+        table.body = R"({"ok":"OK"})";
+        answers[0](table);
+        EXPECT_FALSE(DataManager::UserData()->CanUpdateLanguageFile()) << "the table is stamped";
+        fetched.clear();
+        answers.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LanguageRefreshTest, ::testing::Bool(),
+                         [](const auto& p_info) { return std::string(p_info.param ? "Online" : "Offline"); });
 
 // The offer of an earlier account of this device.
 

@@ -68,6 +68,7 @@ TEST_F(ApiManagerTest, ReplyMarksItsRequestAndReachesEveryListenerInOrderWhole) 
     Receive(R"({"response":"level_start","request_id":"5","ask_level_feedback":"1"})");
     EXPECT_EQ(calls, (std::vector<std::string>{"first:1", "second:1", "third:1"}));
     EXPECT_EQ(Marks(), (std::vector<bool>{true, false}));
+    engine().Frame();
     EXPECT_NE(
         testing::ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev").find("\"isProcessed\":true"),
         std::string::npos);

@@ -144,15 +144,51 @@ TEST_F(OfflineRequestsQueueTest, PushesToALongQueueWriteNothing) {
     // Chat pushes carry no request id; a late duplicate names an id that waits no more.
     Queue().ProcessRequest(1);
     Receive(R"({"response":"club_activity","chat_id":6})");  // the index leaves the marked request
+    engine().Frame();
     WriteText(file, "untouched");
     for (int push = 0; push < 1000; ++push) {
         Receive(R"({"response":"club_activity","chat_id":7})");
         Receive(R"({"response":"level_start","request_id":"1"})");
     }
+    engine().Frame();
     EXPECT_EQ(FileText(), "untouched");
     Receive(R"({"response":"level_start","request_id":"2"})");
+    engine().Frame();
     EXPECT_NE(FileText(), "untouched");
     EXPECT_TRUE(Queue().requestList[1].isProcessed);
+}
+
+TEST_F(OfflineRequestsQueueTest, RepliesOfOneFrameAreWrittenOnceWhenItEndsAndANewRequestAtOnce) {
+    for (int32_t id = 1; id <= 5; ++id) Queue().QueueRequest(Request(id));
+    const auto file = StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev";
+    const auto marksInFile = [&] {
+        const platform::Json saved = platform::Json::parse(FileText());
+        std::vector<bool> marks;
+        for (const platform::Json& request : saved["requestList"])
+            marks.push_back(request.value("isProcessed", false));
+        return marks;
+    };
+    std::filesystem::remove(file);
+    Receive(R"({"response":"level_start","request_id":"1"})");
+    Receive(R"({"response":"level_start","request_id":"2"})");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the replies' marks wait for the end of the frame";
+    Queue().QueueRequest(Request(6));
+    EXPECT_EQ(marksInFile(), (std::vector<bool>{true, true, false, false, false, false}))
+        << "a new request is written at once, with the marks so far";
+    Receive(R"({"response":"error","error":"invalid_value","request_id":"3"})");
+    Receive(R"({"response":"level_start","request_id":"4"})");
+    engine().Frame();
+    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    EXPECT_EQ(marksInFile(), (std::vector<bool>{true, true, true, true, false, false}));
+
+    std::filesystem::remove(file);
+    engine().Frame();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a frame without a reply writes nothing";
+    Receive(R"({"response":"level_start","request_id":"5"})");
+    QuitGame();
+    StartGame();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(Queue().requestList[4].isProcessed) << "a reply on the last frame before a quit is kept";
 }
 
 TEST_F(OfflineRequestsQueueTest, ABatchWritesItsChangesOnceWhenTheOutermostEnds) {
