@@ -127,7 +127,7 @@ bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
         it = _pictures.emplace(key, Render(cmd, true)).first;
         _pixels += it->second.pixels;
         if (c.a == 0) _premadePixels += it->second.pixels;
-        TrimCache(_pictures, _pixels, kMaxPixels, frame);
+        TrimCache(_pictures, _pixels, kMaxPixels - kScratchPixels, frame);
     }
     Picture& picture = it->second;
     picture.lastUsed = frame;

@@ -36,10 +36,12 @@ class TurnedShapeCache {
     void Sweep(uint64_t frame);
     size_t pixels() const { return _pixels; }
 
+    // All the cache holds, the scratch picture (its surface and its texture) included.
     static constexpr size_t kMaxPixels = 2u << 20;
     static constexpr size_t kPremadePixelsPerFrame = 128u << 10;
     // The scratch picture's size: room for confetti, flags and a swinging rope.
     static constexpr int kScratchWidth = 512, kScratchHeight = 128;
+    static constexpr size_t kScratchPixels = 2u * kScratchWidth * kScratchHeight;
 
   private:
     // The shape, its local area and fill, its transform, its colour but for its alpha.
