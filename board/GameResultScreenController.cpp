@@ -52,6 +52,9 @@ using platform::Ease;
 using platform::Wait;
 namespace tween = platform::tween;
 
+// Rounds to no opacity at all on an 8-bit screen.
+constexpr float kUnseenRayAlpha = 0.001f;
+
 GameResultSO* Result() { return DataManager::GameResultData(); }
 
 void BlockInteraction(bool p_state) {
@@ -150,7 +153,8 @@ void GameResultScreenController::SetUpElements() {
     ChooseButtonGroup();
 
     _canvasGroup->SetAlpha(0);
-    for (platform::CanvasGroup* ray : sunraysCanvasGroupList) ray->SetAlpha(0);
+    // Drawn from the start but too faint to show, so that the rays' pictures are made before they fade in.
+    for (platform::CanvasGroup* ray : sunraysCanvasGroupList) ray->SetAlpha(kUnseenRayAlpha);
     for (platform::RectTransform* garland : garlandsRectTransformList) garland->SetAnchoredPosition({0, 600});
     challengeMedalRectTransform->SetAnchoredPosition({0, 600});
     challengeMedalRectTransform->gameObject()->SetActive(result->sudokuType ==

@@ -537,6 +537,9 @@ size_t SdlDrawer::FoldFills(const DrawList& list, const std::vector<SDL_Rect>& b
 void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& bounds,
                             const std::vector<SDL_Rect>& regions) {
     ++_frame;
+    // Unseen turned shapes (about to fade in) are pictured while that costs no frame of theirs.
+    for (const DrawCommand& cmd : list.commands)
+        if (!cmd.surface && ColorBytes(cmd.color).a == 0 && !UprightAreaOf(cmd)) _turned.Draw(cmd, _frame);
     FindOccluders(list);
     const SDL_Color bg = ColorBytes(list.clearColor);
     std::vector<size_t> over;  // the occluders over the region, bottom first

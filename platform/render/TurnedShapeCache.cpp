@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint64_t kUnusedFramesBeforeRelease = 120;
 constexpr int kMaxSide = 2048;
-// A picture costs about two draws of the mesh: it pays where the shape stays, not along a fade.
+// A picture costs about two draws of the mesh: it pays where the shape stays, not where it moves.
 constexpr int kFramesBeforePicture = 6;
 
 // Whether two triangles of the mesh paint one pixel, added up on the painter's clear surface: the
@@ -37,13 +37,51 @@ bool PaintsAPixelTwice(SDL_Renderer* p_painter, SDL_Surface* p_surface, std::vec
     return twice;
 }
 
+// The part of each band of a picture's rows that holds any of its shape: a turned shape fills little of
+// its bounds, and a copy blends every pixel it covers, clear or not.
+std::vector<SDL_Rect> HeldSpans(const SDL_Surface* p_picture) {
+    constexpr int kBandRows = 16;
+    std::vector<SDL_Rect> spans;
+    for (int top = 0; top < p_picture->h; top += kBandRows) {
+        const int bottom = std::min(p_picture->h, top + kBandRows);
+        int left = p_picture->w, right = -1;
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(p_picture->pixels) +
+                                                              y * p_picture->pitch);
+            int x = 0;
+            while (x < left && (row[x] >> 24) == 0) ++x;
+            left = std::min(left, x);
+            x = p_picture->w - 1;
+            while (x > right && (row[x] >> 24) == 0) --x;
+            right = std::max(right, x);
+        }
+        if (right >= left) spans.push_back({left, top, right - left + 1, bottom - top});
+    }
+    return spans;
+}
+
 }  // namespace
 
-TurnedShapeCache::TurnedShapeCache(SDL_Renderer* renderer) { _renderer = renderer; }
+TurnedShapeCache::TurnedShapeCache(SDL_Renderer* renderer) {
+    _renderer = renderer;
+    _scratch = SDL_CreateRGBSurfaceWithFormat(0, kScratchWidth, kScratchHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_scratch) _scratchPainter = SDL_CreateSoftwareRenderer(_scratch);
+    _scratchTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        kScratchWidth, kScratchHeight);
+    if (_scratchPainter && _scratchTexture) {
+        SDL_SetRenderDrawBlendMode(_scratchPainter, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(_scratchTexture, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Warningf("[Render] Small turned shapes go without a scratch picture: {}", SDL_GetError());
+    }
+}
 
 TurnedShapeCache::~TurnedShapeCache() {
     for (auto& [key, picture] : _pictures)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (_scratchTexture) SDL_DestroyTexture(_scratchTexture);
+    if (_scratchPainter) SDL_DestroyRenderer(_scratchPainter);
+    if (_scratch) SDL_FreeSurface(_scratch);
 }
 
 bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
@@ -68,9 +106,9 @@ bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
                   cmd.fillAmount,
                   float(c.r),
                   float(c.g),
-                  float(c.b),
-                  float(c.a)};
+                  float(c.b)};
     if (frame != _frame) {
+        _premadePixels = 0;
         _streaksBefore.swap(_streaks);
         if (frame != _frame + 1) _streaksBefore.clear();
         _streaks.clear();
@@ -80,43 +118,96 @@ bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
     if (it == _pictures.end()) {
         const auto before = _streaksBefore.find(key);
         const int streak = before == _streaksBefore.end() ? 1 : before->second + 1;
-        if (streak < kFramesBeforePicture) {
+        // An unseen shape (one about to fade in) is pictured a few a frame, while it costs nothing to see.
+        const bool waits = c.a == 0 && _premadePixels >= kPremadePixelsPerFrame;
+        if (streak < kFramesBeforePicture || waits) {
             _streaks.try_emplace(key, streak);
-            return false;
+            return c.a == 0 || DrawWithoutPicture(cmd);
         }
-        it = _pictures.emplace(key, Render(cmd)).first;
+        it = _pictures.emplace(key, Render(cmd, true)).first;
         _pixels += it->second.pixels;
-        TrimCache(_pictures, _pixels, kMaxPixels, frame);
+        if (c.a == 0) _premadePixels += it->second.pixels;
+        TrimCache(_pictures, _pixels, kMaxPixels - kScratchPixels, frame);
     }
     Picture& picture = it->second;
     picture.lastUsed = frame;
-    if (!picture.texture) return false;
-    SDL_RenderCopy(_renderer, picture.texture, nullptr, &picture.area);
+    if (c.a == 0) return true;
+    if (!picture.texture) return DrawWithoutPicture(cmd);
+    Copy(picture, c.a);
     return true;
 }
 
-TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd) {
-    Picture picture{.lastUsed = _frame};
+void TurnedShapeCache::Copy(const Picture& picture, Uint8 alpha) {
+    SDL_SetTextureAlphaMod(picture.texture, alpha);
+    for (const SDL_Rect& span : picture.spans) {
+        const SDL_Rect to{picture.area.x + span.x, picture.area.y + span.y, span.w, span.h};
+        SDL_RenderCopy(_renderer, picture.texture, &span, &to);
+    }
+}
+
+bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd) {
+    if (DrawThroughScratch(cmd)) return true;
+    // An opaque shape's picture holds its mesh's pixels; a see-through one's copy may differ by a level
+    // from its mesh, so it is drawn from a picture of its own until it keeps one.
+    const Uint8 alpha = ColorBytes(cmd.color).a;
+    if (alpha == 255) return false;
+    const Picture once = Render(cmd, false);
+    if (!once.texture) return false;
+    Copy(once, alpha);
+    SDL_DestroyTexture(once.texture);
+    return true;
+}
+
+bool TurnedShapeCache::OnScreen(const SDL_Rect& area) const {
+    // SDL draws a triangle across the screen's edge with other pixels than one within it.
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
+    SDL_Rect within;
+    return SDL_IntersectRect(&area, &screen, &within) && SDL_RectEquals(&within, &area);
+}
+
+SDL_Rect TurnedShapeCache::PlaceMesh(const DrawCommand& cmd) {
     _vertices.clear();
     _indices.clear();
-    BuildShapeMesh(cmd, _vertices, _indices);
-    if (_indices.empty()) return picture;
+    DrawCommand opaque = cmd;
+    opaque.color.a = 1;
+    BuildShapeMesh(opaque, _vertices, _indices);
+    if (_indices.empty()) return {0, 0, 0, 0};
     float x0 = _vertices[0].position.x, y0 = _vertices[0].position.y, x1 = x0, y1 = y0;
     for (const SDL_Vertex& v : _vertices) {
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
     const int left = int(std::floor(x0)), top = int(std::floor(y0));
-    const int w = int(std::ceil(x1)) - left + 1, h = int(std::ceil(y1)) - top + 1;
-    if (w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxPixels / 4) return picture;
-    // SDL draws a triangle across the screen's edge with other pixels than one within it.
-    SDL_Rect screen{0, 0, 0, 0};
-    SDL_GetRendererOutputSize(_renderer, &screen.w, &screen.h);
-    const SDL_Rect area{left, top, w, h};
-    SDL_Rect within;
-    if (!SDL_IntersectRect(&area, &screen, &within) || !SDL_RectEquals(&within, &area)) return picture;
     // Moved by whole pixels, which keeps every vertex's place within its pixel to the bit.
     for (SDL_Vertex& v : _vertices) v.position.x -= float(left), v.position.y -= float(top);
+    return {left, top, int(std::ceil(x1)) - left + 1, int(std::ceil(y1)) - top + 1};
+}
+
+bool TurnedShapeCache::DrawThroughScratch(const DrawCommand& cmd) {
+    if (!_scratchPainter || !_scratchTexture) return false;
+    const SDL_Rect area = PlaceMesh(cmd);
+    if (area.w <= 0 || area.h <= 0) return true;
+    if (area.w > kScratchWidth || area.h > kScratchHeight || !OnScreen(area)) return false;
+    // Written as its own picture is, over a clear scratch area.
+    const SDL_Rect part{0, 0, area.w, area.h};
+    SDL_FillRect(_scratch, &part, 0);
+    SDL_RenderGeometry(_scratchPainter, nullptr, _vertices.data(), int(_vertices.size()), _indices.data(),
+                       int(_indices.size()));
+    SDL_RenderFlush(_scratchPainter);
+    SDL_UpdateTexture(_scratchTexture, &part, _scratch->pixels, _scratch->pitch);
+    SDL_SetTextureAlphaMod(_scratchTexture, ColorBytes(cmd.color).a);
+    SDL_RenderCopy(_renderer, _scratchTexture, &part, &area);
+    return true;
+}
+
+TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd, bool likeTheMesh) {
+    Picture picture{.lastUsed = _frame};
+    const SDL_Rect area = PlaceMesh(cmd);
+    const int w = area.w, h = area.h;
+    if (_indices.empty() || w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxPixels / 4)
+        return picture;
+    if (!OnScreen(area)) return picture;
     // The mesh's colours written as they are (no blend) over a clear picture: what SDL blends a
     // triangle through, so that the copy blends the same.
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -124,7 +215,8 @@ TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd) {
     if (!surface) return picture;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> painter(
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    if (!painter || PaintsAPixelTwice(painter.get(), surface.get(), _vertices, _indices)) return picture;
+    if (!painter || (likeTheMesh && PaintsAPixelTwice(painter.get(), surface.get(), _vertices, _indices)))
+        return picture;
     SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(painter.get(), nullptr, _vertices.data(), int(_vertices.size()), _indices.data(),
                        int(_indices.size()));
@@ -136,6 +228,7 @@ TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd) {
         return picture;
     }
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    picture.spans = HeldSpans(surface.get());
     picture.area = area;
     picture.pixels = size_t(w) * size_t(h);
     return picture;

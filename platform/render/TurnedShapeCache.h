@@ -3,7 +3,14 @@
 // into a picture of its pixel bounds, then copied. SDL's software triangle path blends each triangle
 // through a picture of the triangle's bounds, which costs many times one copy of the whole; the copy
 // blends the same pixels. A shape is pictured once a few frames running draw it the same (same place,
-// size, angle and colour), so that one turning, sliding or fading keeps to its mesh. Bounded in pixels.
+// size, angle and colour but for its alpha), so that one turning or sliding keeps to its mesh. Pictures
+// hold the shape opaque and are copied at its alpha, so a fading shape keeps its picture: the copy's
+// antialiased edge is then within one 8-bit level of the mesh's. Unseen shapes (about to fade in) are
+// pictured a few a frame. Bounded in pixels.
+//
+// A shape's pixels never depend on the frames before (a redrawn region matches a whole redraw): a small
+// one without a picture (confetti, a swinging flag) is drawn through one scratch picture, which also
+// saves SDL's picture per triangle, and a see-through one from a picture of its own.
 #include <SDL.h>
 
 #include <array>
@@ -22,25 +29,43 @@ class TurnedShapeCache {
     TurnedShapeCache(const TurnedShapeCache&) = delete;
     TurnedShapeCache& operator=(const TurnedShapeCache&) = delete;
 
-    // Draws a shape command from its picture, within the renderer's clip: false when it has none (yet),
-    // and the caller draws its mesh.
+    // Draws a shape command from its picture, or through the scratch picture, within the renderer's
+    // clip: false when it has neither, and the caller draws its mesh.
     bool Draw(const DrawCommand& cmd, uint64_t frame);
     // Drops the pictures unused for a while.
     void Sweep(uint64_t frame);
     size_t pixels() const { return _pixels; }
 
+    // All the cache holds, the scratch picture (its surface and its texture) included.
     static constexpr size_t kMaxPixels = 2u << 20;
+    static constexpr size_t kPremadePixelsPerFrame = 128u << 10;
+    // The scratch picture's size: room for confetti, flags and a swinging rope.
+    static constexpr int kScratchWidth = 512, kScratchHeight = 128;
+    static constexpr size_t kScratchPixels = 2u * kScratchWidth * kScratchHeight;
 
   private:
-    // The shape, its local area and fill, its transform, its colour.
-    using Key = std::array<float, 19>;
+    // The shape, its local area and fill, its transform, its colour but for its alpha.
+    using Key = std::array<float, 18>;
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null when the shape is drawn as its mesh (too large to picture)
+        SDL_Texture* texture = nullptr;  // null when it has none: too large, off the screen, or overlapping
         uint64_t lastUsed = 0;
         size_t pixels = 0;
-        SDL_Rect area{};  // where it is copied to
+        SDL_Rect area{};              // where it is copied to
+        std::vector<SDL_Rect> spans;  // the parts of it that hold the shape, copied one by one
     };
-    Picture Render(const DrawCommand& cmd);
+    // The opaque mesh moved to its top-left pixel, in `_vertices` and `_indices`: that pixel's area, empty
+    // when there is nothing to draw.
+    SDL_Rect PlaceMesh(const DrawCommand& cmd);
+    // Whether an area lies wholly on the screen, where a picture of a mesh holds the mesh's pixels.
+    bool OnScreen(const SDL_Rect& area) const;
+    // `likeTheMesh`: only where it holds the pixels of the mesh drawn on the screen (no pixel painted by
+    // two of its triangles), else none.
+    Picture Render(const DrawCommand& cmd, bool likeTheMesh);
+    void Copy(const Picture& picture, Uint8 alpha);
+    // A shape without a picture: through the scratch picture, a picture of its own or (false) its mesh.
+    bool DrawWithoutPicture(const DrawCommand& cmd);
+    // Draws a small shape through the scratch picture: false when it is larger or the scratch is missing.
+    bool DrawThroughScratch(const DrawCommand& cmd);
 
     SDL_Renderer* _renderer = nullptr;
     std::map<Key, Picture> _pictures;
@@ -49,8 +74,12 @@ class TurnedShapeCache {
     std::map<Key, int> _streaks, _streaksBefore;
     uint64_t _frame = 0;
     size_t _pixels = 0;
+    size_t _premadePixels = 0;  // of unseen shapes, in this frame
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    SDL_Surface* _scratch = nullptr;
+    SDL_Renderer* _scratchPainter = nullptr;
+    SDL_Texture* _scratchTexture = nullptr;
 };
 
 }  // namespace gridlark::platform

@@ -11,6 +11,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/SdlDrawer.h"
 #include "platform/render/ShapeMask.h"
+#include "platform/render/ShapeMesh.h"
 
 namespace gridlark::platform {
 namespace {
@@ -247,13 +248,58 @@ TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
     }
 }
 
-// Turned shapes that stay the same a few frames are copied from a picture of their mesh: the same pixels
-// as their mesh drawn over the backdrop; one that moves every frame keeps to its mesh.
-TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepEveryPixel) {
+// The largest difference of one colour channel between two pictures.
+int LargestDifference(const SDL_Surface* p_a, const SDL_Surface* p_b) {
+    int largest = 0;
+    for (int y = 0; y < kSize; ++y) {
+        const auto* a = static_cast<const Uint8*>(p_a->pixels) + y * p_a->pitch;
+        const auto* b = static_cast<const Uint8*>(p_b->pixels) + y * p_b->pitch;
+        for (int x = 0; x < 4 * kSize; ++x) largest = std::max(largest, std::abs(int(a[x]) - int(b[x])));
+    }
+    return largest;
+}
+
+// A list that starts with a picture over the whole surface.
+DrawList Over(const std::shared_ptr<SDL_Surface>& p_backdrop) {
+    DrawList list;
+    DrawCommand back = Item({}, {0, 0, kSize, kSize}, Color::White());
+    back.surface = p_backdrop;
+    list.commands.push_back(back);
+    return list;
+}
+
+// The list's first command drawn by the drawer, the others as SDL's triangle path draws their meshes.
+void DrawMeshesOverTheFirst(Canvas& p_canvas, const DrawList& p_list) {
+    DrawList first;
+    first.commands.push_back(p_list.commands.front());
+    p_canvas.drawer.Draw(first);
+    SDL_SetRenderDrawBlendMode(p_canvas.renderer.get(), SDL_BLENDMODE_BLEND);
+    for (size_t i = 1; i < p_list.commands.size(); ++i) {
+        const DrawCommand& cmd = p_list.commands[i];
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        BuildShapeMesh(cmd, vertices, indices);
+        const SDL_Rect clip = CoveringPixels(cmd.clip);
+        SDL_RenderSetClipRect(p_canvas.renderer.get(), cmd.clipped ? &clip : nullptr);
+        SDL_RenderGeometry(p_canvas.renderer.get(), nullptr, vertices.data(), int(vertices.size()),
+                           indices.data(), int(indices.size()));
+    }
+    SDL_RenderSetClipRect(p_canvas.renderer.get(), nullptr);
+    SDL_RenderFlush(p_canvas.renderer.get());
+}
+
+// Turned shapes that stay the same a few frames are copied from a picture of their mesh, and small ones
+// drawn before that through a scratch picture: the pixels of their meshes drawn over the backdrop. A
+// picture holds its shape opaque and is copied at the shape's alpha, which rounds a see-through edge's
+// alpha once more than the mesh does, by one 8-bit level at most; SDL's blend rounds its two terms apart,
+// so a colour there may move by two. An opaque shape keeps every pixel. One that moves every frame is
+// never pictured.
+TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepTheirMeshsPixels) {
     const auto backdrop = Pattern(kSize, kSize);
     struct Case {
         const char* name;
         std::function<void(std::vector<DrawCommand>&)> add;
+        int tolerance;
         bool pictured = true;
     };
     const auto card = [](Vector2 p_at, float p_degrees) {
@@ -262,16 +308,17 @@ TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepEveryPixel) {
         return cmd;
     };
     const Case cases[] = {
-        {"see-through rays turned round their foot",
+        {"see-through rays turned round their foot, none upright",
          [](auto& c) {
              for (int i = 0; i < 12; ++i) {
                  DrawCommand ray =
                      Item({ShapeKind::RoundedBox, 12}, {0, 0, 24, 150}, Color::Rgba8(255, 230, 160, 90));
-                 ray.local = {-12, 0, 24, 150};
-                 ray.toPixels = Affine2::TRS({160.37f, 170.81f}, float(i) * 30, {1, -1});
+                 ray.local = {-12, 50, 24, 100};  // apart from each other
+                 ray.toPixels = Affine2::TRS({160.37f, 170.81f}, float(i) * 30 + 15, {1, -1});
                  c.push_back(ray);
              }
-         }},
+         },
+         2},
         {"a soft turned shadow under an opaque turned card",
          [&](auto& c) {
              DrawCommand shadow = card({90.5f, 160.25f}, 17);
@@ -279,13 +326,14 @@ TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepEveryPixel) {
              shadow.color = Color::Black().WithAlpha(0.4f);
              c.push_back(shadow);
              c.push_back(card({90.5f, 160.25f}, 17));
-         }},
+         },
+         0},
         {"a turned card across the screen's edge (SDL draws its edge pixels otherwise)",
          [&](auto& c) {
              c.push_back(card({90.5f, 60.25f}, 17));
          },
-         false},
-        {"a part-filled pie and a turned ring, clipped",
+         0, false},
+        {"a part-filled pie and a see-through turned ring, clipped",
          [](auto& c) {
              DrawCommand pie =
                  Item({ShapeKind::Circle}, {40.6f, 180.2f, 110, 110}, Color::Rgba8(250, 200, 40));
@@ -297,20 +345,20 @@ TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepEveryPixel) {
              ring.clipped = true;
              ring.clip = {180.5f, 150.5f, 90, 80};
              c.push_back(ring);
-         }},
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DrawList list;
-        DrawCommand back = Item({}, {0, 0, kSize, kSize}, Color::White());
-        back.surface = backdrop;
-        list.commands.push_back(back);
+        DrawList list = Over(backdrop);
         c.add(list.commands);
-        Canvas meshes, pictures;
-        meshes.drawer.Draw(list);
+        Canvas meshes, first, pictures;
+        DrawMeshesOverTheFirst(meshes, list);
+        first.drawer.Draw(list);
         for (int frame = 0; frame < 8; ++frame) pictures.drawer.Draw(list);
         EXPECT_EQ(pictures.drawer.turnedShapePixels() > 0, c.pictured);
-        EXPECT_EQ(pictures.Differing(meshes), 0);
+        EXPECT_LE(LargestDifference(first.surface.get(), meshes.surface.get()), c.tolerance) << "first frame";
+        EXPECT_LE(LargestDifference(pictures.surface.get(), meshes.surface.get()), c.tolerance) << "pictured";
     }
     Canvas sliding;
     DrawList list;
@@ -322,6 +370,77 @@ TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepEveryPixel) {
         sliding.drawer.Draw(list);
     }
     EXPECT_EQ(sliding.drawer.turnedShapePixels(), 0u) << "a sliding shape is not pictured";
+}
+
+// A turned shape about to fade in is pictured while it is unseen, and keeps that one picture while it
+// fades: every alpha is copied from it.
+TEST(SdlDrawerChangesTest, AFadingTurnedShapeIsPicturedBeforeItShowsAndKeepsThatPicture) {
+    Canvas fading, backdrop;
+    DrawList list;
+    list.commands.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(30, 40, 60)));
+    backdrop.drawer.Draw(list);
+    DrawCommand ray = Item({ShapeKind::RoundedBox, 30}, {0, 0, 60, 260}, Color::Rgba8(79, 107, 237, 0));
+    ray.toPixels = Affine2::TRS({100, 280}, 30, {1, -1});
+    list.commands.push_back(ray);
+    for (int frame = 0; frame < 10; ++frame) fading.drawer.Draw(list);
+    const size_t unseen = fading.drawer.turnedShapePixels();
+    EXPECT_GT(unseen, 0u) << "pictured while unseen";
+    EXPECT_EQ(fading.Differing(backdrop), 0) << "an unseen shape draws nothing";
+    for (int frame = 1; frame <= 50; ++frame) {
+        list.commands[1].color.a = float(frame) / 50 * 0.2f;
+        fading.drawer.Draw(list);
+    }
+    EXPECT_EQ(fading.drawer.turnedShapePixels(), unseen) << "no picture for each alpha";
+    Canvas meshes;
+    DrawMeshesOverTheFirst(meshes, list);
+    EXPECT_LE(LargestDifference(fading.surface.get(), meshes.surface.get()), 2);
+}
+
+// Whether a turned shape is drawn from its picture, through the scratch picture or as its mesh depends on
+// the frames before: the pixels must not. Each shape is drawn by a drawer that saw it the same in the
+// frames before, by one that saw it fade and one that sees it for the first time.
+TEST(SdlDrawerChangesTest, ATurnedShapesPixelsDoNotDependOnTheFramesBefore) {
+    struct Case {
+        const char* name;
+        DrawCommand shape;
+    };
+    const auto turned = [](ShapeSpec p_shape, Vector2 p_size, Vector2 p_at, float p_degrees, Color p_color) {
+        DrawCommand cmd = Item(p_shape, {0, 0, p_size.x, p_size.y}, p_color);
+        cmd.local = {-p_size.x / 2, -p_size.y / 2, p_size.x, p_size.y};
+        cmd.toPixels = Affine2::TRS(p_at, p_degrees, {1, -1});
+        return cmd;
+    };
+    const Case cases[] = {
+        {"a confetti piece",
+         turned({ShapeKind::Rect}, {22, 11}, {100.3f, 80.6f}, 37, Color::Rgba8(250, 60, 60))},
+        {"a fading confetti piece",
+         turned({ShapeKind::Rect}, {18, 9}, {40.5f, 200.2f}, 151, Color::Rgba8(60, 200, 250, 120))},
+        {"a turned flag",
+         turned({ShapeKind::Triangle}, {56, 80}, {200.7f, 120.1f}, 183, Color::Rgba8(250, 200, 40))},
+        {"a swinging rope",
+         turned({ShapeKind::RoundedBox, 4}, {300, 8}, {160.2f, 40.4f}, -6, Color::Rgba8(80, 80, 90, 200))},
+        {"a see-through ray",
+         turned({ShapeKind::RoundedBox, 30}, {60, 260}, {160, 170}, 60, Color::Rgba8(79, 107, 237, 51))},
+        {"a small shape across the screen's edge",
+         turned({ShapeKind::Rect}, {24, 12}, {2.5f, 150.5f}, 45, Color::Rgba8(250, 250, 250, 200))},
+    };
+    const auto backdrop = Pattern(kSize, kSize);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Over(backdrop);
+        list.commands.push_back(c.shape);
+        Canvas steady, faded, fresh;
+        for (int frame = 0; frame < 8; ++frame) steady.drawer.Draw(list);
+        DrawList fading = list;
+        for (int frame = 0; frame < 8; ++frame) {
+            fading.commands[1].color.a = c.shape.color.a * float(frame + 1) / 9;
+            faded.drawer.Draw(fading);
+        }
+        faded.drawer.Draw(list);
+        fresh.drawer.Draw(list);
+        EXPECT_EQ(steady.Differing(fresh), 0) << "drawn the same before";
+        EXPECT_EQ(faded.Differing(fresh), 0) << "faded in before";
+    }
 }
 
 // Items under opaque ones drawn later are left out, and see-through fills over a plain colour are
