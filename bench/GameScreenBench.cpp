@@ -1,8 +1,8 @@
 // The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
 // 0.1 ms), the frame of a clock tick (under 0.2 ms), the frame of a cell entry (under 2 ms), frames
-// during a row cascade, a bomb, the result screen's frames while its numbers roll and its confetti falls
-// (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene to an
-// interactive dashboard with every store encrypted (budget: under 200 ms). Each frame benchmark labels
+// during a row cascade, a bomb, a mega bomb, the result screen's frames while its numbers roll and its
+// confetti falls (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene
+// to an interactive dashboard with every store encrypted (budget: under 200 ms). Each frame benchmark labels
 // its result against its budget and counts the share of the screen its frames redrew. Run from the
 // release build.
 #include <benchmark/benchmark.h>
@@ -273,6 +273,33 @@ void BM_BombFrames(benchmark::State& state) {
         state, [] { DataManager::GameData()->UseBomb(); }, 175);
 }
 BENCHMARK(BM_BombFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A mega bomb on a new easy board: every unsolved square 0.05 s after the last, each with its pop and
+// rings of waves, so that the waves of many squares overlap; the frames while its squares fill are timed.
+void BM_MegaBombFrames(benchmark::State& state) {
+    App app(true);
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.StartGame();
+        SudokuGameSO* game = DataManager::GameData();
+        int squares = 0;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) squares += game->SquareByPos(x, y)->IsEmpty() ? 1 : 0;
+        state.ResumeTiming();
+        game->UseMegaBomb();
+        for (int i = 0; i < squares * 3; ++i) times.Time(app);  // 0.05 s is three frames
+        state.PauseTiming();
+        // The solved board's own ending runs to its result screen before the next board.
+        for (int i = 0; i < 600 && !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); ++i)
+            app.engine.Frame();
+        ScreensManager::Instance->CloseAllScreens();
+        app.engine.RunFrames(60);
+        state.ResumeTiming();
+    }
+    times.Report(state, 4000, true);
+}
+BENCHMARK(BM_MegaBombFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One iteration is the result screen from its opening to the end of its reveal (7 s of frames) with a
 // completed chapter; every frame is timed on its own.

@@ -144,7 +144,8 @@ SizedFont FontLibrary::Open(E_FontFace face, bool bold, int pixelSize) {
         _open.splice(_open.begin(), _open, it->second);
         sized = it->second->second;
     } else {
-        sized.font = OpenFile(files, boldVariant, openSize);
+        if (_open.size() >= kMaxOpenFonts) sized.font = Resize(key, openSize);
+        if (!sized.font) sized.font = OpenFile(files, boldVariant, openSize);
         if (!sized.font) return {};
         _open.emplace_front(key, sized);
         _openIndex[key] = _open.begin();
@@ -160,6 +161,21 @@ SizedFont FontLibrary::Open(E_FontFace face, bool bold, int pixelSize) {
         sized.scale = static_cast<float>(pixelSize) / strike;
     }
     return sized;
+}
+
+TTF_Font* FontLibrary::Resize(Key key, int pixelSize) {
+    const Key variant = key >> 32;
+    for (auto it = _open.rbegin(); it != _open.rend(); ++it) {
+        if (it->first >> 32 != variant) continue;
+        TTF_Font* font = it->second.font;
+        _openIndex.erase(it->first);
+        _open.erase(std::next(it).base());
+        if (TTF_SetFontSize(font, pixelSize) == 0) return font;
+        Log::Warningf("[FontLibrary] could not set a font to {} pixels: {}", pixelSize, TTF_GetError());
+        TTF_CloseFont(font);
+        return nullptr;
+    }
+    return nullptr;
 }
 
 FontMetrics FontLibrary::Metrics(E_FontFace face, bool bold, int pixelSize) {

@@ -47,12 +47,15 @@ class FontLibrary {
     bool Provides(E_FontFace face, char32_t codePoint);
 
     // The face at a pixel size (>= 1); bold uses the face's bold file, or synthetic bold without one.
-    // Null font when the face is missing. The font stays valid until kMaxOpenFonts others were asked for.
+    // Null font when the face is missing. The font is for use at once: it is closed, or set to another
+    // size, once others are asked for.
     SizedFont Open(E_FontFace face, bool bold, int pixelSize);
     FontMetrics Metrics(E_FontFace face, bool bold, int pixelSize);
 
     // Every open size holds a FreeType and a HarfBuzz face of its own (about 300 KB for Noto Sans); 16
-    // cover what a screen draws, and a size opened again costs about 0.2 ms.
+    // cover what a screen draws. A size asked for while all are open takes over the least recently used
+    // size of its face and file: setting a face to a new size costs a fraction of opening the file again
+    // (a text scaled frame by frame asks for a size each frame).
     static constexpr size_t kMaxOpenFonts = 16;
     static constexpr float kMaxPixelSize = 1000;
     // A size in pixels that can be opened: whole, from 1 to kMaxPixelSize (NaN gives 1).
@@ -67,6 +70,9 @@ class FontLibrary {
     };
     TTF_Font* OpenFile(const FaceFiles& files, bool bold, int pixelSize);
     TTF_Font* ProbeFont(E_FontFace face);
+    // The least recently used open font of the key's face and boldness, taken out of the cache and set
+    // to the size; null when there is none or it cannot be resized.
+    TTF_Font* Resize(uint64_t key, int pixelSize);
 
     std::array<FaceFiles, static_cast<size_t>(E_FontFace::Count)> _faces;
     std::array<TTF_Font*, static_cast<size_t>(E_FontFace::Count)> _probes{};

@@ -17,7 +17,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, bool cullHidden)
         Log::Errorf("[Render] Offscreen renderer could not start: {}", SDL_GetError());
         return;
     }
-    _drawer = std::make_unique<SdlDrawer>(_renderer, cullHidden);
+    _drawer = std::make_unique<SdlDrawer>(_renderer, cullHidden, _surface);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -80,6 +80,24 @@ int RimOf(const SDL_Surface* mask) {
     return rim;
 }
 
+// The alpha of each pixel of a small mask, row by row; empty for a large one.
+std::vector<Uint8> CoverageOf(const SDL_Surface* mask) {
+    constexpr int kMaxCoveragePixels = 64 * 64;
+    std::vector<Uint8> coverage;
+    if (mask->w * mask->h > kMaxCoveragePixels) return coverage;
+    coverage.reserve(static_cast<size_t>(mask->w * mask->h));
+    for (int y = 0; y < mask->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch);
+        for (int x = 0; x < mask->w; ++x) coverage.push_back(static_cast<Uint8>(row[x] >> 24));
+    }
+    return coverage;
+}
+
+// What SDL's blit of a tinted mask pixel of coverage a leaves over dst (one 8-bit channel): the tint
+// multiplied by a, over dst multiplied by 255 - a, each product divided by 255 and rounded down.
+Uint32 BlendChannel(Uint32 tint, Uint32 a, Uint32 dst) { return tint * a / 255 + (255 - a) * dst / 255; }
+
 SDL_FRect ToFloat(const SDL_Rect& r) { return {float(r.x), float(r.y), float(r.w), float(r.h)}; }
 
 // Area of an item, below which hiding what lies under it saves less than looking for it costs.
@@ -105,10 +123,15 @@ SDL_Rect InnerPixels(float x0, float y0, int w, int h) {
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden)
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden, SDL_Surface* target)
     : _renderer(renderer), _cullHidden(cullHidden), _turned(renderer) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // The direct writes place the channels as 32-bit ARGB does (a window's XRGB is the same, alpha unused).
+    const bool writable = target && !SDL_MUSTLOCK(target) &&
+                          (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                           target->format->format == SDL_PIXELFORMAT_RGB888);
+    _target = _software && writable ? target : nullptr;
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -126,11 +149,12 @@ const SdlDrawer::CachedMask* SdlDrawer::MaskFor(const MaskKey& key) {
                                            thickness4 / 4.0f, softness4 / 4.0f);
     SDL_Texture* texture = mask ? SDL_CreateTextureFromSurface(_renderer, mask) : nullptr;
     const int rim = mask ? RimOf(mask) : 0;
+    std::vector<Uint8> coverage = mask && _target ? CoverageOf(mask) : std::vector<Uint8>{};
     if (mask) SDL_FreeSurface(mask);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
-    CachedMask& entry = _masks[key] = {texture, _frame, pixels, rim};
+    CachedMask& entry = _masks[key] = {texture, _frame, pixels, rim, std::move(coverage)};
     _maskPixels += pixels;
     TrimCache(_masks, _maskPixels, kMaxMaskPixels, _frame);
     return &entry;
@@ -206,11 +230,7 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
         const int inset = std::get<3>(key) / 4 + 2;
         hole = {inset, inset, w - 2 * inset, h - 2 * inset};
         if (hole.w > 0 && hole.h > 0) {
-            const SDL_FRect fill{x0 + hole.x, y0 + hole.y, float(hole.w), float(hole.h)};
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
-            SDL_RenderFillRectF(_renderer, &fill);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            Paint({x0 + hole.x, y0 + hole.y, float(hole.w), float(hole.h)}, c);
         }
     }
     if (hole.w <= 0 || hole.h <= 0) {
@@ -232,11 +252,17 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
 
 void SdlDrawer::FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Color c) {
     if (area.w <= 0 || area.h <= 0) return;
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    const auto fill = [&](const SDL_FRect& part) {
+        if (c.a == 255) {
+            Paint(part, c);
+        } else {
+            SDL_RenderFillRectF(_renderer, &part);
+        }
+    };
     SDL_FRect inner;
     if (!SDL_IntersectFRect(&area, &hole, &inner)) {
-        SDL_RenderFillRectF(_renderer, &area);
+        fill(area);
     } else {
         // The strips around the hole: above, below, left and right of it.
         const float right = area.x + area.w, bottom = area.y + area.h;
@@ -245,10 +271,30 @@ void SdlDrawer::FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Col
                                      {area.x, inner.y, inner.x - area.x, inner.h},
                                      {inner.x + inner.w, inner.y, right - inner.x - inner.w, inner.h}};
         for (const SDL_FRect& strip : strips) {
-            if (strip.w > 0 && strip.h > 0) SDL_RenderFillRectF(_renderer, &strip);
+            if (strip.w > 0 && strip.h > 0) fill(strip);
         }
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawer::Paint(const SDL_FRect& area, SDL_Color c) {
+    if (!_target) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // The whole pixels SDL's software renderer fills for the rectangle, within the clip.
+    SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+               std::max(static_cast<int>(area.h), 1)};
+    const SDL_Rect surface{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&r, &surface, &r) || (_clipOn && !SDL_IntersectRect(&r, &_clip, &r))) return;
+    SDL_RenderFlush(_renderer);  // what was drawn before lies under the fill
+    const Uint32 pixel = SDL_MapRGBA(_target->format, c.r, c.g, c.b, c.a);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
+        std::fill_n(row + r.x, r.w, pixel);
+    }
 }
 
 bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
@@ -277,6 +323,10 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
     }
     // Whole pixels, so the nine pieces meet without seams.
     const float left = std::floor(x0), top = std::floor(y0);
+    if (CanBlendDirectly(*mask, c) && hole.w <= 0) {
+        BlendNineSlice(*mask, side, corner, {int(left), int(top), w, h}, c);
+        return true;
+    }
     const float k = float(corner), midW = float(w - 2 * corner), midH = float(h - 2 * corner);
     const int srcAt[3] = {0, corner, corner + 1}, srcSize[3] = {corner, 1, corner};
     const float dstX[3] = {left, left + k, left + k + midW}, dstW[3] = {k, midW, k};
@@ -296,6 +346,51 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
     // The middle is fully covered: a plain fill.
     FillExcept({left + k, top + k, midW, midH}, ToFloat(hole), c);
     return true;
+}
+
+bool SdlDrawer::CanBlendDirectly(const CachedMask& mask, SDL_Color c) const {
+    // A white tint takes another of SDL's blits, whose rounding differs.
+    return _target && !mask.coverage.empty() && c.a == 255 && !(c.r == 255 && c.g == 255 && c.b == 255);
+}
+
+void SdlDrawer::BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box,
+                               SDL_Color c) {
+    SDL_Rect area;
+    const SDL_Rect surface{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&box, &surface, &area) || (_clipOn && !SDL_IntersectRect(&area, &_clip, &area)))
+        return;
+    SDL_RenderFlush(_renderer);  // what was drawn before lies under the box
+    const Uint32 solid = SDL_MapRGBA(_target->format, c.r, c.g, c.b, 255);
+    const auto blend = [&](Uint32* pixel, Uint32 a) {
+        if (a == 0) return;
+        const Uint32 d = *pixel;
+        *pixel = a == 255 ? solid
+                          : ((a + (255 - a) * (d >> 24) / 255) << 24) |
+                                (BlendChannel(c.r, a, (d >> 16) & 0xFF) << 16) |
+                                (BlendChannel(c.g, a, (d >> 8) & 0xFF) << 8) | BlendChannel(c.b, a, d & 0xFF);
+    };
+    // Along a row: the left corner's columns of the mask as they are, its middle column repeated, the
+    // right corner's columns; rows likewise. The middle of the middle rows is solid.
+    const int middleFrom = std::max(area.x, box.x + corner),
+              middleTo = std::min(area.x + area.w, box.x + box.w - corner);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int dy = y - box.y;
+        const int maskRow = dy < corner ? dy : dy < box.h - corner ? corner : dy - box.h + 2 * corner + 1;
+        const Uint8* coverage = &mask.coverage[static_cast<size_t>(maskRow * side)];
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
+        for (int x = area.x; x < std::min(middleFrom, area.x + area.w); ++x)
+            blend(row + x, coverage[x - box.x]);
+        if (middleFrom < middleTo) {
+            const Uint32 a = maskRow == corner ? 255 : coverage[corner];
+            if (a == 255) {
+                std::fill(row + middleFrom, row + middleTo, solid);
+            } else {
+                for (int x = middleFrom; x < middleTo; ++x) blend(row + x, a);
+            }
+        }
+        for (int x = std::max(middleTo, area.x); x < area.x + area.w; ++x)
+            blend(row + x, coverage[x - box.x - box.w + 2 * corner + 1]);
+    }
 }
 
 bool SdlDrawer::DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c) {
@@ -562,10 +657,9 @@ void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& b
         SDL_Color base = covered ? ColorBytes(list.commands[first].color) : bg;
         size_t next = covered ? first + 1 : 0;
         if (_software && _cullHidden && base.a == 255) next = FoldFills(list, bounds, region, next, base);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, base.r, base.g, base.b, base.a);
-        SDL_RenderFillRect(_renderer, &region);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        Paint(ToFloat(region), base);
+        SDL_SetRenderDrawBlendMode(_renderer,
+                                   SDL_BLENDMODE_BLEND);  // what follows blends: meshes, see-through fills
         for (size_t i = next; i < list.commands.size(); ++i) {
             SDL_Rect seen;
             if (!SDL_IntersectRect(&bounds[i], &region, &seen)) continue;

@@ -5,7 +5,8 @@
 // stay the same; upright surfaces are copied one to one from textures of their drawn size, others are
 // textured quads; textures are cached while their surface lives. The caches are bounded in pixels. Items
 // wholly under an opaque item drawn later are left out, and so is the clear where one covers the whole
-// region.
+// region. Given a software renderer's surface, plain fills and opaque tinted boxes are written into it
+// directly, to the bit as SDL's own fills and blits leave them.
 #include <SDL.h>
 
 #include <map>
@@ -23,7 +24,8 @@ namespace gridlark::platform {
 class SdlDrawer {
   public:
     // cullHidden off draws every item as it comes, hidden or not: the picture to compare culling with.
-    explicit SdlDrawer(SDL_Renderer* renderer, bool cullHidden = true);
+    // target: the surface a software renderer draws into, for the drawer to write into directly.
+    explicit SdlDrawer(SDL_Renderer* renderer, bool cullHidden = true, SDL_Surface* target = nullptr);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -54,6 +56,7 @@ class SdlDrawer {
         uint64_t lastUsed = 0;
         size_t pixels = 0;
         int rim = 0;  // pixels in from each side, along the middle row and column, before it is solid
+        std::vector<Uint8> coverage;  // a small mask's alpha, row by row, to blend it directly
     };
     using MaskKey = std::tuple<int, int, int, int, int, int>;  // kind, size, radius, thickness, softness x 4
     using TextureKey = std::tuple<const SDL_Surface*, int, int>;  // a surface at a size in pixels
@@ -77,6 +80,10 @@ class SdlDrawer {
     // A box with room for two corners along one side only (a thin bar): its ends from a mask of its
     // thickness and its corners' length, the middle stretched between them, so a growing bar keeps one mask.
     bool DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c);
+    // An opaque tinted box from its corners' mask, blended straight into the software target pixel by
+    // pixel as SDL's blit of the nine pieces would, in one pass instead of nine copies.
+    bool CanBlendDirectly(const CachedMask& mask, SDL_Color c) const;
+    void BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c);
     // An edge of a nine-slice box, `src` of the mask stretched over `dst`; of an opaque box only the rim
     // is copied and the solid band within is a plain fill. `outerFirst`: the rim is at the piece's
     // top or left.
@@ -90,6 +97,10 @@ class SdlDrawer {
     // The same, leaving out what lies in `hole`.
     void CopyExcept(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& hole);
     void FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Color c);
+    // Sets the pixels SDL fills for `area` (within the clip) to `c`, unblended. On a software target
+    // they are written directly: SDL's own fill streams its writes past the cache (non-temporal stores),
+    // so each blend that follows over them (a cell's rim, its number) reads them back from memory.
+    void Paint(const SDL_FRect& area, SDL_Color c);
     void DrawShape(const DrawCommand& cmd);
     void DrawSurface(const DrawCommand& cmd);
     // The command's clip within the region being redrawn; false when that leaves nothing to draw.
@@ -105,6 +116,7 @@ class SdlDrawer {
     void Sweep();
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _target = nullptr;  // the software renderer's surface, when known
     bool _cullHidden;
     bool _software;                         // blends as SDL's own code does, to the bit
     std::vector<SDL_Rect> _bounds, _fills;  // each command's bounds, and where it paints a plain fill

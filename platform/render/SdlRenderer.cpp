@@ -81,7 +81,7 @@ bool SdlRenderer::FollowWindowSurface() {
         _surface = nullptr;
         return false;
     }
-    _drawer = std::make_unique<SdlDrawer>(_renderer);
+    _drawer = std::make_unique<SdlDrawer>(_renderer, true, _surface);
     _changes.Invalidate();
     return true;
 }

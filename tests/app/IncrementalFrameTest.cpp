@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiSystem.h"
+#include "support/SamePixels.h"
 #include "support/ScreenshotPath.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -28,14 +29,7 @@ using platform::OffscreenRenderer;
 // it go).
 bool SameCommand(const platform::DrawCommand& p_a, const platform::DrawCommand& p_b) {
     if (p_a.surface == p_b.surface || !p_a.surface || !p_b.surface) return p_a == p_b;
-    const SDL_Surface &a = *p_a.surface, &b = *p_b.surface;
-    if (a.w != b.w || a.h != b.h || a.format->format != b.format->format) return false;
-    for (int y = 0; y < a.h; ++y) {
-        if (std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch,
-                        static_cast<const char*>(b.pixels) + y * b.pitch,
-                        static_cast<size_t>(a.w) * a.format->BytesPerPixel) != 0)
-            return false;
-    }
+    if (!testing::SamePixels(*p_a.surface, *p_b.surface)) return false;
     platform::DrawCommand unsurfaced = p_b;
     unsurfaced.surface = p_a.surface;
     return p_a == unsurfaced;

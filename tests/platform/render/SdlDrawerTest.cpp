@@ -111,13 +111,16 @@ TEST_F(SdlDrawerTest, MaskCachesStaySmallAndBounded) {
     EXPECT_LE(drawer.maskPixels(), SdlDrawer::kMaxMaskPixels) << "circles of many sizes";
 }
 
-// A software renderer on a surface of its own.
+// A software renderer on a surface of its own; `p_writesDirectly`: the drawer is given the surface, to
+// write plain fills and opaque boxes into it itself.
 struct Canvas {
+    explicit Canvas(bool p_writesDirectly = false)
+        : drawer(renderer.get(), true, p_writesDirectly ? surface.get() : nullptr) {}
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
         SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
-    SdlDrawer drawer{renderer.get()};
+    SdlDrawer drawer;
     int Differing(const Canvas& p_other) const {
         int differing = 0;
         for (int y = 0; y < kSize; ++y) {
@@ -245,6 +248,60 @@ TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
         // Each step on its own.
         SDL_SetSurfaceBlendMode(whole.surface.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(whole.surface.get(), nullptr, incremental.surface.get(), nullptr);
+    }
+}
+
+// A board's cells over its card, as a bomb's waves tint them: opaque boxes of many colours (white among
+// them) at fractional positions, one cut by a clip, one off the surface's edge, one under a see-through
+// flash, over a backdrop that is itself see-through.
+DrawList Cells() {
+    DrawList list;
+    list.clearColor = Color::Rgba8(245, 246, 250, 128);
+    list.commands.push_back(
+        Item({ShapeKind::RoundedBox, 40}, {6.5f, 6.5f, 300, 300}, Color::Rgba8(60, 70, 90, 160)));
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const Uint8 fade = Uint8(110 + 29 * (x + y));
+            DrawCommand cell =
+                Item({ShapeKind::RoundedBox, 7.3f}, {12.3f + 57.4f * x, 11.6f + 57.7f * y, 54, 54},
+                     (x + y) % 4 == 0 ? Color::White() : Color::Rgba8(255, fade, Uint8(fade / 2)));
+            if (x == 4 && y == 1) cell.clipped = true, cell.clip = {250.5f, 80.2f, 30, 20};
+            list.commands.push_back(cell);
+        }
+    }
+    list.commands.push_back(
+        Item({ShapeKind::RoundedBox, 12}, {-20.7f, 290.2f, 80, 60}, Color::Rgba8(200, 90, 40)));
+    list.commands.push_back(
+        Item({ShapeKind::RoundedBox, 9}, {70.1f, 70.4f, 100, 50}, Color::White().WithAlpha(0.5f)));
+    return list;
+}
+
+// A drawer that writes plain fills and opaque boxes into the software renderer's surface itself leaves
+// every pixel as SDL's own fills and blits leave it, drawing whole or by changed regions.
+TEST(SdlDrawerChangesTest, WritingIntoTheSurfaceDirectlyLeavesSdlsOwnPixels) {
+    const auto picture = Pattern(37, 23);
+    struct Case {
+        const char* name;
+        DrawList list;
+    };
+    const Case cases[] = {{"every kind of item", Scene(picture)}, {"cells of a board", Cells()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas direct(true), sdl;
+        DrawList list = c.list;
+        direct.drawer.Draw(list);
+        sdl.drawer.Draw(list);
+        EXPECT_EQ(direct.Differing(sdl), 0) << "pixels that differ, drawn whole";
+        DirtyRegions changes;
+        changes.Update(list, kSize, kSize);
+        for (int frame = 1; frame <= 3; ++frame) {
+            for (size_t i = 1; i < list.commands.size(); i += 3)
+                list.commands[i].color = Color::Rgba8(255, Uint8(200 - 40 * frame), Uint8(60 * frame));
+            changes.Update(list, kSize, kSize);
+            direct.drawer.Draw(list, changes);
+            sdl.drawer.Draw(list, changes);
+            EXPECT_EQ(direct.Differing(sdl), 0) << "pixels that differ after redrawing frame " << frame;
+        }
     }
 }
 
