@@ -1,5 +1,6 @@
 #include "foundation/LoadingSceneManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/SudokuSaveSystemSO.h"
@@ -11,6 +12,7 @@
 #include "foundation/SettingsSO.h"
 #include "foundation/SkinModifier.h"
 #include "menus/AppUpdateDialogController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
@@ -144,7 +146,11 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     }
     co_await Wait::Frames(1);
     ShowProgress(1, 1);
+    // The launch benchmarks take this pause for the bar out of the launch time.
+    const double pauseFrom = platform::Time::unscaledTime();
     co_await Wait::Seconds(1);
+    platform::Log::Infof("[LoadingSceneManager] Paused {} ms for the progress bar",
+                         std::lround((platform::Time::unscaledTime() - pauseFrom) * 1000));
     platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)));
 }
 
