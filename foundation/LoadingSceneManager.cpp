@@ -91,7 +91,7 @@ void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {
 
 platform::Routine LoadingSceneManager::C_LoadingFlow() {
     AdsManager::InitAdsManager();
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     DataManager::OfflineRequestsQueue()->UpdateRequestId();
     UserAuthRegisterAPI* auth = ApiManager::UserAuthRegister();
     ShowProgress(kConnectedProgress, WebSocketsManager::RESPONSE_TIME_OUT);
@@ -130,13 +130,13 @@ void LoadingSceneManager::StartPostAuth() {
 platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     // A socket lost while the optional update was asked leaves the answer to the player first.
     co_await Wait::While([this] { return appUpdateController && appUpdateController->IsScreenOpen(); });
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     if (DataManager::UserData()->HasRecoverableAccount() && recoverableAccountController) {
         // The player's answer restarts the game.
         recoverableAccountController->ShowScreen(true);
         co_return;
     }
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     const bool development =
         GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development;
     if (WebSocketsManager::IsConnected() &&
@@ -144,14 +144,18 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
         if (LocalizationManager* localization = LocalizationManager::Instance)
             localization->UpdateMobileGameLanguageFile();
     }
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     ShowProgress(1, 1);
-    // The launch benchmarks take this pause for the bar out of the launch time.
-    const double pauseFrom = platform::Time::unscaledTime();
-    co_await Wait::Seconds(1);
-    platform::Log::Infof("[LoadingSceneManager] Paused {} ms for the progress bar",
-                         std::lround((platform::Time::unscaledTime() - pauseFrom) * 1000));
+    co_await C_OwnWait(Wait::Seconds(1));
+    platform::Log::Infof("[LoadingSceneManager] Its own waits took {} ms",
+                         std::lround(_ownWaitSeconds * 1000));
     platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)));
+}
+
+platform::Routine LoadingSceneManager::C_OwnWait(platform::WaitRequest p_wait) {
+    const double from = platform::Time::unscaledTime();
+    co_await std::move(p_wait);
+    _ownWaitSeconds += platform::Time::unscaledTime() - from;
 }
 
 void LoadingSceneManager::ServerErrorHandle(E_APIError p_error) {
