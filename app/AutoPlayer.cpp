@@ -122,7 +122,7 @@ platform::Routine AutoPlayer::C_Play() {
     }
     Log::Infof("[AutoPlayer] Played {} moves{}", played,
                DataManager::GameData()->IsBoardSolved() ? ", the board is solved" : "");
-    co_await Wait::Seconds(8);  // the end of the board, its animations and the result
+    co_await Wait::Seconds(lingerSeconds);
     Log::Info("[AutoPlayer] Done");
     platform::Engine::Current().Quit();
 }

@@ -2,7 +2,8 @@
 // Plays one game by taps, as a player would, for the memory benchmark (`gridlark --play-moves N`): from
 // the dashboard it starts a new easy game, then makes N moves. A move is one tap of a number pad button
 // on a chosen cell: notes first, as many as keep the count, then every empty cell's right number, so
-// the last move solves the board. It logs each stage and quits once the result has shown.
+// the last move solves the board. It logs each stage and quits once the result has shown (or a chosen
+// time after its moves, to watch an idle game).
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class AutoPlayer final : public platform::Component {
   public:
     platform::EventSystem* events = nullptr;
     int moves = 0;
+    // How long it stays after its moves before it quits: the end of a solved board, its animations and
+    // the result take 8 s.
+    double lingerSeconds = 8;
 
     void Start() override;
 

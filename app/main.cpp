@@ -45,6 +45,7 @@ struct Options {
     int width = 540, height = 960;
     std::string scene = "Scene_Init";
     std::optional<long> playMoves;
+    std::optional<long> lingerSeconds;
     std::optional<RendererKind> renderer = RendererKindFromEnvironment();
 };
 
@@ -96,6 +97,12 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 Log::Errorf("[App] --play-moves needs a number of moves up to 200, got {}", argv[i]);
                 return false;
             }
+        } else if (arg == "--linger" && hasValue) {
+            o_options.lingerSeconds = ParseCount(argv[++i]);
+            if (!o_options.lingerSeconds) {
+                Log::Errorf("[App] --linger needs a number of seconds, got {}", argv[i]);
+                return false;
+            }
         } else if (arg == "--screenshot" && hasValue) {
             o_options.screenshot = argv[++i];
         } else if (arg == "--size" && hasValue) {
@@ -130,7 +137,7 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
             std::puts(
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
                 "WxH] [--environment Development|Production] [--renderer software|gpu] "
-                "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]] [--play-moves N]");
+                "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]] [--play-moves N [--linger SECONDS]]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
         auto* player = playerObject->AddComponent<gridlark::AutoPlayer>();
         player->events = &ui.events();
         player->moves = static_cast<int>(*options.playMoves);
+        if (options.lingerSeconds) player->lingerSeconds = static_cast<double>(*options.lingerSeconds);
     }
     Renderer* renderer = window ? window->renderer() : offscreen.get();
     // An open-ended run draws frames at the frame rate while there is work and sleeps until input or

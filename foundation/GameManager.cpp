@@ -35,16 +35,21 @@ void GameManager::Start() {
     engine.targetFrameRate = 60;
     engine.neverSleep = true;
     DataManager::UserData()->IncreaseGameSession();
-    _tick.Start(this, platform::Scheduler::Repeating(1.0, 1.0, &GameManager::RaiseTimersUpdate));
+    // A tick nobody listens to does not wake the sleeping frame loop.
+    _tick.Start(this, platform::Scheduler::Repeating(1.0, 1.0, &GameManager::RaiseTimersUpdate, false,
+                                                     &GameManager::IsTickHeard));
 }
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+bool GameManager::IsTickHeard() {
+    return !platform::Engine::Current().IsApplicationPaused() && OnTimersUpdate.HandlerCount() > 0;
+}
+
 void GameManager::RaiseTimersUpdate() {
-    if (platform::Engine::Current().IsApplicationPaused()) return;
-    if (OnTimersUpdate.HandlerCount() > 0) OnTimersUpdate.Raise();
+    if (IsTickHeard()) OnTimersUpdate.Raise();
 }
 
 }  // namespace gridlark

@@ -27,6 +27,8 @@ class GameManager final : public platform::Component {
     void OnDestroy() override;
 
   private:
+    // Not while the app is paused, and only when someone listens.
+    static bool IsTickHeard();
     static void RaiseTimersUpdate();
 
     platform::RoutineHandle _tick;

@@ -1,5 +1,6 @@
 #include "foundation/LoadingSceneManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/SudokuSaveSystemSO.h"
@@ -13,6 +14,7 @@
 #include "foundation/SettingsSO.h"
 #include "foundation/SkinModifier.h"
 #include "menus/AppUpdateDialogController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
@@ -92,7 +94,7 @@ void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {
 
 platform::Routine LoadingSceneManager::C_LoadingFlow() {
     AdsManager::InitAdsManager();
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     DataManager::OfflineRequestsQueue()->UpdateRequestId();
     UserAuthRegisterAPI* auth = ApiManager::UserAuthRegister();
     ShowProgress(kConnectedProgress, WebSocketsManager::RESPONSE_TIME_OUT);
@@ -131,13 +133,13 @@ void LoadingSceneManager::StartPostAuth() {
 platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     // A socket lost while the optional update was asked leaves the answer to the player first.
     co_await Wait::While([this] { return appUpdateController && appUpdateController->IsScreenOpen(); });
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     if (DataManager::UserData()->HasRecoverableAccount() && recoverableAccountController) {
         // The player's answer restarts the game.
         recoverableAccountController->ShowScreen(true);
         co_return;
     }
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     const bool development =
         GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development;
     if (WebSocketsManager::IsConnected() &&
@@ -147,11 +149,19 @@ platform::Routine LoadingSceneManager::C_PostAuthBehaviour() {
     }
     DataManager::RoadmapDatabase()->HaveLoadedEventImages(
         DataManager::RoadmapEvents()->EventData().currentEvent);
-    co_await Wait::Frames(1);
+    co_await C_OwnWait(Wait::Frames(1));
     if (AskForReviewManager* review = AskForReviewManager::Instance) review->StartAskForReview();
     ShowProgress(1, 1);
-    co_await Wait::Seconds(1);
+    co_await C_OwnWait(Wait::Seconds(1));
+    platform::Log::Infof("[LoadingSceneManager] Its own waits took {} ms",
+                         std::lround(_ownWaitSeconds * 1000));
     platform::SceneManager::Current().LoadScene(std::string(SceneNameText(E_SceneName::Scene_Dashboard)));
+}
+
+platform::Routine LoadingSceneManager::C_OwnWait(platform::WaitRequest p_wait) {
+    const double from = platform::Time::unscaledTime();
+    co_await std::move(p_wait);
+    _ownWaitSeconds += platform::Time::unscaledTime() - from;
 }
 
 void LoadingSceneManager::ServerErrorHandle(E_APIError p_error) {

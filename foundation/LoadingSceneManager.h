@@ -44,6 +44,9 @@ class LoadingSceneManager final : public platform::Component {
     // The steps after the connection (an offline start goes straight here).
     void StartPostAuth();
     platform::Routine C_PostAuthBehaviour();
+    // A wait of the flow's own pace (its frame steps, the bar's last second), not for the connection or
+    // the player: the launch benchmarks take these out of the launch time.
+    platform::Routine C_OwnWait(platform::WaitRequest p_wait);
     void ShowProgress(float p_amount, double p_seconds = 0);
     // Asked each frame between the authentication and the replay: an optional update opens the dialog
     // (once), and the replay waits while it is open.
@@ -55,6 +58,7 @@ class LoadingSceneManager final : public platform::Component {
 
     platform::RoutineHandle _loadingFlowHandle;
     platform::RoutineHandle _postAuthFlowHandle;
+    double _ownWaitSeconds = 0;
     platform::TweenHandle _progressTween;
     bool _updateDialogShown = false;
 };

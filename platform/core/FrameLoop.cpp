@@ -22,8 +22,9 @@ void FrameLoop::RunFrame() {
     const double spent = _now() - start;
     const double frame = 1.0 / std::max(1, _engine.targetFrameRate);
     const double untilWork = std::min(_engine.SecondsUntilWork(), kLongestSleep);
-    // The next frame comes at the frame rate's beat, or later when nothing is due before.
-    const double wait = untilWork > frame ? untilWork + kWakeMargin : frame - spent;
+    // The next frame comes at the frame rate's beat, or later when nothing is due before; both count from
+    // the frame's start, so the frame's own time comes off the sleep and a wake-up is not late by it.
+    const double wait = (untilWork > frame ? untilWork + kWakeMargin : frame) - spent;
     _lastWait = wait > 0 ? wait : 0;
     if (_lastWait <= 0) return;
     _engine.clock().AllowIdle(_lastWait - (frame - spent));

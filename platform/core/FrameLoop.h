@@ -22,8 +22,10 @@ class FrameLoop {
     double lastWait() const { return _lastWait; }
 
     static double SteadySeconds();
-    // The longest sleep: a component that forgot to ask for frames still moves once a second.
-    static constexpr double kLongestSleep = 1.0;
+    // The longest sleep. What follows the clock asks for its own wake-up (a due routine, delayed call or
+    // timer); this only bounds how long a change of the wall clock itself (set by hand, a new time
+    // zone) goes unseen on a label that waits for its next change.
+    static constexpr double kLongestSleep = 60.0;
     // Wake-ups come this much after the due time, so the frame that follows finds the work due.
     static constexpr double kWakeMargin = 0.0005;
 

@@ -77,6 +77,9 @@ struct WaitRequest {
     WaitKind kind = WaitKind::None;
     double amount = 0;  // seconds or frames
     std::function<bool()> predicate;
+    // While this says no, the wait is no reason to wake a sleeping loop: it ends in the first frame that
+    // runs for something else once it is due. Empty: always a reason.
+    std::function<bool()> wanted;
 
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle waiting) noexcept;
@@ -85,19 +88,21 @@ struct WaitRequest {
 
 struct Wait {
     // Scaled game time; resumes in the first frame at or after the time, never in the current one.
-    static WaitRequest Seconds(double seconds) { return {WaitKind::Seconds, seconds, {}}; }
+    static WaitRequest Seconds(double seconds) { return {WaitKind::Seconds, seconds, {}, {}}; }
     // Real time, ignoring the time scale.
-    static WaitRequest SecondsRealtime(double seconds) { return {WaitKind::SecondsRealtime, seconds, {}}; }
+    static WaitRequest SecondsRealtime(double seconds) {
+        return {WaitKind::SecondsRealtime, seconds, {}, {}};
+    }
     // Resumes in the n-th following frame (at least one).
-    static WaitRequest Frames(int frames) { return {WaitKind::Frames, static_cast<double>(frames), {}}; }
+    static WaitRequest Frames(int frames) { return {WaitKind::Frames, static_cast<double>(frames), {}, {}}; }
     // Resumes after LateUpdate of the current frame (of the next frame when already past it).
-    static WaitRequest EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+    static WaitRequest EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}, {}}; }
     // Polled once per frame from the next frame on.
     static WaitRequest Until(std::function<bool()> predicate) {
-        return {WaitKind::Until, 0, std::move(predicate)};
+        return {WaitKind::Until, 0, std::move(predicate), {}};
     }
     static WaitRequest While(std::function<bool()> predicate) {
-        return {WaitKind::While, 0, std::move(predicate)};
+        return {WaitKind::While, 0, std::move(predicate), {}};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/Clock.h"
@@ -63,13 +64,22 @@ Routine Scheduler::Delayed(double seconds, std::function<void()> action, bool re
     action();
 }
 
-Routine Scheduler::Repeating(double delay, double interval, std::function<void()> action, bool realtime) {
+Routine Scheduler::Repeating(double delay, double interval, std::function<void()> action, bool realtime,
+                             std::function<bool()> wanted) {
     const Scheduler& scheduler = Current();
     double next = scheduler.Now(realtime) + delay;
     for (;;) {
         const double wait = next - scheduler.Now(realtime);
-        co_await (realtime ? Wait::SecondsRealtime(wait) : Wait::Seconds(wait));
-        action();
+        WaitRequest beat = realtime ? Wait::SecondsRealtime(wait) : Wait::Seconds(wait);
+        beat.wanted = wanted;
+        co_await std::move(beat);
+        const double late = scheduler.Now(realtime) - next;
+        if (wanted && interval > 0 && late >= interval) {
+            // The loop slept through beats nobody wanted: they are dropped, and the next one is on the beat.
+            next += std::floor(late / interval) * interval;
+        } else {
+            action();
+        }
         next += interval;
     }
 }
@@ -161,6 +171,7 @@ double Scheduler::SecondsUntilDue() const {
     for (const auto& t : _tasks) {
         const SchedulerTask& task = *t;
         if (!task.IsRunning() || task._paused) continue;
+        if (task._wait.wanted && !task._wait.wanted()) continue;
         switch (task._wait.kind) {
             case WaitKind::Seconds:
                 // Scaled time stands still at a time scale of 0: only input can change that.

@@ -67,10 +67,12 @@ class Scheduler {
                      bool realtime = false);
 
     // Building blocks for a RoutineHandle: a delayed call, and a timer whose first call comes after
-    // `delay` and the following ones at a fixed `interval` (late frames do not shift the beat).
+    // `delay` and the following ones at a fixed `interval` (late frames do not shift the beat). While
+    // `wanted` says no, its beats do not wake a sleeping loop; beats it reaches only after the next
+    // one's time (slept through) are dropped, so a listener that comes later hears the next beat.
     static Routine Delayed(double seconds, std::function<void()> action, bool realtime = false);
     static Routine Repeating(double delay, double interval, std::function<void()> action,
-                             bool realtime = false);
+                             bool realtime = false, std::function<bool()> wanted = {});
 
     void Kill(SchedulerTask& task);
     void Pause(SchedulerTask& task);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Scheduler.h"
 #include "platform/sdk/SdkLog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,30 +21,36 @@
 
 namespace gridlark::platform {
 
-// The full-screen placeholder: a dark card, a countdown, then a close button.
+// The full-screen placeholder: a dark card, a countdown in whole seconds, then a close button.
 class AdPlaceholder final : public Component {
   public:
     AdKind kind = AdKind::Interstitial;
-    float secondsLeft = 5;
     Text* countdown = nullptr;
     GameObject* closeButton = nullptr;
 
-    void Update() override {
-        if (secondsLeft <= 0) return;
-        secondsLeft -= Time::unscaledDeltaTime();
-        if (secondsLeft > 0) {
-            Engine::Current().RequestFrame();
-            countdown->SetText(fmt::format("{}", static_cast<int>(secondsLeft) + 1));
-            return;
+    void StartCountdown(double p_seconds) { _countdown.Start(this, C_Countdown(p_seconds)); }
+    void Close() {
+        const bool rewarded =
+            kind == AdKind::Rewarded && !_countdown.IsRunning() && AdsService::Shared().outcomes.rewardEarned;
+        AdsService::Shared().Closed(rewarded);
+    }
+
+  private:
+    // Wakes only when the shown second changes; a digit may change this much early, never late.
+    static constexpr double kEarly = 0.001;
+
+    Routine C_Countdown(double p_seconds) {
+        const double endsAt = Time::unscaledTime() + p_seconds;
+        for (double left = p_seconds; left > kEarly; left = endsAt - Time::unscaledTime()) {
+            const double shown = std::ceil(left - kEarly);
+            countdown->SetText(fmt::format("{}", static_cast<int>(shown)));
+            co_await Wait::SecondsRealtime(left - (shown - 1));
         }
         countdown->SetText("");
         closeButton->SetActive(true);
     }
-    void Close() {
-        const bool rewarded =
-            kind == AdKind::Rewarded && secondsLeft <= 0 && AdsService::Shared().outcomes.rewardEarned;
-        AdsService::Shared().Closed(rewarded);
-    }
+
+    RoutineHandle _countdown;
 };
 
 namespace {
@@ -64,13 +72,13 @@ GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
     ui::Place(countdown->gameObject(), {1, 1}, {-90, -90}, {120, 120});
     Button* close = ui::CreateButton(root, "Close", "Close", Color::White(), Color::Rgba8(20, 24, 32), 40);
     ui::Place(close->gameObject(), {0.5f, 0.5f}, {0, -180}, {420, 120});
-    close->gameObject()->SetActive(p_seconds <= 0);
+    close->gameObject()->SetActive(false);
     auto* placeholder = root->AddComponent<AdPlaceholder>();
     placeholder->kind = p_kind;
-    placeholder->secondsLeft = p_seconds;
     placeholder->countdown = countdown;
     placeholder->closeButton = close->gameObject();
     close->onClick.AddListener([placeholder] { placeholder->Close(); });
+    placeholder->StartCountdown(p_seconds);
     return root;
 }
 

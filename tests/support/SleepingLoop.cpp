@@ -1,5 +1,7 @@
 #include "support/SleepingLoop.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/MainThreadQueue.h"
 
@@ -13,8 +15,8 @@ SleepingLoop::SleepingLoop(TestApp& p_app)
           p_app.engine(), [this](double p_seconds) { Sleep(p_seconds); }, [] { return 0.0; }) {}
 
 bool SleepingLoop::Run(double p_seconds, const std::function<bool()>& p_done) {
-    const double end = Time::unscaledTime() + p_seconds;
-    while (!(p_done && p_done()) && Time::unscaledTime() < end) _loop.RunFrame();
+    _end = Time::unscaledTime() + p_seconds;
+    while (!(p_done && p_done()) && Time::unscaledTime() < _end) _loop.RunFrame();
     return !p_done || p_done();
 }
 
@@ -22,6 +24,9 @@ void SleepingLoop::Sleep(double p_seconds) {
     ManualClock& clock = _app.clock();
     Engine& engine = _app.engine();
     const double frame = clock.FrameDuration();
+    _lastSleep = p_seconds;
+    // The run ends inside a long sleep as input would end it: the next frame moves nothing yet.
+    p_seconds = std::min(p_seconds, std::max(frame, _end - Time::unscaledTime()));
     if (p_seconds > frame) _slept += p_seconds;
     double stepped = 0;
     // The frames before the wake-up's own frame, where nothing is due.

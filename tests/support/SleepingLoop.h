@@ -20,6 +20,8 @@ class SleepingLoop {
     // Clock times (unscaled) of the fixed frames that drew something inside a planned sleep.
     const std::vector<double>& drawnWhileAsleep() const { return _drawnWhileAsleep; }
     double sleptSeconds() const { return _slept; }
+    // The sleep the loop planned last, in seconds.
+    double lastSleep() const { return _lastSleep; }
 
   private:
     void Sleep(double p_seconds);
@@ -28,6 +30,8 @@ class SleepingLoop {
     platform::FrameLoop _loop;
     std::vector<double> _drawnWhileAsleep;
     double _slept = 0;
+    double _lastSleep = 0;
+    double _end = 0;
 };
 
 }  // namespace gridlark::testing

@@ -22,7 +22,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // An engine on a manual clock driven by the real frame loop: each of the loop's sleeps passes exactly
-// that much time on the clock, as if the machine had slept, and a frame takes no time of its own.
+// that much time on the clock, as if the machine had slept, and a frame takes `frameWork` seconds of
+// its own (none unless a test says so).
 class FrameLoopTest : public ::testing::Test {
   protected:
     FrameLoopTest()
@@ -30,8 +31,15 @@ class FrameLoopTest : public ::testing::Test {
           clock(*_owned),
           engine(std::move(_owned)),
           loop(
-              engine, [this](double seconds) { clock.Pass(seconds); }, [] { return 0.0; }) {
+              engine, [this](double seconds) { clock.Pass(frameWork + std::min(seconds, inputAfter)); },
+              [this] { return Stopwatch(); }) {
         MainThreadQueue::Shared().TakeWake();
+    }
+    // The loop reads the stopwatch before and after each frame: the second reading is the frame's work later.
+    double Stopwatch() {
+        _afterFrame = !_afterFrame;
+        if (!_afterFrame) return _stopwatch;
+        return _stopwatch += frameWork;
     }
     // Frames until `done` holds (at most `limit`); returns how many ran.
     int RunUntil(const std::function<bool()>& done, int limit = 1000) {
@@ -43,10 +51,17 @@ class FrameLoopTest : public ::testing::Test {
         return frames;
     }
 
+    double frameWork = 0;
+    // Input ends any sleep longer than this, this many seconds in.
+    double inputAfter = std::numeric_limits<double>::infinity();
     std::unique_ptr<ManualClock> _owned;
     ManualClock& clock;
     Engine engine;
     FrameLoop loop;
+
+  private:
+    double _stopwatch = 0;
+    bool _afterFrame = true;
 };
 
 struct TimedCase {
@@ -55,6 +70,7 @@ struct TimedCase {
     std::function<void(double* o_firedAt)> start;  // records the game time it fires at
     double expectedAt;                             // in the clock's time (scaled unless realtime)
     bool realtime;
+    double frameWork = 0;  // seconds each frame takes of its own
 };
 
 TEST_F(FrameLoopTest, WaitsFireOnTimeWhileTheLoopSleeps) {
@@ -79,9 +95,13 @@ TEST_F(FrameLoopTest, WaitsFireOnTimeWhileTheLoopSleeps) {
                  nullptr, 2, [at] { *at = Time::unscaledTime(); }, true);
          },
          2, true},
+        {"a delayed call while each frame takes 4 ms of its own", 1,
+         [](double* at) { Scheduler::Current().CallDelayed(nullptr, 2, [at] { *at = Time::time(); }); }, 2,
+         false, 0.004},
     };
     for (const TimedCase& c : cases) {
         SCOPED_TRACE(c.name);
+        frameWork = c.frameWork;
         clock.SetTimeScale(c.timeScale);
         loop.RunFrame();  // nothing to do: the loop sleeps its longest sleep
         // Started inside a frame, as input or a routine would start it.
@@ -107,6 +127,31 @@ TEST_F(FrameLoopTest, TheOneSecondTickKeepsItsBeatAcrossSleeps) {
     EXPECT_NEAR((clock.UtcNow() - DateTime(2026, 1, 15, 12, 0, 0, 0, DateTimeKind::Utc)).TotalSeconds(),
                 Time::unscaledTime(), 0.001)
         << "wall time moved with the sleeps";
+}
+
+TEST_F(FrameLoopTest, ATimerNobodyWantsLetsTheLoopSleepAndALaterListenerGetsTheNextBeat) {
+    bool wanted = true;
+    std::vector<double> heard;
+    RoutineHandle tick;
+    tick.Start(nullptr, Scheduler::Repeating(
+                            1, 1,
+                            [&] {
+                                if (!wanted) return;
+                                heard.push_back(Time::time());
+                                wanted = heard.size() < 3;
+                            },
+                            false, [&] { return wanted; }));
+    inputAfter = 30.25;
+    RunUntil([&] { return heard.size() == 3; });
+    EXPECT_DOUBLE_EQ(loop.lastWait(), FrameLoop::kLongestSleep + FrameLoop::kWakeMargin)
+        << "beats nobody wants wake nobody";
+    // The input that ended the sleep, 30.25 s in, adds a listener; the beats slept through are not caught up.
+    MainThreadQueue::Shared().Post([&] { wanted = true; });
+    RunUntil([&] { return heard.size() == 4; }, 10);
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_NEAR(heard[0], 1, 0.002);
+    EXPECT_NEAR(heard[2], 3, 0.002);
+    EXPECT_NEAR(heard[3], 34, 0.002) << "the listener hears the next whole-second beat";
 }
 
 TEST_F(FrameLoopTest, ATweenRunsAtTheFrameRateAndEndsOnItsValue) {
