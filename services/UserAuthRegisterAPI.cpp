@@ -108,7 +108,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
     if (!WebSocketsManager::IsConnected()) {
         // A connect already under way (of a replaced reconnect) is waited for, not started again.
         if (WebSocketsManager::WebSocketStatus() != 0) WebSocketsManager::ConnectSocket();
-        co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; });
+        co_await platform::Wait::While([] { return WebSocketsManager::WebSocketStatus() == 0; }).WhenWoken();
     }
     const auto failed = [&] {
         ++_failedReconnectsInRow;
@@ -123,7 +123,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
         RegisterUser();
         co_await platform::Wait::Until([this, &user] {
             return user.IsPlayerRegistered() || _registerAnswered || !WebSocketsManager::IsConnected();
-        });
+        }).WhenWoken();
         if (!user.IsPlayerRegistered()) {
             // The next connection tries again; until then the game goes on offline.
             if (WebSocketsManager::IsConnected()) {
@@ -136,8 +136,9 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
     }
     AuthUser();
     if (!user.IsUserAuthed) {
-        co_await platform::Wait::Until(
-            [&user] { return user.IsUserAuthed || !WebSocketsManager::IsConnected(); });
+        co_await platform::Wait::Until([&user] {
+            return user.IsUserAuthed || !WebSocketsManager::IsConnected();
+        }).WhenWoken();
         if (!WebSocketsManager::IsConnected()) {
             failed();
             co_return;
@@ -277,7 +278,7 @@ platform::Routine UserAuthRegisterAPI::C_Reestablish() {
     };
     while (true) {
         // A reconnect under way ends first: its outcome sets the pause.
-        co_await platform::Wait::While([this] { return _reconnectHandle.IsRunning(); });
+        co_await platform::Wait::While([this] { return _reconnectHandle.IsRunning(); }).WhenWoken();
         if (!mustConnect()) co_return;
         const double delay = ReestablishDelay(_failedReconnectsInRow);
         co_await platform::Wait::Seconds(delay);

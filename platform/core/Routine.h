@@ -81,6 +81,14 @@ struct WaitRequest {
     // runs for something else once it is due. Empty: always a reason.
     std::function<bool()> wanted;
 
+    // Polled only in frames that run anyway, for a condition that changes only in such a frame: by work
+    // posted to the main thread (a socket's state, a server's reply), which wakes the loop, or by another
+    // routine's end, after which the loop runs one more frame. The wait is no reason of its own to wake.
+    WaitRequest WhenWoken() && {
+        wanted = [] { return false; };
+        return std::move(*this);
+    }
+
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle waiting) noexcept;
     void await_resume() const noexcept {}

@@ -100,6 +100,7 @@ void Scheduler::FreeFrames(SchedulerTask& task) {
     task._wait = {};
     task._leaf = {};
     _dead = true;
+    _endedSinceTick = true;
     // Destructors of the frames' locals may start or kill other routines; this task is already done.
     std::exchange(task._root, {}).destroy();
 }
@@ -167,6 +168,7 @@ void Scheduler::SetWait(SchedulerTask& task, WaitRequest&& wait) {
 }
 
 double Scheduler::SecondsUntilDue() const {
+    if (_endedSinceTick) return 0;  // a wait on the routine that ended sees it in the next frame
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& t : _tasks) {
         const SchedulerTask& task = *t;
@@ -215,6 +217,7 @@ bool OwnerHolds(const Object* owner, const LifeToken& life, const GameObject* ac
 }  // namespace
 
 void Scheduler::Tick() {
+    _endedSinceTick = false;
     ++_tickDepth;
     const size_t count = _tasks.size();  // routines started during this pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {

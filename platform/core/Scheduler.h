@@ -111,6 +111,8 @@ class Scheduler {
     int _tickDepth = 0;
     size_t _whileActiveCount = 0;
     bool _dead = false;  // compaction pending
+    bool _endedSinceTick =
+        false;  // a routine ended after the last pass: one more frame lets its waiters see it
 };
 
 enum class StartMode { Ignore, Replace };

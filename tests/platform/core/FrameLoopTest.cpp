@@ -154,6 +154,40 @@ TEST_F(FrameLoopTest, ATimerNobodyWantsLetsTheLoopSleepAndALaterListenerGetsTheN
     EXPECT_NEAR(heard[3], 34, 0.002) << "the listener hears the next whole-second beat";
 }
 
+// A routine waiting for a socket or a reply: the loop sleeps through the wait, and the post that answers it
+// (from the network's thread) wakes the loop, whose next frame resumes the routine.
+TEST_F(FrameLoopTest, AWaitOnPostedWorkSleepsUntilThePost) {
+    bool answered = false;
+    double resumedAt = -1;
+    RoutineHandle waiting;
+    waiting.Start(nullptr, [](bool& p_answered, double& p_resumedAt) -> Routine {
+        co_await Wait::Until([&] { return p_answered; }).WhenWoken();
+        p_resumedAt = Time::unscaledTime();
+    }(answered, resumedAt));
+    inputAfter = 12.5;  // the post ends the sleep then, as input would
+    loop.RunFrame();
+    EXPECT_GE(loop.lastWait(), FrameLoop::kLongestSleep) << "the wait is no reason to wake";
+    std::thread network([&] { MainThreadQueue::Shared().Post([&] { answered = true; }); });
+    network.join();
+    RunUntil([&] { return resumedAt >= 0; }, 3);
+    EXPECT_NEAR(resumedAt, 12.5, 2.5 * kFrame) << "the frames the post wakes resume the routine";
+}
+
+// A routine waiting for another one to end: the end is in a frame that ran for the other, and the loop
+// runs one more, where the waiting routine sees it.
+TEST_F(FrameLoopTest, AWaitOnAnotherRoutinesEndSeesItInTheNextFrame) {
+    RoutineHandle waiting, working;
+    double endSeen = -1;
+    // Started first, so each frame polls it before the other routine runs.
+    waiting.Start(nullptr, [](RoutineHandle& p_working, double& p_endSeen) -> Routine {
+        co_await Wait::While([&] { return p_working.IsRunning(); }).WhenWoken();
+        p_endSeen = Time::time();
+    }(working, endSeen));
+    working.Start(nullptr, []() -> Routine { co_await Wait::Seconds(5); }());
+    RunUntil([&] { return endSeen >= 0; }, 10);
+    EXPECT_NEAR(endSeen, 5, 2.5 * kFrame);
+}
+
 TEST_F(FrameLoopTest, ATweenRunsAtTheFrameRateAndEndsOnItsValue) {
     loop.RunFrame();
     float value = 0;
