@@ -1,8 +1,6 @@
 #pragma once
 // The player's club, its chat and the club screens' state.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
