@@ -23,6 +23,14 @@ class EnumExtensionMethods {
         }
         return {};
     }
+    // The value whose description is exactly the text; value 0 when none is.
+    template <class E>
+    static E FromDescription(std::string_view p_text) {
+        for (const auto& [value, text] : EnumDescriptions<E>::table) {
+            if (text == p_text) return value;
+        }
+        return E{};
+    }
 };
 
 }  // namespace gridlark

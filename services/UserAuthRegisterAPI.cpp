@@ -24,6 +24,7 @@
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
+#include "social/ClubDataSO.h"
 #include "social/FriendsInviteSO.h"
 
 namespace gridlark {
@@ -234,6 +235,7 @@ void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
         }
     }
     if (settings) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
+    DataManager::ClubData()->UpdateDataFromUserReload(p_reply);
     _isPlayerDataUpdated = true;
 }
 

@@ -88,6 +88,10 @@ TEST(ListExtensionsTest, SerializableListAndDescriptions) {
     EXPECT_EQ(EnumExtensionMethods::GetDescription(E_Wire::normal), "normal") << "the first of several";
     EXPECT_EQ(EnumExtensionMethods::GetDescription(E_Wire::daily_challenges), "daily_challenges");
     EXPECT_EQ(EnumExtensionMethods::GetDescription(E_Wire::unnamed), "");
+    EXPECT_EQ(EnumExtensionMethods::FromDescription<E_Wire>("daily_challenges"), E_Wire::daily_challenges);
+    EXPECT_EQ(EnumExtensionMethods::FromDescription<E_Wire>("second"), E_Wire::normal) << "any of several";
+    for (const char* unknown : {"Daily_challenges", "daily_challenges ", "unnamed", ""})
+        EXPECT_EQ(EnumExtensionMethods::FromDescription<E_Wire>(unknown), E_Wire::normal) << "value 0";
 }
 
 }  // namespace
