@@ -548,7 +548,7 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
 }
 
 void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
-    if (DrawUprightSurface(cmd)) return;
+    if (!cmd.stretched && DrawUprightSurface(cmd)) return;
     SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, cmd.surface->w, cmd.surface->h);
     if (!texture) return;
     const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);

@@ -2,11 +2,11 @@
 // Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks (cheap on the software
 // renderer): boxes as slices of a mask as small as their corners, other shapes as a mask of their
 // pixel size; turned shapes and partial radial fills are antialiased triangle meshes, pictured once they
-// stay the same; upright surfaces are copied one to one from textures of their drawn size, others are
-// textured quads; textures are cached while their surface lives. The caches are bounded in pixels. Items
-// wholly under an opaque item drawn later are left out, and so is the clear where one covers the whole
-// region. Given a software renderer's surface, plain fills and opaque tinted boxes are written into it
-// directly, to the bit as SDL's own fills and blits leave them.
+// stay the same; upright surfaces are copied one to one from textures of their drawn size, others (and
+// stretched ones) are textured quads; textures are cached while their surface lives. The caches are bounded
+// in pixels. Items wholly under an opaque item drawn later are left out, and so is the clear where one covers
+// the whole region. Given a software renderer's surface, plain fills and opaque tinted boxes are written into
+// it directly, to the bit as SDL's own fills and blits leave them.
 #include <SDL.h>
 
 #include <map>
