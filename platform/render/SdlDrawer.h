@@ -65,6 +65,9 @@ class SdlDrawer {
     // An upright picture (neither turned nor mirrored), scaled once to its size in whole pixels and copied
     // one to one, so that a clip cuts it without moving its pixels: false for any other.
     bool DrawUprightSurface(const DrawCommand& cmd);
+    // A stretched upright picture blended straight into the software target, each pixel from the source
+    // pixel under its centre, so that a clip cuts it without moving its pixels: false for any other.
+    bool BlendStretched(const DrawCommand& cmd);
     const CachedMask* MaskFor(const MaskKey& key);
     // An upright shape's top-left pixel position and its mask at its size in whole pixels.
     struct UprightArea {

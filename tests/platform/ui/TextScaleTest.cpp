@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/RectTransform.h"
 #include "platform/core/Tweens.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/TextEngine.h"
@@ -27,12 +28,17 @@ struct Step {
 
 class TextScaleTest : public ::testing::Test {
   protected:
-    TextScaleTest() {
+    // A new heading in place of the last one, at a scale.
+    void NewText(float scale) {
+        if (text) text->gameObject()->SetActive(false);
         text = ui::CreateText(canvas->gameObject(), "Heading", "Well done!", 96, Color::Rgba8(30, 60, 160));
         ui::Place(text->gameObject(), {0.5f, 0.5f}, {0, 200}, {800, 200});
+        text->rectTransform().SetLocalScale({scale, scale});
+        TextEngine::Shared().ClearCache();
+        app.RunFrames(2);
     }
 
-    const DrawCommand& TextCommand() const {
+    const DrawCommand& TextCommand() {
         for (const DrawCommand& cmd : app.ui().lastDrawList().commands)
             if (cmd.surface) return cmd;
         static const DrawCommand none;
@@ -52,7 +58,7 @@ class TextScaleTest : public ::testing::Test {
 
     testing::TestApp app{{true, 540, 960}};
     Canvas* canvas = ui::CreateRootCanvas("Canvas");
-    Text* text;
+    Text* text = nullptr;
 };
 
 TEST_F(TextScaleTest, AScaledTextIsRasterisedAgainOnlyOnceItsScaleHolds) {
@@ -69,9 +75,7 @@ TEST_F(TextScaleTest, AScaledTextIsRasterisedAgainOnlyOnceItsScaleHolds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TextEngine::Shared().ClearCache();
-        text->rectTransform().SetLocalScale({c.from, c.from});
-        app.RunFrames(2);
+        NewText(c.from);
         std::vector<std::shared_ptr<SDL_Surface>> rasters;  // kept, so that no address is reused
         std::set<const SDL_Surface*> seen;
         const auto note = [&] {
