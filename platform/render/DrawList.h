@@ -18,7 +18,10 @@ struct DrawCommand {
     // A shape when surface is null, else the surface stretched over `local`.
     ShapeSpec shape;
     std::shared_ptr<SDL_Surface> surface;
-    bool premultiplied = false;    // the surface's colours are already multiplied by its alpha
+    bool premultiplied = false;  // the surface's colours are already multiplied by its alpha
+    // The surface's own texture stretched over `local`, with no copy made at its drawn size: a picture
+    // whose size changes from frame to frame (a text in a scale tween).
+    bool stretched = false;
     Rect local;                    // the area in the item's local units
     Affine2 toPixels;              // local units -> screen pixels (y down)
     Color color = Color::White();  // tint (straight alpha), opacity of the groups included

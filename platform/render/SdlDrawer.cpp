@@ -547,8 +547,49 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
     return true;
 }
 
+bool SdlDrawer::BlendStretched(const DrawCommand& cmd) {
+    const Affine2& m = cmd.toPixels;
+    const SDL_Surface* source = cmd.surface.get();
+    if (!_target || !cmd.premultiplied || cmd.fillAmount < 1 || !m.IsAxisAligned() || m.a <= 0 || m.d >= 0 ||
+        source->format->format != SDL_PIXELFORMAT_ARGB8888 || cmd.local.Empty())
+        return false;
+    const Vector2 bottomLeft = m.Apply(cmd.local.min()), topRight = m.Apply(cmd.local.max());
+    const float x0 = bottomLeft.x, y0 = topRight.y, w = topRight.x - x0, h = bottomLeft.y - y0;
+    // The pixels whose centres it covers, each from the source pixel under its centre.
+    SDL_Rect area{static_cast<int>(std::ceil(x0 - 0.5f)), static_cast<int>(std::ceil(y0 - 0.5f)), 0, 0};
+    area.w = static_cast<int>(std::ceil(x0 + w - 0.5f)) - area.x;
+    area.h = static_cast<int>(std::ceil(y0 + h - 0.5f)) - area.y;
+    const SDL_Rect surface{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&area, &surface, &area) || (_clipOn && !SDL_IntersectRect(&area, &_clip, &area)))
+        return true;
+    SDL_RenderFlush(_renderer);  // what was drawn before lies under it
+    const SDL_Color c = ColorBytes(cmd.color);
+    const auto tinted = [&](Uint32 v, Uint32 tint) { return v * tint / 255 * c.a / 255; };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int sy =
+            std::clamp(static_cast<int>((float(y) + 0.5f - y0) * float(source->h) / h), 0, source->h - 1);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + sy * source->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const int sx =
+                std::clamp(static_cast<int>((float(x) + 0.5f - x0) * float(source->w) / w), 0, source->w - 1);
+            const Uint32 s = row[sx];
+            const Uint32 a = tinted(s >> 24, 255);
+            if (a == 0) continue;
+            const Uint32 d = out[x];
+            const auto channel = [&](int shift, Uint32 tint) {
+                return tinted((s >> shift) & 0xFF, tint) + ((d >> shift) & 0xFF) * (255 - a) / 255;
+            };
+            out[x] = (channel(24, 255) << 24) | (channel(16, c.r) << 16) | (channel(8, c.g) << 8) |
+                     channel(0, c.b);
+        }
+    }
+    return true;
+}
+
 void SdlDrawer::DrawSurface(const DrawCommand& cmd) {
-    if (DrawUprightSurface(cmd)) return;
+    if (cmd.stretched ? BlendStretched(cmd) : DrawUprightSurface(cmd)) return;
     SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, cmd.surface->w, cmd.surface->h);
     if (!texture) return;
     const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);

@@ -2,11 +2,11 @@
 // Draws a draw list onto an SDL renderer. Upright shapes are tinted coverage masks (cheap on the software
 // renderer): boxes as slices of a mask as small as their corners, other shapes as a mask of their
 // pixel size; turned shapes and partial radial fills are antialiased triangle meshes, pictured once they
-// stay the same; upright surfaces are copied one to one from textures of their drawn size, others are
-// textured quads; textures are cached while their surface lives. The caches are bounded in pixels. Items
-// wholly under an opaque item drawn later are left out, and so is the clear where one covers the whole
-// region. Given a software renderer's surface, plain fills and opaque tinted boxes are written into it
-// directly, to the bit as SDL's own fills and blits leave them.
+// stay the same; upright surfaces are copied one to one from textures of their drawn size, others (and
+// stretched ones) are textured quads; textures are cached while their surface lives. The caches are bounded
+// in pixels. Items wholly under an opaque item drawn later are left out, and so is the clear where one covers
+// the whole region. Given a software renderer's surface, plain fills and opaque tinted boxes are written into
+// it directly, to the bit as SDL's own fills and blits leave them.
 #include <SDL.h>
 
 #include <map>
@@ -65,6 +65,9 @@ class SdlDrawer {
     // An upright picture (neither turned nor mirrored), scaled once to its size in whole pixels and copied
     // one to one, so that a clip cuts it without moving its pixels: false for any other.
     bool DrawUprightSurface(const DrawCommand& cmd);
+    // A stretched upright picture blended straight into the software target, each pixel from the source
+    // pixel under its centre, so that a clip cuts it without moving its pixels: false for any other.
+    bool BlendStretched(const DrawCommand& cmd);
     const CachedMask* MaskFor(const MaskKey& key);
     // An upright shape's top-left pixel position and its mask at its size in whole pixels.
     struct UprightArea {

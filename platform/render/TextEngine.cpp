@@ -13,7 +13,7 @@
 namespace gridlark::platform {
 namespace {
 
-constexpr size_t kCacheEntries = 512;
+constexpr size_t kCacheEntries = 1024;     // a drawn text holds two: its layout and its raster
 constexpr size_t kCachePixels = 1u << 18;  // 1 MB of ARGB pixels
 constexpr float kFitTolerance = 0.5f;
 
@@ -60,7 +60,9 @@ class FontTextEngine final : public TextEngine {
                                             float pixelsPerUnit) override {
         std::string key = CacheKey(text, style, box, pixelsPerUnit);
         if (auto cached = _cache.Find(key)) return cached;
-        auto block = std::make_shared<TextBlock>(Build(text, style, box, pixelsPerUnit));
+        // The layout does not depend on the scale: a text drawn at many scales is laid out once.
+        auto block = pixelsPerUnit > 0 ? Rasterized(*Layout(text, style, box, 0), pixelsPerUnit)
+                                       : std::make_shared<TextBlock>(Build(text, style, box));
         _cache.Insert(std::move(key), block);
         return block;
     }
@@ -82,7 +84,17 @@ class FontTextEngine final : public TextEngine {
     void ClearCache() override { _cache.Clear(); }
 
   private:
-    TextBlock Build(std::string_view text, const TextStyle& style, Vector2 box, float pixelsPerUnit) {
+    static std::shared_ptr<TextBlock> Rasterized(const TextBlock& laidOut, float pixelsPerUnit) {
+        auto block = std::make_shared<TextBlock>(laidOut);
+        RasterizedText raster =
+            RasterizeText(FontLibrary::Shared(), block->lines, block->runs, pixelsPerUnit);
+        block->surface = std::move(raster.surface);
+        block->surfaceOffset = raster.offset;
+        block->pixelsPerUnit = block->surface ? pixelsPerUnit : 0;
+        return block;
+    }
+
+    TextBlock Build(std::string_view text, const TextStyle& style, Vector2 box) {
         std::vector<RichRun> runs = ParseRichText(text, _tables, style.richText);
         if (style.bold) {
             for (RichRun& run : runs) run.bold = true;
@@ -98,10 +110,6 @@ class FontTextEngine final : public TextEngine {
         block.fontSize = size;
         block.lineCount = static_cast<int>(layout.lines.size());
         block.overflows = overflows;
-        RasterizedText raster = RasterizeText(FontLibrary::Shared(), layout, pixelsPerUnit);
-        block.surface = std::move(raster.surface);
-        block.surfaceOffset = raster.offset;
-        block.pixelsPerUnit = block.surface ? pixelsPerUnit : 0;
         block.lines = std::move(layout.lines);
         block.runs = std::move(layout.runs);
         return block;

@@ -34,12 +34,13 @@ SurfacePtr Scaled(SurfacePtr glyphs, float scale) {
 
 }  // namespace
 
-RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout, float pixelsPerUnit) {
+RasterizedText RasterizeText(FontLibrary& fonts, const std::vector<TextLine>& lines,
+                             const std::vector<TextGlyphRun>& runs, float pixelsPerUnit) {
     RasterizedText out;
-    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit) || layout.runs.empty()) return out;
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit) || runs.empty()) return out;
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (const TextLine& line : layout.lines) {
+    for (const TextLine& line : lines) {
         if (line.width <= 0) continue;
         minX = std::min(minX, line.x);
         minY = std::min(minY, line.y);
@@ -47,7 +48,7 @@ RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout,
         maxY = std::max(maxY, line.y + line.height);
     }
     // Glyphs of other faces (tall Devanagari marks, CJK) may reach past the line box.
-    for (const TextGlyphRun& run : layout.runs) {
+    for (const TextGlyphRun& run : runs) {
         const FontMetrics m = fonts.Metrics(run.face, run.bold, FontLibrary::PixelSize(run.fontSize));
         minY = std::min(minY, run.baseline - m.ascent);
         maxY = std::max(maxY, run.baseline + m.descent);
@@ -66,7 +67,7 @@ RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout,
     out.surface = std::shared_ptr<SDL_Surface>(target, SDL_FreeSurface);
     out.offset = {minX - kPadPixels / pixelsPerUnit, minY - kPadPixels / pixelsPerUnit};
 
-    for (const TextGlyphRun& run : layout.runs) {
+    for (const TextGlyphRun& run : runs) {
         const int px = FontLibrary::PixelSize(run.fontSize * pixelsPerUnit);
         const SizedFont sized = fonts.Open(run.face, run.bold, px);
         if (!sized.font) continue;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/TextLayout.h"
@@ -14,6 +15,7 @@ struct RasterizedText {
     Vector2 offset;                        // the surface's top-left from the box's top-left, in units
 };
 
-RasterizedText RasterizeText(FontLibrary& fonts, const TextLayoutResult& layout, float pixelsPerUnit);
+RasterizedText RasterizeText(FontLibrary& fonts, const std::vector<TextLine>& lines,
+                             const std::vector<TextGlyphRun>& runs, float pixelsPerUnit);
 
 }  // namespace gridlark::platform

@@ -37,6 +37,11 @@ void Graphic::Repainted() {
     UiChanges::BumpPaint();
 }
 
+void Graphic::RepopulateNextFrame() const {
+    _drawnStale = true;
+    UiChanges::BumpPaint();
+}
+
 bool Graphic::Draw(const DrawContext& context, DrawList& o_list) const {
     bool populate = _drawnStale || _drawnFrom.epoch != _drawEpoch || !(context == _drawnFrom.context);
     // While no transform anywhere was marked stale, this rect is as it was and need not be read.
@@ -45,12 +50,12 @@ bool Graphic::Draw(const DrawContext& context, DrawList& o_list) const {
         populate = !(rt.rect() == _drawnFrom.rect) || !(rt.localToWorld() == _drawnFrom.localToWorld);
     }
     if (populate) {
+        _drawnStale = false;  // before populating, which may ask to be populated again next frame
         DrawList own;
         Populate(context, own);
         _drawn = std::move(own.commands);
         const RectTransform& rt = rectTransform();
         _drawnFrom = {context, rt.rect(), rt.localToWorld(), _drawEpoch};
-        _drawnStale = false;
     }
     _drawnFrom.staleMarks = RectTransform::staleMarks();
     o_list.commands.insert(o_list.commands.end(), _drawn.begin(), _drawn.end());

@@ -58,6 +58,8 @@ class Graphic : public Component {
     Color DrawColor(const DrawContext& context) const;
     void Changed();    // may change layout (sizes, structure)
     void Repainted();  // colour or opacity only
+    // From Populate: the commands just made stand in for a frame; populate them again in the next one.
+    void RepopulateNextFrame() const;
 
   private:
     // What the last commands were populated from, besides the graphic's own state.

@@ -1,5 +1,9 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 
 namespace gridlark::platform {
@@ -7,6 +11,7 @@ namespace gridlark::platform {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    ++_textVersion;
     Changed();
 }
 
@@ -93,6 +98,35 @@ Vector2 Text::PreferredSize() const {
     return TextEngine::Shared().Measure(_text, EngineStyle(), maxWidth) + margins;
 }
 
+std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvasPixelsPerUnit,
+                                               Vector2 box) const {
+    const Engine* engine = Engine::CurrentOrNull();
+    const int64_t frame = engine ? Time::frameCount() : -1;
+    if (frame != _shown.frame) _before = std::exchange(_shown, {});  // drawn again in this frame: as it was
+    const DrawnLook look{_textVersion, EngineStyle(), box};
+    const bool rescaled =
+        engine && _before.block && _before.look == look && _before.pixelsPerUnit != pixelsPerUnit;
+    std::shared_ptr<const TextBlock> block;
+    if (!rescaled) {
+        block = TextEngine::Shared().Layout(_text, look.style, box, pixelsPerUnit);
+    } else if (_before.block->pixelsPerUnit * kMaxStretch >= pixelsPerUnit) {
+        block = _before.block;
+    } else {
+        // Sharp enough for the canvas's own scale, where a pop usually comes to rest.
+        block =
+            TextEngine::Shared().Layout(_text, look.style, box, std::max(pixelsPerUnit, canvasPixelsPerUnit));
+    }
+    // A stand-in is replaced by a raster at the text's own scale once that holds for a frame; a text drawn
+    // at its own scale keeps no older raster.
+    if (rescaled) {
+        RepopulateNextFrame();
+    } else {
+        _before.block.reset();
+    }
+    _shown = {frame, pixelsPerUnit, look, block};
+    return block;
+}
+
 void Text::Populate(const DrawContext& context, DrawList& o_list) const {
     if (_text.empty()) return;
     Color tintColor = tint();
@@ -103,13 +137,15 @@ void Text::Populate(const DrawContext& context, DrawList& o_list) const {
     DrawCommand cmd;
     cmd.toPixels = context.worldToPixels * rt.localToWorld();
     const float pixelsPerUnit = cmd.toPixels.ScaleFactor();
-    const auto block = TextEngine::Shared().Layout(_text, EngineStyle(), box.size(), pixelsPerUnit);
-    if (!block || !block->surface || pixelsPerUnit <= 0) return;
-    const float w = float(block->surface->w) / pixelsPerUnit;
-    const float h = float(block->surface->h) / pixelsPerUnit;
+    if (!(pixelsPerUnit > 0)) return;
+    const auto block = BlockAt(pixelsPerUnit, context.worldToPixels.ScaleFactor(), box.size());
+    if (!block || !block->surface) return;
+    const float w = float(block->surface->w) / block->pixelsPerUnit;
+    const float h = float(block->surface->h) / block->pixelsPerUnit;
     const float top = box.yMax() - block->surfaceOffset.y;
     cmd.local = {box.xMin() + block->surfaceOffset.x, top - h, w, h};
     cmd.surface = block->surface;
+    cmd.stretched = block->pixelsPerUnit != pixelsPerUnit;
     cmd.premultiplied = true;
     cmd.color = tintColor;
     cmd.clipped = context.clipped;

@@ -1,6 +1,7 @@
 #pragma once
 // A text label over the text engine: the text, its style, and the size it takes once laid out in its
 // rectangle (after auto-size). Player-written text is wrapped in <noparse> by whoever sets it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,9 +40,32 @@ class Text : public Graphic {
     // The style handed to the engine: opacity is applied when drawing, so fades reuse the raster.
     TextStyle EngineStyle() const;
     void ChangeStyle(const TextStyle& style);
+    // The laid-out text to draw at a pixel scale. While the scale changes from frame to frame (a scale
+    // tween) the last frame's raster is stretched, unless that would enlarge it by more than
+    // kMaxStretch; it is rasterised at its own scale once that holds, so a text at rest is as sharp as
+    // ever and a tween costs a raster or two instead of one a frame.
+    std::shared_ptr<const TextBlock> BlockAt(float pixelsPerUnit, float canvasPixelsPerUnit,
+                                             Vector2 box) const;
+
+    static constexpr float kMaxStretch = 1.5f;
+    // What a frame drew: the look it laid out, at which scale, from which raster.
+    struct DrawnLook {
+        uint64_t textVersion = 0;
+        TextStyle style;
+        Vector2 box;
+        bool operator==(const DrawnLook&) const = default;
+    };
+    struct Drawn {
+        int64_t frame = -1;
+        float pixelsPerUnit = 0;
+        DrawnLook look;
+        std::shared_ptr<const TextBlock> block;
+    };
 
     std::string _text;
+    uint64_t _textVersion = 0;
     TextStyle _style;
+    mutable Drawn _shown, _before;  // in the frame it was last drawn, and in the one before that
 };
 
 }  // namespace gridlark::platform
