@@ -66,6 +66,8 @@ void MainUITopGroupManager::Awake() {
 void MainUITopGroupManager::Start() {
     _lastGroupMode = E_UIGroupMode::Dashboard;
     ChangeGroupMode(E_UIGroupMode::Dashboard);
+    // The balance shows from the start, also while the shop button (whose showing refreshes it) is hidden.
+    UpdateCoinsValue();
     const UserProfileSO* profile = DataManager::UserProfile();
     UpdateAvatarHandle(profile->avatarId, profile->avatarBackgroundId);
     UpdateFeatureButtonsVisibility();

@@ -256,6 +256,7 @@ TEST_F(MainUITest, TheBalanceFollowsASpendAndAReward) {
     StartApp();
     UserInventorySO* inventory = DataManager::UserInventory();
     const auto label = [this] { return top()->_coinsValueLabel->text(); };
+    EXPECT_EQ(label(), Notation::SpacedNumber(1000)) << "a new player's balance, before any change";
     inventory->SetCoinsValue(1500);
     app().Advance(2);
     EXPECT_EQ(label(), Notation::SpacedNumber(1500));
