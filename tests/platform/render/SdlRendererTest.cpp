@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/SamePixels.h"
 
 namespace gridlark::platform {
 namespace {
@@ -25,20 +26,15 @@ class SdlRendererTest : public ::testing::Test {
         SDL_Quit();
     }
 
-    // The window's pixels that differ from a whole drawing of the list on a surface of the window's size.
-    int DifferingFromAWholeDrawing(const DrawList& list) {
+    // Whether the window shows exactly a whole drawing of the list on a surface of the window's size.
+    bool ShowsAWholeDrawing(const DrawList& list) {
         SDL_Surface* shown = SDL_GetWindowSurface(window);
         OffscreenRenderer whole(shown->w, shown->h);
         whole.Render(list);
         SDL_Surface* converted = SDL_ConvertSurface(whole.surface(), shown->format, 0);
-        int differing = 0;
-        for (int y = 0; y < shown->h; ++y) {
-            const auto* a = static_cast<const Uint32*>(shown->pixels) + y * shown->pitch / 4;
-            const auto* b = static_cast<const Uint32*>(converted->pixels) + y * converted->pitch / 4;
-            for (int x = 0; x < shown->w; ++x) differing += a[x] != b[x];
-        }
+        const bool same = testing::SamePixels(*shown, *converted);
         SDL_FreeSurface(converted);
-        return differing;
+        return same;
     }
 
     SDL_Window* window = nullptr;
@@ -83,14 +79,14 @@ TEST_F(SdlRendererTest, TheWindowShowsEveryFrameWholeThroughChangesAndANewSize) 
     list.commands[1].toPixels.tx = 30;
     list.commands[1].toPixels.ty = 38;
     renderer.Render(list);
-    EXPECT_EQ(DifferingFromAWholeDrawing(list), 0) << "a moved square";
+    EXPECT_TRUE(ShowsAWholeDrawing(list)) << "a moved square";
     EXPECT_EQ(renderer.renderedFrames(), 2);
 
     SDL_SetWindowSize(window, 80, 60);
     renderer.UpdateScreenSize();
     renderer.Render(list);
     ASSERT_EQ(SDL_GetWindowSurface(window)->w, 80);
-    EXPECT_EQ(DifferingFromAWholeDrawing(list), 0) << "the same list on the new surface";
+    EXPECT_TRUE(ShowsAWholeDrawing(list)) << "the same list on the new surface";
     EXPECT_EQ(renderer.renderedFrames(), 3);
 }
 
