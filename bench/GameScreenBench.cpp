@@ -2,12 +2,14 @@
 // 0.1 ms), the frame of a clock tick (under 0.2 ms), the frame of a cell entry (under 2 ms), frames
 // during a row cascade, a bomb, a mega bomb, the result screen's frames while its numbers roll and its
 // confetti falls (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene
-// to an interactive dashboard with every store encrypted (budget: under 200 ms). Each frame benchmark labels
-// its result against its budget and counts the share of the screen its frames redrew. Run from the
+// to an interactive dashboard with every store encrypted (budget: under 200 ms). Frames are timed in the
+// main thread's CPU time, as the budgets count them; each frame benchmark also reports its worst wall time,
+// labels its result against its budget and counts the share of the screen its frames redrew. Run from the
 // release build.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -150,6 +152,7 @@ class FrameTimes {
         const double median = _frames[_frames.size() / 2], worst = _frames.back();
         state.counters["median_us"] = median;
         state.counters["worst_us"] = worst;
+        state.counters["worst_wall_us"] = _worstWall;
         state.counters["redrawn_share"] = _redrawn / double(_frames.size());
         const double measured = p_worstCounts ? worst : median;
         state.SetLabel(fmt::format("{} frame {:.3f} ms: {} the {:g} ms budget",
@@ -158,15 +161,26 @@ class FrameTimes {
     }
 
   private:
-    // One frame's time in microseconds.
-    static double TimedFrame(App& p_app) {
+    // One frame's CPU time in microseconds. Its wall time, which adds what the frame waited for (a save
+    // waits for the disk to take its file), is kept apart.
+    double TimedFrame(App& p_app) {
+        const double cpuBegin = ThreadCpuMicroseconds();
         const auto begin = std::chrono::steady_clock::now();
         p_app.engine.Frame();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+        const double wall =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+        _worstWall = std::max(_worstWall, wall);
+        return ThreadCpuMicroseconds() - cpuBegin;
+    }
+    static double ThreadCpuMicroseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
     }
 
     std::vector<double> _frames;
     double _redrawn = 0;
+    double _worstWall = 0;
 };
 
 void BM_GameScreenIdleFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/CacheTrim.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/ShapeMask.h"
 #include "platform/render/ShapeMesh.h"
 
@@ -80,9 +81,10 @@ int RimOf(const SDL_Surface* mask) {
     return rim;
 }
 
-// The alpha of each pixel of a small mask, row by row; empty for a large one.
+// The alpha of each pixel of a small mask, row by row; empty for a large one. The corners of a board's
+// soft shadow at a tablet's scale fit.
 std::vector<Uint8> CoverageOf(const SDL_Surface* mask) {
-    constexpr int kMaxCoveragePixels = 64 * 64;
+    constexpr int kMaxCoveragePixels = 256 * 256;
     std::vector<Uint8> coverage;
     if (mask->w * mask->h > kMaxCoveragePixels) return coverage;
     coverage.reserve(static_cast<size_t>(mask->w * mask->h));
@@ -94,14 +96,23 @@ std::vector<Uint8> CoverageOf(const SDL_Surface* mask) {
     return coverage;
 }
 
-// What SDL's blit of a tinted mask pixel of coverage a leaves over dst (one 8-bit channel): the tint
-// multiplied by a, over dst multiplied by 255 - a, each product divided by 255 and rounded down.
-Uint32 BlendChannel(Uint32 tint, Uint32 a, Uint32 dst) { return tint * a / 255 + (255 - a) * dst / 255; }
-
 SDL_FRect ToFloat(const SDL_Rect& r) { return {float(r.x), float(r.y), float(r.w), float(r.h)}; }
 
 // Area of an item, below which hiding what lies under it saves less than looking for it costs.
 constexpr int64_t kMinOccluderPixels = 32 * 32;
+
+// Regions cut into bands of rows: every item over a band is drawn while the band's pixels stay in the
+// cache, instead of each item passing over a large region in turn.
+void CutIntoBands(const std::vector<SDL_Rect>& regions, std::vector<SDL_Rect>& o_bands) {
+    constexpr int kBandPixels = 64 * 1024;
+    constexpr int kFewestRows = 16;
+    o_bands.clear();
+    for (const SDL_Rect& r : regions) {
+        const int rows = std::max(kFewestRows, kBandPixels / std::max(r.w, 1));
+        for (int y = r.y; y < r.y + r.h; y += rows)
+            o_bands.push_back({r.x, y, r.w, std::min(rows, r.y + r.h - y)});
+    }
+}
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -215,6 +226,11 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     if (DrawNineSlice(cmd, key, x0, y0, c)) return true;
     const CachedMask* cached = MaskFor(key);
     if (!cached) return false;
+    if (cmd.hidden.Empty() && CanBlendDirectly(*cached, c)) {
+        // Where SDL places a copy to a fractional position: its whole pixels, cut towards zero.
+        BlendMask(*cached, {static_cast<int>(x0), static_cast<int>(y0), w, h}, c);
+        return true;
+    }
     SDL_Texture* mask = cached->texture;
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(mask, c.a);
@@ -256,6 +272,8 @@ void SdlDrawer::FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Col
     const auto fill = [&](const SDL_FRect& part) {
         if (c.a == 255) {
             Paint(part, c);
+        } else if (_target) {
+            BlendFill(part, c);
         } else {
             SDL_RenderFillRectF(_renderer, &part);
         }
@@ -284,17 +302,36 @@ void SdlDrawer::Paint(const SDL_FRect& area, SDL_Color c) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return;
     }
-    // The whole pixels SDL's software renderer fills for the rectangle, within the clip.
-    SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
-               std::max(static_cast<int>(area.h), 1)};
-    const SDL_Rect surface{0, 0, _target->w, _target->h};
-    if (!SDL_IntersectRect(&r, &surface, &r) || (_clipOn && !SDL_IntersectRect(&r, &_clip, &r))) return;
-    SDL_RenderFlush(_renderer);  // what was drawn before lies under the fill
+    SDL_Rect r;
+    if (!TargetPixels(area, r)) return;
     const Uint32 pixel = SDL_MapRGBA(_target->format, c.r, c.g, c.b, c.a);
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
-        std::fill_n(row + r.x, r.w, pixel);
-    }
+    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(TargetRow(y) + r.x, r.w, pixel);
+}
+
+void SdlDrawer::BlendFill(const SDL_FRect& area, SDL_Color c) {
+    SDL_Rect r;
+    if (!TargetPixels(area, r)) return;
+    for (int y = r.y; y < r.y + r.h; ++y) BlendSpan(TargetRow(y) + r.x, r.w, c, c.a);
+}
+
+bool SdlDrawer::TargetPixels(const SDL_FRect& area, SDL_Rect& o_pixels) {
+    // The whole pixels SDL's software renderer fills for the rectangle.
+    o_pixels = {static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+                std::max(static_cast<int>(area.h), 1)};
+    return TargetPixels(o_pixels);
+}
+
+bool SdlDrawer::TargetPixels(SDL_Rect& io_pixels) {
+    const SDL_Rect surface{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&io_pixels, &surface, &io_pixels) ||
+        (_clipOn && !SDL_IntersectRect(&io_pixels, &_clip, &io_pixels)))
+        return false;
+    SDL_RenderFlush(_renderer);  // what was drawn before lies under what is written now
+    return true;
+}
+
+Uint32* SdlDrawer::TargetRow(int y) const {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
 }
 
 bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
@@ -323,8 +360,8 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
     }
     // Whole pixels, so the nine pieces meet without seams.
     const float left = std::floor(x0), top = std::floor(y0);
-    if (CanBlendDirectly(*mask, c) && hole.w <= 0) {
-        BlendNineSlice(*mask, side, corner, {int(left), int(top), w, h}, c);
+    if (CanBlendDirectly(*mask, c)) {
+        BlendNineSlice(*mask, side, corner, {int(left), int(top), w, h}, c, hole);
         return true;
     }
     const float k = float(corner), midW = float(w - 2 * corner), midH = float(h - 2 * corner);
@@ -349,47 +386,43 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
 }
 
 bool SdlDrawer::CanBlendDirectly(const CachedMask& mask, SDL_Color c) const {
-    // A white tint takes another of SDL's blits, whose rounding differs.
-    return _target && !mask.coverage.empty() && c.a == 255 && !(c.r == 255 && c.g == 255 && c.b == 255);
+    // An opaque white tint takes another of SDL's blits, whose rounding differs.
+    return _target && !mask.coverage.empty() && !(c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255);
 }
 
-void SdlDrawer::BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box,
-                               SDL_Color c) {
-    SDL_Rect area;
-    const SDL_Rect surface{0, 0, _target->w, _target->h};
-    if (!SDL_IntersectRect(&box, &surface, &area) || (_clipOn && !SDL_IntersectRect(&area, &_clip, &area)))
-        return;
-    SDL_RenderFlush(_renderer);  // what was drawn before lies under the box
-    const Uint32 solid = SDL_MapRGBA(_target->format, c.r, c.g, c.b, 255);
-    const auto blend = [&](Uint32* pixel, Uint32 a) {
-        if (a == 0) return;
-        const Uint32 d = *pixel;
-        *pixel = a == 255 ? solid
-                          : ((a + (255 - a) * (d >> 24) / 255) << 24) |
-                                (BlendChannel(c.r, a, (d >> 16) & 0xFF) << 16) |
-                                (BlendChannel(c.g, a, (d >> 8) & 0xFF) << 8) | BlendChannel(c.b, a, d & 0xFF);
-    };
-    // Along a row: the left corner's columns of the mask as they are, its middle column repeated, the
-    // right corner's columns; rows likewise. The middle of the middle rows is solid.
-    const int middleFrom = std::max(area.x, box.x + corner),
-              middleTo = std::min(area.x + area.w, box.x + box.w - corner);
+void SdlDrawer::BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c,
+                               const SDL_Rect& hole) {
+    SDL_Rect area = box;
+    if (!TargetPixels(area)) return;
+    const int right = area.x + area.w, holeRight = hole.x + hole.w;
     for (int y = area.y; y < area.y + area.h; ++y) {
+        // Rows and columns alike: the corners' as they are in the mask, its middle one repeated.
         const int dy = y - box.y;
-        const int maskRow = dy < corner ? dy : dy < box.h - corner ? corner : dy - box.h + 2 * corner + 1;
+        const int maskRow = dy < corner ? dy : dy < box.h - corner ? corner : dy - box.h + side;
         const Uint8* coverage = &mask.coverage[static_cast<size_t>(maskRow * side)];
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
-        for (int x = area.x; x < std::min(middleFrom, area.x + area.w); ++x)
-            blend(row + x, coverage[x - box.x]);
-        if (middleFrom < middleTo) {
-            const Uint32 a = maskRow == corner ? 255 : coverage[corner];
-            if (a == 255) {
-                std::fill(row + middleFrom, row + middleTo, solid);
-            } else {
-                for (int x = middleFrom; x < middleTo; ++x) blend(row + x, a);
-            }
+        Uint32* row = TargetRow(y);
+        const auto draw = [&](int from, int to) {
+            const int middleFrom = std::clamp(box.x + corner, from, to),
+                      middleTo = std::clamp(box.x + box.w - corner, middleFrom, to);
+            BlendCoverage(row + from, coverage + (from - box.x), middleFrom - from, c);
+            BlendSpan(row + middleFrom, middleTo - middleFrom, c, Div255(coverage[corner] * Uint32(c.a)));
+            BlendCoverage(row + middleTo, coverage + (middleTo - box.x - box.w + side), to - middleTo, c);
+        };
+        if (hole.w > 0 && y >= hole.y && y < hole.y + hole.h) {
+            draw(area.x, std::clamp(hole.x, area.x, right));
+            draw(std::clamp(holeRight, area.x, right), right);
+        } else {
+            draw(area.x, right);
         }
-        for (int x = std::max(middleTo, area.x); x < area.x + area.w; ++x)
-            blend(row + x, coverage[x - box.x - box.w + 2 * corner + 1]);
+    }
+}
+
+void SdlDrawer::BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c) {
+    SDL_Rect area = box;
+    if (!TargetPixels(area)) return;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Uint8* coverage = &mask.coverage[static_cast<size_t>((y - box.y) * box.w + area.x - box.x)];
+        BlendCoverage(TargetRow(y) + area.x, coverage, area.w, c);
     }
 }
 
@@ -660,12 +693,10 @@ size_t SdlDrawer::FoldFills(const DrawList& list, const std::vector<SDL_Rect>& b
     for (; next < list.commands.size(); ++next) {
         if (!SDL_HasIntersection(&bounds[next], &region)) continue;  // leaves the region as it is
         if (!Contains(_fills[next], region)) break;
-        // SDL's blend of a fill, in whole 8-bit steps.
         const SDL_Color c = ColorBytes(list.commands[next].color);
-        auto mul = [](unsigned a, unsigned b) { return static_cast<Uint8>(a * b / 255); };
-        const unsigned keep = 255u - c.a;
-        o_color = {Uint8(mul(c.r, c.a) + mul(keep, o_color.r)), Uint8(mul(c.g, c.a) + mul(keep, o_color.g)),
-                   Uint8(mul(c.b, c.a) + mul(keep, o_color.b)), 255};
+        const Uint32 folded =
+            BlendPixel((Uint32(o_color.r) << 16) | (Uint32(o_color.g) << 8) | o_color.b, c, c.a);
+        o_color = {Uint8(folded >> 16), Uint8(folded >> 8), Uint8(folded), 255};
     }
     return next;
 }
@@ -679,7 +710,8 @@ void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& b
     FindOccluders(list);
     const SDL_Color bg = ColorBytes(list.clearColor);
     std::vector<size_t> over;  // the occluders over the region, bottom first
-    for (const SDL_Rect& region : regions) {
+    CutIntoBands(regions, _bands);
+    for (const SDL_Rect& region : _bands) {
         over.clear();
         for (size_t j : _occluders)
             if (SDL_HasIntersection(&_covers[j], &region)) over.push_back(j);

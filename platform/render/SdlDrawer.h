@@ -5,8 +5,8 @@
 // stay the same; upright surfaces are copied one to one from textures of their drawn size, others (and
 // stretched ones) are textured quads; textures are cached while their surface lives. The caches are bounded
 // in pixels. Items wholly under an opaque item drawn later are left out, and so is the clear where one covers
-// the whole region. Given a software renderer's surface, plain fills and opaque tinted boxes are written into
-// it directly, to the bit as SDL's own fills and blits leave them.
+// the whole region. Given a software renderer's surface, fills and tinted masks and boxes are written into
+// it directly, to the bit as SDL's own fills and blits leave them (all but opaque white masks).
 #include <SDL.h>
 
 #include <map>
@@ -83,10 +83,13 @@ class SdlDrawer {
     // A box with room for two corners along one side only (a thin bar): its ends from a mask of its
     // thickness and its corners' length, the middle stretched between them, so a growing bar keeps one mask.
     bool DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c);
-    // An opaque tinted box from its corners' mask, blended straight into the software target pixel by
-    // pixel as SDL's blit of the nine pieces would, in one pass instead of nine copies.
+    // A tinted box from its corners' mask, blended straight into the software target pixel by pixel as
+    // SDL's blit of the nine pieces would, in one pass instead of nine copies, leaving out `hole`.
     bool CanBlendDirectly(const CachedMask& mask, SDL_Color c) const;
-    void BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c);
+    void BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c,
+                        const SDL_Rect& hole);
+    // A tinted whole mask blended straight into the software target, as SDL's copy of it would.
+    void BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c);
     // An edge of a nine-slice box, `src` of the mask stretched over `dst`; of an opaque box only the rim
     // is copied and the solid band within is a plain fill. `outerFirst`: the rim is at the piece's
     // top or left.
@@ -104,6 +107,13 @@ class SdlDrawer {
     // they are written directly: SDL's own fill streams its writes past the cache (non-temporal stores),
     // so each blend that follows over them (a cell's rim, its number) reads them back from memory.
     void Paint(const SDL_FRect& area, SDL_Color c);
+    // Blends `c` over the pixels SDL fills for `area` (within the clip), on a software target directly.
+    void BlendFill(const SDL_FRect& area, SDL_Color c);
+    // The pixels of the software target that SDL fills for `area`, or `io_pixels` itself, within the
+    // target and the clip: false when none. SDL's queued drawing is flushed first, to lie under them.
+    bool TargetPixels(const SDL_FRect& area, SDL_Rect& o_pixels);
+    bool TargetPixels(SDL_Rect& io_pixels);
+    Uint32* TargetRow(int y) const;
     void DrawShape(const DrawCommand& cmd);
     void DrawSurface(const DrawCommand& cmd);
     // The command's clip within the region being redrawn; false when that leaves nothing to draw.
@@ -125,6 +135,7 @@ class SdlDrawer {
     std::vector<SDL_Rect> _bounds, _fills;  // each command's bounds, and where it paints a plain fill
     std::vector<SDL_Rect> _covers;          // where it paints opaque
     std::vector<size_t> _occluders;         // indices of the large covers
+    std::vector<SDL_Rect> _bands;           // the regions being redrawn, in bands of rows
     std::map<TextureKey, CachedTexture> _textures;
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;

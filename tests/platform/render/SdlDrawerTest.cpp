@@ -251,12 +251,16 @@ TEST(SdlDrawerChangesTest, RedrawingTheChangedRegionsGivesTheWholePicture) {
     }
 }
 
-// A board's cells over its card, as a bomb's waves tint them: opaque boxes of many colours (white among
-// them) at fractional positions, one cut by a clip, one off the surface's edge, one under a see-through
-// flash, over a backdrop that is itself see-through.
+// A board's cells over its card and its soft shadow, as a bomb's waves tint them: opaque boxes of many
+// colours (white among them) at fractional positions, one cut by a clip, one off the surface's edge, one
+// under a see-through flash and one under a see-through band, over a backdrop that is itself see-through.
 DrawList Cells() {
     DrawList list;
     list.clearColor = Color::Rgba8(245, 246, 250, 128);
+    DrawCommand shadow =
+        Item({ShapeKind::RoundedBox, 40, 0, 30}, {0.4f, 8.7f, 310, 300}, Color::Rgba8(10, 20, 40, 70));
+    shadow.hidden = {40, 40, 230, 220};
+    list.commands.push_back(shadow);
     list.commands.push_back(
         Item({ShapeKind::RoundedBox, 40}, {6.5f, 6.5f, 300, 300}, Color::Rgba8(60, 70, 90, 160)));
     for (int y = 0; y < 5; ++y) {
@@ -273,6 +277,10 @@ DrawList Cells() {
         Item({ShapeKind::RoundedBox, 12}, {-20.7f, 290.2f, 80, 60}, Color::Rgba8(200, 90, 40)));
     list.commands.push_back(
         Item({ShapeKind::RoundedBox, 9}, {70.1f, 70.4f, 100, 50}, Color::White().WithAlpha(0.5f)));
+    list.commands.push_back(
+        Item({ShapeKind::Rect}, {30.6f, 180.3f, 203, 41}, Color::Rgba8(20, 160, 220, 90)));
+    list.commands.push_back(
+        Item({ShapeKind::Circle}, {250.5f, 150.2f, 41, 41}, Color::White().WithAlpha(0.7f)));
     return list;
 }
 

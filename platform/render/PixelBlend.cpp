@@ -1,0 +1,49 @@
+#include "platform/render/PixelBlend.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gridlark::platform {
+
+void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a) {
+    if (a == 0 || n <= 0) return;
+    if (a == 255) {
+        std::fill_n(pixels, n, BlendPixel(0, c, 255));
+        return;
+    }
+    // Four pixels' sixteen channels in 16-bit lanes, where a product of two bytes fits.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Lanes = uint16_t __attribute__((vector_size(32)));
+    // The colour's share of each channel: what the blend leaves over a zero pixel.
+    const uint32_t share = BlendPixel(0, c, a);
+    const uint32_t shares[4] = {share, share, share, share};
+    Bytes shareBytes;
+    std::memcpy(&shareBytes, shares, sizeof shareBytes);
+    const Lanes added = __builtin_convertvector(shareBytes, Lanes);
+    const uint16_t keep = static_cast<uint16_t>(255 - a);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes d;
+        std::memcpy(&d, pixels + i, sizeof d);
+        Lanes t = __builtin_convertvector(d, Lanes) * keep;
+        t = (t + 1 + (t >> 8)) >> 8;  // t / 255 rounded down, in 16 bits
+        const Bytes out = __builtin_convertvector(t + added, Bytes);
+        std::memcpy(pixels + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) pixels[i] = BlendPixel(pixels[i], c, a);
+}
+
+void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c) {
+    // Most of a mask's rim is fully in or out.
+    const uint32_t solid = BlendPixel(0, c, 255);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t a = Div255(coverage[i] * uint32_t(c.a));
+        if (a == 255) {
+            pixels[i] = solid;
+        } else if (a != 0) {
+            pixels[i] = BlendPixel(pixels[i], c, a);
+        }
+    }
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,32 @@
+#pragma once
+// A colour blended over 32-bit ARGB pixels to the bit as SDL's software renderer blends its fills and
+// tinted masks: each channel is the colour times the alpha plus the pixel times 255 - alpha, each product
+// divided by 255 and rounded down, and the pixel's alpha gains the colour's likewise. A window's XRGB
+// pixels take the same bytes, the top one unused.
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace gridlark::platform {
+
+// x / 255 rounded down, exact for x up to 255 * 255.
+constexpr uint32_t Div255(uint32_t x) { return ((x + 1) * 257) >> 16; }
+
+// The pixel `d` under colour `c` at alpha `a` (the colour's own alpha is not used).
+constexpr uint32_t BlendPixel(uint32_t d, SDL_Color c, uint32_t a) {
+    const uint32_t keep = 255 - a;
+    const auto channel = [&](uint32_t tint, int shift) {
+        return (Div255(tint * a) + Div255(keep * ((d >> shift) & 0xFF))) << shift;
+    };
+    return channel(255, 24) | channel(c.r, 16) | channel(c.g, 8) | channel(c.b, 0);
+}
+
+// `n` pixels under colour `c` at one alpha `a`: the inner part of a see-through fill or box, four
+// pixels at a time.
+void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a);
+
+// `n` pixels under colour `c`, each at its mask's coverage times the colour's alpha, as SDL modulates a
+// mask's alpha.
+void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c);
+
+}  // namespace gridlark::platform
