@@ -96,6 +96,20 @@ std::vector<Uint8> CoverageOf(const SDL_Surface* mask) {
     return coverage;
 }
 
+// Each row's run of columns around the middle one with its coverage: one blend at one alpha covers them.
+std::vector<std::pair<int, int>> MiddleRuns(const std::vector<Uint8>& coverage, int w, int h) {
+    std::vector<std::pair<int, int>> runs;
+    if (coverage.empty()) return runs;
+    for (int y = 0; y < h; ++y) {
+        const Uint8* row = &coverage[static_cast<size_t>(y * w)];
+        int from = w / 2, to = w / 2 + 1;
+        while (from > 0 && row[from - 1] == row[w / 2]) --from;
+        while (to < w && row[to] == row[w / 2]) ++to;
+        runs.emplace_back(from, to);
+    }
+    return runs;
+}
+
 SDL_FRect ToFloat(const SDL_Rect& r) { return {float(r.x), float(r.y), float(r.w), float(r.h)}; }
 
 // Area of an item, below which hiding what lies under it saves less than looking for it costs.
@@ -165,7 +179,8 @@ const SdlDrawer::CachedMask* SdlDrawer::MaskFor(const MaskKey& key) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
-    CachedMask& entry = _masks[key] = {texture, _frame, pixels, rim, std::move(coverage)};
+    std::vector<std::pair<int, int>> runs = MiddleRuns(coverage, w, h);
+    CachedMask& entry = _masks[key] = {texture, _frame, pixels, rim, std::move(coverage), w, std::move(runs)};
     _maskPixels += pixels;
     TrimCache(_masks, _maskPixels, kMaxMaskPixels, _frame);
     return &entry;
@@ -396,23 +411,15 @@ void SdlDrawer::BlendNineSlice(const CachedMask& mask, int side, int corner, con
     if (!TargetPixels(area)) return;
     const int right = area.x + area.w, holeRight = hole.x + hole.w;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        // Rows and columns alike: the corners' as they are in the mask, its middle one repeated.
+        // Rows as columns: the corners' as they are in the mask, its middle one repeated.
         const int dy = y - box.y;
         const int maskRow = dy < corner ? dy : dy < box.h - corner ? corner : dy - box.h + side;
-        const Uint8* coverage = &mask.coverage[static_cast<size_t>(maskRow * side)];
         Uint32* row = TargetRow(y);
-        const auto draw = [&](int from, int to) {
-            const int middleFrom = std::clamp(box.x + corner, from, to),
-                      middleTo = std::clamp(box.x + box.w - corner, middleFrom, to);
-            BlendCoverage(row + from, coverage + (from - box.x), middleFrom - from, c);
-            BlendSpan(row + middleFrom, middleTo - middleFrom, c, Div255(coverage[corner] * Uint32(c.a)));
-            BlendCoverage(row + middleTo, coverage + (middleTo - box.x - box.w + side), to - middleTo, c);
-        };
         if (hole.w > 0 && y >= hole.y && y < hole.y + hole.h) {
-            draw(area.x, std::clamp(hole.x, area.x, right));
-            draw(std::clamp(holeRight, area.x, right), right);
+            BlendMaskRow(row, mask, maskRow, box, area.x, std::clamp(hole.x, area.x, right), c);
+            BlendMaskRow(row, mask, maskRow, box, std::clamp(holeRight, area.x, right), right, c);
         } else {
-            draw(area.x, right);
+            BlendMaskRow(row, mask, maskRow, box, area.x, right, c);
         }
     }
 }
@@ -420,10 +427,21 @@ void SdlDrawer::BlendNineSlice(const CachedMask& mask, int side, int corner, con
 void SdlDrawer::BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c) {
     SDL_Rect area = box;
     if (!TargetPixels(area)) return;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const Uint8* coverage = &mask.coverage[static_cast<size_t>((y - box.y) * box.w + area.x - box.x)];
-        BlendCoverage(TargetRow(y) + area.x, coverage, area.w, c);
-    }
+    for (int y = area.y; y < area.y + area.h; ++y)
+        BlendMaskRow(TargetRow(y), mask, y - box.y, box, area.x, area.x + area.w, c);
+}
+
+void SdlDrawer::BlendMaskRow(Uint32* pixels, const CachedMask& mask, int maskRow, const SDL_Rect& box,
+                             int from, int to, SDL_Color c) {
+    const Uint8* coverage = &mask.coverage[static_cast<size_t>(maskRow * mask.width)];
+    const auto [runFrom, runTo] = mask.middleRuns[static_cast<size_t>(maskRow)];
+    // Where the mask's columns after the run lie in the box, and where the run's pixels do.
+    const int after = box.x + box.w - mask.width;
+    const int spanFrom = std::clamp(box.x + runFrom, from, to),
+              spanTo = std::clamp(after + runTo, spanFrom, to);
+    BlendCoverage(pixels + from, coverage + (from - box.x), spanFrom - from, c);
+    BlendSpan(pixels + spanFrom, spanTo - spanFrom, c, Div255(coverage[runFrom] * Uint32(c.a)));
+    BlendCoverage(pixels + spanTo, coverage + (spanTo - after), to - spanTo, c);
 }
 
 bool SdlDrawer::DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c) {

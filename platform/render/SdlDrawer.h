@@ -57,6 +57,9 @@ class SdlDrawer {
         size_t pixels = 0;
         int rim = 0;  // pixels in from each side, along the middle row and column, before it is solid
         std::vector<Uint8> coverage;  // a small mask's alpha, row by row, to blend it directly
+        int width = 0;
+        // Each row's columns around the middle one that share its coverage, first and past the last.
+        std::vector<std::pair<int, int>> middleRuns;
     };
     using MaskKey = std::tuple<int, int, int, int, int, int>;  // kind, size, radius, thickness, softness x 4
     using TextureKey = std::tuple<const SDL_Surface*, int, int>;  // a surface at a size in pixels
@@ -90,6 +93,11 @@ class SdlDrawer {
                         const SDL_Rect& hole);
     // A tinted whole mask blended straight into the software target, as SDL's copy of it would.
     void BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c);
+    // Columns [from, to) of one of the mask's rows drawn over `box` in the target's row `pixels`: the
+    // columns before its middle run as they are, the run at one alpha and stretched to fill the box, the
+    // columns after it as they are.
+    static void BlendMaskRow(Uint32* pixels, const CachedMask& mask, int maskRow, const SDL_Rect& box,
+                             int from, int to, SDL_Color c);
     // An edge of a nine-slice box, `src` of the mask stretched over `dst`; of an opaque box only the rim
     // is copied and the solid band within is a plain fill. `outerFirst`: the rim is at the piece's
     // top or left.
