@@ -95,6 +95,15 @@ struct App {
         engine.RunFrames(30);
     }
 
+    // The solved board's own ending, run to its result screen, which is then closed: a board started
+    // before that would be closed by it.
+    void FinishGame() {
+        for (int i = 0; i < 600 && !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); ++i)
+            engine.Frame();
+        ScreensManager::Instance->CloseAllScreens();
+        engine.RunFrames(60);
+    }
+
   private:
     int64_t _drawnFrames = 0;
     static constexpr const char* kPreGameUnderlay =
@@ -211,7 +220,7 @@ void BM_GameScreenClockTickFrame(benchmark::State& state) {
 BENCHMARK(BM_GameScreenClockTickFrame)->Unit(benchmark::kMicrosecond);
 
 // The frame that shows a correct number entered into an empty cell, the slowest of the five after the
-// entry; the board restarts when it is full (budget: under 2 ms).
+// entry; a full board runs its ending before the next one starts (budget: under 2 ms).
 void BM_GameScreenCellEntryFrame(benchmark::State& state) {
     App app(true);
     app.StartGame();
@@ -230,6 +239,7 @@ void BM_GameScreenCellEntryFrame(benchmark::State& state) {
             }
         }
         if (!empty) {
+            app.FinishGame();
             app.StartGame();
             state.ResumeTiming();
             continue;
@@ -304,11 +314,7 @@ void BM_MegaBombFrames(benchmark::State& state) {
         game->UseMegaBomb();
         for (int i = 0; i < squares * 3; ++i) times.Time(app);  // 0.05 s is three frames
         state.PauseTiming();
-        // The solved board's own ending runs to its result screen before the next board.
-        for (int i = 0; i < 600 && !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); ++i)
-            app.engine.Frame();
-        ScreensManager::Instance->CloseAllScreens();
-        app.engine.RunFrames(60);
+        app.FinishGame();
         state.ResumeTiming();
     }
     times.Report(state, 4000, true);

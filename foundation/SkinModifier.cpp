@@ -34,7 +34,7 @@ void SkinModifier::Awake() {
 }
 
 void SkinModifier::UpdateColor() {
-    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
+    StopFade();
     const Color color = SkinColor(skinGroup);
     if (_skinImage) _skinImage->SetColor(color);
     if (_skinText) _skinText->SetColor(color);
@@ -47,7 +47,7 @@ void SkinModifier::ChangeColor(E_SkinGroup p_group) {
 }
 
 void SkinModifier::ForceChangeColor(E_SkinGroup p_group) {
-    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
+    StopFade();
     const Color color = SkinColor(p_group);
     if (_skinImage) _skinImage->SetColor(color);
     if (_skinText) _skinText->SetColor(color);
@@ -55,10 +55,17 @@ void SkinModifier::ForceChangeColor(E_SkinGroup p_group) {
 
 void SkinModifier::FadeColor(E_SkinGroup p_toColor, float p_fadeTime) {
     skinGroup = p_toColor;
-    if (!_tweenId.empty()) Tweens::Current().Kill(_tweenId);  // before it wakes there is no fade of its own
+    StopFade();
     const Color color = SkinColor(p_toColor);
     if (_skinImage) tween::Color(_skinImage, color, p_fadeTime).SetId(_tweenId);
     if (_skinText) tween::Color(_skinText, color, p_fadeTime).SetId(_tweenId);
+    _fadeStarted = !_tweenId.empty() && (_skinImage || _skinText);
+}
+
+void SkinModifier::StopFade() {
+    if (!_fadeStarted) return;
+    Tweens::Current().Kill(_tweenId);
+    _fadeStarted = false;
 }
 
 }  // namespace gridlark

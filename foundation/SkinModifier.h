@@ -29,11 +29,15 @@ class SkinModifier final : public platform::Component {
 
   private:
     void UpdateColor();
+    // Stops the fade this modifier started, if any: a board recolours hundreds of modifiers at once, and
+    // looking for a fade among every running tween for each of them costs more than the recolouring.
+    void StopFade();
 
     platform::Image* _skinImage = nullptr;
     platform::Text* _skinText = nullptr;
     platform::Camera* _camera = nullptr;
     std::string _tweenId;
+    bool _fadeStarted = false;
 };
 
 }  // namespace gridlark

@@ -615,24 +615,36 @@ bool SdlDrawer::BlendStretched(const DrawCommand& cmd) {
         return true;
     SDL_RenderFlush(_renderer);  // what was drawn before lies under it
     const SDL_Color c = ColorBytes(cmd.color);
-    const auto tinted = [&](Uint32 v, Uint32 tint) { return v * tint / 255 * c.a / 255; };
+    // Each pixel's source column, found once for every row.
+    _columns.resize(static_cast<size_t>(area.w));
+    for (int i = 0; i < area.w; ++i) {
+        _columns[static_cast<size_t>(i)] = std::clamp(
+            static_cast<int>((float(area.x + i) + 0.5f - x0) * float(source->w) / w), 0, source->w - 1);
+    }
+    // The source's colours are multiplied by its alpha: over the target, each channel keeps the target's
+    // times what the source leaves. A tint multiplies the source's channels first.
+    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    const auto tinted = [&](Uint32 v, Uint32 tint) { return Div255(Div255(v * tint) * c.a); };
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int sy =
             std::clamp(static_cast<int>((float(y) + 0.5f - y0) * float(source->h) / h), 0, source->h - 1);
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + sy * source->pitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            const int sx =
-                std::clamp(static_cast<int>((float(x) + 0.5f - x0) * float(source->w) / w), 0, source->w - 1);
-            const Uint32 s = row[sx];
-            const Uint32 a = tinted(s >> 24, 255);
+        Uint32* out = TargetRow(y) + area.x;
+        for (int i = 0; i < area.w; ++i) {
+            const Uint32 s = row[_columns[static_cast<size_t>(i)]];
+            const Uint32 a = untinted ? s >> 24 : tinted(s >> 24, 255);
             if (a == 0) continue;
-            const Uint32 d = out[x];
+            if (untinted && a == 255) {
+                out[i] = s;
+                continue;
+            }
+            const Uint32 d = out[i];
             const auto channel = [&](int shift, Uint32 tint) {
-                return tinted((s >> shift) & 0xFF, tint) + ((d >> shift) & 0xFF) * (255 - a) / 255;
+                const Uint32 v = (s >> shift) & 0xFF;
+                return (untinted ? v : tinted(v, tint)) + Div255(((d >> shift) & 0xFF) * (255 - a));
             };
-            out[x] = (channel(24, 255) << 24) | (channel(16, c.r) << 16) | (channel(8, c.g) << 8) |
+            out[i] = (channel(24, 255) << 24) | (channel(16, c.r) << 16) | (channel(8, c.g) << 8) |
                      channel(0, c.b);
         }
     }

@@ -144,6 +144,7 @@ class SdlDrawer {
     std::vector<SDL_Rect> _covers;          // where it paints opaque
     std::vector<size_t> _occluders;         // indices of the large covers
     std::vector<SDL_Rect> _bands;           // the regions being redrawn, in bands of rows
+    std::vector<int> _columns;              // a stretched picture's source column for each target column
     std::map<TextureKey, CachedTexture> _textures;
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;

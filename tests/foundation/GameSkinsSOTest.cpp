@@ -143,6 +143,18 @@ TEST_F(SkinModifierTest, ASkinSwitchRecoloursAtOnceAndStopsAFade) {
     EXPECT_EQ(ImageColor(cell), Skin(G::board_primary_highlight)) << "the fade does not come back";
 }
 
+// A new colour stops the fade before it, for each fade in turn.
+TEST_F(SkinModifierTest, EachNewColourStopsTheFadeBeforeIt) {
+    SkinModifier* cell = Modified(G::board_primary, true, false);
+    for (const G group : {G::board_primary_dark, G::board_primary_wrong}) {
+        cell->FadeColor(G::board_primary_highlight, 1);
+        RunSeconds(0.3);
+        cell->ChangeColor(group);
+        RunSeconds(1);
+        EXPECT_EQ(ImageColor(cell), Skin(group));
+    }
+}
+
 TEST_F(SkinModifierTest, AForcedColourGivesWayToTheBoundGroupAtTheNextSwitch) {
     SkinModifier* cell = Modified(G::board_primary, true, false);
     cell->ForceChangeColor(G::board_primary_wrong);
