@@ -1,14 +1,21 @@
 #include "platform/render/PixelBlend.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace gridlark::platform {
 
+void FillSpan(uint32_t* pixels, int n, uint32_t pixel) {
+    using Eight = uint32_t __attribute__((vector_size(32)));
+    const Eight eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(pixels + i, &eight, sizeof eight);
+    for (; i < n; ++i) pixels[i] = pixel;
+}
+
 void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a) {
     if (a == 0 || n <= 0) return;
     if (a == 255) {
-        std::fill_n(pixels, n, BlendPixel(0, c, 255));
+        FillSpan(pixels, n, BlendPixel(0, c, 255));
         return;
     }
     // Four pixels' sixteen channels in 16-bit lanes, where a product of two bytes fits.

@@ -21,6 +21,9 @@ constexpr uint32_t BlendPixel(uint32_t d, SDL_Color c, uint32_t a) {
     return channel(255, 24) | channel(c.r, 16) | channel(c.g, 8) | channel(c.b, 0);
 }
 
+// Sets `n` pixels to `pixel`, eight at a time (the compiler leaves a plain fill one by one).
+void FillSpan(uint32_t* pixels, int n, uint32_t pixel);
+
 // `n` pixels under colour `c` at one alpha `a`: the inner part of a see-through fill or box, four
 // pixels at a time.
 void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a);

@@ -320,7 +320,7 @@ void SdlDrawer::Paint(const SDL_FRect& area, SDL_Color c) {
     SDL_Rect r;
     if (!TargetPixels(area, r)) return;
     const Uint32 pixel = SDL_MapRGBA(_target->format, c.r, c.g, c.b, c.a);
-    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(TargetRow(y) + r.x, r.w, pixel);
+    for (int y = r.y; y < r.y + r.h; ++y) FillSpan(TargetRow(y) + r.x, r.w, pixel);
 }
 
 void SdlDrawer::BlendFill(const SDL_FRect& area, SDL_Color c) {
