@@ -21,11 +21,14 @@ void SudokuSquareNoteController::ResetStyle() {
 void SudokuSquareNoteController::HightlightSelectedNumber() {
     _valueLabel->SetBold(true);
     _skinModifier->ChangeColor(E_SkinGroup::board_text_note_highlight);
+    _highlighted = true;
 }
 
 void SudokuSquareNoteController::ResetSelectedNumber() {
+    if (!_highlighted) return;
     _valueLabel->SetBold(false);
     _skinModifier->ChangeColor(E_SkinGroup::board_text_note);
+    _highlighted = false;
 }
 
 void SudokuSquareNoteController::ShowForced(bool p_status) { _canvasGroup->SetAlpha(p_status ? 1 : 0); }

@@ -31,6 +31,9 @@ class SudokuSquareNoteController final : public platform::Component {
 
   private:
     std::string _tweenId;
+    // Whether the digit is bold and tinted: each filled square resets every note of the board, and most
+    // are plain already.
+    bool _highlighted = false;
 };
 
 }  // namespace gridlark

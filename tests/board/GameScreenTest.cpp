@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "board/BackPauseGameScreen.h"
 #include "board/GameScreenFixture.h"
 #include "board/SudokuActionButtonsManager.h"
@@ -171,6 +173,38 @@ TEST_F(GameScreenTest, NotesModeTogglesNotesAndThePad) {
     TapAction("Notes");
     EXPECT_EQ(game()->NumberInputMode(), E_NumberInputMode::Number);
     EXPECT_EQ(Pad(1)->ButtonStatus(), E_NumberButtonStatus::Active);
+}
+
+// Selecting a cell that holds a number makes that number's notes bold and tinted, until the selection
+// moves to a cell of another number; and again at the next selection of it.
+TEST_F(GameScreenTest, ANoteOfTheSelectedNumberStandsOutWhileItsNumberIsSelected) {
+    StartApp();
+    StartNewGame();
+    const Vector2Int empty = FirstEmptyCell();
+    const int number = Data(empty.x, empty.y)->correctNumber;
+    TapCell(empty.x, empty.y);
+    TapAction("Notes");
+    TapNumber(number);
+    TapAction("Notes");
+    // Cells given on the board: one holding the note's number, one holding another.
+    std::optional<Vector2Int> same, other;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (Data(x, y)->IsEmpty()) continue;
+            (Data(x, y)->inputNumber == number ? same : other) = Vector2Int{x, y};
+        }
+    }
+    ASSERT_TRUE(same && other);
+    const SudokuSquareNoteController* note = Cell(empty.x, empty.y)->_noteNumbersList[number - 1];
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TapCell(same->x, same->y);
+        EXPECT_TRUE(note->_valueLabel->style().bold);
+        EXPECT_EQ(note->_skinModifier->skinGroup, E_SkinGroup::board_text_note_highlight);
+        TapCell(other->x, other->y);
+        EXPECT_FALSE(note->_valueLabel->style().bold);
+        EXPECT_EQ(note->_skinModifier->skinGroup, E_SkinGroup::board_text_note);
+    }
 }
 
 TEST_F(GameScreenTest, AWrongNoteIsLoggedForTheDeveloperOnlyNotForTheCrashReporter) {
