@@ -43,6 +43,14 @@ void Graphic::RepopulateNextFrame() const {
 }
 
 bool Graphic::Draw(const DrawContext& context, DrawList& o_list) const {
+    // Wholly hidden: nothing to draw, and no pictures kept alive meanwhile.
+    if (context.alpha <= 0 && !DrawsWhileHidden()) {
+        if (!_drawn.empty()) {
+            _drawn.clear();
+            _drawnStale = true;
+        }
+        return false;
+    }
     bool populate = _drawnStale || _drawnFrom.epoch != _drawEpoch || !(context == _drawnFrom.context);
     // While no transform anywhere was marked stale, this rect is as it was and need not be read.
     if (!populate && _drawnFrom.staleMarks != RectTransform::staleMarks()) {

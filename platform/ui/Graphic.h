@@ -39,6 +39,9 @@ class Graphic : public Component {
     // Appends the draw commands of the last frame while the graphic, its rect and the context are as
     // they were, else populates them anew; says whether it did.
     bool Draw(const DrawContext& context, DrawList& o_list) const;
+    // Whether the graphic hands the renderer commands while its groups hide it wholly: a shape does, to
+    // be pictured before it fades in; one that draws nothing unseen is passed over then.
+    virtual bool DrawsWhileHidden() const { return true; }
     // Every graphic populates its commands anew when next drawn.
     static void ForgetDrawnCommands() { ++_drawEpoch; }
     // The size the graphic would like in a layout, per axis; negative when it has no opinion.

@@ -35,6 +35,8 @@ class Text : public Graphic {
     Vector2 PreferredSize() const override;
 
     void Populate(const DrawContext& context, DrawList& o_list) const override;
+    // A board hides hundreds of note digits at once: none of them is looked at while hidden.
+    bool DrawsWhileHidden() const override { return false; }
 
   private:
     // The style handed to the engine: opacity is applied when drawing, so fades reuse the raster.

@@ -133,6 +133,16 @@ TEST(UiSystemDrawListTest, EveryKindOfChangeReachesTheNextFramesDrawList) {
         {"sibling order", [&](Scene& s) { s.tail->gameObject()->SetAsFirstSibling(); }},
         {"another parent", [&](Scene& s) { s.tail->gameObject()->SetParent(s.window); }},
         {"group opacity", [&](Scene& s) { s.group->SetAlpha(0.4f); }},
+        {"a group hiding its text", [&](Scene& s) { s.group->SetAlpha(0); }},
+        {"a text changed and moved while its group hid it",
+         [&](Scene& s) {
+             s.group->SetAlpha(0);
+             s.app.RunFrames(1);
+             s.label->SetText("Back");
+             s.panel->rectTransform().SetAnchoredPosition({30, 380});
+             s.app.RunFrames(1);
+             s.group->SetAlpha(1);
+         }},
         {"an inner group's opacity", [&](Scene& s) { s.inner->SetAlpha(0.4f); }},
         {"an inner group on its own",
          [&](Scene& s) {
@@ -180,6 +190,12 @@ TEST(UiSystemDrawListTest, AFramePaysOnlyForWhatChanged) {
          },
          0, 3, 4},
         {"a hidden graphic", [&] { s.overlay->gameObject()->SetActive(false); }, 1, 0, 0},
+        // A text its group hides is not looked at, until the group shows it again.
+        {"a group hiding its text", [&] { s.group->SetAlpha(0); }, 0, 2, 0},
+        {"the group showing it as before", [&] { s.group->SetAlpha(0.5f); }, 0, 3, 0},
+        {"the group hiding it again", [&] { s.group->SetAlpha(0); }, 0, 2, 0},
+        {"a hidden text's new text", [&] { s.label->SetText("10:44"); }, 0, 0, 0},
+        {"the group showing it again", [&] { s.group->SetAlpha(0.5f); }, 0, 3, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
