@@ -90,7 +90,8 @@ void BuildCoins(GameObject* p_bar, MainUITopGroupManager* p_top) {
     Image* coin = boardui::Icon(coins->gameObject(), "Coin", "monetization_on", 58, G::text_shop_offer);
     ui::Place(coin->gameObject(), {0, 0.5f}, {50, 0}, {58, 58});
     p_top->_coinsValueLabel = boardui::SkinText(coins->gameObject(), "Value", "0", 40, G::text_primary, true);
-    ui::SetRect(p_top->_coinsValueLabel->gameObject(), {0, 0}, {1, 1}, {90, 0}, {-20, 0});
+    // Its sides beside the icon and the shop button: MainUITopGroupManager::ResizeCoins.
+    ui::SetRect(p_top->_coinsValueLabel->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     p_top->_coinsGroup = coins->gameObject();
     Image* shop = boardui::Icon(coins->gameObject(), "Shop", "add_circle", 60, G::primary);
     shop->SetRaycastTarget(true);

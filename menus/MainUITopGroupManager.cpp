@@ -100,6 +100,7 @@ void MainUITopGroupManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
 void MainUITopGroupManager::UpdateShopButtonVisibility() {
     const bool shown = Step() > 0 && HasScreen(E_ScreenName::Shop);
     _shopButtonObject->SetActive(shown);
+    ResizeCoins();
     if (shown) UpdateCoinsValue();
 }
 
@@ -150,9 +151,15 @@ void MainUITopGroupManager::UpdateCoinsHandle(int32_t p_coins) {
 }
 
 void MainUITopGroupManager::ResizeCoins() {
-    constexpr float kIconAndMargins = 130, kMinimumWidth = 240;
+    // The coin icon takes the pill's left 108 units and the shop button, while it shows, the right 108:
+    // the balance keeps a gap from each.
+    constexpr float kValueLeft = 128, kValueRight = 20, kShopRoom = 96, kMinimumWidth = 260;
+    const float right = kValueRight + (_shopButtonObject->activeSelf() ? kShopRoom : 0);
+    platform::RectTransform& value = _coinsValueLabel->rectTransform();
+    value.SetOffsetMin({kValueLeft, value.offsetMin().y});
+    value.SetOffsetMax({-right, value.offsetMax().y});
     platform::RectTransform& coins = _coinsGroup->rectTransform();
-    const float width = std::max(kMinimumWidth, _coinsValueLabel->PreferredSize().x + kIconAndMargins);
+    const float width = std::max(kMinimumWidth, _coinsValueLabel->PreferredSize().x + kValueLeft + right);
     coins.SetSizeDelta({width, coins.sizeDelta().y});
     PlaceCoinsAndLogo();
 }

@@ -9,6 +9,8 @@
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/UIElementHighlighter.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
@@ -268,6 +270,35 @@ TEST_F(MainUITest, TheBalanceFollowsASpendAndAReward) {
     inventory->ModifyCoinsValue(250, true);
     app().Advance(2);
     EXPECT_EQ(label(), Notation::SpacedNumber(inventory->Coins())) << "a reward";
+}
+
+// The balance stays clear of the coin icon and inside its pill at any length, and clear of the shop button
+// while that shows.
+TEST_F(MainUITest, TheBalanceKeepsClearOfTheCoinAndTheShopButton) {
+    StartApp();
+    platform::GameObject* pill = top()->_coinsGroup;
+    const auto left = [](const platform::GameObject* p_object) {
+        return p_object->rectTransform().GetWorldCorners()[0].x;
+    };
+    const auto right = [](const platform::GameObject* p_object) {
+        return p_object->rectTransform().GetWorldCorners()[2].x;
+    };
+    platform::Text* value = top()->_coinsValueLabel;
+    for (const bool shop : {false, true}) {
+        for (const int32_t coins : {1000, 1234567}) {
+            SCOPED_TRACE(::testing::Message() << coins << (shop ? " with the shop button" : ""));
+            top()->_shopButtonObject->SetActive(shop);
+            DataManager::UserInventory()->SetCoinsValue(coins);
+            app().Advance(2);
+            const platform::GameObject* label = value->gameObject();
+            const float width = right(label) - left(label);
+            const float margin = (width - value->PreferredSize().x) / 2;  // the text is centred
+            EXPECT_GE(left(label) + margin - right(pill->Find("Coin")), 20) << "a gap after the coin";
+            EXPECT_GE(margin, 0) << "the text fits";
+            EXPECT_LE(right(label), right(pill));
+            if (shop) EXPECT_LE(right(label), left(pill->Find("Shop")));
+        }
+    }
 }
 
 }  // namespace
