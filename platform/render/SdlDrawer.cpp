@@ -121,18 +121,28 @@ SDL_Rect InnerPixels(float x0, float y0, int w, int h) {
     return {left + inX, top + inY, std::max(0, w - 2 * inX), std::max(0, h - 2 * inY)};
 }
 
-}  // namespace
-
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden, SDL_Surface* target)
-    : _renderer(renderer), _cullHidden(cullHidden), _turned(renderer) {
+bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    // The direct writes place the channels as 32-bit ARGB does (a window's XRGB is the same, alpha unused).
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The software renderer's surface, where the drawer may write into it: the direct writes place the channels
+// as 32-bit ARGB does (a window's XRGB is the same, alpha unused).
+SDL_Surface* WritableTarget(SDL_Renderer* renderer, SDL_Surface* target) {
     const bool writable = target && !SDL_MUSTLOCK(target) &&
                           (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                            target->format->format == SDL_PIXELFORMAT_RGB888);
-    _target = _software && writable ? target : nullptr;
+    return writable && IsSoftware(renderer) ? target : nullptr;
 }
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden, SDL_Surface* target)
+    : _renderer(renderer),
+      _target(WritableTarget(renderer, target)),
+      _cullHidden(cullHidden),
+      _software(IsSoftware(renderer)),
+      _turned(renderer, _target) {}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);

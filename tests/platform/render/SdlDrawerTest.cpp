@@ -409,11 +409,12 @@ TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepTheirMeshsPixel
         SCOPED_TRACE(c.name);
         DrawList list = Over(backdrop);
         c.add(list.commands);
-        Canvas meshes, first, pictures;
+        Canvas meshes, first, pictures, directly(true);
         DrawMeshesOverTheFirst(meshes, list);
         first.drawer.Draw(list);
-        for (int frame = 0; frame < 8; ++frame) pictures.drawer.Draw(list);
+        for (int frame = 0; frame < 8; ++frame) pictures.drawer.Draw(list), directly.drawer.Draw(list);
         EXPECT_EQ(pictures.drawer.turnedShapePixels() > 0, c.pictured);
+        EXPECT_EQ(directly.Differing(pictures), 0) << "pictures blended straight into the surface";
         EXPECT_LE(LargestDifference(first.surface.get(), meshes.surface.get()), c.tolerance) << "first frame";
         EXPECT_LE(LargestDifference(pictures.surface.get(), meshes.surface.get()), c.tolerance) << "pictured";
     }
@@ -486,17 +487,24 @@ TEST(SdlDrawerChangesTest, ATurnedShapesPixelsDoNotDependOnTheFramesBefore) {
         SCOPED_TRACE(c.name);
         DrawList list = Over(backdrop);
         list.commands.push_back(c.shape);
-        Canvas steady, faded, fresh;
-        for (int frame = 0; frame < 8; ++frame) steady.drawer.Draw(list);
-        DrawList fading = list;
-        for (int frame = 0; frame < 8; ++frame) {
-            fading.commands[1].color.a = c.shape.color.a * float(frame + 1) / 9;
-            faded.drawer.Draw(fading);
+        Canvas bySdl;
+        bySdl.drawer.Draw(list);
+        // Through SDL's copies, and blended straight into the surface by a drawer given it.
+        for (bool writesDirectly : {false, true}) {
+            SCOPED_TRACE(writesDirectly ? "written directly" : "through SDL");
+            Canvas steady(writesDirectly), faded(writesDirectly), fresh(writesDirectly);
+            for (int frame = 0; frame < 8; ++frame) steady.drawer.Draw(list);
+            DrawList fading = list;
+            for (int frame = 0; frame < 8; ++frame) {
+                fading.commands[1].color.a = c.shape.color.a * float(frame + 1) / 9;
+                faded.drawer.Draw(fading);
+            }
+            faded.drawer.Draw(list);
+            fresh.drawer.Draw(list);
+            EXPECT_EQ(steady.Differing(fresh), 0) << "drawn the same before";
+            EXPECT_EQ(faded.Differing(fresh), 0) << "faded in before";
+            EXPECT_EQ(fresh.Differing(bySdl), 0) << "as SDL draws it";
         }
-        faded.drawer.Draw(list);
-        fresh.drawer.Draw(list);
-        EXPECT_EQ(steady.Differing(fresh), 0) << "drawn the same before";
-        EXPECT_EQ(faded.Differing(fresh), 0) << "faded in before";
     }
 }
 

@@ -1,0 +1,113 @@
+#include "platform/render/PictureBlend.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace gridlark::platform {
+namespace {
+
+// SDL's plain copy of a pixel with alpha a (neither 0 nor 255): each channel, the source's alpha
+// included, weighted by a and by 255 - a, each product shifted down by 8 and the sum saturated.
+Uint32 Plain(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24, keep = 255 - a;
+    const auto channel = [&](int shift, Uint32 weight) {
+        const Uint32 v = (((s >> shift) & 0xFF) * weight >> 8) + (((d >> shift) & 0xFF) * keep >> 8);
+        return (v > 255 ? 255 : v) << shift;
+    };
+    return channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
+}
+
+const Uint32* PixelsAt(const SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch) + x;
+}
+Uint32* PixelsAt(SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch) + x;
+}
+
+// x / 255 rounded down, exact for x up to 255 * 255.
+constexpr Uint32 Div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// SDL's modulating copy: the source's colour times the tint and its alpha times the tint's alpha, the
+// colour times that alpha, over the target times 255 less it, each product divided by 255 and rounded
+// down. The sums cannot carry from one channel into the next.
+Uint32 Modulated(Uint32 s, SDL_Color mod, Uint32& o_keep) {
+    const Uint32 a = Div255((s >> 24) * mod.a);
+    const auto channel = [&](int shift, Uint32 tint) {
+        const Uint32 c = Div255(((s >> shift) & 0xFF) * tint);
+        return (a < 255 ? Div255(c * a) : c) << shift;
+    };
+    o_keep = 255 - a;
+    return (a << 24) | channel(16, mod.r) | channel(8, mod.g) | channel(0, mod.b);
+}
+
+// Over a run of pixels of one source pixel (most of a picture): what it adds, and each channel of the
+// target times what it keeps, divided by 255 as Div255 does; four pixels at once in 16-bit lanes, which
+// the compiler maps onto the processor's vector instructions.
+void BlendRun(Uint32* out, int n, Uint32 added, Uint32 keep) {
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Lanes = uint16_t __attribute__((vector_size(32)));
+    Bytes add;
+    for (int i = 0; i < 16; i += 4) std::memcpy(reinterpret_cast<uint8_t*>(&add) + i, &added, 4);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes d;
+        std::memcpy(&d, out + i, sizeof d);
+        const Lanes m = __builtin_convertvector(d, Lanes) * static_cast<uint16_t>(keep);
+        const Lanes q = (m + 1 + (m >> 8)) >> 8;
+        const Bytes blended = __builtin_convertvector(q, Bytes) + add;
+        std::memcpy(out + i, &blended, sizeof blended);
+    }
+    for (; i < n; ++i) {
+        const Uint32 d = out[i];
+        const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
+        out[i] = added + (channel(24) | channel(16) | channel(8) | channel(0));
+    }
+}
+
+void BlendModulated(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                    SDL_Color mod) {
+    for (int y = 0; y < to.h; ++y) {
+        const Uint32* in = PixelsAt(source, from.x, from.y + y);
+        Uint32* out = PixelsAt(target, to.x, to.y + y);
+        for (int x = 0; x < to.w;) {
+            const Uint32 s = in[x];
+            int end = x + 1;
+            while (end < to.w && in[end] == s) ++end;
+            if (s >> 24) {
+                Uint32 keep = 0;
+                const Uint32 added = Modulated(s, mod, keep);
+                if (added >> 24) BlendRun(out + x, end - x, added, keep);
+            }
+            x = end;
+        }
+    }
+}
+
+void BlendPlain(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to) {
+    for (int y = 0; y < to.h; ++y) {
+        const Uint32* in = PixelsAt(source, from.x, from.y + y);
+        Uint32* out = PixelsAt(target, to.x, to.y + y);
+        for (int x = 0; x < to.w; ++x) {
+            const Uint32 a = in[x] >> 24;
+            if (a == 255) {
+                out[x] = in[x];
+            } else if (a) {
+                out[x] = Plain(in[x], out[x]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                  SDL_Color mod) {
+    if (mod.a == 0 || to.w <= 0 || to.h <= 0) return;
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) {
+        BlendPlain(source, from, target, to);
+    } else {
+        BlendModulated(source, from, target, to, mod);
+    }
+}
+
+}  // namespace gridlark::platform
