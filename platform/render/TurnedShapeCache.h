@@ -41,7 +41,7 @@ class TurnedShapeCache {
 
     // All the cache holds, the scratch picture (its surface and its texture) included.
     static constexpr size_t kMaxPixels = 2u << 20;
-    static constexpr size_t kPremadePixelsPerFrame = 128u << 10;
+    static constexpr size_t kPremadePixelsPerFrame = 64u << 10;
     // The scratch picture's size: room for confetti, flags and a swinging rope.
     static constexpr int kScratchWidth = 512, kScratchHeight = 128;
     static constexpr size_t kScratchPixels = 2u * kScratchWidth * kScratchHeight;
