@@ -109,12 +109,8 @@ void DirtyRegions::Update(const DrawList& list, int width, int height) {
     std::swap(_previousBounds, _bounds);
     std::swap(_previousCovers, _covers);
     _bounds.clear();
-    _covers.clear();
-    for (size_t i = 0; i < list.commands.size(); ++i) {
-        _bounds.push_back(CommandBounds(list.commands[i], screen));
-        const SDL_Rect cover = SurelyOpaque(list.commands[i]);
-        if (Area(cover) >= kMinCoverPixels) _covers.push_back({i, cover});
-    }
+    _covers.found = false;
+    for (const DrawCommand& cmd : list.commands) _bounds.push_back(CommandBounds(cmd, screen));
     _rects.clear();
     _full = _invalid || width != _width || height != _height || !(list.clearColor == _previousClear);
     if (!_full) Compare(list);
@@ -154,16 +150,27 @@ void DirtyRegions::Compare(const DrawList& list) {
                 break;
             }
         }
-        for (; skipOld > 0; --skipOld, ++i) AddUnlessHidden(_previousBounds[i], i, _previousCovers);
-        for (; skipNew > 0; --skipNew, ++j) AddUnlessHidden(_bounds[j], j, _covers);
+        for (; skipOld > 0; --skipOld, ++i)
+            AddUnlessHidden(_previousBounds[i], i, _previous, _previousCovers);
+        for (; skipNew > 0; --skipNew, ++j) AddUnlessHidden(_bounds[j], j, now, _covers);
     }
-    for (; !_full && i < _previous.size(); ++i) AddUnlessHidden(_previousBounds[i], i, _previousCovers);
-    for (; !_full && j < now.size(); ++j) AddUnlessHidden(_bounds[j], j, _covers);
+    for (; !_full && i < _previous.size(); ++i)
+        AddUnlessHidden(_previousBounds[i], i, _previous, _previousCovers);
+    for (; !_full && j < now.size(); ++j) AddUnlessHidden(_bounds[j], j, now, _covers);
 }
 
-void DirtyRegions::AddUnlessHidden(const SDL_Rect& r, size_t index, const std::vector<Cover>& covers) {
+void DirtyRegions::AddUnlessHidden(const SDL_Rect& r, size_t index, const std::vector<DrawCommand>& commands,
+                                   Covers& covers) {
+    if (!covers.found) {
+        covers.list.clear();
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const SDL_Rect cover = SurelyOpaque(commands[i]);
+            if (Area(cover) >= kMinCoverPixels) covers.list.push_back({i, cover});
+        }
+        covers.found = true;
+    }
     // Its pixels show the cover in that frame; where the cover changes or goes, its own bounds are added.
-    for (auto it = covers.rbegin(); it != covers.rend() && it->index > index; ++it) {
+    for (auto it = covers.list.rbegin(); it != covers.list.rend() && it->index > index; ++it) {
         SDL_Rect inside;
         if (SDL_IntersectRect(&r, &it->pixels, &inside) && SDL_RectEquals(&inside, &r)) return;
     }

@@ -57,15 +57,21 @@ class DirtyRegions {
         size_t index;  // of its command in the list
         SDL_Rect pixels;
     };
+    // The large covers of a list, in its order: found when a change first needs them, most frames none.
+    struct Covers {
+        bool found = false;
+        std::vector<Cover> list;
+    };
     void Compare(const DrawList& list);
-    // Adds the bounds of the list's item `index` unless a cover drawn after it hides them.
-    void AddUnlessHidden(const SDL_Rect& r, size_t index, const std::vector<Cover>& covers);
+    // Adds the bounds of item `index` of `commands` unless a cover drawn after it hides them.
+    void AddUnlessHidden(const SDL_Rect& r, size_t index, const std::vector<DrawCommand>& commands,
+                         Covers& covers);
     void Add(const SDL_Rect& r);
     void CapCount();
 
     std::vector<DrawCommand> _previous;
     std::vector<SDL_Rect> _previousBounds, _bounds, _rects;
-    std::vector<Cover> _previousCovers, _covers;  // the large ones of each list, in its order
+    Covers _previousCovers, _covers;
     Color _previousClear;
     int _width = 0, _height = 0;
     bool _invalid = true;
