@@ -40,6 +40,17 @@ Uint32 Modulated(Uint32 s, SDL_Color mod, Uint32& o_keep) {
     return (a << 24) | channel(16, mod.r) | channel(8, mod.g) | channel(0, mod.b);
 }
 
+// A premultiplied pixel tinted: each channel, alpha included, times the tint's and times its alpha,
+// over the target times 255 less the alpha that gives (no more than the alpha: no carry either).
+Uint32 PremultipliedTinted(Uint32 s, SDL_Color tint, Uint32& o_keep) {
+    const auto tinted = [&](int shift, Uint32 by) {
+        return Div255(Div255(((s >> shift) & 0xFF) * by) * tint.a);
+    };
+    const Uint32 a = tinted(24, 255);
+    o_keep = 255 - a;
+    return (a << 24) | (tinted(16, tint.r) << 16) | (tinted(8, tint.g) << 8) | tinted(0, tint.b);
+}
+
 // Over a run of pixels of one source pixel (most of a picture): what it adds, and each channel of the
 // target times what it keeps, divided by 255 as Div255 does; four pixels at once in 16-bit lanes, which
 // the compiler maps onto the processor's vector instructions.
@@ -64,8 +75,10 @@ void BlendRun(Uint32* out, int n, Uint32 added, Uint32 keep) {
     }
 }
 
-void BlendModulated(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
-                    SDL_Color mod) {
+// Over runs of one source pixel: what `over` says the pixel adds and the share of the target it keeps.
+template <class Over>
+void BlendRuns(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+               Over over) {
     for (int y = 0; y < to.h; ++y) {
         const Uint32* in = PixelsAt(source, from.x, from.y + y);
         Uint32* out = PixelsAt(target, to.x, to.y + y);
@@ -75,7 +88,7 @@ void BlendModulated(const SDL_Surface& source, SDL_Point from, SDL_Surface& targ
             while (end < to.w && in[end] == s) ++end;
             if (s >> 24) {
                 Uint32 keep = 0;
-                const Uint32 added = Modulated(s, mod, keep);
+                const Uint32 added = over(s, keep);
                 if (added >> 24) BlendRun(out + x, end - x, added, keep);
             }
             x = end;
@@ -106,7 +119,22 @@ void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target
     if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) {
         BlendPlain(source, from, target, to);
     } else {
-        BlendModulated(source, from, target, to, mod);
+        BlendRuns(source, from, target, to,
+                  [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); });
+    }
+}
+
+void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                        SDL_Color tint) {
+    if (tint.a == 0 || to.w <= 0 || to.h <= 0) return;
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+        BlendRuns(source, from, target, to, [](Uint32 s, Uint32& o_keep) {
+            o_keep = 255 - (s >> 24);
+            return s;
+        });
+    } else {
+        BlendRuns(source, from, target, to,
+                  [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); });
     }
 }
 

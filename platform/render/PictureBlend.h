@@ -11,5 +11,9 @@ namespace gridlark::platform {
 // tinted by `mod`; `to` lies within the target and `from` plus its size within the source.
 void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
                   SDL_Color mod);
+// The same for a picture whose colours are multiplied by its alpha (a text's raster), tinted as a stretched
+// text is: each channel times the tint's and its alpha, each product divided by 255 and rounded down.
+void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                        SDL_Color tint);
 
 }  // namespace gridlark::platform

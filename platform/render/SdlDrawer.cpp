@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/CacheTrim.h"
+#include "platform/render/PictureBlend.h"
 #include "platform/render/ShapeMask.h"
 #include "platform/render/ShapeMesh.h"
 
@@ -543,14 +544,28 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
               h = static_cast<int>(std::lround(bottomLeft.y)) - top;
     if (w <= 0 || h <= 0) return true;
     if (w > 4096 || h > 4096) return false;
-    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, w, h);
-    if (!texture) return true;
     // The filled part: from the left, or from the bottom.
     const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
     const int fw = static_cast<int>(std::lround(float(w) * r.width / cmd.local.width)),
               fh = static_cast<int>(std::lround(float(h) * r.height / cmd.local.height));
     if (fw <= 0 || fh <= 0) return true;
     const SDL_Color c = ColorBytes(cmd.color);
+    // A premultiplied picture at its own size (a text at rest) is blended straight from its surface: no
+    // straight-alpha texture to make when it first shows, nor SDL's copy of one each frame.
+    const SDL_Surface& source = *cmd.surface;
+    if (_target && cmd.premultiplied && source.w == w && source.h == h &&
+        source.format->format == SDL_PIXELFORMAT_ARGB8888) {
+        const SDL_Rect dst{left, top + h - fh, fw, fh}, surface{0, 0, _target->w, _target->h};
+        SDL_Rect area;
+        if (SDL_IntersectRect(&dst, &surface, &area) &&
+            (!_clipOn || SDL_IntersectRect(&area, &_clip, &area))) {
+            SDL_RenderFlush(_renderer);  // what was drawn before lies under it
+            BlendPremultiplied(source, {area.x - left, area.y - top}, *_target, area, c);
+        }
+        return true;
+    }
+    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, w, h);
+    if (!texture) return true;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     CopyStretched(texture, {0, h - fh, fw, fh}, {left, top + h - fh, fw, fh});

@@ -345,6 +345,45 @@ void DrawMeshesOverTheFirst(Canvas& p_canvas, const DrawList& p_list) {
     SDL_RenderFlush(p_canvas.renderer.get());
 }
 
+// A text's raster (colours multiplied by alpha) at rest is blended straight into the surface from its
+// own pixels, as the same raster is while a scale tween stretches it: at its own size both give the same
+// pixels, tinted or not, see-through or not, cut by a clip or not.
+TEST(SdlDrawerChangesTest, ATextAtRestDrawsAsItsStretchedRasterAtTheSameSize) {
+    std::shared_ptr<SDL_Surface> raster(
+        SDL_CreateRGBSurfaceWithFormat(0, 61, 27, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    for (int y = 0; y < raster->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raster->pixels) + y * raster->pitch);
+        for (int x = 0; x < raster->w; ++x) {
+            const Uint32 a = x < 20 ? 255 : (x * 41 + y * 7) & 0xFF, c = (x * 37 + y * 53) & 0xFF;
+            row[x] = (a << 24) | ((c * a / 255) << 16) | ((255 - c) * a / 255 << 8) | (a / 2);
+        }
+    }
+    struct Case {
+        const char* name;
+        Color color;
+        bool clipped;
+    };
+    const Case cases[] = {{"plain", Color::White(), false},
+                          {"tinted", Color::Rgba8(60, 200, 120), false},
+                          {"tinted and see-through", Color::Rgba8(250, 90, 40, 140), false},
+                          {"cut by a clip", Color::White().WithAlpha(0.8f), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Over(Pattern(kSize, kSize));
+        DrawCommand text = Item({}, {40, 50, 61, 27}, c.color);
+        text.surface = raster;
+        text.premultiplied = true;
+        text.clipped = c.clipped;
+        text.clip = {52.5f, 40, 30, 30};
+        list.commands.push_back(text);
+        Canvas atRest(true), stretched(true);
+        atRest.drawer.Draw(list);
+        list.commands.back().stretched = true;
+        stretched.drawer.Draw(list);
+        EXPECT_EQ(atRest.Differing(stretched), 0);
+    }
+}
+
 // Turned shapes that stay the same a few frames are copied from a picture of their mesh, and small ones
 // drawn before that through a scratch picture: the pixels of their meshes drawn over the backdrop. A
 // picture holds its shape opaque and is copied at the shape's alpha, which rounds a see-through edge's
