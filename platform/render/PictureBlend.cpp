@@ -1,5 +1,6 @@
 #include "platform/render/PictureBlend.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -55,6 +56,14 @@ Uint32 PremultipliedTinted(Uint32 s, SDL_Color tint, Uint32& o_keep) {
 // target times what it keeps, divided by 255 as Div255 does; four pixels at once in 16-bit lanes, which
 // the compiler maps onto the processor's vector instructions.
 void BlendRun(Uint32* out, int n, Uint32 added, Uint32 keep) {
+    const auto one = [&](Uint32 d) {
+        const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
+        return added + (channel(24) | channel(16) | channel(8) | channel(0));
+    };
+    if (n < 4) {
+        for (int i = 0; i < n; ++i) out[i] = one(out[i]);
+        return;
+    }
     using Bytes = uint8_t __attribute__((vector_size(16)));
     using Lanes = uint16_t __attribute__((vector_size(32)));
     Bytes add;
@@ -68,11 +77,7 @@ void BlendRun(Uint32* out, int n, Uint32 added, Uint32 keep) {
         const Bytes blended = __builtin_convertvector(q, Bytes) + add;
         std::memcpy(out + i, &blended, sizeof blended);
     }
-    for (; i < n; ++i) {
-        const Uint32 d = out[i];
-        const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
-        out[i] = added + (channel(24) | channel(16) | channel(8) | channel(0));
-    }
+    for (; i < n; ++i) out[i] = one(out[i]);
 }
 
 // Over runs of one source pixel: what `over` says the pixel adds and the share of the target it keeps.
@@ -84,12 +89,18 @@ void BlendRuns(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, c
         Uint32* out = PixelsAt(target, to.x, to.y + y);
         for (int x = 0; x < to.w;) {
             const Uint32 s = in[x];
+            if ((s >> 24) == 0) {  // clear: the target stays
+                ++x;
+                continue;
+            }
             int end = x + 1;
             while (end < to.w && in[end] == s) ++end;
-            if (s >> 24) {
-                Uint32 keep = 0;
-                const Uint32 added = over(s, keep);
-                if (added >> 24) BlendRun(out + x, end - x, added, keep);
+            Uint32 keep = 0;
+            const Uint32 added = over(s, keep);
+            if (keep == 0) {
+                std::fill(out + x, out + end, added);
+            } else if (added >> 24) {
+                BlendRun(out + x, end - x, added, keep);
             }
             x = end;
         }
@@ -127,15 +138,8 @@ void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target
 void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
                         SDL_Color tint) {
     if (tint.a == 0 || to.w <= 0 || to.h <= 0) return;
-    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
-        BlendRuns(source, from, target, to, [](Uint32 s, Uint32& o_keep) {
-            o_keep = 255 - (s >> 24);
-            return s;
-        });
-    } else {
-        BlendRuns(source, from, target, to,
-                  [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); });
-    }
+    BlendRuns(source, from, target, to,
+              [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); });
 }
 
 }  // namespace gridlark::platform

@@ -550,10 +550,12 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
               fh = static_cast<int>(std::lround(float(h) * r.height / cmd.local.height));
     if (fw <= 0 || fh <= 0) return true;
     const SDL_Color c = ColorBytes(cmd.color);
-    // A premultiplied picture at its own size (a text at rest) is blended straight from its surface: no
-    // straight-alpha texture to make when it first shows, nor SDL's copy of one each frame.
+    // A tinted premultiplied picture at its own size (a text at rest) is blended straight from its surface:
+    // no straight-alpha texture to make when it first shows, nor SDL's modulating copy of one each frame.
+    // SDL's plain copy (an untinted, opaque one) is the quicker.
     const SDL_Surface& source = *cmd.surface;
-    if (_target && cmd.premultiplied && source.w == w && source.h == h &&
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (_target && cmd.premultiplied && !plain && source.w == w && source.h == h &&
         source.format->format == SDL_PIXELFORMAT_ARGB8888) {
         const SDL_Rect dst{left, top + h - fh, fw, fh}, surface{0, 0, _target->w, _target->h};
         SDL_Rect area;

@@ -345,9 +345,9 @@ void DrawMeshesOverTheFirst(Canvas& p_canvas, const DrawList& p_list) {
     SDL_RenderFlush(p_canvas.renderer.get());
 }
 
-// A text's raster (colours multiplied by alpha) at rest is blended straight into the surface from its
+// A tinted text's raster (colours multiplied by alpha) at rest is blended straight into the surface from its
 // own pixels, as the same raster is while a scale tween stretches it: at its own size both give the same
-// pixels, tinted or not, see-through or not, cut by a clip or not.
+// pixels, opaque or see-through, cut by a clip or not.
 TEST(SdlDrawerChangesTest, ATextAtRestDrawsAsItsStretchedRasterAtTheSameSize) {
     std::shared_ptr<SDL_Surface> raster(
         SDL_CreateRGBSurfaceWithFormat(0, 61, 27, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
@@ -363,8 +363,7 @@ TEST(SdlDrawerChangesTest, ATextAtRestDrawsAsItsStretchedRasterAtTheSameSize) {
         Color color;
         bool clipped;
     };
-    const Case cases[] = {{"plain", Color::White(), false},
-                          {"tinted", Color::Rgba8(60, 200, 120), false},
+    const Case cases[] = {{"tinted", Color::Rgba8(60, 200, 120), false},
                           {"tinted and see-through", Color::Rgba8(250, 90, 40, 140), false},
                           {"cut by a clip", Color::White().WithAlpha(0.8f), true}};
     for (const Case& c : cases) {
