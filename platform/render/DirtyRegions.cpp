@@ -72,6 +72,30 @@ SDL_Rect CommandBounds(const DrawCommand& cmd, const SDL_Rect& screen) {
     return r;
 }
 
+SDL_Rect SurelyOpaque(const DrawCommand& cmd) {
+    const SDL_Rect none{0, 0, 0, 0};
+    const ShapeKind kind = cmd.shape.kind;
+    const Affine2& m = cmd.toPixels;
+    if (cmd.surface || (kind != ShapeKind::Rect && kind != ShapeKind::RoundedBox) || cmd.fillAmount < 1 ||
+        ColorBytes(cmd.color).a != 255 || !m.IsAxisAligned())
+        return none;
+    const Vector2 a = m.Apply(cmd.local.min()), b = m.Apply(cmd.local.max());
+    const float scale = std::min(std::fabs(m.a), std::fabs(m.d));
+    // Clear of the corners, of the blurred edge and of a pixel of antialiasing and rounding each side.
+    const float inset = (kind == ShapeKind::RoundedBox ? cmd.shape.radius : 0) * scale +
+                        std::max(0.0f, cmd.shape.softness) * scale + 2;
+    const float x0 = std::ceil(std::min(a.x, b.x) + inset), x1 = std::floor(std::max(a.x, b.x) - inset);
+    const float y0 = std::ceil(std::min(a.y, b.y) + inset), y1 = std::floor(std::max(a.y, b.y) - inset);
+    if (!(x1 > x0 && y1 > y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return none;
+    SDL_Rect r = CoveringPixels(Rect::MinMax(x0, y0, x1, y1));
+    if (cmd.clipped) {
+        const Rect& c = cmd.clip;
+        r = Intersection(r, CoveringPixels(Rect::MinMax(std::ceil(c.xMin()), std::ceil(c.yMin()),
+                                                        std::floor(c.xMax()), std::floor(c.yMax()))));
+    }
+    return r;
+}
+
 SDL_Rect CoveringPixels(const Rect& r) {
     // Far outside any surface is as good as the edge, and keeps the casts in range.
     auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
@@ -83,7 +107,9 @@ SDL_Rect CoveringPixels(const Rect& r) {
 void DirtyRegions::Update(const DrawList& list, int width, int height) {
     const SDL_Rect screen{0, 0, width, height};
     std::swap(_previousBounds, _bounds);
+    std::swap(_previousCovers, _covers);
     _bounds.clear();
+    _covers.found = false;
     for (const DrawCommand& cmd : list.commands) _bounds.push_back(CommandBounds(cmd, screen));
     _rects.clear();
     _full = _invalid || width != _width || height != _height || !(list.clearColor == _previousClear);
@@ -124,11 +150,31 @@ void DirtyRegions::Compare(const DrawList& list) {
                 break;
             }
         }
-        for (; skipOld > 0; --skipOld) Add(_previousBounds[i++]);
-        for (; skipNew > 0; --skipNew) Add(_bounds[j++]);
+        for (; skipOld > 0; --skipOld, ++i)
+            AddUnlessHidden(_previousBounds[i], i, _previous, _previousCovers);
+        for (; skipNew > 0; --skipNew, ++j) AddUnlessHidden(_bounds[j], j, now, _covers);
     }
-    while (!_full && i < _previous.size()) Add(_previousBounds[i++]);
-    while (!_full && j < now.size()) Add(_bounds[j++]);
+    for (; !_full && i < _previous.size(); ++i)
+        AddUnlessHidden(_previousBounds[i], i, _previous, _previousCovers);
+    for (; !_full && j < now.size(); ++j) AddUnlessHidden(_bounds[j], j, now, _covers);
+}
+
+void DirtyRegions::AddUnlessHidden(const SDL_Rect& r, size_t index, const std::vector<DrawCommand>& commands,
+                                   Covers& covers) {
+    if (!covers.found) {
+        covers.list.clear();
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const SDL_Rect cover = SurelyOpaque(commands[i]);
+            if (Area(cover) >= kMinCoverPixels) covers.list.push_back({i, cover});
+        }
+        covers.found = true;
+    }
+    // Its pixels show the cover in that frame; where the cover changes or goes, its own bounds are added.
+    for (auto it = covers.list.rbegin(); it != covers.list.rend() && it->index > index; ++it) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&r, &it->pixels, &inside) && SDL_RectEquals(&inside, &r)) return;
+    }
+    Add(r);
 }
 
 void DirtyRegions::Add(const SDL_Rect& r) {

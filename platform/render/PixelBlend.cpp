@@ -12,32 +12,39 @@ void FillSpan(uint32_t* pixels, int n, uint32_t pixel) {
     for (; i < n; ++i) pixels[i] = pixel;
 }
 
+void BlendRun(uint32_t* pixels, int n, uint32_t added, uint32_t keep) {
+    // Four pixels' sixteen channels in 16-bit lanes, where a product of two bytes fits.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Lanes = uint16_t __attribute__((vector_size(32)));
+    const uint32_t adds[4] = {added, added, added, added};
+    Bytes addedBytes;
+    std::memcpy(&addedBytes, adds, sizeof addedBytes);
+    const Lanes add = __builtin_convertvector(addedBytes, Lanes);
+    const uint16_t kept = static_cast<uint16_t>(keep);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes d;
+        std::memcpy(&d, pixels + i, sizeof d);
+        Lanes t = __builtin_convertvector(d, Lanes) * kept;
+        t = (t + 1 + (t >> 8)) >> 8;  // t / 255 rounded down, in 16 bits
+        const Bytes out = __builtin_convertvector(t + add, Bytes);
+        std::memcpy(pixels + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) {
+        const uint32_t d = pixels[i];
+        const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
+        pixels[i] = added + (channel(24) | channel(16) | channel(8) | channel(0));
+    }
+}
+
 void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a) {
     if (a == 0 || n <= 0) return;
     if (a == 255) {
         FillSpan(pixels, n, BlendPixel(0, c, 255));
         return;
     }
-    // Four pixels' sixteen channels in 16-bit lanes, where a product of two bytes fits.
-    using Bytes = uint8_t __attribute__((vector_size(16)));
-    using Lanes = uint16_t __attribute__((vector_size(32)));
     // The colour's share of each channel: what the blend leaves over a zero pixel.
-    const uint32_t share = BlendPixel(0, c, a);
-    const uint32_t shares[4] = {share, share, share, share};
-    Bytes shareBytes;
-    std::memcpy(&shareBytes, shares, sizeof shareBytes);
-    const Lanes added = __builtin_convertvector(shareBytes, Lanes);
-    const uint16_t keep = static_cast<uint16_t>(255 - a);
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Bytes d;
-        std::memcpy(&d, pixels + i, sizeof d);
-        Lanes t = __builtin_convertvector(d, Lanes) * keep;
-        t = (t + 1 + (t >> 8)) >> 8;  // t / 255 rounded down, in 16 bits
-        const Bytes out = __builtin_convertvector(t + added, Bytes);
-        std::memcpy(pixels + i, &out, sizeof out);
-    }
-    for (; i < n; ++i) pixels[i] = BlendPixel(pixels[i], c, a);
+    BlendRun(pixels, n, BlendPixel(0, c, a), 255 - a);
 }
 
 void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c) {

@@ -24,8 +24,11 @@ constexpr uint32_t BlendPixel(uint32_t d, SDL_Color c, uint32_t a) {
 // Sets `n` pixels to `pixel`, eight at a time (the compiler leaves a plain fill one by one).
 void FillSpan(uint32_t* pixels, int n, uint32_t pixel);
 
-// `n` pixels under colour `c` at one alpha `a`: the inner part of a see-through fill or box, four
-// pixels at a time.
+// `n` pixels, each channel times `keep` (divided by 255, rounded down) plus that channel of `added`: a
+// colour over them whose share of each channel is `added` and which leaves `keep` of them, four pixels at a
+// time. The sums cannot carry.
+void BlendRun(uint32_t* pixels, int n, uint32_t added, uint32_t keep);
+// `n` pixels under colour `c` at one alpha `a`: the inner part of a see-through fill or box.
 void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a);
 
 // `n` pixels under colour `c`, each at its mask's coverage times the colour's alpha, as SDL modulates a

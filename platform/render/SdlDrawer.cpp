@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/CacheTrim.h"
+#include "platform/render/PictureBlend.h"
 #include "platform/render/PixelBlend.h"
 #include "platform/render/ShapeMask.h"
 #include "platform/render/ShapeMesh.h"
@@ -146,18 +147,28 @@ SDL_Rect InnerPixels(float x0, float y0, int w, int h) {
     return {left + inX, top + inY, std::max(0, w - 2 * inX), std::max(0, h - 2 * inY)};
 }
 
-}  // namespace
-
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden, SDL_Surface* target)
-    : _renderer(renderer), _cullHidden(cullHidden), _turned(renderer) {
+bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    // The direct writes place the channels as 32-bit ARGB does (a window's XRGB is the same, alpha unused).
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The software renderer's surface, where the drawer may write into it: the direct writes place the channels
+// as 32-bit ARGB does (a window's XRGB is the same, alpha unused).
+SDL_Surface* WritableTarget(SDL_Renderer* renderer, SDL_Surface* target) {
     const bool writable = target && !SDL_MUSTLOCK(target) &&
                           (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                            target->format->format == SDL_PIXELFORMAT_RGB888);
-    _target = _software && writable ? target : nullptr;
+    return writable && IsSoftware(renderer) ? target : nullptr;
 }
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden, SDL_Surface* target)
+    : _renderer(renderer),
+      _target(WritableTarget(renderer, target)),
+      _cullHidden(cullHidden),
+      _software(IsSoftware(renderer)),
+      _turned(renderer, _target) {}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);
@@ -584,14 +595,25 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
               h = static_cast<int>(std::lround(bottomLeft.y)) - top;
     if (w <= 0 || h <= 0) return true;
     if (w > 4096 || h > 4096) return false;
-    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, w, h);
-    if (!texture) return true;
     // The filled part: from the left, or from the bottom.
     const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
     const int fw = static_cast<int>(std::lround(float(w) * r.width / cmd.local.width)),
               fh = static_cast<int>(std::lround(float(h) * r.height / cmd.local.height));
     if (fw <= 0 || fh <= 0) return true;
     const SDL_Color c = ColorBytes(cmd.color);
+    // A tinted premultiplied picture at its own size (a text at rest) is blended straight from its surface:
+    // no straight-alpha texture to make when it first shows, nor SDL's modulating copy of one each frame.
+    // SDL's plain copy (an untinted, opaque one) is the quicker.
+    const SDL_Surface& source = *cmd.surface;
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (_target && cmd.premultiplied && !plain && source.w == w && source.h == h &&
+        source.format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Rect area{left, top + h - fh, fw, fh};
+        if (TargetPixels(area)) BlendPremultiplied(source, {area.x - left, area.y - top}, *_target, area, c);
+        return true;
+    }
+    SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, w, h);
+    if (!texture) return true;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     CopyStretched(texture, {0, h - fh, fw, fh}, {left, top + h - fh, fw, fh});
@@ -621,10 +643,9 @@ bool SdlDrawer::BlendStretched(const DrawCommand& cmd) {
         _columns[static_cast<size_t>(i)] = std::clamp(
             static_cast<int>((float(area.x + i) + 0.5f - x0) * float(source->w) / w), 0, source->w - 1);
     }
-    // The source's colours are multiplied by its alpha: over the target, each channel keeps the target's
-    // times what the source leaves. A tint multiplies the source's channels first.
+    // The source's colours are multiplied by its alpha: untinted, over the target each channel keeps the
+    // target's times what the source leaves, as a text at rest is tinted.
     const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    const auto tinted = [&](Uint32 v, Uint32 tint) { return Div255(Div255(v * tint) * c.a); };
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int sy =
             std::clamp(static_cast<int>((float(y) + 0.5f - y0) * float(source->h) / h), 0, source->h - 1);
@@ -632,20 +653,19 @@ bool SdlDrawer::BlendStretched(const DrawCommand& cmd) {
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + sy * source->pitch);
         Uint32* out = TargetRow(y) + area.x;
         for (int i = 0; i < area.w; ++i) {
-            const Uint32 s = row[_columns[static_cast<size_t>(i)]];
-            const Uint32 a = untinted ? s >> 24 : tinted(s >> 24, 255);
+            const Uint32 s = row[_columns[static_cast<size_t>(i)]], a = s >> 24;
             if (a == 0) continue;
-            if (untinted && a == 255) {
+            if (!untinted) {
+                out[i] = PremultipliedOver(s, out[i], c);
+            } else if (a == 255) {
                 out[i] = s;
-                continue;
+            } else {
+                const Uint32 d = out[i];
+                const auto channel = [&](int shift) {
+                    return Div255(((d >> shift) & 0xFF) * (255 - a)) << shift;
+                };
+                out[i] = s + (channel(24) | channel(16) | channel(8) | channel(0));
             }
-            const Uint32 d = out[i];
-            const auto channel = [&](int shift, Uint32 tint) {
-                const Uint32 v = (s >> shift) & 0xFF;
-                return (untinted ? v : tinted(v, tint)) + Div255(((d >> shift) & 0xFF) * (255 - a));
-            };
-            out[i] = (channel(24, 255) << 24) | (channel(16, c.r) << 16) | (channel(8, c.g) << 8) |
-                     channel(0, c.b);
         }
     }
     return true;

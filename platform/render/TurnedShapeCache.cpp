@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/CacheTrim.h"
 #include "platform/render/DirtyRegions.h"
+#include "platform/render/PictureBlend.h"
 #include "platform/render/ShapeMesh.h"
 
 namespace gridlark::platform {
@@ -62,15 +63,19 @@ std::vector<SDL_Rect> HeldSpans(const SDL_Surface* p_picture) {
 
 }  // namespace
 
-TurnedShapeCache::TurnedShapeCache(SDL_Renderer* renderer) {
+TurnedShapeCache::TurnedShapeCache(SDL_Renderer* renderer, SDL_Surface* target) {
     _renderer = renderer;
+    _target = target;
     _scratch = SDL_CreateRGBSurfaceWithFormat(0, kScratchWidth, kScratchHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (_scratch) _scratchPainter = SDL_CreateSoftwareRenderer(_scratch);
-    _scratchTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        kScratchWidth, kScratchHeight);
-    if (_scratchPainter && _scratchTexture) {
+    // Blended straight from its surface into a target; else copied through a texture.
+    if (!_target) {
+        _scratchTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            kScratchWidth, kScratchHeight);
+        if (_scratchTexture) SDL_SetTextureBlendMode(_scratchTexture, SDL_BLENDMODE_BLEND);
+    }
+    if (_scratchPainter && (_target || _scratchTexture)) {
         SDL_SetRenderDrawBlendMode(_scratchPainter, SDL_BLENDMODE_NONE);
-        SDL_SetTextureBlendMode(_scratchTexture, SDL_BLENDMODE_BLEND);
     } else {
         Log::Warningf("[Render] Small turned shapes go without a scratch picture: {}", SDL_GetError());
     }
@@ -132,17 +137,32 @@ bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
     Picture& picture = it->second;
     picture.lastUsed = frame;
     if (c.a == 0) return true;
-    if (!picture.texture) return DrawWithoutPicture(cmd);
+    if (!picture.held()) return DrawWithoutPicture(cmd);
     Copy(picture, c.a);
     return true;
 }
 
 void TurnedShapeCache::Copy(const Picture& picture, Uint8 alpha) {
-    SDL_SetTextureAlphaMod(picture.texture, alpha);
+    if (picture.texture) SDL_SetTextureAlphaMod(picture.texture, alpha);
     for (const SDL_Rect& span : picture.spans) {
         const SDL_Rect to{picture.area.x + span.x, picture.area.y + span.y, span.w, span.h};
-        SDL_RenderCopy(_renderer, picture.texture, &span, &to);
+        if (picture.image) {
+            BlendIntoTarget(*picture.image, span, to, alpha);
+        } else {
+            SDL_RenderCopy(_renderer, picture.texture, &span, &to);
+        }
     }
+}
+
+void TurnedShapeCache::BlendIntoTarget(const SDL_Surface& image, const SDL_Rect& from, const SDL_Rect& to,
+                                       Uint8 alpha) {
+    SDL_Rect area{0, 0, _target->w, _target->h}, clip;
+    if (!SDL_IntersectRect(&to, &area, &area)) return;
+    SDL_RenderGetClipRect(_renderer, &clip);
+    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&area, &clip, &area)) return;
+    SDL_RenderFlush(_renderer);  // what was drawn before lies under it
+    BlendPicture(image, {from.x + area.x - to.x, from.y + area.y - to.y}, *_target, area,
+                 {255, 255, 255, alpha});
 }
 
 bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd) {
@@ -152,9 +172,9 @@ bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd) {
     const Uint8 alpha = ColorBytes(cmd.color).a;
     if (alpha == 255) return false;
     const Picture once = Render(cmd, false);
-    if (!once.texture) return false;
+    if (!once.held()) return false;
     Copy(once, alpha);
-    SDL_DestroyTexture(once.texture);
+    if (once.texture) SDL_DestroyTexture(once.texture);
     return true;
 }
 
@@ -185,7 +205,7 @@ SDL_Rect TurnedShapeCache::PlaceMesh(const DrawCommand& cmd) {
 }
 
 bool TurnedShapeCache::DrawThroughScratch(const DrawCommand& cmd) {
-    if (!_scratchPainter || !_scratchTexture) return false;
+    if (!_scratchPainter || (!_target && !_scratchTexture)) return false;
     const SDL_Rect area = PlaceMesh(cmd);
     if (area.w <= 0 || area.h <= 0) return true;
     if (area.w > kScratchWidth || area.h > kScratchHeight || !OnScreen(area)) return false;
@@ -195,14 +215,20 @@ bool TurnedShapeCache::DrawThroughScratch(const DrawCommand& cmd) {
     SDL_RenderGeometry(_scratchPainter, nullptr, _vertices.data(), int(_vertices.size()), _indices.data(),
                        int(_indices.size()));
     SDL_RenderFlush(_scratchPainter);
+    const Uint8 alpha = ColorBytes(cmd.color).a;
+    if (_target) {
+        BlendIntoTarget(*_scratch, part, area, alpha);
+        return true;
+    }
     SDL_UpdateTexture(_scratchTexture, &part, _scratch->pixels, _scratch->pitch);
-    SDL_SetTextureAlphaMod(_scratchTexture, ColorBytes(cmd.color).a);
+    SDL_SetTextureAlphaMod(_scratchTexture, alpha);
     SDL_RenderCopy(_renderer, _scratchTexture, &part, &area);
     return true;
 }
 
 TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd, bool likeTheMesh) {
-    Picture picture{.lastUsed = _frame};
+    Picture picture;
+    picture.lastUsed = _frame;
     const SDL_Rect area = PlaceMesh(cmd);
     const int w = area.w, h = area.h;
     if (_indices.empty() || w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxPixels / 4)
@@ -222,13 +248,18 @@ TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd, bool 
                        int(_indices.size()));
     SDL_RenderFlush(painter.get());
     painter.reset();
-    picture.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
-    if (!picture.texture) {
-        Log::Warningf("[Render] A turned shape's picture could not be made: {}", SDL_GetError());
-        return picture;
-    }
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     picture.spans = HeldSpans(surface.get());
+    if (_target) {
+        picture.image.reset(surface.release(), SDL_FreeSurface);
+    } else {
+        picture.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
+        if (!picture.texture) {
+            Log::Warningf("[Render] A turned shape's picture could not be made: {}", SDL_GetError());
+            picture.spans.clear();
+            return picture;
+        }
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    }
     picture.area = area;
     picture.pixels = size_t(w) * size_t(h);
     return picture;

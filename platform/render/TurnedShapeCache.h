@@ -10,12 +10,14 @@
 //
 // A shape's pixels never depend on the frames before (a redrawn region matches a whole redraw): a small
 // one without a picture (confetti, a swinging flag) is drawn through one scratch picture, which also
-// saves SDL's picture per triangle, and a see-through one from a picture of its own.
+// saves SDL's picture per triangle, and a see-through one from a picture of its own. Given a software
+// renderer's surface, the pictures stay surfaces and are blended straight into it.
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -24,7 +26,8 @@ namespace gridlark::platform {
 
 class TurnedShapeCache {
   public:
-    explicit TurnedShapeCache(SDL_Renderer* renderer);
+    // target: the surface a software renderer draws into, to blend the pictures into directly.
+    explicit TurnedShapeCache(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~TurnedShapeCache();
     TurnedShapeCache(const TurnedShapeCache&) = delete;
     TurnedShapeCache& operator=(const TurnedShapeCache&) = delete;
@@ -38,7 +41,7 @@ class TurnedShapeCache {
 
     // All the cache holds, the scratch picture (its surface and its texture) included.
     static constexpr size_t kMaxPixels = 2u << 20;
-    static constexpr size_t kPremadePixelsPerFrame = 128u << 10;
+    static constexpr size_t kPremadePixelsPerFrame = 64u << 10;
     // The scratch picture's size: room for confetti, flags and a swinging rope.
     static constexpr int kScratchWidth = 512, kScratchHeight = 128;
     static constexpr size_t kScratchPixels = 2u * kScratchWidth * kScratchHeight;
@@ -46,12 +49,15 @@ class TurnedShapeCache {
   private:
     // The shape, its local area and fill, its transform, its colour but for its alpha.
     using Key = std::array<float, 18>;
+    // Neither a texture nor an image when it has none: too large, off the screen, or overlapping.
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null when it has none: too large, off the screen, or overlapping
+        SDL_Texture* texture = nullptr;
+        std::shared_ptr<SDL_Surface> image;  // instead of a texture, where it is blended directly
         uint64_t lastUsed = 0;
         size_t pixels = 0;
         SDL_Rect area{};              // where it is copied to
         std::vector<SDL_Rect> spans;  // the parts of it that hold the shape, copied one by one
+        bool held() const { return texture || image; }
     };
     // The opaque mesh moved to its top-left pixel, in `_vertices` and `_indices`: that pixel's area, empty
     // when there is nothing to draw.
@@ -62,12 +68,15 @@ class TurnedShapeCache {
     // two of its triangles), else none.
     Picture Render(const DrawCommand& cmd, bool likeTheMesh);
     void Copy(const Picture& picture, Uint8 alpha);
+    // Blends `from` of a surface at `to` into the target, within the renderer's clip.
+    void BlendIntoTarget(const SDL_Surface& image, const SDL_Rect& from, const SDL_Rect& to, Uint8 alpha);
     // A shape without a picture: through the scratch picture, a picture of its own or (false) its mesh.
     bool DrawWithoutPicture(const DrawCommand& cmd);
     // Draws a small shape through the scratch picture: false when it is larger or the scratch is missing.
     bool DrawThroughScratch(const DrawCommand& cmd);
 
     SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _target = nullptr;
     std::map<Key, Picture> _pictures;
     // The shapes without a picture drawn in this frame and in the last, with how many frames running
     // each has been drawn the same.

@@ -296,7 +296,9 @@ TEST_F(MainUITest, TheBalanceKeepsClearOfTheCoinAndTheShopButton) {
             EXPECT_GE(left(label) + margin - right(pill->Find("Coin")), 20) << "a gap after the coin";
             EXPECT_GE(margin, 0) << "the text fits";
             EXPECT_LE(right(label), right(pill));
-            if (shop) EXPECT_LE(right(label), left(pill->Find("Shop")));
+            if (shop) {
+                EXPECT_LE(right(label), left(pill->Find("Shop")));
+            }
         }
     }
 }

@@ -172,6 +172,58 @@ TEST(DirtyRegionsTest, ChangesBelowOneEightBitLevelRedrawNothing) {
     }
 }
 
+// A change that stays wholly under a large opaque box drawn after it changes no pixel (confetti falling
+// behind a card); one that reaches past the box's solid inside, or lies under a box that lets it show or
+// that is drawn before it, or under a box that changes too, is redrawn.
+TEST(DirtyRegionsTest, AChangeHiddenUnderALaterOpaqueBoxRedrawsNothing) {
+    using Edit = std::function<void(std::vector<DrawCommand>&)>;
+    struct Case {
+        const char* name;
+        Edit card;    // sets up the card over the grid, before the first frame
+        Edit change;  // item 5 is the box at 100,100, under the card
+        bool redraws;
+    };
+    const Edit opaque = [](auto&) {};
+    const Edit moved = [](auto& c) { c[5].toPixels.tx += 40; };
+    const Case cases[] = {
+        {"moved under it", opaque, moved, false},
+        {"recoloured under it", opaque, [](auto& c) { c[5].color = Color::Black(); }, false},
+        {"put in under it", opaque, [](auto& c) { c.insert(c.begin() + 5, Box(150, 150, 20, 20)); }, false},
+        {"taken out from under it", opaque, [](auto& c) { c.erase(c.begin() + 5); }, false},
+        {"moved past its solid inside", opaque, [](auto& c) { c[5].toPixels.tx = 235; }, true},
+        {"under a see-through card", [](auto& c) { c.back().color.a = 0.9f; }, moved, true},
+        {"under a card drawn before it",
+         [](auto& c) {
+             c.insert(c.begin(), c.back());
+             c.pop_back();
+         },
+         [](auto& c) { c[6].toPixels.tx += 40; }, true},
+        {"under a rounded corner", [](auto& c) { c.back().shape.radius = 60; }, moved, true},
+        {"under a turned card",
+         [](auto& c) {
+             c.back().toPixels = Affine2::TRS({60, 260}, 3, {1, -1});
+         },
+         moved, true},
+        {"under a card that changes too", opaque,
+         [](auto& c) {
+             c[5].toPixels.tx += 40;
+             c.back().color = Color::White();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Grid();
+        list.commands.push_back(Box(60, 60, 200, 200, Color::Rgba8(240, 240, 250)));
+        c.card(list.commands);
+        DirtyRegions dirty;
+        dirty.Update(list, kWidth, kHeight);
+        c.change(list.commands);
+        dirty.Update(list, kWidth, kHeight);
+        EXPECT_EQ(!dirty.unchanged(), c.redraws);
+    }
+}
+
 TEST(DirtyRegionsTest, OverlappingItemsThatTradePlacesInTheOrderRedrawTheirOverlap) {
     DrawList list;
     list.commands = {Box(100, 100, 60, 60), Box(130, 130, 60, 60, Color::Black())};

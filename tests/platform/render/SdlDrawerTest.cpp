@@ -353,6 +353,44 @@ void DrawMeshesOverTheFirst(Canvas& p_canvas, const DrawList& p_list) {
     SDL_RenderFlush(p_canvas.renderer.get());
 }
 
+// A tinted text's raster (colours multiplied by alpha) at rest is blended straight into the surface from its
+// own pixels, as the same raster is while a scale tween stretches it: at its own size both give the same
+// pixels, opaque or see-through, cut by a clip or not.
+TEST(SdlDrawerChangesTest, ATextAtRestDrawsAsItsStretchedRasterAtTheSameSize) {
+    std::shared_ptr<SDL_Surface> raster(
+        SDL_CreateRGBSurfaceWithFormat(0, 61, 27, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    for (int y = 0; y < raster->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raster->pixels) + y * raster->pitch);
+        for (int x = 0; x < raster->w; ++x) {
+            const Uint32 a = x < 20 ? 255 : (x * 41 + y * 7) & 0xFF, c = (x * 37 + y * 53) & 0xFF;
+            row[x] = (a << 24) | ((c * a / 255) << 16) | ((255 - c) * a / 255 << 8) | (a / 2);
+        }
+    }
+    struct Case {
+        const char* name;
+        Color color;
+        bool clipped;
+    };
+    const Case cases[] = {{"tinted", Color::Rgba8(60, 200, 120), false},
+                          {"tinted and see-through", Color::Rgba8(250, 90, 40, 140), false},
+                          {"cut by a clip", Color::White().WithAlpha(0.8f), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Over(Pattern(kSize, kSize));
+        DrawCommand text = Item({}, {40, 50, 61, 27}, c.color);
+        text.surface = raster;
+        text.premultiplied = true;
+        text.clipped = c.clipped;
+        text.clip = {52.5f, 40, 30, 30};
+        list.commands.push_back(text);
+        Canvas atRest(true), stretched(true);
+        atRest.drawer.Draw(list);
+        list.commands.back().stretched = true;
+        stretched.drawer.Draw(list);
+        EXPECT_EQ(atRest.Differing(stretched), 0);
+    }
+}
+
 // Turned shapes that stay the same a few frames are copied from a picture of their mesh, and small ones
 // drawn before that through a scratch picture: the pixels of their meshes drawn over the backdrop. A
 // picture holds its shape opaque and is copied at the shape's alpha, which rounds a see-through edge's
@@ -417,11 +455,12 @@ TEST(SdlDrawerChangesTest, TurnedShapesCopiedFromTheirPictureKeepTheirMeshsPixel
         SCOPED_TRACE(c.name);
         DrawList list = Over(backdrop);
         c.add(list.commands);
-        Canvas meshes, first, pictures;
+        Canvas meshes, first, pictures, directly(true);
         DrawMeshesOverTheFirst(meshes, list);
         first.drawer.Draw(list);
-        for (int frame = 0; frame < 8; ++frame) pictures.drawer.Draw(list);
+        for (int frame = 0; frame < 8; ++frame) pictures.drawer.Draw(list), directly.drawer.Draw(list);
         EXPECT_EQ(pictures.drawer.turnedShapePixels() > 0, c.pictured);
+        EXPECT_EQ(directly.Differing(pictures), 0) << "pictures blended straight into the surface";
         EXPECT_LE(LargestDifference(first.surface.get(), meshes.surface.get()), c.tolerance) << "first frame";
         EXPECT_LE(LargestDifference(pictures.surface.get(), meshes.surface.get()), c.tolerance) << "pictured";
     }
@@ -494,17 +533,24 @@ TEST(SdlDrawerChangesTest, ATurnedShapesPixelsDoNotDependOnTheFramesBefore) {
         SCOPED_TRACE(c.name);
         DrawList list = Over(backdrop);
         list.commands.push_back(c.shape);
-        Canvas steady, faded, fresh;
-        for (int frame = 0; frame < 8; ++frame) steady.drawer.Draw(list);
-        DrawList fading = list;
-        for (int frame = 0; frame < 8; ++frame) {
-            fading.commands[1].color.a = c.shape.color.a * float(frame + 1) / 9;
-            faded.drawer.Draw(fading);
+        Canvas bySdl;
+        bySdl.drawer.Draw(list);
+        // Through SDL's copies, and blended straight into the surface by a drawer given it.
+        for (bool writesDirectly : {false, true}) {
+            SCOPED_TRACE(writesDirectly ? "written directly" : "through SDL");
+            Canvas steady(writesDirectly), faded(writesDirectly), fresh(writesDirectly);
+            for (int frame = 0; frame < 8; ++frame) steady.drawer.Draw(list);
+            DrawList fading = list;
+            for (int frame = 0; frame < 8; ++frame) {
+                fading.commands[1].color.a = c.shape.color.a * float(frame + 1) / 9;
+                faded.drawer.Draw(fading);
+            }
+            faded.drawer.Draw(list);
+            fresh.drawer.Draw(list);
+            EXPECT_EQ(steady.Differing(fresh), 0) << "drawn the same before";
+            EXPECT_EQ(faded.Differing(fresh), 0) << "faded in before";
+            EXPECT_EQ(fresh.Differing(bySdl), 0) << "as SDL draws it";
         }
-        faded.drawer.Draw(list);
-        fresh.drawer.Draw(list);
-        EXPECT_EQ(steady.Differing(fresh), 0) << "drawn the same before";
-        EXPECT_EQ(faded.Differing(fresh), 0) << "faded in before";
     }
 }
 

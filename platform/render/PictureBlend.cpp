@@ -1,0 +1,121 @@
+#include "platform/render/PictureBlend.h"
+
+#include <cstdint>
+
+#include "platform/render/PixelBlend.h"
+
+namespace gridlark::platform {
+namespace {
+
+// SDL's plain copy of a pixel with alpha a (neither 0 nor 255): each channel, the source's alpha
+// included, weighted by a and by 255 - a, each product shifted down by 8 and the sum saturated.
+Uint32 Plain(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24, keep = 255 - a;
+    const auto channel = [&](int shift, Uint32 weight) {
+        const Uint32 v = (((s >> shift) & 0xFF) * weight >> 8) + (((d >> shift) & 0xFF) * keep >> 8);
+        return (v > 255 ? 255 : v) << shift;
+    };
+    return channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
+}
+
+const Uint32* PixelsAt(const SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch) + x;
+}
+Uint32* PixelsAt(SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch) + x;
+}
+
+// SDL's modulating copy: the source's colour times the tint and its alpha times the tint's alpha, the
+// colour times that alpha, over the target times 255 less it, each product divided by 255 and rounded
+// down. The sums cannot carry from one channel into the next.
+Uint32 Modulated(Uint32 s, SDL_Color mod, Uint32& o_keep) {
+    const Uint32 a = Div255((s >> 24) * mod.a);
+    const auto channel = [&](int shift, Uint32 tint) {
+        const Uint32 c = Div255(((s >> shift) & 0xFF) * tint);
+        return (a < 255 ? Div255(c * a) : c) << shift;
+    };
+    o_keep = 255 - a;
+    return (a << 24) | channel(16, mod.r) | channel(8, mod.g) | channel(0, mod.b);
+}
+
+// A premultiplied pixel tinted: each channel, alpha included, times the tint's and times its alpha,
+// over the target times 255 less the alpha that gives (no more than the alpha: no carry either).
+Uint32 PremultipliedTinted(Uint32 s, SDL_Color tint, Uint32& o_keep) {
+    const auto tinted = [&](int shift, Uint32 by) {
+        return Div255(Div255(((s >> shift) & 0xFF) * by) * tint.a);
+    };
+    const Uint32 a = tinted(24, 255);
+    o_keep = 255 - a;
+    return (a << 24) | (tinted(16, tint.r) << 16) | (tinted(8, tint.g) << 8) | tinted(0, tint.b);
+}
+
+// Over runs of one source pixel: what `over` says the pixel adds and the share of the target it keeps.
+template <class Over>
+void BlendRuns(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+               Over over) {
+    for (int y = 0; y < to.h; ++y) {
+        const Uint32* in = PixelsAt(source, from.x, from.y + y);
+        Uint32* out = PixelsAt(target, to.x, to.y + y);
+        for (int x = 0; x < to.w;) {
+            const Uint32 s = in[x];
+            if ((s >> 24) == 0) {  // clear: the target stays
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < to.w && in[end] == s) ++end;
+            Uint32 keep = 0;
+            const Uint32 added = over(s, keep);
+            if (keep == 0) {
+                FillSpan(out + x, end - x, added);
+            } else if (added >> 24) {
+                BlendRun(out + x, end - x, added, keep);
+            }
+            x = end;
+        }
+    }
+}
+
+void BlendPlain(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to) {
+    for (int y = 0; y < to.h; ++y) {
+        const Uint32* in = PixelsAt(source, from.x, from.y + y);
+        Uint32* out = PixelsAt(target, to.x, to.y + y);
+        for (int x = 0; x < to.w; ++x) {
+            const Uint32 a = in[x] >> 24;
+            if (a == 255) {
+                out[x] = in[x];
+            } else if (a) {
+                out[x] = Plain(in[x], out[x]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Uint32 PremultipliedOver(Uint32 s, Uint32 d, SDL_Color tint) {
+    Uint32 keep = 0;
+    const Uint32 added = PremultipliedTinted(s, tint, keep);
+    const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
+    return added + (channel(24) | channel(16) | channel(8) | channel(0));
+}
+
+void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                  SDL_Color mod) {
+    if (mod.a == 0 || to.w <= 0 || to.h <= 0) return;
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) {
+        BlendPlain(source, from, target, to);
+    } else {
+        BlendRuns(source, from, target, to,
+                  [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); });
+    }
+}
+
+void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                        SDL_Color tint) {
+    if (tint.a == 0 || to.w <= 0 || to.h <= 0) return;
+    BlendRuns(source, from, target, to,
+              [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); });
+}
+
+}  // namespace gridlark::platform

@@ -1,0 +1,21 @@
+#pragma once
+// A picture blended straight into a software renderer's surface, to the bit as SDL's software copy of a
+// texture leaves it: SDL's blit of a texture copied plainly, and its modulating blit of one copied with a
+// colour or alpha of its own. A picture copied this way or by SDL shows the same pixels, and the direct
+// copy skips SDL's generic blit (several nanoseconds a pixel) and its queue.
+#include <SDL.h>
+
+namespace gridlark::platform {
+
+// Blends the pixels of `source` (32-bit ARGB) from `from` on into `to` of `target` (32-bit ARGB or XRGB),
+// tinted by `mod`; `to` lies within the target and `from` plus its size within the source.
+void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                  SDL_Color mod);
+// The same for a picture whose colours are multiplied by its alpha (a text's raster), tinted as a stretched
+// text is: each channel times the tint's and its alpha, each product divided by 255 and rounded down.
+void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
+                        SDL_Color tint);
+// One pixel of such a picture, `s`, tinted so, over the target's pixel `d`.
+Uint32 PremultipliedOver(Uint32 s, Uint32 d, SDL_Color tint);
+
+}  // namespace gridlark::platform
