@@ -6,15 +6,19 @@
 namespace gridlark::platform {
 namespace {
 
+// The length of (x, y): in double, whose square root the processor takes in one instruction, where the
+// library's hypot costs several times a mask pixel's other work.
+float Length(float x, float y) { return static_cast<float>(std::sqrt(double(x) * x + double(y) * y)); }
+
 // Signed distance (pixels, negative inside) from a point relative to the centre.
 float RoundedBoxDistance(float x, float y, float hx, float hy, float r) {
     const float qx = std::fabs(x) - (hx - r), qy = std::fabs(y) - (hy - r);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float outside = Length(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
 float EllipseDistance(float x, float y, float hx, float hy) {
-    const float k = std::hypot(x / hx, y / hy);
+    const float k = Length(x / hx, y / hy);
     return (k - 1) * std::min(hx, hy);
 }
 
@@ -72,7 +76,8 @@ SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float rad
                     coverage = 0;
                     break;
             }
-            const Uint32 alpha = static_cast<Uint32>(std::lround(coverage * 255));
+            // Rounded half up, as lround rounds a coverage, without its call.
+            const Uint32 alpha = static_cast<Uint32>(double(coverage * 255) + 0.5);
             reinterpret_cast<Uint32*>(row)[x] = (alpha << 24) | 0x00FFFFFFu;
         }
     }
