@@ -49,37 +49,47 @@ SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float rad
     const float band = std::max(1.0f, softnessPx);
     const float inset = band > 1 ? band / 2 : 0;
     auto cover = [&](float d) { return std::clamp(0.5f - (d + inset) / band, 0.0f, 1.0f); };
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < width; ++x) {
-            const float cx = x + 0.5f - hx, cy = y + 0.5f - hy;
-            float coverage = 1;
-            switch (kind) {
-                case ShapeKind::Rect:
-                    if (band > 1) coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, 0));
-                    break;
-                case ShapeKind::RoundedBox:
-                    coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, r));
-                    break;
-                case ShapeKind::Circle:
-                    coverage = cover(EllipseDistance(cx, cy, hx, hy));
-                    break;
-                case ShapeKind::Ring: {
-                    const float d = EllipseDistance(cx, cy, hx, hy);
-                    coverage = cover(std::max(d, -(d + thicknessPx)));
-                    break;
-                }
-                case ShapeKind::Triangle:
-                    coverage = TriangleCoverage(float(x), float(y), float(width), float(height));
-                    break;
-                case ShapeKind::None:
-                    coverage = 0;
-                    break;
+    const auto pixel = [&](int x, int y) {
+        const float cx = x + 0.5f - hx, cy = y + 0.5f - hy;
+        float coverage = 1;
+        switch (kind) {
+            case ShapeKind::Rect:
+                if (band > 1) coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, 0));
+                break;
+            case ShapeKind::RoundedBox:
+                coverage = cover(RoundedBoxDistance(cx, cy, hx, hy, r));
+                break;
+            case ShapeKind::Circle:
+                coverage = cover(EllipseDistance(cx, cy, hx, hy));
+                break;
+            case ShapeKind::Ring: {
+                const float d = EllipseDistance(cx, cy, hx, hy);
+                coverage = cover(std::max(d, -(d + thicknessPx)));
+                break;
             }
-            // Rounded half up, as lround rounds a coverage, without its call.
-            const Uint32 alpha = static_cast<Uint32>(double(coverage * 255) + 0.5);
-            reinterpret_cast<Uint32*>(row)[x] = (alpha << 24) | 0x00FFFFFFu;
+            case ShapeKind::Triangle:
+                coverage = TriangleCoverage(float(x), float(y), float(width), float(height));
+                break;
+            case ShapeKind::None:
+                coverage = 0;
+                break;
         }
+        // Rounded half up, as lround rounds a coverage, without its call.
+        const Uint32 alpha = static_cast<Uint32>(double(coverage * 255) + 0.5);
+        return (alpha << 24) | 0x00FFFFFFu;
+    };
+    const auto row = [s](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    };
+    // Every shape is its own mirror image left to right, and all but the triangle top to bottom: a pixel's
+    // centre and its mirror's lie at exactly opposite offsets from the middle (halves of whole numbers), so
+    // only a half or a quarter of the pixels is worked out and the rest copied.
+    const bool mirroredRows = kind != ShapeKind::Triangle;
+    const int rows = mirroredRows ? (height + 1) / 2 : height, columns = (width + 1) / 2;
+    for (int y = 0; y < rows; ++y) {
+        Uint32* out = row(y);
+        for (int x = 0; x < columns; ++x) out[x] = out[width - 1 - x] = pixel(x, y);
+        if (mirroredRows && height - 1 - y != y) std::copy(out, out + width, row(height - 1 - y));
     }
     return s;
 }
