@@ -44,7 +44,12 @@ bool SamePixels(const DrawCommand& a, const DrawCommand& b) {
 }  // namespace
 
 SDL_Color ColorBytes(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    // Rounded half up in double, where a float's product with 255 plus a half is exact: lround's result
+    // without its call, which every comparison of two lists pays for each colour. A NaN gives 0.
+    auto byte = [](float v) {
+        const float clamped = v > 0 ? (v < 1 ? v : 1.0f) : 0.0f;
+        return static_cast<Uint8>(double(clamped * 255) + 0.5);
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

@@ -462,10 +462,19 @@ bool SdlDrawer::DrawThinBox(const MaskKey& key, int corner, float x0, float y0, 
     const CachedMask* mask =
         MaskFor({kind, alongX ? side : w, alongX ? h : side, radius4, thickness4, softness4});
     if (!mask) return false;
-    SDL_SetTextureColorMod(mask->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(mask->texture, c.a);
     // Along the bar: the two ends and the middle, in the mask and on the screen, in whole pixels.
     const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    if (CanBlendDirectly(*mask, c)) {
+        // Across a bar lying down the mask's rows are the box's; standing, its middle row is repeated.
+        if (alongX) {
+            BlendMask(*mask, {left, top, w, h}, c);
+        } else {
+            BlendNineSlice(*mask, side, corner, {left, top, w, h}, c, {0, 0, 0, 0});
+        }
+        return true;
+    }
+    SDL_SetTextureColorMod(mask->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(mask->texture, c.a);
     const int length = alongX ? w : h;
     const int srcAt[3] = {0, corner, corner + 1}, srcSize[3] = {corner, 1, corner};
     const int dstAt[3] = {0, corner, length - corner}, dstSize[3] = {corner, length - 2 * corner, corner};

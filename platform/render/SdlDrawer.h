@@ -91,7 +91,8 @@ class SdlDrawer {
     bool CanBlendDirectly(const CachedMask& mask, SDL_Color c) const;
     void BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c,
                         const SDL_Rect& hole);
-    // A tinted whole mask blended straight into the software target, as SDL's copy of it would.
+    // A tinted mask blended straight into the software target, as SDL's copy of it would; into a wider box,
+    // each row's middle run stretched, as the middle column of a bar is.
     void BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c);
     // Columns [from, to) of one of the mask's rows drawn over `box` in the target's row `pixels`: the
     // columns before its middle run as they are, the run at one alpha and stretched to fill the box, the

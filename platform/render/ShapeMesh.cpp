@@ -203,6 +203,11 @@ void Ring(Mesh& mesh, const Rect& r, float thickness, float sweep, const Affine2
     }
 }
 
+// A triangle's apex in the middle of the top of its rectangle (local y up), its base along the bottom.
+std::vector<Vector2> TriangleCorners(const Rect& r, const Affine2& m) {
+    return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.center().x, r.yMax()})};
+}
+
 }  // namespace
 
 Rect FilledRect(const Rect& local, FillMethod method, float amount) {
@@ -210,6 +215,17 @@ Rect FilledRect(const Rect& local, FillMethod method, float amount) {
     if (method == FillMethod::Horizontal) return {local.x, local.y, local.width * amount, local.height};
     if (method == FillMethod::Vertical) return {local.x, local.y, local.width, local.height * amount};
     return local;
+}
+
+std::vector<Vector2> ConvexCorners(const DrawCommand& cmd) {
+    const bool plain = cmd.shape.kind == ShapeKind::Rect || cmd.shape.kind == ShapeKind::Triangle;
+    if (!plain || cmd.shape.softness > 0 || cmd.fillMethod == FillMethod::Radial360) return {};
+    const Rect r = FilledRect(cmd.local, cmd.fillMethod, cmd.fillAmount);
+    if (r.Empty()) return {};
+    const Affine2& m = cmd.toPixels;
+    if (cmd.shape.kind == ShapeKind::Triangle) return TriangleCorners(r, m);
+    return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMax(), r.yMax()}),
+            m.Apply({r.xMin(), r.yMax()})};
 }
 
 void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices,
@@ -239,9 +255,7 @@ void BuildShapeMesh(const DrawCommand& cmd, std::vector<SDL_Vertex>& o_vertices,
             Ring(mesh, r, cmd.shape.thickness, sweep, m);
             return;
         case ShapeKind::Triangle: {
-            const std::vector<Vector2> rim{m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMax(), r.yMin()}),
-                                           m.Apply({r.center().x, r.yMax()})};
-            FeatheredFan(mesh, m.Apply({r.center().x, r.yMin() + r.height / 3}), rim, true);
+            FeatheredFan(mesh, m.Apply({r.center().x, r.yMin() + r.height / 3}), TriangleCorners(r, m), true);
             return;
         }
         case ShapeKind::Rect:

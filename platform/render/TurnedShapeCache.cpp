@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/CacheTrim.h"
+#include "platform/render/ConvexPolygon.h"
 #include "platform/render/DirtyRegions.h"
 #include "platform/render/PictureBlend.h"
 #include "platform/render/ShapeMesh.h"
@@ -167,10 +168,11 @@ void TurnedShapeCache::BlendIntoTarget(const SDL_Surface& image, const SDL_Rect&
 
 bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd) {
     if (DrawThroughScratch(cmd)) return true;
-    // An opaque shape's picture holds its mesh's pixels; a see-through one's copy may differ by a level
-    // from its mesh, so it is drawn from a picture of its own until it keeps one.
+    // An opaque mesh's picture holds the mesh's pixels; a see-through one's copy may differ by a level
+    // from its mesh, and a plain polygon is painted, not meshed: either is drawn from a picture of its own
+    // until it keeps one.
     const Uint8 alpha = ColorBytes(cmd.color).a;
-    if (alpha == 255) return false;
+    if (alpha == 255 && ConvexCorners(cmd).empty()) return false;
     const Picture once = Render(cmd, false);
     if (!once.held()) return false;
     Copy(once, alpha);
@@ -186,9 +188,11 @@ bool TurnedShapeCache::OnScreen(const SDL_Rect& area) const {
     return SDL_IntersectRect(&area, &screen, &within) && SDL_RectEquals(&within, &area);
 }
 
-SDL_Rect TurnedShapeCache::PlaceMesh(const DrawCommand& cmd) {
+SDL_Rect TurnedShapeCache::Place(const DrawCommand& cmd) {
     _vertices.clear();
     _indices.clear();
+    _corners = ConvexCorners(cmd);
+    if (!_corners.empty()) return ConvexPolygonArea(_corners);
     DrawCommand opaque = cmd;
     opaque.color.a = 1;
     BuildShapeMesh(opaque, _vertices, _indices);
@@ -204,17 +208,28 @@ SDL_Rect TurnedShapeCache::PlaceMesh(const DrawCommand& cmd) {
     return {left, top, int(std::ceil(x1)) - left + 1, int(std::ceil(y1)) - top + 1};
 }
 
+void TurnedShapeCache::PaintPlaced(const DrawCommand& cmd, const SDL_Rect& area, SDL_Surface& surface,
+                                   SDL_Renderer* painter) {
+    if (!_corners.empty()) {
+        PaintConvexPolygon(_corners, area, ColorBytes(cmd.color), surface);
+        return;
+    }
+    const SDL_Rect part{0, 0, area.w, area.h};
+    SDL_FillRect(&surface, &part, 0);
+    SDL_RenderGeometry(painter, nullptr, _vertices.data(), int(_vertices.size()), _indices.data(),
+                       int(_indices.size()));
+    SDL_RenderFlush(painter);
+}
+
 bool TurnedShapeCache::DrawThroughScratch(const DrawCommand& cmd) {
     if (!_scratchPainter || (!_target && !_scratchTexture)) return false;
-    const SDL_Rect area = PlaceMesh(cmd);
+    const SDL_Rect area = Place(cmd);
     if (area.w <= 0 || area.h <= 0) return true;
-    if (area.w > kScratchWidth || area.h > kScratchHeight || !OnScreen(area)) return false;
+    if (area.w > kScratchWidth || area.h > kScratchHeight || (_corners.empty() && !OnScreen(area)))
+        return false;
     // Written as its own picture is, over a clear scratch area.
     const SDL_Rect part{0, 0, area.w, area.h};
-    SDL_FillRect(_scratch, &part, 0);
-    SDL_RenderGeometry(_scratchPainter, nullptr, _vertices.data(), int(_vertices.size()), _indices.data(),
-                       int(_indices.size()));
-    SDL_RenderFlush(_scratchPainter);
+    PaintPlaced(cmd, area, *_scratch, _scratchPainter);
     const Uint8 alpha = ColorBytes(cmd.color).a;
     if (_target) {
         BlendIntoTarget(*_scratch, part, area, alpha);
@@ -229,24 +244,28 @@ bool TurnedShapeCache::DrawThroughScratch(const DrawCommand& cmd) {
 TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd, bool likeTheMesh) {
     Picture picture;
     picture.lastUsed = _frame;
-    const SDL_Rect area = PlaceMesh(cmd);
+    const SDL_Rect area = Place(cmd);
     const int w = area.w, h = area.h;
-    if (_indices.empty() || w > kMaxSide || h > kMaxSide || size_t(w) * size_t(h) > kMaxPixels / 4)
+    const bool meshed = _corners.empty();
+    if ((meshed && _indices.empty()) || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
+        size_t(w) * size_t(h) > kMaxPixels / 4)
         return picture;
-    if (!OnScreen(area)) return picture;
+    // SDL draws a mesh's triangles across the screen's edge otherwise; a painted polygon is the same
+    // anywhere.
+    if (meshed && !OnScreen(area)) return picture;
     // The mesh's colours written as they are (no blend) over a clear picture: what SDL blends a
     // triangle through, so that the copy blends the same.
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     if (!surface) return picture;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> painter(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    if (!painter || (likeTheMesh && PaintsAPixelTwice(painter.get(), surface.get(), _vertices, _indices)))
-        return picture;
-    SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(painter.get(), nullptr, _vertices.data(), int(_vertices.size()), _indices.data(),
-                       int(_indices.size()));
-    SDL_RenderFlush(painter.get());
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> painter(nullptr, SDL_DestroyRenderer);
+    if (meshed) {
+        painter.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!painter || (likeTheMesh && PaintsAPixelTwice(painter.get(), surface.get(), _vertices, _indices)))
+            return picture;
+        SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
+    }
+    PaintPlaced(cmd, area, *surface, painter.get());
     painter.reset();
     picture.spans = HeldSpans(surface.get());
     if (_target) {

@@ -6,12 +6,14 @@
 // size, angle and colour but for its alpha), so that one turning or sliding keeps to its mesh. Pictures
 // hold the shape opaque and are copied at its alpha, so a fading shape keeps its picture: the copy's
 // antialiased edge is then within one 8-bit level of the mesh's. Unseen shapes (about to fade in) are
-// pictured a few a frame. Bounded in pixels.
+// pictured a few a frame. Bounded in pixels. Plain turned boxes and triangles (confetti, flags) are
+// painted as polygons instead of meshed, in their pictures as in the scratch, and so anywhere on the
+// screen, its edge included.
 //
 // A shape's pixels never depend on the frames before (a redrawn region matches a whole redraw): a small
 // one without a picture (confetti, a swinging flag) is drawn through one scratch picture, which also
-// saves SDL's picture per triangle, and a see-through one from a picture of its own. Given a software
-// renderer's surface, the pictures stay surfaces and are blended straight into it.
+// saves SDL's picture per triangle, and a see-through one or a polygon from a picture of its own. Given a
+// software renderer's surface, the pictures stay surfaces and are blended straight into it.
 #include <SDL.h>
 
 #include <array>
@@ -59,9 +61,13 @@ class TurnedShapeCache {
         std::vector<SDL_Rect> spans;  // the parts of it that hold the shape, copied one by one
         bool held() const { return texture || image; }
     };
-    // The opaque mesh moved to its top-left pixel, in `_vertices` and `_indices`: that pixel's area, empty
-    // when there is nothing to draw.
-    SDL_Rect PlaceMesh(const DrawCommand& cmd);
+    // A plain polygon's corners in `_corners`, or else the opaque mesh moved to its top-left pixel, in
+    // `_vertices` and `_indices`: the shape's pixel area, empty when there is nothing to draw.
+    SDL_Rect Place(const DrawCommand& cmd);
+    // Writes the placed shape, opaque, into the top-left `area`-sized part of a surface, clear around it;
+    // the painter draws into that surface.
+    void PaintPlaced(const DrawCommand& cmd, const SDL_Rect& area, SDL_Surface& surface,
+                     SDL_Renderer* painter);
     // Whether an area lies wholly on the screen, where a picture of a mesh holds the mesh's pixels.
     bool OnScreen(const SDL_Rect& area) const;
     // `likeTheMesh`: only where it holds the pixels of the mesh drawn on the screen (no pixel painted by
@@ -84,6 +90,7 @@ class TurnedShapeCache {
     uint64_t _frame = 0;
     size_t _pixels = 0;
     size_t _premadePixels = 0;  // of unseen shapes, in this frame
+    std::vector<Vector2> _corners;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Surface* _scratch = nullptr;

@@ -191,6 +191,11 @@ DrawList Scene(const std::shared_ptr<SDL_Surface>& picture) {
     clipped.clipped = true;
     clipped.clip = {240.5f, 240.5f, 50, 50};
     list.commands.push_back(clipped);
+    // Bars too thin for their rounded ends to meet a middle: lying down and standing, see-through.
+    list.commands.push_back(
+        Item({ShapeKind::RoundedBox, 14}, {170.4f, 95.3f, 120, 20}, Color::Rgba8(90, 200, 250)));
+    list.commands.push_back(
+        Item({ShapeKind::RoundedBox, 30}, {285.6f, 60.2f, 24, 150}, Color::Rgba8(79, 107, 237, 70)));
     return list;
 }
 

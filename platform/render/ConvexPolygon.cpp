@@ -1,0 +1,123 @@
+#include "platform/render/ConvexPolygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridlark::platform {
+namespace {
+
+// An edge as the signed distance of a point from it, positive inside: nx * x + ny * y - offset.
+struct Edge {
+    float nx, ny, offset;
+};
+
+// None when the corners enclose no area.
+std::vector<Edge> InwardEdges(const std::vector<Vector2>& corners) {
+    float twiceArea = 0;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const Vector2 p = corners[k], q = corners[(k + 1) % corners.size()];
+        twiceArea += p.x * q.y - q.x * p.y;
+    }
+    if (std::fabs(twiceArea) < 1e-6f) return {};
+    Vector2 centre;
+    for (const Vector2& p : corners) centre += p;
+    centre = centre / float(corners.size());
+    std::vector<Edge> edges;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const Vector2 p = corners[k], e = corners[(k + 1) % corners.size()] - p;
+        const float length = e.Length();
+        if (length < 1e-6f) continue;
+        Edge edge{-e.y / length, e.x / length, 0};
+        if (edge.nx * (centre.x - p.x) + edge.ny * (centre.y - p.y) < 0)
+            edge.nx = -edge.nx, edge.ny = -edge.ny;
+        edge.offset = edge.nx * p.x + edge.ny * p.y;
+        edges.push_back(edge);
+    }
+    return edges;
+}
+
+// The whole columns of a row of `area` where each edge lies at least `least` pixels inside a pixel's
+// centre, widened by `widen` columns either side (narrowed when negative) against rounding; the edges
+// running nearly along the row are left to the caller.
+struct Columns {
+    int from, to;
+};
+Columns ColumnsWhere(const std::vector<Edge>& edges, float least, float widen, float cy,
+                     const SDL_Rect& area) {
+    constexpr float kAlongTheRow = 1e-3f;
+    float from = 0, to = float(area.w);
+    const float firstCentre = float(area.x) + 0.5f;
+    for (const Edge& e : edges) {
+        if (std::fabs(e.nx) < kAlongTheRow) continue;
+        const float at =
+            (least + e.offset - e.ny * cy) / e.nx - firstCentre;  // the column where it is `least`
+        if (e.nx > 0) {
+            from = std::max(from, at - widen);
+        } else {
+            to = std::min(to, at + widen + 1);
+        }
+    }
+    from = std::clamp(std::floor(from), 0.0f, float(area.w));
+    to = std::clamp(std::ceil(to), 0.0f, float(area.w));
+    return {int(from), int(to)};
+}
+
+}  // namespace
+
+SDL_Rect ConvexPolygonArea(const std::vector<Vector2>& corners) {
+    if (corners.size() < 3) return {0, 0, 0, 0};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Vector2& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    // Coverage reaches half a pixel past each edge.
+    const int left = int(std::floor(x0 - 0.5f)), top = int(std::floor(y0 - 0.5f));
+    return {left, top, int(std::ceil(x1 + 0.5f)) - left, int(std::ceil(y1 + 0.5f)) - top};
+}
+
+void PaintConvexPolygon(const std::vector<Vector2>& corners, const SDL_Rect& area, SDL_Color colour,
+                        SDL_Surface& into) {
+    const std::vector<Edge> edges = InwardEdges(corners);
+    const Uint32 solid = 0xFF000000u | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    const bool flat = edges.size() < 3;  // its corners on one line: it covers nothing
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(into.pixels) + y * into.pitch);
+        std::fill(row, row + area.w, 0u);
+        if (flat) continue;
+        const float cy = float(area.y + y) + 0.5f;
+        const auto inside = [&](int x) {
+            const float cx = float(area.x + x) + 0.5f;
+            float d = edges[0].nx * cx + edges[0].ny * cy - edges[0].offset;
+            for (size_t k = 1; k < edges.size(); ++k)
+                d = std::min(d, edges[k].nx * cx + edges[k].ny * cy - edges[k].offset);
+            return d;
+        };
+        const auto paint = [&](int from, int to) {
+            const Uint32 rgb = solid & 0x00FFFFFFu;
+            for (int x = from; x < to; ++x) {
+                const float coverage = std::clamp(inside(x) + 0.5f, 0.0f, 1.0f);
+                // Rounded half up, as a mask's coverage is.
+                const Uint32 alpha = static_cast<Uint32>(coverage * 255 + 0.5f);
+                row[x] = alpha ? (alpha << 24) | rgb : 0;
+            }
+        };
+        // Only the columns near the edges are worked out: none reach past half a pixel outside, and the
+        // distance from the rim (the least of the edges') is highest inside, so a run whose ends lie a
+        // half pixel in is wholly covered.
+        const Columns reached = ColumnsWhere(edges, -0.5f, 2, cy, area);
+        if (reached.from >= reached.to) continue;
+        const Columns full = ColumnsWhere(edges, 0.5f, -1, cy, area);
+        constexpr float kSure = 0.5f + 1e-3f;
+        const int fullFrom = std::max(full.from, reached.from), fullTo = std::min(full.to, reached.to);
+        if (fullFrom + 1 < fullTo && inside(fullFrom) >= kSure && inside(fullTo - 1) >= kSure) {
+            paint(reached.from, fullFrom);
+            std::fill(row + fullFrom, row + fullTo, solid);
+            paint(fullTo, reached.to);
+        } else {
+            paint(reached.from, reached.to);
+        }
+    }
+}
+
+}  // namespace gridlark::platform
