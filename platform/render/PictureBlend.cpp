@@ -1,5 +1,6 @@
 #include "platform/render/PictureBlend.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/render/PixelBlend.h"
@@ -51,6 +52,17 @@ Uint32 PremultipliedTinted(Uint32 s, SDL_Color tint, Uint32& o_keep) {
 
 // Over runs of one source pixel: what `over` says the pixel adds and the share of the target it keeps.
 template <class Over>
+void BlendOneRun(Uint32* out, int length, Uint32 s, Over over) {
+    Uint32 keep = 0;
+    const Uint32 added = over(s, keep);
+    if (keep == 0) {
+        FillSpan(out, length, added);
+    } else if (added >> 24) {
+        BlendRun(out, length, added, keep);
+    }
+}
+
+template <class Over>
 void BlendRuns(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
                Over over) {
     for (int y = 0; y < to.h; ++y) {
@@ -64,16 +76,19 @@ void BlendRuns(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, c
             }
             int end = x + 1;
             while (end < to.w && in[end] == s) ++end;
-            Uint32 keep = 0;
-            const Uint32 added = over(s, keep);
-            if (keep == 0) {
-                FillSpan(out + x, end - x, added);
-            } else if (added >> 24) {
-                BlendRun(out + x, end - x, added, keep);
-            }
+            BlendOneRun(out + x, end - x, s, over);
             x = end;
         }
     }
+}
+
+// One run of a plain copy.
+void BlendPlainRun(Uint32* out, int length, Uint32 s) {
+    if ((s >> 24) == 255) {
+        FillSpan(out, length, s);
+        return;
+    }
+    for (int x = 0; x < length; ++x) out[x] = Plain(s, out[x]);
 }
 
 void BlendPlain(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to) {
@@ -92,6 +107,40 @@ void BlendPlain(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, 
 }
 
 }  // namespace
+
+PictureRuns::PictureRuns(const SDL_Surface& picture) {
+    for (int y = 0; y < picture.h; ++y) {
+        _rowStarts.push_back(_runs.size());
+        const Uint32* row = PixelsAt(picture, 0, y);
+        for (int x = 0; x < picture.w;) {
+            int end = x + 1;
+            while (end < picture.w && row[end] == row[x]) ++end;
+            if (row[x] >> 24) _runs.push_back({x, end - x, row[x]});
+            x = end;
+        }
+    }
+    _rowStarts.push_back(_runs.size());
+}
+
+void PictureRuns::Blend(SDL_Point from, SDL_Surface& target, const SDL_Rect& to, SDL_Color mod) const {
+    if (mod.a == 0 || to.w <= 0 || to.h <= 0) return;
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const auto modulated = [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); };
+    for (int y = 0; y < to.h; ++y) {
+        Uint32* out = PixelsAt(target, to.x, to.y + y);
+        const size_t row = size_t(from.y + y);
+        for (size_t k = _rowStarts[row]; k < _rowStarts[row + 1]; ++k) {
+            const Run& run = _runs[k];
+            const int begin = std::max(run.x, from.x), end = std::min(run.x + run.length, from.x + to.w);
+            if (begin >= end) continue;
+            if (plain) {
+                BlendPlainRun(out + (begin - from.x), end - begin, run.pixel);
+            } else {
+                BlendOneRun(out + (begin - from.x), end - begin, run.pixel, modulated);
+            }
+        }
+    }
+}
 
 Uint32 PremultipliedOver(Uint32 s, Uint32 d, SDL_Color tint) {
     Uint32 keep = 0;

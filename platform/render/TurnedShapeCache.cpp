@@ -144,24 +144,33 @@ bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
 }
 
 void TurnedShapeCache::Copy(const Picture& picture, Uint8 alpha) {
-    if (picture.texture) SDL_SetTextureAlphaMod(picture.texture, alpha);
+    if (picture.runs) {
+        SDL_Rect area = picture.area;
+        if (TargetArea(area))
+            picture.runs->Blend({area.x - picture.area.x, area.y - picture.area.y}, *_target, area,
+                                {255, 255, 255, alpha});
+        return;
+    }
+    SDL_SetTextureAlphaMod(picture.texture, alpha);
     for (const SDL_Rect& span : picture.spans) {
         const SDL_Rect to{picture.area.x + span.x, picture.area.y + span.y, span.w, span.h};
-        if (picture.image) {
-            BlendIntoTarget(*picture.image, span, to, alpha);
-        } else {
-            SDL_RenderCopy(_renderer, picture.texture, &span, &to);
-        }
+        SDL_RenderCopy(_renderer, picture.texture, &span, &to);
     }
+}
+
+bool TurnedShapeCache::TargetArea(SDL_Rect& area) {
+    SDL_Rect screen{0, 0, _target->w, _target->h}, clip;
+    if (!SDL_IntersectRect(&area, &screen, &area)) return false;
+    SDL_RenderGetClipRect(_renderer, &clip);
+    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&area, &clip, &area)) return false;
+    SDL_RenderFlush(_renderer);  // what was drawn before lies under it
+    return true;
 }
 
 void TurnedShapeCache::BlendIntoTarget(const SDL_Surface& image, const SDL_Rect& from, const SDL_Rect& to,
                                        Uint8 alpha) {
-    SDL_Rect area{0, 0, _target->w, _target->h}, clip;
-    if (!SDL_IntersectRect(&to, &area, &area)) return;
-    SDL_RenderGetClipRect(_renderer, &clip);
-    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&area, &clip, &area)) return;
-    SDL_RenderFlush(_renderer);  // what was drawn before lies under it
+    SDL_Rect area = to;
+    if (!TargetArea(area)) return;
     BlendPicture(image, {from.x + area.x - to.x, from.y + area.y - to.y}, *_target, area,
                  {255, 255, 255, alpha});
 }
@@ -267,10 +276,10 @@ TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd, bool 
     }
     PaintPlaced(cmd, area, *surface, painter.get());
     painter.reset();
-    picture.spans = HeldSpans(surface.get());
     if (_target) {
-        picture.image.reset(surface.release(), SDL_FreeSurface);
+        picture.runs = std::make_shared<const PictureRuns>(*surface);
     } else {
+        picture.spans = HeldSpans(surface.get());
         picture.texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
         if (!picture.texture) {
             Log::Warningf("[Render] A turned shape's picture could not be made: {}", SDL_GetError());

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureBlend.h"
 
 namespace gridlark::platform {
 
@@ -51,15 +52,15 @@ class TurnedShapeCache {
   private:
     // The shape, its local area and fill, its transform, its colour but for its alpha.
     using Key = std::array<float, 18>;
-    // Neither a texture nor an image when it has none: too large, off the screen, or overlapping.
+    // Neither a texture nor runs when it has none: too large, off the screen, or overlapping.
     struct Picture {
         SDL_Texture* texture = nullptr;
-        std::shared_ptr<SDL_Surface> image;  // instead of a texture, where it is blended directly
+        std::shared_ptr<const PictureRuns> runs;  // instead of a texture, where it is blended directly
         uint64_t lastUsed = 0;
         size_t pixels = 0;
         SDL_Rect area{};              // where it is copied to
-        std::vector<SDL_Rect> spans;  // the parts of it that hold the shape, copied one by one
-        bool held() const { return texture || image; }
+        std::vector<SDL_Rect> spans;  // the parts of a texture that hold the shape, copied one by one
+        bool held() const { return texture || runs; }
     };
     // A plain polygon's corners in `_corners`, or else the opaque mesh moved to its top-left pixel, in
     // `_vertices` and `_indices`: the shape's pixel area, empty when there is nothing to draw.
@@ -76,6 +77,9 @@ class TurnedShapeCache {
     void Copy(const Picture& picture, Uint8 alpha);
     // Blends `from` of a surface at `to` into the target, within the renderer's clip.
     void BlendIntoTarget(const SDL_Surface& image, const SDL_Rect& from, const SDL_Rect& to, Uint8 alpha);
+    // Cuts an area to the target and the renderer's clip, and flushes what the renderer drew before:
+    // false when nothing is left.
+    bool TargetArea(SDL_Rect& area);
     // A shape without a picture: through the scratch picture, a picture of its own or (false) its mesh.
     bool DrawWithoutPicture(const DrawCommand& cmd);
     // Draws a small shape through the scratch picture: false when it is larger or the scratch is missing.

@@ -33,8 +33,9 @@ void FillBoth(SDL_Surface& source, SDL_Surface& target) {
                                     (((x * 11 + y) & 0xFF) << 8) | ((x * 3 + y * 7) & 0xFF);
 }
 
-// A picture blended straight into the surface leaves what SDL's software copy of its texture leaves:
-// copied plainly, at an alpha of its own, tinted, from within the picture to within the surface.
+// A picture blended straight into the surface, from its pixels or from its runs, leaves what SDL's
+// software copy of its texture leaves: copied plainly, at an alpha of its own, tinted, from within the
+// picture to within the surface.
 TEST(PictureBlendTest, LeavesTheTargetAsSdlsCopyOfTheTextureDoes) {
     struct Case {
         const char* name;
@@ -59,6 +60,9 @@ TEST(PictureBlendTest, LeavesTheTargetAsSdlsCopyOfTheTextureDoes) {
         FillBoth(*source, *sdl);
         const SDL_Rect to{c.to.x, c.to.y, c.from.w, c.from.h};
         BlendPicture(*source, {c.from.x, c.from.y}, *direct, to, c.mod);
+        Surface byRuns = NewSurface(300, 50);
+        FillBoth(*source, *byRuns);
+        PictureRuns(*source).Blend({c.from.x, c.from.y}, *byRuns, to, c.mod);
 
         std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
             SDL_CreateSoftwareRenderer(sdl.get()), SDL_DestroyRenderer);
@@ -70,10 +74,15 @@ TEST(PictureBlendTest, LeavesTheTargetAsSdlsCopyOfTheTextureDoes) {
         SDL_RenderCopy(renderer.get(), texture.get(), &c.from, &to);
         SDL_RenderFlush(renderer.get());
 
-        int differing = 0;
-        for (int y = 0; y < direct->h; ++y)
-            for (int x = 0; x < direct->w; ++x) differing += PixelOf(*direct, x, y) != PixelOf(*sdl, x, y);
+        int differing = 0, differingByRuns = 0;
+        for (int y = 0; y < direct->h; ++y) {
+            for (int x = 0; x < direct->w; ++x) {
+                differing += PixelOf(*direct, x, y) != PixelOf(*sdl, x, y);
+                differingByRuns += PixelOf(*byRuns, x, y) != PixelOf(*sdl, x, y);
+            }
+        }
         EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingByRuns, 0) << "blended from the picture's runs";
     }
 }
 
