@@ -104,7 +104,11 @@ TTF_Font* FontLibrary::OpenFile(const FaceFiles& files, bool bold, int pixelSize
     const bool ownBold = bold && !files.bold.empty();
     const std::string& path = ownBold ? files.bold : files.regular;
     // A bitmap face's "size" picks its strike: there is one.
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), files.bitmap ? 0 : pixelSize, 0);
+    const int size = files.bitmap ? 0 : pixelSize;
+    const MappedFile* bytes = Mapped(path);
+    TTF_Font* font =
+        bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size, 0)
+              : TTF_OpenFontIndex(path.c_str(), size, 0);
     if (!font) {
         Log::Errorf("[FontLibrary] could not open {}: {}", path, TTF_GetError());
         return nullptr;
@@ -114,6 +118,16 @@ TTF_Font* FontLibrary::OpenFile(const FaceFiles& files, bool bold, int pixelSize
     if (files.script) TTF_SetFontScriptName(font, files.script);
     if (bold && !ownBold && !files.bitmap) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     return font;
+}
+
+const MappedFile* FontLibrary::Mapped(const std::string& path) {
+    auto [it, added] = _mapped.try_emplace(path);
+    if (added) {
+        auto file = std::make_unique<MappedFile>(path);
+        // Else read by its path, as a file too large for SDL's memory stream is.
+        if (file->mapped() && file->size() <= size_t(INT32_MAX)) it->second = std::move(file);
+    }
+    return it->second.get();
 }
 
 TTF_Font* FontLibrary::ProbeFont(E_FontFace face) {

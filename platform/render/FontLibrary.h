@@ -1,15 +1,18 @@
 #pragma once
-// The game's font faces, opened through SDL_ttf (FreeType + HarfBuzz) and cached per pixel size.
+// The game's font faces, opened through SDL_ttf (FreeType + HarfBuzz) from files mapped into memory once,
+// and cached per pixel size.
 #include <SDL_ttf.h>
 
 #include <array>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "platform/render/FontLocator.h"
+#include "platform/render/MappedFile.h"
 
 namespace gridlark::platform {
 
@@ -69,6 +72,8 @@ class FontLibrary {
         const char* script = nullptr;  // shaping script for HarfBuzz
     };
     TTF_Font* OpenFile(const FaceFiles& files, bool bold, int pixelSize);
+    // A font file mapped once for every size opened from it (null when it cannot be mapped).
+    const MappedFile* Mapped(const std::string& path);
     TTF_Font* ProbeFont(E_FontFace face);
     // The least recently used open font of the key's face and boldness, taken out of the cache and set
     // to the size; null when there is none or it cannot be resized.
@@ -82,6 +87,8 @@ class FontLibrary {
     std::list<std::pair<Key, SizedFont>> _open;
     std::unordered_map<Key, std::list<std::pair<Key, SizedFont>>::iterator> _openIndex;
     bool _ttfStarted = false;
+    // Declared last, so that they outlive the fonts read from them.
+    std::unordered_map<std::string, std::unique_ptr<MappedFile>> _mapped;
 };
 
 }  // namespace gridlark::platform
