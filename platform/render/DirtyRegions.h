@@ -48,7 +48,7 @@ class DirtyRegions {
     // An opaque box smaller than this hides too little to look for what lies under it.
     static constexpr int64_t kMinCoverPixels = 64 * 64;
     // More rectangles cost more passes over the list than the pixels they save.
-    static constexpr size_t kMaxRects = 8;
+    static constexpr size_t kMaxRects = 24;
     // The share of the screen above which one full redraw is the cheaper.
     static constexpr double kFullShare = 0.6;
 
