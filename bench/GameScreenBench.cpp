@@ -1,11 +1,11 @@
 // The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
 // 0.1 ms), the frame of a clock tick (under 0.2 ms), the frame of a cell entry (under 2 ms), frames
 // during a row cascade, a bomb, a mega bomb, the result screen's frames while its numbers roll and its
-// confetti falls (median and worst frame; budget: worst under 4 ms), and the cold start from the first scene
-// to an interactive dashboard with every store encrypted (budget: under 200 ms). Frames are timed in the
-// main thread's CPU time, as the budgets count them; each frame benchmark also reports its worst wall time,
-// labels its result against its budget and counts the share of the screen its frames redrew. Run from the
-// release build.
+// confetti falls and while it closes (median and worst frame; budget: worst under 4 ms), and the cold start
+// from the first scene to an interactive dashboard with every store encrypted (budget: under 200 ms). Frames
+// are timed in the main thread's CPU time, as the budgets count them; each frame benchmark also reports its
+// worst wall time, labels its result against its budget and counts the share of the screen its frames redrew.
+// Run from the release build.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <stdlib.h>
@@ -321,26 +321,31 @@ void BM_MegaBombFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_MegaBombFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The result screen of a hard board with a completed chapter, opened.
+void ShowTheResultScreen() {
+    GameResultSO* result = DataManager::GameResultData();
+    result->ResetData();
+    result->sudokuType = E_SudokuType::normal;
+    result->sudokuDifficulty = E_SudokuDifficulty::hard;
+    result->currentCoins = 12500;
+    result->currentExperience = 48200;
+    result->earnedExperience = 1850;
+    result->playedTime = 412;
+    result->levelScore = 9300;
+    result->chapterProgressGamesTarget = 5;
+    result->gamesCompleted = 4;
+    result->hasCompletedChapterProgressGames = true;
+    result->completedSudokusRewardValue = 50;
+    ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+}
+
 // One iteration is the result screen from its opening to the end of its reveal (7 s of frames) with a
 // completed chapter; every frame is timed on its own.
 void BM_ResultScreenRevealFrames(benchmark::State& state) {
     App app(true);
     FrameTimes times;
     for (auto _ : state) {
-        GameResultSO* result = DataManager::GameResultData();
-        result->ResetData();
-        result->sudokuType = E_SudokuType::normal;
-        result->sudokuDifficulty = E_SudokuDifficulty::hard;
-        result->currentCoins = 12500;
-        result->currentExperience = 48200;
-        result->earnedExperience = 1850;
-        result->playedTime = 412;
-        result->levelScore = 9300;
-        result->chapterProgressGamesTarget = 5;
-        result->gamesCompleted = 4;
-        result->hasCompletedChapterProgressGames = true;
-        result->completedSudokusRewardValue = 50;
-        ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+        ShowTheResultScreen();
         for (int i = 0; i < 420; ++i) times.Time(app);
         state.PauseTiming();
         ScreensManager::Instance->CloseAllScreens();
@@ -350,6 +355,22 @@ void BM_ResultScreenRevealFrames(benchmark::State& state) {
     times.Report(state, 4000, true);
 }
 BENCHMARK(BM_ResultScreenRevealFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The result screen closing after its reveal: its frames while it shrinks and fades (1 s of frames).
+void BM_ResultScreenCloseFrames(benchmark::State& state) {
+    App app(true);
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowTheResultScreen();
+        app.engine.RunFrames(420);
+        state.ResumeTiming();
+        ScreensManager::Instance->CloseAllScreens();
+        for (int i = 0; i < 60; ++i) times.Time(app);
+    }
+    times.Report(state, 4000, true);
+}
+BENCHMARK(BM_ResultScreenCloseFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ColdStartToDashboardEncrypted(benchmark::State& state) {
     { App first(false, E_GameEnvironment::Production); }  // writes every store's encrypted file once

@@ -83,6 +83,7 @@ TurnedShapeCache::TurnedShapeCache(SDL_Renderer* renderer, SDL_Surface* target) 
 }
 
 TurnedShapeCache::~TurnedShapeCache() {
+    ForgetFramePictures();
     for (auto& [key, picture] : _pictures)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     if (_scratchTexture) SDL_DestroyTexture(_scratchTexture);
@@ -128,7 +129,7 @@ bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
         const bool waits = c.a == 0 && _premadePixels >= kPremadePixelsPerFrame;
         if (streak < kFramesBeforePicture || waits) {
             _streaks.try_emplace(key, streak);
-            return c.a == 0 || DrawWithoutPicture(cmd);
+            return c.a == 0 || DrawWithoutPicture(cmd, key);
         }
         it = _pictures.emplace(key, Render(cmd, true)).first;
         _pixels += it->second.pixels;
@@ -138,7 +139,7 @@ bool TurnedShapeCache::Draw(const DrawCommand& cmd, uint64_t frame) {
     Picture& picture = it->second;
     picture.lastUsed = frame;
     if (c.a == 0) return true;
-    if (!picture.held()) return DrawWithoutPicture(cmd);
+    if (!picture.held()) return DrawWithoutPicture(cmd, key);
     Copy(picture, c.a);
     return true;
 }
@@ -175,18 +176,24 @@ void TurnedShapeCache::BlendIntoTarget(const SDL_Surface& image, const SDL_Rect&
                  {255, 255, 255, alpha});
 }
 
-bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd) {
+bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd, const Key& key) {
     if (DrawThroughScratch(cmd)) return true;
     // An opaque mesh's picture holds the mesh's pixels; a see-through one's copy may differ by a level
     // from its mesh, and a plain polygon is painted, not meshed: either is drawn from a picture of its own
-    // until it keeps one.
+    // until it keeps one. That picture serves every band of the frame the shape crosses.
     const Uint8 alpha = ColorBytes(cmd.color).a;
     if (alpha == 255 && ConvexCorners(cmd).empty()) return false;
-    const Picture once = Render(cmd, false);
-    if (!once.held()) return false;
-    Copy(once, alpha);
-    if (once.texture) SDL_DestroyTexture(once.texture);
+    auto it = _framePictures.find(key);
+    if (it == _framePictures.end()) it = _framePictures.emplace(key, Render(cmd, false)).first;
+    if (!it->second.held()) return false;
+    Copy(it->second, alpha);
     return true;
+}
+
+void TurnedShapeCache::ForgetFramePictures() {
+    for (auto& [key, picture] : _framePictures)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    _framePictures.clear();
 }
 
 bool TurnedShapeCache::OnScreen(const SDL_Rect& area) const {
@@ -294,6 +301,7 @@ TurnedShapeCache::Picture TurnedShapeCache::Render(const DrawCommand& cmd, bool 
 }
 
 void TurnedShapeCache::Sweep(uint64_t frame) {
+    ForgetFramePictures();
     for (auto it = _pictures.begin(); it != _pictures.end();) {
         if (frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
             _pixels -= it->second.pixels;

@@ -38,7 +38,7 @@ class TurnedShapeCache {
     // Draws a shape command from its picture, or through the scratch picture, within the renderer's
     // clip: false when it has neither, and the caller draws its mesh.
     bool Draw(const DrawCommand& cmd, uint64_t frame);
-    // Drops the pictures unused for a while.
+    // Drops the pictures unused for a while, and those made for the frame that ends.
     void Sweep(uint64_t frame);
     size_t pixels() const { return _pixels; }
 
@@ -81,13 +81,17 @@ class TurnedShapeCache {
     // false when nothing is left.
     bool TargetArea(SDL_Rect& area);
     // A shape without a picture: through the scratch picture, a picture of its own or (false) its mesh.
-    bool DrawWithoutPicture(const DrawCommand& cmd);
+    bool DrawWithoutPicture(const DrawCommand& cmd, const Key& key);
+    void ForgetFramePictures();
     // Draws a small shape through the scratch picture: false when it is larger or the scratch is missing.
     bool DrawThroughScratch(const DrawCommand& cmd);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _target = nullptr;
     std::map<Key, Picture> _pictures;
+    // The pictures of shapes without one of their own, made for this frame only: a large shape that
+    // changes every frame (a ray while its screen scales) is drawn in each band of rows it crosses.
+    std::map<Key, Picture> _framePictures;
     // The shapes without a picture drawn in this frame and in the last, with how many frames running
     // each has been drawn the same.
     std::map<Key, int> _streaks, _streaksBefore;
