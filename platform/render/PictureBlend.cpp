@@ -50,7 +50,8 @@ Uint32 PremultipliedTinted(Uint32 s, SDL_Color tint, Uint32& o_keep) {
     return (a << 24) | (tinted(16, tint.r) << 16) | (tinted(8, tint.g) << 8) | tinted(0, tint.b);
 }
 
-// Over runs of one source pixel: what `over` says the pixel adds and the share of the target it keeps.
+// One run of a source pixel over the target: what `over` says the pixel adds and the share of the target
+// it keeps.
 template <class Over>
 void BlendOneRun(Uint32* out, int length, Uint32 s, Over over) {
     Uint32 keep = 0;
@@ -62,6 +63,7 @@ void BlendOneRun(Uint32* out, int length, Uint32 s, Over over) {
     }
 }
 
+// Each source row taken as runs of one pixel, its clear pixels left as they are.
 template <class Over>
 void BlendRuns(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
                Over over) {
@@ -145,8 +147,7 @@ void PictureRuns::Blend(SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
 Uint32 PremultipliedOver(Uint32 s, Uint32 d, SDL_Color tint) {
     Uint32 keep = 0;
     const Uint32 added = PremultipliedTinted(s, tint, keep);
-    const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
-    return added + (channel(24) | channel(16) | channel(8) | channel(0));
+    return added + Kept(d, keep);
 }
 
 void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,

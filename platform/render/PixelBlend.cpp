@@ -30,11 +30,7 @@ void BlendRun(uint32_t* pixels, int n, uint32_t added, uint32_t keep) {
         const Bytes out = __builtin_convertvector(t + add, Bytes);
         std::memcpy(pixels + i, &out, sizeof out);
     }
-    for (; i < n; ++i) {
-        const uint32_t d = pixels[i];
-        const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
-        pixels[i] = added + (channel(24) | channel(16) | channel(8) | channel(0));
-    }
+    for (; i < n; ++i) pixels[i] = added + Kept(pixels[i], keep);
 }
 
 void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a) {

@@ -21,6 +21,12 @@ constexpr uint32_t BlendPixel(uint32_t d, SDL_Color c, uint32_t a) {
     return channel(255, 24) | channel(c.r, 16) | channel(c.g, 8) | channel(c.b, 0);
 }
 
+// What a blend leaves of the pixel `d` under it: each channel times `keep`, divided by 255 and rounded down.
+constexpr uint32_t Kept(uint32_t d, uint32_t keep) {
+    const auto channel = [&](int shift) { return Div255(((d >> shift) & 0xFF) * keep) << shift; };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
 // Sets `n` pixels to `pixel`, eight at a time (the compiler leaves a plain fill one by one).
 void FillSpan(uint32_t* pixels, int n, uint32_t pixel);
 

@@ -666,14 +666,8 @@ bool SdlDrawer::BlendStretched(const DrawCommand& cmd) {
             if (a == 0) continue;
             if (!untinted) {
                 out[i] = PremultipliedOver(s, out[i], c);
-            } else if (a == 255) {
-                out[i] = s;
             } else {
-                const Uint32 d = out[i];
-                const auto channel = [&](int shift) {
-                    return Div255(((d >> shift) & 0xFF) * (255 - a)) << shift;
-                };
-                out[i] = s + (channel(24) | channel(16) | channel(8) | channel(0));
+                out[i] = a == 255 ? s : s + Kept(out[i], 255 - a);
             }
         }
     }
