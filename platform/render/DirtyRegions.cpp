@@ -34,6 +34,8 @@ bool SamePixels(const DrawCommand& a, const DrawCommand& b) {
     const bool none = DrawsNothing(a);
     if (none || DrawsNothing(b)) return none == DrawsNothing(b);
     if (a.color == b.color) return a == b;
+    // Where they lie first: most commands that differ have moved (confetti), which is cheaper to see.
+    if (a.toPixels != b.toPixels || a.local != b.local || a.surface != b.surface) return false;
     const SDL_Color ca = ColorBytes(a.color), cb = ColorBytes(b.color);
     if (ca.r != cb.r || ca.g != cb.g || ca.b != cb.b || ca.a != cb.a) return false;
     DrawCommand same = b;
