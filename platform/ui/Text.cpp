@@ -104,21 +104,24 @@ std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvas
     const int64_t frame = engine ? Time::frameCount() : -1;
     if (frame != _shown.frame) _before = std::exchange(_shown, {});  // drawn again in this frame: as it was
     const DrawnLook look{_textVersion, EngineStyle(), box};
-    const bool rescaled =
-        engine && _before.block && _before.look == look && _before.pixelsPerUnit != pixelsPerUnit;
+    const bool seen = engine && _before.frame >= 0 && _before.look == look;
+    const bool rescaled = seen && _before.pixelsPerUnit != pixelsPerUnit;
     std::shared_ptr<const TextBlock> block;
-    if (!rescaled) {
-        block = TextEngine::Shared().Layout(_text, look.style, box, pixelsPerUnit);
-    } else if (_before.block->pixelsPerUnit * kMaxStretch >= pixelsPerUnit) {
-        block = _before.block;
-    } else {
+    float rasterScale = pixelsPerUnit;
+    if (rescaled) {
+        if (_before.block && _before.block->pixelsPerUnit * kMaxStretch >= pixelsPerUnit)
+            block = _before.block;
         // Sharp enough for the canvas's own scale, where a pop usually comes to rest.
-        block =
-            TextEngine::Shared().Layout(_text, look.style, box, std::max(pixelsPerUnit, canvasPixelsPerUnit));
+        rasterScale = std::max(pixelsPerUnit, canvasPixelsPerUnit);
+    } else if (!seen && engine && pixelsPerUnit > canvasPixelsPerUnit) {
+        // A text that first shows enlarged is usually a pop settling from large: it starts from a raster
+        // as much smaller as a stretch allows, and is rasterised at its own scale once that holds.
+        rasterScale = std::max(canvasPixelsPerUnit, pixelsPerUnit / kMaxStretch);
     }
+    if (!block) block = TextEngine::Shared().Layout(_text, look.style, box, rasterScale);
     // A stand-in is replaced by a raster at the text's own scale once that holds for a frame; a text drawn
     // at its own scale keeps no older raster.
-    if (rescaled) {
+    if (rescaled || rasterScale != pixelsPerUnit) {
         RepopulateNextFrame();
     } else {
         _before.block.reset();
@@ -131,7 +134,11 @@ void Text::Populate(const DrawContext& context, DrawList& o_list) const {
     if (_text.empty()) return;
     Color tintColor = tint();
     tintColor.a *= _style.color.a * context.alpha;
-    if (tintColor.a <= 0) return;
+    if (tintColor.a <= 0) {
+        // Unseen, it keeps no raster; shown again, it is drawn as a text that first shows.
+        _shown = _before = {};
+        return;
+    }
     const RectTransform& rt = rectTransform();
     const Rect box = rt.rect();
     DrawCommand cmd;

@@ -44,8 +44,9 @@ class Text : public Graphic {
     void ChangeStyle(const TextStyle& style);
     // The laid-out text to draw at a pixel scale. While the scale changes from frame to frame (a scale
     // tween) the last frame's raster is stretched, unless that would enlarge it by more than
-    // kMaxStretch; it is rasterised at its own scale once that holds, so a text at rest is as sharp as
-    // ever and a tween costs a raster or two instead of one a frame.
+    // kMaxStretch, and a text first shown larger than the canvas's scale starts from a raster up to
+    // kMaxStretch smaller; it is rasterised at its own scale once that holds, so a text at rest is as
+    // sharp as ever and a tween costs a raster or two instead of one a frame, the large ones smaller.
     std::shared_ptr<const TextBlock> BlockAt(float pixelsPerUnit, float canvasPixelsPerUnit,
                                              Vector2 box) const;
 

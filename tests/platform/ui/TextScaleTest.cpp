@@ -107,5 +107,25 @@ TEST_F(TextScaleTest, AScaledTextIsRasterisedAgainOnlyOnceItsScaleHolds) {
     }
 }
 
+TEST_F(TextScaleTest, ATextFirstShownEnlargedStartsFromASmallerRasterAndIsSharpOnceItsScaleHolds) {
+    // Twice the canvas's scale, as a heading that pops in from large first shows.
+    text = ui::CreateText(canvas->gameObject(), "Heading", "Well done!", 96, Color::Rgba8(30, 60, 160));
+    ui::Place(text->gameObject(), {0.5f, 0.5f}, {0, 200}, {800, 200});
+    text->rectTransform().SetLocalScale({2, 2});
+    TextEngine::Shared().ClearCache();
+    app.RunFrames(1);
+    const DrawCommand first = TextCommand();
+    ASSERT_TRUE(first.surface);
+    EXPECT_TRUE(first.stretched);
+    // Smaller than drawn, though enlarged by half at most, which keeps it readable.
+    const float drawnWidth = first.local.width * first.toPixels.ScaleFactor();
+    EXPECT_LT(float(first.surface->w), drawnWidth * 0.8f);
+    EXPECT_GE(float(first.surface->w) * 1.5f, drawnWidth * 0.98f);
+
+    app.RunFrames(1);
+    EXPECT_FALSE(TextCommand().stretched);
+    EXPECT_TRUE(LooksLikeAFreshDrawing());
+}
+
 }  // namespace
 }  // namespace gridlark::platform
