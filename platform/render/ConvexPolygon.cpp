@@ -4,25 +4,18 @@
 #include <cmath>
 
 namespace gridlark::platform {
-namespace {
 
-// An edge as the signed distance of a point from it, positive inside: nx * x + ny * y - offset.
-struct Edge {
-    float nx, ny, offset;
-};
-
-// None when the corners enclose no area.
-std::vector<Edge> InwardEdges(const std::vector<Vector2>& corners) {
+ConvexPolygon::ConvexPolygon(const std::vector<Vector2>& corners) {
+    _area = ConvexPolygonArea(corners);
     float twiceArea = 0;
     for (size_t k = 0; k < corners.size(); ++k) {
         const Vector2 p = corners[k], q = corners[(k + 1) % corners.size()];
         twiceArea += p.x * q.y - q.x * p.y;
     }
-    if (std::fabs(twiceArea) < 1e-6f) return {};
+    if (std::fabs(twiceArea) < 1e-6f) return;
     Vector2 centre;
     for (const Vector2& p : corners) centre += p;
     centre = centre / float(corners.size());
-    std::vector<Edge> edges;
     for (size_t k = 0; k < corners.size(); ++k) {
         const Vector2 p = corners[k], e = corners[(k + 1) % corners.size()] - p;
         const float length = e.Length();
@@ -31,23 +24,23 @@ std::vector<Edge> InwardEdges(const std::vector<Vector2>& corners) {
         if (edge.nx * (centre.x - p.x) + edge.ny * (centre.y - p.y) < 0)
             edge.nx = -edge.nx, edge.ny = -edge.ny;
         edge.offset = edge.nx * p.x + edge.ny * p.y;
-        edges.push_back(edge);
+        _edges.push_back(edge);
     }
-    return edges;
+    if (_edges.size() < 3) _edges.clear();  // its corners on one line: it covers nothing
 }
 
-// The whole columns of a row of `area` where each edge lies at least `least` pixels inside a pixel's
-// centre, widened by `widen` columns either side (narrowed when negative) against rounding; the edges
-// running nearly along the row are left to the caller.
-struct Columns {
-    int from, to;
-};
-Columns ColumnsWhere(const std::vector<Edge>& edges, float least, float widen, float cy,
-                     const SDL_Rect& area) {
+float ConvexPolygon::Inside(float cx, float cy) const {
+    float d = _edges[0].nx * cx + _edges[0].ny * cy - _edges[0].offset;
+    for (size_t k = 1; k < _edges.size(); ++k)
+        d = std::min(d, _edges[k].nx * cx + _edges[k].ny * cy - _edges[k].offset);
+    return d;
+}
+
+ConvexPolygon::Span ConvexPolygon::ColumnsWhere(float least, float widen, float cy) const {
     constexpr float kAlongTheRow = 1e-3f;
-    float from = 0, to = float(area.w);
-    const float firstCentre = float(area.x) + 0.5f;
-    for (const Edge& e : edges) {
+    float from = 0, to = float(_area.w);
+    const float firstCentre = float(_area.x) + 0.5f;
+    for (const Edge& e : _edges) {
         if (std::fabs(e.nx) < kAlongTheRow) continue;
         const float at =
             (least + e.offset - e.ny * cy) / e.nx - firstCentre;  // the column where it is `least`
@@ -57,12 +50,40 @@ Columns ColumnsWhere(const std::vector<Edge>& edges, float least, float widen, f
             to = std::min(to, at + widen + 1);
         }
     }
-    from = std::clamp(std::floor(from), 0.0f, float(area.w));
-    to = std::clamp(std::ceil(to), 0.0f, float(area.w));
+    from = std::clamp(std::floor(from), 0.0f, float(_area.w));
+    to = std::clamp(std::ceil(to), 0.0f, float(_area.w));
     return {int(from), int(to)};
 }
 
-}  // namespace
+ConvexPolygon::Span ConvexPolygon::PaintRow(int y, Uint32 rgb, Uint32* row) const {
+    if (_edges.empty()) return {};
+    const float cy = float(y) + 0.5f;
+    const auto inside = [&](int x) { return Inside(float(_area.x + x) + 0.5f, cy); };
+    const auto paint = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            const float coverage = std::clamp(inside(x) + 0.5f, 0.0f, 1.0f);
+            // Rounded half up, as a mask's coverage is.
+            const Uint32 alpha = static_cast<Uint32>(coverage * 255 + 0.5f);
+            row[x] = alpha ? (alpha << 24) | rgb : 0;
+        }
+    };
+    // Only the columns near the edges are worked out: none reach past half a pixel outside, and the
+    // distance from the rim (the least of the edges') is highest inside, so a run whose ends lie a half
+    // pixel in is wholly covered.
+    const Span reached = ColumnsWhere(-0.5f, 2, cy);
+    if (reached.from >= reached.to) return {};
+    const Span full = ColumnsWhere(0.5f, -1, cy);
+    constexpr float kSure = 0.5f + 1e-3f;
+    const int fullFrom = std::max(full.from, reached.from), fullTo = std::min(full.to, reached.to);
+    if (fullFrom + 1 < fullTo && inside(fullFrom) >= kSure && inside(fullTo - 1) >= kSure) {
+        paint(reached.from, fullFrom);
+        std::fill(row + fullFrom, row + fullTo, 0xFF000000u | rgb);
+        paint(fullTo, reached.to);
+    } else {
+        paint(reached.from, reached.to);
+    }
+    return reached;
+}
 
 SDL_Rect ConvexPolygonArea(const std::vector<Vector2>& corners) {
     if (corners.size() < 3) return {0, 0, 0, 0};
@@ -76,47 +97,14 @@ SDL_Rect ConvexPolygonArea(const std::vector<Vector2>& corners) {
     return {left, top, int(std::ceil(x1 + 0.5f)) - left, int(std::ceil(y1 + 0.5f)) - top};
 }
 
-void PaintConvexPolygon(const std::vector<Vector2>& corners, const SDL_Rect& area, SDL_Color colour,
-                        SDL_Surface& into) {
-    const std::vector<Edge> edges = InwardEdges(corners);
-    const Uint32 solid = 0xFF000000u | (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
-    const bool flat = edges.size() < 3;  // its corners on one line: it covers nothing
+void PaintConvexPolygon(const std::vector<Vector2>& corners, SDL_Color colour, SDL_Surface& into) {
+    const ConvexPolygon polygon(corners);
+    const SDL_Rect& area = polygon.area();
+    const Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
     for (int y = 0; y < area.h; ++y) {
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(into.pixels) + y * into.pitch);
         std::fill(row, row + area.w, 0u);
-        if (flat) continue;
-        const float cy = float(area.y + y) + 0.5f;
-        const auto inside = [&](int x) {
-            const float cx = float(area.x + x) + 0.5f;
-            float d = edges[0].nx * cx + edges[0].ny * cy - edges[0].offset;
-            for (size_t k = 1; k < edges.size(); ++k)
-                d = std::min(d, edges[k].nx * cx + edges[k].ny * cy - edges[k].offset);
-            return d;
-        };
-        const auto paint = [&](int from, int to) {
-            const Uint32 rgb = solid & 0x00FFFFFFu;
-            for (int x = from; x < to; ++x) {
-                const float coverage = std::clamp(inside(x) + 0.5f, 0.0f, 1.0f);
-                // Rounded half up, as a mask's coverage is.
-                const Uint32 alpha = static_cast<Uint32>(coverage * 255 + 0.5f);
-                row[x] = alpha ? (alpha << 24) | rgb : 0;
-            }
-        };
-        // Only the columns near the edges are worked out: none reach past half a pixel outside, and the
-        // distance from the rim (the least of the edges') is highest inside, so a run whose ends lie a
-        // half pixel in is wholly covered.
-        const Columns reached = ColumnsWhere(edges, -0.5f, 2, cy, area);
-        if (reached.from >= reached.to) continue;
-        const Columns full = ColumnsWhere(edges, 0.5f, -1, cy, area);
-        constexpr float kSure = 0.5f + 1e-3f;
-        const int fullFrom = std::max(full.from, reached.from), fullTo = std::min(full.to, reached.to);
-        if (fullFrom + 1 < fullTo && inside(fullFrom) >= kSure && inside(fullTo - 1) >= kSure) {
-            paint(reached.from, fullFrom);
-            std::fill(row + fullFrom, row + fullTo, solid);
-            paint(fullTo, reached.to);
-        } else {
-            paint(reached.from, reached.to);
-        }
+        polygon.PaintRow(area.y + y, rgb, row);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Antialiased convex polygons painted straight into a picture: each pixel's coverage worked out from its
-// centre's distance to the edges, falling from full to none across one pixel centred on each edge, as a
-// feathered mesh's rim does. A small turned box or triangle (confetti, a flag) costs one visit of each
-// pixel of its bounds, where SDL's software triangles visit the bounds of each of the mesh's triangles.
+// Antialiased convex polygons painted a row at a time: each pixel's coverage worked out from its centre's
+// distance to the edges, falling from full to none across one pixel centred on each edge, as a feathered
+// mesh's rim does. A small turned box or triangle (confetti, a flag) costs one visit of each pixel near
+// its rows' ends, where SDL's software triangles visit the bounds of each of the mesh's triangles.
 #include <SDL.h>
 
 #include <vector>
@@ -11,11 +11,42 @@
 
 namespace gridlark::platform {
 
+class ConvexPolygon {
+  public:
+    explicit ConvexPolygon(const std::vector<Vector2>& corners);
+
+    // The pixels its painting touches on the screen (empty for fewer than three corners).
+    const SDL_Rect& area() const { return _area; }
+    // The columns of one of the area's rows that it touches, from the first to past the last, counted
+    // from the area's left.
+    struct Span {
+        int from = 0, to = 0;
+    };
+    // Writes the pixels that the screen's row `y` of the area touches, the colour `rgb` with the coverage
+    // as its alpha, into `row` (the area's first column at row[0]), and gives their columns; the others
+    // are left as they are.
+    Span PaintRow(int y, Uint32 rgb, Uint32* row) const;
+
+  private:
+    // An edge as the signed distance of a point from it, positive inside: nx * x + ny * y - offset.
+    struct Edge {
+        float nx, ny, offset;
+    };
+    // The least distance of a pixel's centre inside the edges.
+    float Inside(float cx, float cy) const;
+    // The whole columns of a row where each edge lies at least `least` pixels inside a pixel's centre,
+    // widened by `widen` columns either side (narrowed when negative) against rounding; the edges
+    // running nearly along the row are left to the caller.
+    Span ColumnsWhere(float least, float widen, float cy) const;
+
+    std::vector<Edge> _edges;  // none when the corners enclose no area
+    SDL_Rect _area{0, 0, 0, 0};
+};
+
 // The pixels a polygon's painting touches (empty for fewer than three corners).
 SDL_Rect ConvexPolygonArea(const std::vector<Vector2>& corners);
-// Writes the polygon over `area` of the screen into the top-left of `into` (as large as the area, at
+// Writes the polygon over its area of the screen into the top-left of `into` (as large as the area, at
 // least): the colour with the coverage as its alpha, and clear pixels around it.
-void PaintConvexPolygon(const std::vector<Vector2>& corners, const SDL_Rect& area, SDL_Color colour,
-                        SDL_Surface& into);
+void PaintConvexPolygon(const std::vector<Vector2>& corners, SDL_Color colour, SDL_Surface& into);
 
 }  // namespace gridlark::platform

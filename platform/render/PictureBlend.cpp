@@ -63,24 +63,19 @@ void BlendOneRun(Uint32* out, int length, Uint32 s, Over over) {
     }
 }
 
-// Each source row taken as runs of one pixel, its clear pixels left as they are.
+// A source row taken as runs of one pixel, its clear pixels left as they are.
 template <class Over>
-void BlendRuns(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
-               Over over) {
-    for (int y = 0; y < to.h; ++y) {
-        const Uint32* in = PixelsAt(source, from.x, from.y + y);
-        Uint32* out = PixelsAt(target, to.x, to.y + y);
-        for (int x = 0; x < to.w;) {
-            const Uint32 s = in[x];
-            if ((s >> 24) == 0) {  // clear: the target stays
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            while (end < to.w && in[end] == s) ++end;
-            BlendOneRun(out + x, end - x, s, over);
-            x = end;
+void BlendRunsRow(const Uint32* in, Uint32* out, int n, Over over) {
+    for (int x = 0; x < n;) {
+        const Uint32 s = in[x];
+        if ((s >> 24) == 0) {  // clear: the target stays
+            ++x;
+            continue;
         }
+        int end = x + 1;
+        while (end < n && in[end] == s) ++end;
+        BlendOneRun(out + x, end - x, s, over);
+        x = end;
     }
 }
 
@@ -93,17 +88,13 @@ void BlendPlainRun(Uint32* out, int length, Uint32 s) {
     for (int x = 0; x < length; ++x) out[x] = Plain(s, out[x]);
 }
 
-void BlendPlain(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to) {
-    for (int y = 0; y < to.h; ++y) {
-        const Uint32* in = PixelsAt(source, from.x, from.y + y);
-        Uint32* out = PixelsAt(target, to.x, to.y + y);
-        for (int x = 0; x < to.w; ++x) {
-            const Uint32 a = in[x] >> 24;
-            if (a == 255) {
-                out[x] = in[x];
-            } else if (a) {
-                out[x] = Plain(in[x], out[x]);
-            }
+void BlendPlainRow(const Uint32* in, Uint32* out, int n) {
+    for (int x = 0; x < n; ++x) {
+        const Uint32 a = in[x] >> 24;
+        if (a == 255) {
+            out[x] = in[x];
+        } else if (a) {
+            out[x] = Plain(in[x], out[x]);
         }
     }
 }
@@ -144,28 +135,55 @@ void PictureRuns::Blend(SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
     }
 }
 
-Uint32 PremultipliedOver(Uint32 s, Uint32 d, SDL_Color tint) {
-    Uint32 keep = 0;
-    const Uint32 added = PremultipliedTinted(s, tint, keep);
-    return added + Kept(d, keep);
+void BlendPremultipliedStretchedRow(const Uint32* in, const int* columns, Uint32* out, int n,
+                                    SDL_Color tint) {
+    if (tint.a == 0) return;
+    const auto tinted = [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); };
+    for (int x = 0; x < n;) {
+        const Uint32 s = in[columns[x]];
+        int end = x + 1;
+        while (end < n && in[columns[end]] == s) ++end;
+        if (s >> 24) BlendOneRun(out + x, end - x, s, tinted);
+        x = end;
+    }
+}
+
+void BlendPictureRow(const Uint32* in, Uint32* out, int n, SDL_Color mod) {
+    if (mod.a == 0 || n <= 0) return;
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) {
+        BlendPlainRow(in, out, n);
+    } else {
+        BlendRunsRow(in, out, n, [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); });
+    }
 }
 
 void BlendPicture(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
                   SDL_Color mod) {
-    if (mod.a == 0 || to.w <= 0 || to.h <= 0) return;
-    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) {
-        BlendPlain(source, from, target, to);
-    } else {
-        BlendRuns(source, from, target, to,
-                  [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); });
+    for (int y = 0; y < to.h; ++y)
+        BlendPictureRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w, mod);
+}
+
+void BlendWhiteCoverage(Uint32* pixels, const Uint8* coverage, int n) {
+    for (int x = 0; x < n; ++x) {
+        const Uint32 a = coverage[x];
+        if (a == 255) {
+            pixels[x] = 0xFFFFFFFFu;
+        } else if (a) {
+            pixels[x] = Plain((a << 24) | 0x00FFFFFFu, pixels[x]);
+        }
     }
+}
+
+void BlendWhiteSpan(Uint32* pixels, int n, Uint8 coverage) {
+    if (coverage) BlendPlainRun(pixels, n, (Uint32(coverage) << 24) | 0x00FFFFFFu);
 }
 
 void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
                         SDL_Color tint) {
-    if (tint.a == 0 || to.w <= 0 || to.h <= 0) return;
-    BlendRuns(source, from, target, to,
-              [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); });
+    if (tint.a == 0 || to.w <= 0) return;
+    const auto tinted = [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); };
+    for (int y = 0; y < to.h; ++y)
+        BlendRunsRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w, tinted);
 }
 
 }  // namespace gridlark::platform

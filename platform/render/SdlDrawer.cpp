@@ -252,7 +252,7 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     if (DrawNineSlice(cmd, key, x0, y0, c)) return true;
     const CachedMask* cached = MaskFor(key);
     if (!cached) return false;
-    if (cmd.hidden.Empty() && CanBlendDirectly(*cached, c)) {
+    if (cmd.hidden.Empty() && CanBlendDirectly(*cached)) {
         // Where SDL places a copy to a fractional position: its whole pixels, cut towards zero.
         BlendMask(*cached, {static_cast<int>(x0), static_cast<int>(y0), w, h}, c);
         return true;
@@ -386,7 +386,7 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
     }
     // Whole pixels, so the nine pieces meet without seams.
     const float left = std::floor(x0), top = std::floor(y0);
-    if (CanBlendDirectly(*mask, c)) {
+    if (CanBlendDirectly(*mask)) {
         BlendNineSlice(*mask, side, corner, {int(left), int(top), w, h}, c, hole);
         return true;
     }
@@ -411,10 +411,7 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
     return true;
 }
 
-bool SdlDrawer::CanBlendDirectly(const CachedMask& mask, SDL_Color c) const {
-    // An opaque white tint takes another of SDL's blits, whose rounding differs.
-    return _target && !mask.coverage.empty() && !(c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255);
-}
+bool SdlDrawer::CanBlendDirectly(const CachedMask& mask) const { return _target && !mask.coverage.empty(); }
 
 void SdlDrawer::BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c,
                                const SDL_Rect& hole) {
@@ -450,6 +447,13 @@ void SdlDrawer::BlendMaskRow(Uint32* pixels, const CachedMask& mask, int maskRow
     const int after = box.x + box.w - mask.width;
     const int spanFrom = std::clamp(box.x + runFrom, from, to),
               spanTo = std::clamp(after + runTo, spanFrom, to);
+    // An opaque white tint takes another of SDL's blits, whose rounding differs: its plain copy.
+    if (c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255) {
+        BlendWhiteCoverage(pixels + from, coverage + (from - box.x), spanFrom - from);
+        BlendWhiteSpan(pixels + spanFrom, spanTo - spanFrom, coverage[runFrom]);
+        BlendWhiteCoverage(pixels + spanTo, coverage + (spanTo - after), to - spanTo);
+        return;
+    }
     BlendCoverage(pixels + from, coverage + (from - box.x), spanFrom - from, c);
     BlendSpan(pixels + spanFrom, spanTo - spanFrom, c, Div255(coverage[runFrom] * Uint32(c.a)));
     BlendCoverage(pixels + spanTo, coverage + (spanTo - after), to - spanTo, c);
@@ -464,7 +468,7 @@ bool SdlDrawer::DrawThinBox(const MaskKey& key, int corner, float x0, float y0, 
     if (!mask) return false;
     // Along the bar: the two ends and the middle, in the mask and on the screen, in whole pixels.
     const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
-    if (CanBlendDirectly(*mask, c)) {
+    if (CanBlendDirectly(*mask)) {
         // Across a bar lying down the mask's rows are the box's; standing, its middle row is repeated.
         if (alongX) {
             BlendMask(*mask, {left, top, w, h}, c);
@@ -652,24 +656,12 @@ bool SdlDrawer::BlendStretched(const DrawCommand& cmd) {
         _columns[static_cast<size_t>(i)] = std::clamp(
             static_cast<int>((float(area.x + i) + 0.5f - x0) * float(source->w) / w), 0, source->w - 1);
     }
-    // The source's colours are multiplied by its alpha: untinted, over the target each channel keeps the
-    // target's times what the source leaves, as a text at rest is tinted.
-    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int sy =
             std::clamp(static_cast<int>((float(y) + 0.5f - y0) * float(source->h) / h), 0, source->h - 1);
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + sy * source->pitch);
-        Uint32* out = TargetRow(y) + area.x;
-        for (int i = 0; i < area.w; ++i) {
-            const Uint32 s = row[_columns[static_cast<size_t>(i)]], a = s >> 24;
-            if (a == 0) continue;
-            if (!untinted) {
-                out[i] = PremultipliedOver(s, out[i], c);
-            } else {
-                out[i] = a == 255 ? s : s + Kept(out[i], 255 - a);
-            }
-        }
+        BlendPremultipliedStretchedRow(row, _columns.data(), TargetRow(y) + area.x, area.w, c);
     }
     return true;
 }

@@ -88,7 +88,7 @@ class SdlDrawer {
     bool DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c);
     // A tinted box from its corners' mask, blended straight into the software target pixel by pixel as
     // SDL's blit of the nine pieces would, in one pass instead of nine copies, leaving out `hole`.
-    bool CanBlendDirectly(const CachedMask& mask, SDL_Color c) const;
+    bool CanBlendDirectly(const CachedMask& mask) const;
     void BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c,
                         const SDL_Rect& hole);
     // A tinted mask blended straight into the software target, as SDL's copy of it would; into a wider box,

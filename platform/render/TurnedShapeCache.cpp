@@ -177,7 +177,7 @@ void TurnedShapeCache::BlendIntoTarget(const SDL_Surface& image, const SDL_Rect&
 }
 
 bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd, const Key& key) {
-    if (DrawThroughScratch(cmd)) return true;
+    if (BlendPolygon(cmd) || DrawThroughScratch(cmd)) return true;
     // An opaque mesh's picture holds the mesh's pixels; a see-through one's copy may differ by a level
     // from its mesh, and a plain polygon is painted, not meshed: either is drawn from a picture of its own
     // until it keeps one. That picture serves every band of the frame the shape crosses.
@@ -187,6 +187,29 @@ bool TurnedShapeCache::DrawWithoutPicture(const DrawCommand& cmd, const Key& key
     if (it == _framePictures.end()) it = _framePictures.emplace(key, Render(cmd, false)).first;
     if (!it->second.held()) return false;
     Copy(it->second, alpha);
+    return true;
+}
+
+bool TurnedShapeCache::BlendPolygon(const DrawCommand& cmd) {
+    if (!_target) return false;
+    _corners = ConvexCorners(cmd);
+    if (_corners.empty()) return false;
+    const ConvexPolygon polygon(_corners);
+    const SDL_Rect& area = polygon.area();
+    if (area.w > kMaxSide) return false;
+    SDL_Rect seen = area;
+    if (!TargetArea(seen)) return true;
+    const SDL_Color c = ColorBytes(cmd.color);
+    const Uint32 rgb = (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+    _row.resize(size_t(area.w));
+    for (int y = seen.y; y < seen.y + seen.h; ++y) {
+        const ConvexPolygon::Span span = polygon.PaintRow(y, rgb, _row.data());
+        const int from = std::max(span.from, seen.x - area.x),
+                  to = std::min(span.to, seen.x + seen.w - area.x);
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
+        if (from < to)
+            BlendPictureRow(_row.data() + from, out + area.x + from, to - from, {255, 255, 255, c.a});
+    }
     return true;
 }
 
@@ -227,7 +250,7 @@ SDL_Rect TurnedShapeCache::Place(const DrawCommand& cmd) {
 void TurnedShapeCache::PaintPlaced(const DrawCommand& cmd, const SDL_Rect& area, SDL_Surface& surface,
                                    SDL_Renderer* painter) {
     if (!_corners.empty()) {
-        PaintConvexPolygon(_corners, area, ColorBytes(cmd.color), surface);
+        PaintConvexPolygon(_corners, ColorBytes(cmd.color), surface);
         return;
     }
     const SDL_Rect part{0, 0, area.w, area.h};

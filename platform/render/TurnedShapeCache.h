@@ -13,7 +13,8 @@
 // A shape's pixels never depend on the frames before (a redrawn region matches a whole redraw): a small
 // one without a picture (confetti, a swinging flag) is drawn through one scratch picture, which also
 // saves SDL's picture per triangle, and a see-through one or a polygon from a picture of its own. Given a
-// software renderer's surface, the pictures stay surfaces and are blended straight into it.
+// software renderer's surface, the pictures stay surfaces and are blended straight into it, and a
+// polygon without a picture is painted into it a row at a time.
 #include <SDL.h>
 
 #include <array>
@@ -83,6 +84,9 @@ class TurnedShapeCache {
     // A shape without a picture: through the scratch picture, a picture of its own or (false) its mesh.
     bool DrawWithoutPicture(const DrawCommand& cmd, const Key& key);
     void ForgetFramePictures();
+    // Blends a plain polygon straight into the target a row at a time, as its picture would be: false for
+    // another shape, or without a target.
+    bool BlendPolygon(const DrawCommand& cmd);
     // Draws a small shape through the scratch picture: false when it is larger or the scratch is missing.
     bool DrawThroughScratch(const DrawCommand& cmd);
 
@@ -99,6 +103,7 @@ class TurnedShapeCache {
     size_t _pixels = 0;
     size_t _premadePixels = 0;  // of unseen shapes, in this frame
     std::vector<Vector2> _corners;
+    std::vector<Uint32> _row;  // a polygon's row, painted before it is blended
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Surface* _scratch = nullptr;

@@ -61,7 +61,7 @@ TEST(ConvexPolygonTest, EveryPixelHoldsTheCoverageAtItsCentre) {
             SDL_CreateRGBSurfaceWithFormat(0, area.w + 5, area.h + 5, 32, SDL_PIXELFORMAT_ARGB8888),
             SDL_FreeSurface);
         SDL_FillRect(picture.get(), nullptr, 0x80123456);  // what an earlier shape left
-        PaintConvexPolygon(c.corners, area, colour, *picture);
+        PaintConvexPolygon(c.corners, colour, *picture);
         double covered = 0;
         int worst = 0;
         for (int y = 0; y < area.h; ++y) {
@@ -84,7 +84,7 @@ TEST(ConvexPolygonTest, EveryPixelHoldsTheCoverageAtItsCentre) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     SDL_FillRect(picture.get(), nullptr, 0xFFFFFFFF);
-    PaintConvexPolygon(flat, area, {1, 2, 3, 255}, *picture);
+    PaintConvexPolygon(flat, {1, 2, 3, 255}, *picture);
     for (int y = 0; y < area.h; ++y)
         for (int x = 0; x < area.w; ++x)
             EXPECT_EQ(static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], 0u);

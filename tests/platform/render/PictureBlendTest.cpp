@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/render/PictureBlend.h"
 
@@ -83,6 +85,56 @@ TEST(PictureBlendTest, LeavesTheTargetAsSdlsCopyOfTheTextureDoes) {
         }
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(differingByRuns, 0) << "blended from the picture's runs";
+    }
+}
+
+// A text's raster (colours multiplied by alpha) tinted over a pixel, one channel at a time: each channel
+// times the tint's and times its alpha, over the pixel times 255 less the alpha that gives.
+Uint32 TintedOver(Uint32 s, Uint32 d, SDL_Color tint) {
+    const auto div = [](Uint32 x) { return x / 255; };
+    const auto tinted = [&](int shift, Uint32 by) { return div(div(((s >> shift) & 0xFF) * by) * tint.a); };
+    const Uint32 a = tinted(24, 255);
+    Uint32 out = 0;
+    for (const auto [shift, by] :
+         {std::pair{24, 255u}, {16, Uint32(tint.r)}, {8, Uint32(tint.g)}, {0, Uint32(tint.b)}})
+        out |= (tinted(shift, by) + div(((d >> shift) & 0xFF) * (255 - a))) << shift;
+    return out;
+}
+
+// A raster blended one to one and stretched (each target pixel from a source column, repeated or
+// skipped) leaves each pixel as the tinted blend of its source pixel does: untinted, tinted, see-through.
+TEST(PictureBlendTest, ARasterBlendsEachPixelAsItsTintedSourcePixelDoes) {
+    constexpr int kWidth = 260, kStretched = 391;
+    std::vector<int> columns;
+    for (int i = 0; i < kStretched; ++i) columns.push_back(i * kWidth / kStretched);
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{60, 200, 120, 255},
+                                 SDL_Color{250, 90, 40, 140}, SDL_Color{255, 255, 255, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "tint " << int(tint.r) << "," << int(tint.g) << ","
+                                          << int(tint.b) << "," << int(tint.a));
+        Surface source = NewSurface(kWidth, 40), target = NewSurface(kStretched, 40);
+        Surface oneToOne = NewSurface(kStretched, 40), stretched = NewSurface(kStretched, 40);
+        for (SDL_Surface* s : {target.get(), oneToOne.get(), stretched.get()}) FillBoth(*source, *s);
+        // Premultiplied: no channel above the alpha.
+        for (int y = 0; y < source->h; ++y)
+            for (int x = 0; x < source->w; ++x) {
+                Uint32& p = PixelOf(*source, x, y);
+                const Uint32 a = p >> 24;
+                p = (a << 24) | ((((p >> 16) & 0xFF) * a / 255) << 16) |
+                    ((((p >> 8) & 0xFF) * a / 255) << 8) | ((p & 0xFF) * a / 255);
+            }
+        BlendPremultiplied(*source, {0, 0}, *oneToOne, {0, 0, kWidth, 40}, tint);
+        int differing = 0, differingStretched = 0;
+        for (int y = 0; y < 40; ++y) {
+            const Uint32* in = &PixelOf(*source, 0, y);
+            BlendPremultipliedStretchedRow(in, columns.data(), &PixelOf(*stretched, 0, y), kStretched, tint);
+            for (int x = 0; x < kStretched; ++x) {
+                const Uint32 d = PixelOf(*target, x, y);
+                if (x < kWidth) differing += PixelOf(*oneToOne, x, y) != TintedOver(in[x], d, tint);
+                differingStretched += PixelOf(*stretched, x, y) != TintedOver(in[columns[x]], d, tint);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "one to one";
+        EXPECT_EQ(differingStretched, 0) << "stretched";
     }
 }
 

@@ -196,6 +196,10 @@ DrawList Scene(const std::shared_ptr<SDL_Surface>& picture) {
         Item({ShapeKind::RoundedBox, 14}, {170.4f, 95.3f, 120, 20}, Color::Rgba8(90, 200, 250)));
     list.commands.push_back(
         Item({ShapeKind::RoundedBox, 30}, {285.6f, 60.2f, 24, 150}, Color::Rgba8(79, 107, 237, 70)));
+    // Opaque white, which SDL copies plainly: a card, a dot and a thin bar.
+    list.commands.push_back(Item({ShapeKind::RoundedBox, 12}, {180.3f, 250.6f, 70, 50}, Color::White()));
+    list.commands.push_back(Item({ShapeKind::Circle}, {120.2f, 280.4f, 31, 31}, Color::White()));
+    list.commands.push_back(Item({ShapeKind::RoundedBox, 10}, {20.4f, 300.3f, 90, 12}, Color::White()));
     return list;
 }
 
