@@ -7,6 +7,7 @@ namespace gridlark::platform {
 
 ConvexPolygon::ConvexPolygon(const std::vector<Vector2>& corners) {
     _area = ConvexPolygonArea(corners);
+    if (corners.size() > kMaxCorners) return;
     float twiceArea = 0;
     for (size_t k = 0; k < corners.size(); ++k) {
         const Vector2 p = corners[k], q = corners[(k + 1) % corners.size()];
@@ -20,30 +21,24 @@ ConvexPolygon::ConvexPolygon(const std::vector<Vector2>& corners) {
         const Vector2 p = corners[k], e = corners[(k + 1) % corners.size()] - p;
         const float length = e.Length();
         if (length < 1e-6f) continue;
-        Edge edge{-e.y / length, e.x / length, 0};
+        Edge edge{-e.y / length, e.x / length, 0, 0, false};
         if (edge.nx * (centre.x - p.x) + edge.ny * (centre.y - p.y) < 0)
             edge.nx = -edge.nx, edge.ny = -edge.ny;
         edge.offset = edge.nx * p.x + edge.ny * p.y;
-        _edges.push_back(edge);
+        constexpr float kAlongTheRow = 1e-3f;
+        edge.alongTheRow = std::fabs(edge.nx) < kAlongTheRow;
+        edge.perColumn = edge.alongTheRow ? 0 : 1 / edge.nx;
+        _edges[_edgeCount++] = edge;
     }
-    if (_edges.size() < 3) _edges.clear();  // its corners on one line: it covers nothing
+    if (_edgeCount < 3) _edgeCount = 0;  // its corners on one line
 }
 
-float ConvexPolygon::Inside(float cx, float cy) const {
-    float d = _edges[0].nx * cx + _edges[0].ny * cy - _edges[0].offset;
-    for (size_t k = 1; k < _edges.size(); ++k)
-        d = std::min(d, _edges[k].nx * cx + _edges[k].ny * cy - _edges[k].offset);
-    return d;
-}
-
-ConvexPolygon::Span ConvexPolygon::ColumnsWhere(float least, float widen, float cy) const {
-    constexpr float kAlongTheRow = 1e-3f;
+ConvexPolygon::Span ConvexPolygon::ColumnsWhere(const float* atFirst, float least, float widen) const {
     float from = 0, to = float(_area.w);
-    const float firstCentre = float(_area.x) + 0.5f;
-    for (const Edge& e : _edges) {
-        if (std::fabs(e.nx) < kAlongTheRow) continue;
-        const float at =
-            (least + e.offset - e.ny * cy) / e.nx - firstCentre;  // the column where it is `least`
+    for (size_t k = 0; k < _edgeCount; ++k) {
+        const Edge& e = _edges[k];
+        if (e.alongTheRow) continue;
+        const float at = (least - atFirst[k]) * e.perColumn;  // the column where it is `least`
         if (e.nx > 0) {
             from = std::max(from, at - widen);
         } else {
@@ -56,9 +51,17 @@ ConvexPolygon::Span ConvexPolygon::ColumnsWhere(float least, float widen, float 
 }
 
 ConvexPolygon::Span ConvexPolygon::PaintRow(int y, Uint32 rgb, Uint32* row) const {
-    if (_edges.empty()) return {};
-    const float cy = float(y) + 0.5f;
-    const auto inside = [&](int x) { return Inside(float(_area.x + x) + 0.5f, cy); };
+    if (_edgeCount == 0) return {};
+    // Each edge's distance from the row's first pixel centre; a column further it changes by nx.
+    const float cy = float(y) + 0.5f, firstCentre = float(_area.x) + 0.5f;
+    std::array<float, kMaxCorners> atFirst;
+    for (size_t k = 0; k < _edgeCount; ++k)
+        atFirst[k] = _edges[k].nx * firstCentre + _edges[k].ny * cy - _edges[k].offset;
+    const auto inside = [&](int x) {
+        float d = atFirst[0] + _edges[0].nx * float(x);
+        for (size_t k = 1; k < _edgeCount; ++k) d = std::min(d, atFirst[k] + _edges[k].nx * float(x));
+        return d;
+    };
     const auto paint = [&](int from, int to) {
         for (int x = from; x < to; ++x) {
             const float coverage = std::clamp(inside(x) + 0.5f, 0.0f, 1.0f);
@@ -70,9 +73,9 @@ ConvexPolygon::Span ConvexPolygon::PaintRow(int y, Uint32 rgb, Uint32* row) cons
     // Only the columns near the edges are worked out: none reach past half a pixel outside, and the
     // distance from the rim (the least of the edges') is highest inside, so a run whose ends lie a half
     // pixel in is wholly covered.
-    const Span reached = ColumnsWhere(-0.5f, 2, cy);
+    const Span reached = ColumnsWhere(atFirst.data(), -0.5f, 2);
     if (reached.from >= reached.to) return {};
-    const Span full = ColumnsWhere(0.5f, -1, cy);
+    const Span full = ColumnsWhere(atFirst.data(), 0.5f, -1);
     constexpr float kSure = 0.5f + 1e-3f;
     const int fullFrom = std::max(full.from, reached.from), fullTo = std::min(full.to, reached.to);
     if (fullFrom + 1 < fullTo && inside(fullFrom) >= kSure && inside(fullTo - 1) >= kSure) {

@@ -5,6 +5,8 @@
 // its rows' ends, where SDL's software triangles visit the bounds of each of the mesh's triangles.
 #include <SDL.h>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/geometry/Vector2.h"
@@ -13,6 +15,8 @@ namespace gridlark::platform {
 
 class ConvexPolygon {
   public:
+    static constexpr size_t kMaxCorners = 8;
+    // Up to kMaxCorners corners; more, or all on one line, cover nothing.
     explicit ConvexPolygon(const std::vector<Vector2>& corners);
 
     // The pixels its painting touches on the screen (empty for fewer than three corners).
@@ -31,15 +35,16 @@ class ConvexPolygon {
     // An edge as the signed distance of a point from it, positive inside: nx * x + ny * y - offset.
     struct Edge {
         float nx, ny, offset;
+        float perColumn;   // 1 / nx: how many columns the distance takes to grow by one
+        bool alongTheRow;  // nearly level: it bounds no row's columns
     };
-    // The least distance of a pixel's centre inside the edges.
-    float Inside(float cx, float cy) const;
     // The whole columns of a row where each edge lies at least `least` pixels inside a pixel's centre,
-    // widened by `widen` columns either side (narrowed when negative) against rounding; the edges
-    // running nearly along the row are left to the caller.
-    Span ColumnsWhere(float least, float widen, float cy) const;
+    // widened by `widen` columns either side (narrowed when negative) against rounding; `atFirst` holds
+    // each edge's distance from the row's first pixel centre.
+    Span ColumnsWhere(const float* atFirst, float least, float widen) const;
 
-    std::vector<Edge> _edges;  // none when the corners enclose no area
+    std::array<Edge, kMaxCorners> _edges{};
+    size_t _edgeCount = 0;  // none when the corners enclose no area
     SDL_Rect _area{0, 0, 0, 0};
 };
 
