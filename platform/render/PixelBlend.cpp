@@ -44,9 +44,31 @@ void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a) {
 }
 
 void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c) {
-    // Most of a mask's rim is fully in or out.
+    // Four pixels at a time, as BlendRun does, each channel weighted by its own pixel's alpha.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Lanes = uint16_t __attribute__((vector_size(32)));
     const uint32_t solid = BlendPixel(0, c, 255);
-    for (int i = 0; i < n; ++i) {
+    const uint32_t solids[4] = {solid, solid, solid, solid};
+    Bytes tintBytes;
+    std::memcpy(&tintBytes, solids, sizeof tintBytes);
+    const Lanes tint = __builtin_convertvector(tintBytes, Lanes);
+    const auto div255 = [](Lanes t) { return (t + 1 + (t >> 8)) >> 8; };  // t / 255 rounded down
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        if (four == 0) continue;  // most of a mask's rim is fully in or out
+        uint32_t alphas[4];
+        for (int k = 0; k < 4; ++k) alphas[k] = Div255(coverage[i + k] * uint32_t(c.a)) * 0x01010101u;
+        Bytes alphaBytes, d;
+        std::memcpy(&alphaBytes, alphas, sizeof alphaBytes);
+        std::memcpy(&d, pixels + i, sizeof d);
+        const Lanes a = __builtin_convertvector(alphaBytes, Lanes);
+        const Lanes t = div255(tint * a) + div255(__builtin_convertvector(d, Lanes) * (255 - a));
+        const Bytes out = __builtin_convertvector(t, Bytes);
+        std::memcpy(pixels + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) {
         const uint32_t a = Div255(coverage[i] * uint32_t(c.a));
         if (a == 255) {
             pixels[i] = solid;

@@ -41,12 +41,21 @@ TEST(PixelBlendTest, SpansAndMasksBlendEveryPixelAsOneAlone) {
                     << "pixel " << i << " of " << n << " at alpha " << a;
         }
     }
-    const uint8_t coverage[11] = {0, 255, 1, 254, 128, 0, 255, 255, 77, 3, 200};
-    std::vector<uint32_t> masked = under;
-    BlendCoverage(masked.data(), coverage, 11, c);
-    for (int i = 0; i < 11; ++i) {
-        const uint32_t a = coverage[i] * uint32_t(c.a) / 255;
-        EXPECT_EQ(masked[i], a ? BlendPixel(under[i], c, a) : under[i]) << "pixel " << i;
+    // Every coverage, in runs of four in and out and mixed, under an opaque, a see-through and a faint
+    // colour, ending mid-group.
+    std::vector<uint8_t> coverage = {0, 0, 0, 0, 255, 255, 255, 255, 0, 255, 1, 254};
+    for (int k = 0; k < 256; ++k) coverage.push_back(uint8_t(k * 151));
+    coverage.push_back(77);
+    std::vector<uint32_t> below(coverage.size());
+    for (size_t i = 0; i < below.size(); ++i) below[i] = 0x01030507u * uint32_t(i * 37 + 11);
+    for (const SDL_Color tint : {SDL_Color{90, 240, 12, 255}, c, SDL_Color{250, 250, 250, 1}}) {
+        std::vector<uint32_t> masked = below;
+        BlendCoverage(masked.data(), coverage.data(), int(coverage.size()), tint);
+        for (size_t i = 0; i < coverage.size(); ++i) {
+            const uint32_t a = coverage[i] * uint32_t(tint.a) / 255;
+            ASSERT_EQ(masked[i], a ? BlendPixel(below[i], tint, a) : below[i])
+                << "pixel " << i << " under alpha " << int(tint.a);
+        }
     }
 }
 
