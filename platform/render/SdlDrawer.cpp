@@ -171,7 +171,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, bool cullHidden, SDL_Surface* targe
       _turned(renderer, _target) {}
 
 SdlDrawer::~SdlDrawer() {
-    for (auto& [key, entry] : _textures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _textures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _masks) SDL_DestroyTexture(entry.texture);
 }
 
@@ -542,35 +543,71 @@ void SdlDrawer::CopyStretched(SDL_Texture* texture, const SDL_Rect& src, const S
     SDL_RenderCopy(_renderer, texture, &from, &part);
 }
 
-SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied, int w,
-                                   int h) {
+SdlDrawer::CachedTexture& SdlDrawer::EntryFor(const std::shared_ptr<SDL_Surface>& surface, int w, int h) {
     const TextureKey key{surface.get(), w, h};
     auto it = _textures.find(key);
-    if (it != _textures.end()) {
-        if (it->second.surface.lock() == surface) {
-            it->second.lastUsed = _frame;
-            return it->second.texture;
-        }
-        SDL_DestroyTexture(it->second.texture);  // a new surface at a freed one's address
+    if (it != _textures.end() && it->second.surface.lock() != surface) {
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);  // a new surface at a freed one's address
         _texturePixels -= it->second.pixels;
         _textures.erase(it);
+        it = _textures.end();
     }
+    if (it == _textures.end()) it = _textures.emplace(key, CachedTexture{surface}).first;
+    it->second.lastUsed = _frame;
+    return it->second;
+}
+
+std::shared_ptr<SDL_Surface> SdlDrawer::SizedPicture(const std::shared_ptr<SDL_Surface>& surface,
+                                                     bool premultiplied, int w, int h) {
     SDL_Surface* source = premultiplied ? Unpremultiplied(surface.get()) : surface.get();
     const bool scale = source && (w != source->w || h != source->h);
     SDL_Surface* sized = scale ? Scaled(source, w, h) : source;
-    SDL_Texture* texture = sized ? SDL_CreateTextureFromSurface(_renderer, sized) : nullptr;
-    if (scale && sized) SDL_FreeSurface(sized);
-    if (premultiplied && source) SDL_FreeSurface(source);
-    if (!texture) {
+    if (premultiplied && scale && source) SDL_FreeSurface(source);
+    if (!sized) {
+        Log::Warningf("[Render] A picture could not be sized: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Either a new surface of its own, or the drawn one as it is.
+    if (sized == surface.get()) return surface;
+    return std::shared_ptr<SDL_Surface>(sized, SDL_FreeSurface);
+}
+
+SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied, int w,
+                                   int h) {
+    CachedTexture& entry = EntryFor(surface, w, h);
+    if (entry.texture) return entry.texture;
+    const std::shared_ptr<SDL_Surface> sized =
+        entry.picture ? entry.picture : SizedPicture(surface, premultiplied, w, h);
+    entry.texture = sized ? SDL_CreateTextureFromSurface(_renderer, sized.get()) : nullptr;
+    if (!entry.texture) {
         Log::Warningf("[Render] Texture could not be made: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    Hold(entry, w, h);
+    return entry.texture;
+}
+
+const SDL_Surface* SdlDrawer::PictureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied,
+                                         int w, int h) {
+    // The drawn surface itself, where it needs neither sizing nor its colours divided by its alpha.
+    if (!premultiplied && surface->w == w && surface->h == h)
+        return surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface.get() : nullptr;
+    CachedTexture& entry = EntryFor(surface, w, h);
+    if (entry.picture) return entry.picture.get();
+    entry.picture = SizedPicture(surface, premultiplied, w, h);
+    if (!entry.picture) return nullptr;
+    const SDL_Surface* picture = entry.picture.get();
+    Hold(entry, w, h);
+    return picture;
+}
+
+void SdlDrawer::Hold(CachedTexture& entry, int w, int h) {
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
-    _textures[key] = {surface, texture, _frame, pixels};
+    entry.pixels += pixels;
     _texturePixels += pixels;
     TrimCache(_textures, _texturePixels, kMaxTexturePixels, _frame);
-    return texture;
 }
 
 bool SdlDrawer::ApplyClip(const DrawCommand& cmd, const SDL_Rect& region) {
@@ -624,6 +661,14 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
         SDL_Rect area{left, top + h - fh, fw, fh};
         if (TargetPixels(area)) BlendPremultiplied(source, {area.x - left, area.y - top}, *_target, area, c);
         return true;
+    }
+    // Else its straight-alpha picture at its size, blended as SDL's copy of its texture would be.
+    if (_target) {
+        if (const SDL_Surface* picture = PictureFor(cmd.surface, cmd.premultiplied, w, h)) {
+            SDL_Rect area{left, top + h - fh, fw, fh};
+            if (TargetPixels(area)) BlendPicture(*picture, {area.x - left, area.y - top}, *_target, area, c);
+            return true;
+        }
     }
     SDL_Texture* texture = TextureFor(cmd.surface, cmd.premultiplied, w, h);
     if (!texture) return true;
@@ -691,7 +736,7 @@ void SdlDrawer::Sweep() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.surface.expired() || _frame - it->second.lastUsed > kUnusedFramesBeforeRelease) {
             _texturePixels -= it->second.pixels;
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _textures.erase(it);
         } else {
             ++it;

@@ -45,9 +45,12 @@ class SdlDrawer {
     static constexpr size_t kMaxTexturePixels = 4u << 20;
 
   private:
+    // A surface drawn at a size: its texture, or on a software target its straight-alpha picture at that
+    // size, blended directly; each made when first asked for.
     struct CachedTexture {
         std::weak_ptr<SDL_Surface> surface;
         SDL_Texture* texture = nullptr;
+        std::shared_ptr<SDL_Surface> picture;
         uint64_t lastUsed = 0;
         size_t pixels = 0;
     };
@@ -65,6 +68,15 @@ class SdlDrawer {
     using TextureKey = std::tuple<const SDL_Surface*, int, int>;  // a surface at a size in pixels
     // The surface as a texture of w x h pixels: its own size, or scaled to it.
     SDL_Texture* TextureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied, int w, int h);
+    // The same as a straight-alpha ARGB picture, to blend directly: null where there is none.
+    const SDL_Surface* PictureFor(const std::shared_ptr<SDL_Surface>& surface, bool premultiplied, int w,
+                                  int h);
+    CachedTexture& EntryFor(const std::shared_ptr<SDL_Surface>& surface, int w, int h);
+    // Straight alpha at w x h pixels: the surface itself where it is so already.
+    static std::shared_ptr<SDL_Surface> SizedPicture(const std::shared_ptr<SDL_Surface>& surface,
+                                                     bool premultiplied, int w, int h);
+    // Counts a texture or picture the entry now holds, and keeps the cache within its bound.
+    void Hold(CachedTexture& entry, int w, int h);
     // An upright picture (neither turned nor mirrored), scaled once to its size in whole pixels and copied
     // one to one, so that a clip cuts it without moving its pixels: false for any other.
     bool DrawUprightSurface(const DrawCommand& cmd);

@@ -200,6 +200,12 @@ DrawList Scene(const std::shared_ptr<SDL_Surface>& picture) {
     list.commands.push_back(Item({ShapeKind::RoundedBox, 12}, {180.3f, 250.6f, 70, 50}, Color::White()));
     list.commands.push_back(Item({ShapeKind::Circle}, {120.2f, 280.4f, 31, 31}, Color::White()));
     list.commands.push_back(Item({ShapeKind::RoundedBox, 10}, {20.4f, 300.3f, 90, 12}, Color::White()));
+    // Pictures tinted as icons are, at their own size and scaled.
+    for (const Rect at : {Rect{200.4f, 170.2f, 37, 23}, Rect{250.3f, 120.6f, 51.2f, 31.7f}}) {
+        DrawCommand icon = Item({}, at, Color::Rgba8(60, 200, 120, 200));
+        icon.surface = picture;
+        list.commands.push_back(icon);
+    }
     return list;
 }
 
@@ -632,7 +638,9 @@ TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawList list = Scene(picture);
-        list.commands.erase(list.commands.begin() + 9);  // the bar: only the text shows the picture
+        // The icons at the end and the bar: only the text shows the picture.
+        list.commands.resize(list.commands.size() - 2);
+        list.commands.erase(list.commands.begin() + 9);
         c.cover(list.commands);
         Canvas culled, reference;
         SdlDrawer plain(reference.renderer.get(), false);
