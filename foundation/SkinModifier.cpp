@@ -31,6 +31,8 @@ void SkinModifier::Awake() {
     _camera = GetComponent<Camera>();
     _tweenId = fmt::format("SkinModifierFade_{}", GetInstanceID());
     SettingsSO::OnSkinChanged.Subscribe(*this, [this] { UpdateColor(); });
+    // Bound while its object waited inactive, it colours the object as it shows, not a frame later.
+    UpdateColor();
 }
 
 void SkinModifier::UpdateColor() {

@@ -165,6 +165,17 @@ TEST_F(SkinModifierTest, AForcedColourGivesWayToTheBoundGroupAtTheNextSwitch) {
     EXPECT_EQ(ImageColor(cell), Skin(G::board_primary_dark));
 }
 
+// Bound while its object waits inactive (a part of a screen shown later), it colours its image as the
+// object shows: the first frame it is drawn in is not drawn white.
+TEST_F(SkinModifierTest, OneBoundWhileInactiveColoursItsImageAsItShows) {
+    auto* object = platform::GameObject::Create("Later");
+    object->SetActive(false);
+    auto* image = object->AddComponent<platform::Image>();
+    object->AddComponent<SkinModifier>()->ChangeColor(G::board_primary_dark);
+    object->SetActive(true);
+    EXPECT_EQ(image->color(), Skin(G::board_primary_dark));
+}
+
 TEST_F(SkinModifierTest, ALabelAndACameraOnOneObjectFollowOneGroup) {
     SkinModifier* page = Modified(G::background_primary, false, true, true);
     EXPECT_EQ(page->GetComponent<platform::Text>()->color(), Skin(G::background_primary));
