@@ -113,9 +113,10 @@ std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvas
             block = _before.block;
         // Sharp enough for the canvas's own scale, where a pop usually comes to rest.
         rasterScale = std::max(pixelsPerUnit, canvasPixelsPerUnit);
-    } else if (!seen && engine && pixelsPerUnit > canvasPixelsPerUnit) {
-        // A text that first shows enlarged is usually a pop settling from large: it starts from a raster
-        // as much smaller as a stretch allows, and is rasterised at its own scale once that holds.
+    } else if (engine && _before.frame < 0 && pixelsPerUnit > canvasPixelsPerUnit) {
+        // A text that first shows enlarged (not one that changes while shown) is usually a pop settling
+        // from large: it starts from a raster as much smaller as a stretch allows, and is rasterised at its
+        // own scale once that holds.
         rasterScale = std::max(canvasPixelsPerUnit, pixelsPerUnit / kMaxStretch);
     }
     if (!block) block = TextEngine::Shared().Layout(_text, look.style, box, rasterScale);

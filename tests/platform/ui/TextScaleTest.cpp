@@ -125,6 +125,11 @@ TEST_F(TextScaleTest, ATextFirstShownEnlargedStartsFromASmallerRasterAndIsSharpO
     app.RunFrames(1);
     EXPECT_FALSE(TextCommand().stretched);
     EXPECT_TRUE(LooksLikeAFreshDrawing());
+
+    // Recoloured while shown (a colour fade), it stays sharp: it has not just shown.
+    text->SetColor(Color::Rgba8(200, 40, 40));
+    app.RunFrames(1);
+    EXPECT_FALSE(TextCommand().stretched);
 }
 
 }  // namespace
