@@ -98,6 +98,13 @@ Vector2 Text::PreferredSize() const {
     return TextEngine::Shared().Measure(_text, EngineStyle(), maxWidth) + margins;
 }
 
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    ForgetDrawings();
+}
+
+void Text::ForgetDrawings() const { _shown = _before = {}; }
+
 std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvasPixelsPerUnit,
                                                Vector2 box) const {
     const Engine* engine = Engine::CurrentOrNull();
@@ -136,8 +143,7 @@ void Text::Populate(const DrawContext& context, DrawList& o_list) const {
     Color tintColor = tint();
     tintColor.a *= _style.color.a * context.alpha;
     if (tintColor.a <= 0) {
-        // Unseen, it keeps no raster; shown again, it is drawn as a text that first shows.
-        _shown = _before = {};
+        ForgetDrawings();
         return;
     }
     const RectTransform& rt = rectTransform();

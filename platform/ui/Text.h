@@ -37,8 +37,12 @@ class Text : public Graphic {
     void Populate(const DrawContext& context, DrawList& o_list) const override;
     // A board hides hundreds of note digits at once: none of them is looked at while hidden.
     bool DrawsWhileHidden() const override { return false; }
+    void OnDisable() override;
 
   private:
+    // Unseen (hidden, or too faint to draw), it keeps no raster; shown again, it is drawn as a text that
+    // first shows.
+    void ForgetDrawings() const;
     // The style handed to the engine: opacity is applied when drawing, so fades reuse the raster.
     TextStyle EngineStyle() const;
     void ChangeStyle(const TextStyle& style);

@@ -130,6 +130,17 @@ TEST_F(TextScaleTest, ATextFirstShownEnlargedStartsFromASmallerRasterAndIsSharpO
     text->SetColor(Color::Rgba8(200, 40, 40));
     app.RunFrames(1);
     EXPECT_FALSE(TextCommand().stretched);
+
+    // Hidden at rest, and shown again at four times that size (a screen that pops its heading in again).
+    text->rectTransform().SetLocalScale({0.5f, 0.5f});
+    app.RunFrames(2);
+    text->gameObject()->SetActive(false);
+    app.RunFrames(1);
+    text->rectTransform().SetLocalScale({2, 2});
+    text->gameObject()->SetActive(true);
+    app.RunFrames(1);
+    EXPECT_TRUE(TextCommand().stretched);
+    EXPECT_LT(float(TextCommand().surface->w), drawnWidth * 0.8f);
 }
 
 }  // namespace
