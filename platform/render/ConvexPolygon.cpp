@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PixelBlend.h"
+
 namespace gridlark::platform {
 
 ConvexPolygon::ConvexPolygon(const std::vector<Vector2>& corners) {
@@ -105,7 +107,7 @@ void PaintConvexPolygon(const std::vector<Vector2>& corners, SDL_Color colour, S
     const SDL_Rect& area = polygon.area();
     const Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
     for (int y = 0; y < area.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(into.pixels) + y * into.pitch);
+        Uint32* row = PixelRow(into, y);
         std::fill(row, row + area.w, 0u);
         polygon.PaintRow(area.y + y, rgb, row);
     }

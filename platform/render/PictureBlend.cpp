@@ -19,12 +19,8 @@ Uint32 Plain(Uint32 s, Uint32 d) {
     return channel(24, 255) | channel(16, a) | channel(8, a) | channel(0, a);
 }
 
-const Uint32* PixelsAt(const SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch) + x;
-}
-Uint32* PixelsAt(SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch) + x;
-}
+const Uint32* PixelsAt(const SDL_Surface& s, int x, int y) { return PixelRow(s, y) + x; }
+Uint32* PixelsAt(SDL_Surface& s, int x, int y) { return PixelRow(s, y) + x; }
 
 // SDL's modulating copy: the source's colour times the tint and its alpha times the tint's alpha, the
 // colour times that alpha, over the target times 255 less it, each product divided by 255 and rounded
@@ -50,6 +46,14 @@ Uint32 PremultipliedTinted(Uint32 s, SDL_Color tint, Uint32& o_keep) {
     return (a << 24) | (tinted(16, tint.r) << 16) | (tinted(8, tint.g) << 8) | tinted(0, tint.b);
 }
 
+// The two ways a pixel goes over the target, as an `over` of the blends below.
+auto ModulatedBy(SDL_Color mod) {
+    return [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); };
+}
+auto TintedBy(SDL_Color tint) {
+    return [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); };
+}
+
 // One run of a source pixel over the target: what `over` says the pixel adds and the share of the target
 // it keeps.
 template <class Over>
@@ -63,20 +67,22 @@ void BlendOneRun(Uint32* out, int length, Uint32 s, Over over) {
     }
 }
 
-// A source row taken as runs of one pixel, its clear pixels left as they are.
-template <class Over>
-void BlendRunsRow(const Uint32* in, Uint32* out, int n, Over over) {
+// `n` target pixels, each over the source pixel `at(x)`, taken as runs of one pixel; clear ones leave the
+// target as it is.
+template <class At, class Over>
+void BlendRunsOf(At at, Uint32* out, int n, Over over) {
     for (int x = 0; x < n;) {
-        const Uint32 s = in[x];
-        if ((s >> 24) == 0) {  // clear: the target stays
-            ++x;
-            continue;
-        }
+        const Uint32 s = at(x);
         int end = x + 1;
-        while (end < n && in[end] == s) ++end;
-        BlendOneRun(out + x, end - x, s, over);
+        while (end < n && at(end) == s) ++end;
+        if (s >> 24) BlendOneRun(out + x, end - x, s, over);
         x = end;
     }
+}
+
+template <class Over>
+void BlendRunsRow(const Uint32* in, Uint32* out, int n, Over over) {
+    BlendRunsOf([in](int x) { return in[x]; }, out, n, over);
 }
 
 // One run of a plain copy.
@@ -117,8 +123,8 @@ PictureRuns::PictureRuns(const SDL_Surface& picture) {
 
 void PictureRuns::Blend(SDL_Point from, SDL_Surface& target, const SDL_Rect& to, SDL_Color mod) const {
     if (mod.a == 0 || to.w <= 0 || to.h <= 0) return;
-    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-    const auto modulated = [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); };
+    const bool plain = Untinted(mod);
+    const auto modulated = ModulatedBy(mod);
     for (int y = 0; y < to.h; ++y) {
         Uint32* out = PixelsAt(target, to.x, to.y + y);
         const size_t row = size_t(from.y + y);
@@ -138,22 +144,15 @@ void PictureRuns::Blend(SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
 void BlendPremultipliedStretchedRow(const Uint32* in, const int* columns, Uint32* out, int n,
                                     SDL_Color tint) {
     if (tint.a == 0) return;
-    const auto tinted = [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); };
-    for (int x = 0; x < n;) {
-        const Uint32 s = in[columns[x]];
-        int end = x + 1;
-        while (end < n && in[columns[end]] == s) ++end;
-        if (s >> 24) BlendOneRun(out + x, end - x, s, tinted);
-        x = end;
-    }
+    BlendRunsOf([in, columns](int x) { return in[columns[x]]; }, out, n, TintedBy(tint));
 }
 
 void BlendPictureRow(const Uint32* in, Uint32* out, int n, SDL_Color mod) {
     if (mod.a == 0 || n <= 0) return;
-    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) {
+    if (Untinted(mod)) {
         BlendPlainRow(in, out, n);
     } else {
-        BlendRunsRow(in, out, n, [mod](Uint32 s, Uint32& o_keep) { return Modulated(s, mod, o_keep); });
+        BlendRunsRow(in, out, n, ModulatedBy(mod));
     }
 }
 
@@ -181,9 +180,9 @@ void BlendWhiteSpan(Uint32* pixels, int n, Uint8 coverage) {
 void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& target, const SDL_Rect& to,
                         SDL_Color tint) {
     if (tint.a == 0 || to.w <= 0) return;
-    const auto tinted = [tint](Uint32 s, Uint32& o_keep) { return PremultipliedTinted(s, tint, o_keep); };
     for (int y = 0; y < to.h; ++y)
-        BlendRunsRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w, tinted);
+        BlendRunsRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w,
+                     TintedBy(tint));
 }
 
 }  // namespace gridlark::platform

@@ -52,7 +52,6 @@ void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c
     Bytes tintBytes;
     std::memcpy(&tintBytes, solids, sizeof tintBytes);
     const Lanes tint = __builtin_convertvector(tintBytes, Lanes);
-    const auto div255 = [](Lanes t) { return (t + 1 + (t >> 8)) >> 8; };  // t / 255 rounded down
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         uint32_t four;
@@ -64,7 +63,9 @@ void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c
         std::memcpy(&alphaBytes, alphas, sizeof alphaBytes);
         std::memcpy(&d, pixels + i, sizeof d);
         const Lanes a = __builtin_convertvector(alphaBytes, Lanes);
-        const Lanes t = div255(tint * a) + div255(__builtin_convertvector(d, Lanes) * (255 - a));
+        const Lanes added = tint * a, kept = __builtin_convertvector(d, Lanes) * (255 - a);
+        // Each product / 255 rounded down, in 16 bits.
+        const Lanes t = ((added + 1 + (added >> 8)) >> 8) + ((kept + 1 + (kept >> 8)) >> 8);
         const Bytes out = __builtin_convertvector(t, Bytes);
         std::memcpy(pixels + i, &out, sizeof out);
     }

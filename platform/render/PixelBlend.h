@@ -9,6 +9,18 @@
 
 namespace gridlark::platform {
 
+// Row y of a 32-bit surface's pixels.
+inline uint32_t* PixelRow(SDL_Surface& s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + y * s.pitch);
+}
+inline const uint32_t* PixelRow(const SDL_Surface& s, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+}
+
+// A tint that leaves a picture as it is (opaque white): SDL copies such a picture plainly, with its own
+// rounding.
+constexpr bool Untinted(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
 // x / 255 rounded down, exact for x up to 255 * 255.
 constexpr uint32_t Div255(uint32_t x) { return ((x + 1) * 257) >> 16; }
 

@@ -33,7 +33,7 @@ SDL_Surface* Unpremultiplied(SDL_Surface* source) {
     if (!out) return nullptr;
     SDL_LockSurface(out);
     for (int y = 0; y < out->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        Uint32* row = PixelRow(*out, y);
         for (int x = 0; x < out->w; ++x) {
             const Uint32 p = row[x], a = p >> 24;
             if (a == 0 || a == 255) continue;
@@ -63,11 +63,7 @@ SDL_Surface* Scaled(SDL_Surface* source, int w, int h) {
 // How many pixels in from each side the middle row and column of a mask reach full coverage (the most
 // of the four sides).
 int RimOf(const SDL_Surface* mask) {
-    auto alpha = [&](int x, int y) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) +
-                                               y * mask->pitch)[x] >>
-               24;
-    };
+    auto alpha = [&](int x, int y) { return PixelRow(*mask, y)[x] >> 24; };
     const int w = mask->w, h = mask->h;
     int rim = 0;
     auto reach = [&](int x, int y, int dx, int dy, int steps) {
@@ -90,8 +86,7 @@ std::vector<Uint8> CoverageOf(const SDL_Surface* mask) {
     if (mask->w * mask->h > kMaxCoveragePixels) return coverage;
     coverage.reserve(static_cast<size_t>(mask->w * mask->h));
     for (int y = 0; y < mask->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) + y * mask->pitch);
+        const Uint32* row = PixelRow(*mask, y);
         for (int x = 0; x < mask->w; ++x) coverage.push_back(static_cast<Uint8>(row[x] >> 24));
     }
     return coverage;
@@ -357,9 +352,7 @@ bool SdlDrawer::TargetPixels(SDL_Rect& io_pixels) {
     return true;
 }
 
-Uint32* SdlDrawer::TargetRow(int y) const {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
-}
+Uint32* SdlDrawer::TargetRow(int y) const { return PixelRow(*_target, y); }
 
 bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float x0, float y0, SDL_Color c) {
     const auto [kind, w, h, radius4, thickness4, softness4] = key;
@@ -448,8 +441,7 @@ void SdlDrawer::BlendMaskRow(Uint32* pixels, const CachedMask& mask, int maskRow
     const int after = box.x + box.w - mask.width;
     const int spanFrom = std::clamp(box.x + runFrom, from, to),
               spanTo = std::clamp(after + runTo, spanFrom, to);
-    // An opaque white tint takes another of SDL's blits, whose rounding differs: its plain copy.
-    if (c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255) {
+    if (Untinted(c)) {  // SDL's plain copy
         BlendWhiteCoverage(pixels + from, coverage + (from - box.x), spanFrom - from);
         BlendWhiteSpan(pixels + spanFrom, spanTo - spanFrom, coverage[runFrom]);
         BlendWhiteCoverage(pixels + spanTo, coverage + (spanTo - after), to - spanTo);
@@ -553,7 +545,10 @@ SdlDrawer::CachedTexture& SdlDrawer::EntryFor(const std::shared_ptr<SDL_Surface>
         _textures.erase(it);
         it = _textures.end();
     }
-    if (it == _textures.end()) it = _textures.emplace(key, CachedTexture{surface}).first;
+    if (it == _textures.end()) {
+        it = _textures.emplace(key, CachedTexture{}).first;
+        it->second.surface = surface;
+    }
     it->second.lastUsed = _frame;
     return it->second;
 }
@@ -655,8 +650,7 @@ bool SdlDrawer::DrawUprightSurface(const DrawCommand& cmd) {
     // no straight-alpha texture to make when it first shows, nor SDL's modulating copy of one each frame.
     // SDL's plain copy (an untinted, opaque one) is the quicker.
     const SDL_Surface& source = *cmd.surface;
-    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    if (_target && cmd.premultiplied && !plain && source.w == w && source.h == h &&
+    if (_target && cmd.premultiplied && !Untinted(c) && source.w == w && source.h == h &&
         source.format->format == SDL_PIXELFORMAT_ARGB8888) {
         SDL_Rect area{left, top + h - fh, fw, fh};
         if (TargetPixels(area)) BlendPremultiplied(source, {area.x - left, area.y - top}, *_target, area, c);
@@ -704,9 +698,8 @@ bool SdlDrawer::BlendStretched(const DrawCommand& cmd) {
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int sy =
             std::clamp(static_cast<int>((float(y) + 0.5f - y0) * float(source->h) / h), 0, source->h - 1);
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + sy * source->pitch);
-        BlendPremultipliedStretchedRow(row, _columns.data(), TargetRow(y) + area.x, area.w, c);
+        BlendPremultipliedStretchedRow(PixelRow(*source, sy), _columns.data(), TargetRow(y) + area.x, area.w,
+                                       c);
     }
     return true;
 }

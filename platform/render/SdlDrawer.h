@@ -98,9 +98,10 @@ class SdlDrawer {
     // A box with room for two corners along one side only (a thin bar): its ends from a mask of its
     // thickness and its corners' length, the middle stretched between them, so a growing bar keeps one mask.
     bool DrawThinBox(const MaskKey& key, int corner, float x0, float y0, SDL_Color c);
+    // Whether a mask is blended straight into the software target: it keeps its coverage for that.
+    bool CanBlendDirectly(const CachedMask& mask) const;
     // A tinted box from its corners' mask, blended straight into the software target pixel by pixel as
     // SDL's blit of the nine pieces would, in one pass instead of nine copies, leaving out `hole`.
-    bool CanBlendDirectly(const CachedMask& mask) const;
     void BlendNineSlice(const CachedMask& mask, int side, int corner, const SDL_Rect& box, SDL_Color c,
                         const SDL_Rect& hole);
     // A tinted mask blended straight into the software target, as SDL's copy of it would; into a wider box,

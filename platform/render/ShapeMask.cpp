@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PixelBlend.h"
+
 namespace gridlark::platform {
 namespace {
 
@@ -78,9 +80,7 @@ SDL_Surface* RasterizeShapeMask(ShapeKind kind, int width, int height, float rad
         const Uint32 alpha = static_cast<Uint32>(double(coverage * 255) + 0.5);
         return (alpha << 24) | 0x00FFFFFFu;
     };
-    const auto row = [s](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    };
+    const auto row = [s](int y) { return PixelRow(*s, y); };
     // Every shape is its own mirror image left to right, and all but the triangle top to bottom: a pixel's
     // centre and its mirror's lie at exactly opposite offsets from the middle (halves of whole numbers), so
     // only a half or a quarter of the pixels is worked out and the rest copied.

@@ -9,6 +9,7 @@
 #include "platform/render/ConvexPolygon.h"
 #include "platform/render/DirtyRegions.h"
 #include "platform/render/PictureBlend.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/ShapeMesh.h"
 
 namespace gridlark::platform {
@@ -31,8 +32,7 @@ bool PaintsAPixelTwice(SDL_Renderer* p_painter, SDL_Surface* p_surface, std::vec
     SDL_RenderFlush(p_painter);
     bool twice = false;
     for (int y = 0; y < p_surface->h && !twice; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(p_surface->pixels) +
-                                                          y * p_surface->pitch);
+        const Uint32* row = PixelRow(*p_surface, y);
         for (int x = 0; x < p_surface->w && !twice; ++x) twice = (row[x] & 0xff) > kOnce;
     }
     SDL_FillRect(p_surface, nullptr, 0);
@@ -48,8 +48,7 @@ std::vector<SDL_Rect> HeldSpans(const SDL_Surface* p_picture) {
         const int bottom = std::min(p_picture->h, top + kBandRows);
         int left = p_picture->w, right = -1;
         for (int y = top; y < bottom; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(p_picture->pixels) +
-                                                              y * p_picture->pitch);
+            const Uint32* row = PixelRow(*p_picture, y);
             int x = 0;
             while (x < left && (row[x] >> 24) == 0) ++x;
             left = std::min(left, x);
@@ -206,9 +205,9 @@ bool TurnedShapeCache::BlendPolygon(const DrawCommand& cmd) {
         const ConvexPolygon::Span span = polygon.PaintRow(y, rgb, _row.data());
         const int from = std::max(span.from, seen.x - area.x),
                   to = std::min(span.to, seen.x + seen.w - area.x);
-        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
         if (from < to)
-            BlendPictureRow(_row.data() + from, out + area.x + from, to - from, {255, 255, 255, c.a});
+            BlendPictureRow(_row.data() + from, PixelRow(*_target, y) + area.x + from, to - from,
+                            {255, 255, 255, c.a});
     }
     return true;
 }

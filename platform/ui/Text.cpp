@@ -115,9 +115,9 @@ std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvas
     const bool rescaled = seen && _before.pixelsPerUnit != pixelsPerUnit;
     std::shared_ptr<const TextBlock> block;
     float rasterScale = pixelsPerUnit;
-    if (rescaled) {
-        if (_before.block && _before.block->pixelsPerUnit * kMaxStretch >= pixelsPerUnit)
-            block = _before.block;
+    if (rescaled && _before.block && _before.block->pixelsPerUnit * kMaxStretch >= pixelsPerUnit) {
+        block = _before.block;
+    } else if (rescaled) {
         // Sharp enough for the canvas's own scale, where a pop usually comes to rest.
         rasterScale = std::max(pixelsPerUnit, canvasPixelsPerUnit);
     } else if (engine && _before.frame < 0 && pixelsPerUnit > canvasPixelsPerUnit) {
