@@ -3,19 +3,23 @@
 #include <string>
 #include <utility>
 
+#include "app/DataRegistry.h"
 #include "app/DemoScene.h"
+#include "app/LoadingSceneManager.h"
+#include "app/RequestHub.h"
+#include "app/StoreWiring.h"
+#include "engine/SudokuGameSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/AudioManager.h"
-#include "foundation/DashboardSceneManager.h"
-#include "foundation/DataRegistry.h"
+#include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
 #include "foundation/EventExecutor.h"
 #include "foundation/GameManager.h"
 #include "foundation/InitSceneManager.h"
 #include "foundation/InternetCheck.h"
-#include "foundation/LoadingSceneManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/SoftCloseManager.h"
+#include "menus/DashboardSceneManager.h"
 #include "menus/MainUIBuilder.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/audio/AudioBackend.h"
@@ -27,6 +31,8 @@
 #include "services/AnalyticsManager.h"
 #include "services/ApiManager.h"
 #include "services/AskForReviewManager.h"
+#include "services/UserDataSO.h"
+#include "services/UserProfileSO.h"
 
 namespace gridlark {
 namespace {
@@ -39,18 +45,20 @@ void BuildKeptObjects(const GameConfig& p_config) {
     if (const auto& insets = AppSettings::SafeAreaInsets()) platform::Screen::SetSafeAreaInsets(*insets);
     const E_GameEnvironment environment = AppSettings::Environment();
     BuildDataRegistry(environment);
-    BuildApiManager();
+    BuildRequestHub();
     AnalyticsManager::InitAnalytics();
     platform::RegisterEmojiSprites(platform::TextEngine::Shared());
     GameObject* root = GameObject::Create("GameManager");
     platform::DontDestroyOnLoad(root);
     platform::SceneManager::WakeBatch batch;
-    root->AddComponent<GameManager>()->gameEnvironmentType = environment;
-    root->AddComponent<SoftCloseManager>();
+    auto* game = root->AddComponent<GameManager>();
+    game->gameEnvironmentType = environment;
+    game->OnAppStarted.AddListener([] { DataManager::UserData()->IncreaseGameSession(); });
+    WireSoftClose(*root->AddComponent<SoftCloseManager>());
     root->AddComponent<EventExecutor>();
     root->AddComponent<InternetCheck>();
     root->AddComponent<AskForReviewManager>();
-    root->AddComponent<LocalizationManager>()->translationHost = AppSettings::TranslationHost();
+    WireLocalization(*root->AddComponent<LocalizationManager>());
     BuildAudioManager(root, p_config.audio);
 }
 

@@ -28,7 +28,6 @@
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -41,6 +40,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "services/TutorialSO.h"
 
 namespace {
 

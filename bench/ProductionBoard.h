@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/DataRegistry.h"
 #include "engine/LevelsDatabaseSO.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "app/DataRegistry.h"
+#include "app/RequestHub.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/EncryptionUtility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -124,7 +125,7 @@ struct ReplayFixture {
         server.Start();
         AppSettings::SetEnvironment(E_GameEnvironment::Development);  // trusts the test server's CA
         AppSettings::SetBackend({"127.0.0.1", "", server.Port(), server.CaFile()});
-        BuildApiManager();
+        BuildRequestHub();
         f.engine.Frame();
     }
     ~ReplayFixture() {

@@ -1,12 +1,11 @@
 #include "board/BackPauseGameScreen.h"
 
-#include "board/BoardUi.h"
 #include "engine/SudokuGameSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ScreensManager.h"
-#include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
@@ -35,8 +34,7 @@ void BackPauseGameScreen::Button_Home() {
     SudokuGameSO* game = DataManager::GameData();
     game->SaveCurrentGame();
     game->FinishGameTimer();
-    if (MainUIGroupsManager::Instance)
-        MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Dashboard);
+    if (ScreensManager::Instance) ScreensManager::Instance->SetGroupMode(E_UIGroupMode::Dashboard);
 }
 
 BackPauseGameScreen* BuildBackPauseGameScreen(platform::GameObject* p_parent) {

@@ -1,10 +1,10 @@
 #include "board/BoardEffectsBuilder.h"
 
 #include "board/BoardMiniPopupPools.h"
-#include "board/BoardUi.h"
 #include "board/EncouragingMessageController.h"
 #include "board/GameScreenController.h"
 #include "engine/SudokuGameSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"

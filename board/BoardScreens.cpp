@@ -1,7 +1,6 @@
 #include "board/BoardScreens.h"
 
 #include "board/BackPauseGameScreen.h"
-#include "board/BoardUi.h"
 #include "board/FirstTimePlayPopupController.h"
 #include "board/GameOverScreenController.h"
 #include "board/GameResultScreenController.h"
@@ -11,6 +10,7 @@
 #include "board/HowToPlayScreenController.h"
 #include "board/NewGameWithProgressScreenController.h"
 #include "board/SudokuStreakCounterLoseScreen.h"
+#include "foundation/BoardUi.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"

@@ -1,9 +1,9 @@
 #include "board/ContinueGameButtonElement.h"
 
 #include "board/EventLevelNumber.h"
-#include "engine/E_SudokuDifficulty.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "foundation/DataManager.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"

@@ -1,14 +1,14 @@
 #include "board/DifficultyProgressInfoManager.h"
 
 #include "engine/DifficultyProgressionSO.h"
-#include "engine/StatisticsData.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/StatisticsData.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

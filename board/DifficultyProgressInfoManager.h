@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/DifficultyProgressionDatabaseSO.h"
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"

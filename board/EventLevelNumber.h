@@ -3,7 +3,7 @@
 // roadmap path or of its win-streak tower.
 #include <cstdint>
 
-#include "engine/E_SudokuType.h"
+#include "foundation/E_SudokuType.h"
 
 namespace gridlark {
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "board/BoardUi.h"
-#include "engine/StatisticsData.h"
-#include "engine/UserProgressSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/StatisticsData.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

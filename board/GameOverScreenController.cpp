@@ -1,12 +1,10 @@
 #include "board/GameOverScreenController.h"
 
-#include "board/BoardUi.h"
 #include "board/GameScreenController.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuGameSO.h"
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
 #include "events/DailyChallengeSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/MultiTargetButton.h"
 #include "foundation/ScreensManager.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/UiFactory.h"
 #include "services/AdsManager.h"
 #include "services/GameOverAPI.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

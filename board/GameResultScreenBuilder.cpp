@@ -3,17 +3,17 @@
 // message and, at the bottom, the button groups and the main button or the level rating.
 #include <string>
 
-#include "board/BoardUi.h"
+#include "board/DailyStreakCounterResult.h"
 #include "board/GameResultScreenController.h"
 #include "board/LevelFeedbackManager.h"
 #include "board/NewGameButtonsManager.h"
 #include "board/ResultTimerTopTag.h"
 #include "engine/ResultTimerTopTagSO.h"
-#include "events/DailyStreakCounterResult.h"
+#include "events/SidebarEventsManager.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/MultiTargetButton.h"
 #include "foundation/ParticlesManager.h"
-#include "menus/SidebarEventsManager.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/BoardUi.h"
+#include "board/DailyStreakCounterResult.h"
 #include "board/LevelFeedbackManager.h"
 #include "board/NewGameButtonsManager.h"
 #include "board/ResultTimerTopTag.h"
@@ -14,14 +14,13 @@
 #include "engine/LevelFeedbackDataSO.h"
 #include "engine/MotivationalMessagesSO.h"
 #include "engine/NewGameSO.h"
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
-#include "events/DailyStreakCounterResult.h"
 #include "events/DailyStreakCounterResultSO.h"
 #include "events/RoadmapEventsSO.h"
+#include "events/SidebarEventsManager.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MasterCanvasManager.h"
@@ -30,10 +29,6 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
-#include "menus/MainUIBottomGroupManager.h"
-#include "menus/MainUIGroupsManager.h"
-#include "menus/SidebarEventsManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Ease.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -44,6 +39,9 @@
 #include "services/AdsManager.h"
 #include "services/AskForReviewManager.h"
 #include "services/InventoryAPI.h"
+#include "services/TutorialSO.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {
@@ -85,7 +83,7 @@ void Badge(platform::RectTransform* p_badge) {
 }
 
 void ChangeMode(E_UIGroupMode p_mode) {
-    if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->ChangeGroupMode(p_mode);
+    if (ScreensManager::Instance) ScreensManager::Instance->SetGroupMode(p_mode);
 }
 
 // A way to a screen is offered only once the game has that screen; until then it says so once.
@@ -126,9 +124,8 @@ void GameResultScreenController::ShowScreen(bool p_open) {
 void GameResultScreenController::FitToScreen() {
     // The bottom menu stays over a full screen, so the column fits the room above it: scaled down where
     // that room is shorter than the design and centred in it.
-    const platform::GameObject* menu =
-        MainUIBottomGroupManager::Instance ? MainUIBottomGroupManager::Instance->_groupObject : nullptr;
-    const float menuHeight = menu ? menu->rectTransform().rect().height : 0;
+    const MainUIGroups* mainUi = ScreensManager::Instance ? ScreensManager::Instance->MainUi() : nullptr;
+    const float menuHeight = mainUi ? mainUi->BottomMenuHeight() : 0;
     const float room = screenObject->rectTransform().rect().height - menuHeight;
     const float scale = room > 0 ? std::min(1.0f, room / DESIGN_HEIGHT) : 1.0f;
     screenRectTransform->SetLocalScale({scale, scale});

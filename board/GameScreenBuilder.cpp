@@ -6,7 +6,6 @@
 #include "board/BoardInfoMistakesManager.h"
 #include "board/BoardInfoScore.h"
 #include "board/BoardInfoSudokuStreak.h"
-#include "board/BoardUi.h"
 #include "board/GameScreenController.h"
 #include "board/LevelAnimator.h"
 #include "board/LightningModeSwitch.h"
@@ -23,7 +22,7 @@
 #include "board/SudokuSquareNoteController.h"
 #include "board/SudokuSquareQuorrelAnim.h"
 #include "engine/SudokuGameSO.h"
-#include "engine/UserInventorySO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/SkinModifier.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/BoardMiniPopupsTriggerSO.h"
 #include "board/EncouragingMessageController.h"
 #include "board/LevelAnimator.h"
 #include "board/PostGameMessageController.h"
@@ -13,6 +12,7 @@
 #include "board/SudokuBoardPerimeterManager.h"
 #include "board/SudokuNumbersManager.h"
 #include "board/SudokuSquareController.h"
+#include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
@@ -20,8 +20,6 @@
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
-#include "menus/MainUIGroupsManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Ease.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -35,6 +33,7 @@
 #include "platform/ui/UiTweens.h"
 #include "services/AdsManager.h"
 #include "services/ShopDataSO.h"
+#include "services/TutorialSO.h"
 
 namespace gridlark {
 namespace {
@@ -46,7 +45,7 @@ using S = E_SquareStatus;
 SudokuGameSO* Game() { return DataManager::GameData(); }
 
 void ChangeMode(E_UIGroupMode p_mode) {
-    if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->ChangeGroupMode(p_mode);
+    if (ScreensManager::Instance) ScreensManager::Instance->SetGroupMode(p_mode);
 }
 
 }  // namespace

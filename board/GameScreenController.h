@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/E_SquareStatus.h"
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "foundation/ScreenBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "board/BoardUi.h"
 #include "board/HowToPlayFloatingElementController.h"
 #include "board/HowToPlayScreenController.h"
 #include "board/HowToPlaySquareController.h"
+#include "foundation/BoardUi.h"
 #include "foundation/GameSkinsSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"

@@ -8,7 +8,6 @@
 #include "foundation/GameManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
-#include "menus/MainUIGroupsManager.h"
 #include "platform/core/Ease.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -28,7 +27,7 @@ constexpr int kUnchanged = -1;
 constexpr double kFlashStep = 0.03;
 
 void ChangeMode(E_UIGroupMode p_mode) {
-    if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->ChangeGroupMode(p_mode);
+    if (ScreensManager::Instance) ScreensManager::Instance->SetGroupMode(p_mode);
 }
 
 int BoxOrigin(int p_value) { return p_value >= 0 && p_value <= 8 ? p_value / 3 * 3 : 0; }

@@ -4,11 +4,11 @@
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Ease.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/UiTweens.h"
+#include "services/TutorialSO.h"
 
 namespace gridlark {
 

@@ -5,13 +5,13 @@
 #include "engine/SudokuGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserProgressSO.h"
 #include "events/DailyChallengeSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
 #include "services/AdsManager.h"
 #include "services/UserDataSO.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

@@ -1,11 +1,11 @@
 #include "board/NewGameWithProgressScreenController.h"
 
-#include "board/BoardUi.h"
 #include "board/DifficultyProgressInfoManager.h"
 #include "board/NewGameButtonsManager.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "foundation/ABTestSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/SkinModifier.h"

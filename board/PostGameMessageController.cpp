@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "board/BoardUi.h"
 #include "engine/SudokuGameSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/Ease.h"

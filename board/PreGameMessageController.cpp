@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BoardUi.h"
 #include "engine/SudokuGameSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"

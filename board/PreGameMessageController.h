@@ -4,7 +4,7 @@
 // for a few seconds; a tap skips it.
 #include <string>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/core/Component.h"
 #include "platform/core/TweenHandle.h"
 

@@ -2,7 +2,6 @@
 
 #include "board/GameScreenController.h"
 #include "engine/SudokuGameSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
 #include "foundation/FadeUpTextManager.h"
@@ -11,7 +10,6 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Ease.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/UiTweens.h"
 #include "services/AdsManager.h"
 #include "services/RaForBoostersSO.h"
+#include "services/TutorialSO.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {

@@ -1,8 +1,8 @@
 #include "board/SudokuBoardBottomManager.h"
 
 #include "board/LightningModeSwitch.h"
+#include "engine/AutomaticAutocompleteSO.h"
 #include "engine/SudokuGameSO.h"
-#include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/DataManager.h"
 #include "platform/core/Ease.h"
 #include "platform/core/RectTransform.h"

@@ -1,9 +1,9 @@
 #include "board/SudokuNumberController.h"
 
-#include "board/BoardUi.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"

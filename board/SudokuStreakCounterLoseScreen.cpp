@@ -1,9 +1,9 @@
 #include "board/SudokuStreakCounterLoseScreen.h"
 
-#include "board/BoardUi.h"
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
 #include "engine/SudokuStreakCounterSO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"

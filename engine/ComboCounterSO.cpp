@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/ComboCounterSaveSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"

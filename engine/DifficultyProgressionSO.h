@@ -1,6 +1,6 @@
 #pragma once
 // The difficulty the player chose last on the new-game menu; saved.
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/BoardMiniPopupsTriggerSO.h"
 
 namespace gridlark {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Event.h"
 #include "platform/geometry/Vector2Int.h"

@@ -2,12 +2,14 @@
 // The result record of a solved board, filled by the engine and read by the result screens; in memory only.
 #include <cstdint>
 
-#include "engine/E_SudokuDifficulty.h"
-#include "engine/E_SudokuType.h"
+#include "foundation/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuType.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
 
 namespace gridlark {
+
+struct FinishedGame;
 
 class GameResultSO final : public platform::DataAsset {
   public:
@@ -29,6 +31,9 @@ class GameResultSO final : public platform::DataAsset {
 
     // Every field back to its value above.
     void ResetData();
+    // Starts the record of a solved board: the balances before its rewards, its score, type, difficulty
+    // and time, the experience it earns unless the board was solved before, a daily challenge's day.
+    void RecordFinishedGame(const FinishedGame& p_game, int32_t p_coins, int32_t p_experience);
     bool HasEarnedExperience() const { return earnedExperience != 0; }
 
   protected:

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/E_SudokuDifficulty.h"
 #include "engine/LevelDataSO.h"
 #include "engine/SudokuLevelData.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/LocalizedText.h"
+#include "foundation/LocalizedText.h"
 
 namespace gridlark {
 namespace {

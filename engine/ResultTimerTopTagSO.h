@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/core/DataAsset.h"
 #include "platform/geometry/Color.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/E_SudokuDifficulty.h"
-#include "engine/E_SudokuType.h"
 #include "engine/SudokuLevelData.h"
 #include "engine/SudokuSquareData.h"
 #include "engine/UndoActions.h"
 #include "foundation/DateTimeUtils.h"
+#include "foundation/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuType.h"
 #include "platform/core/DateTime.h"
 #include "platform/geometry/Vector2Int.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/E_SudokuDifficulty.h"
 #include "engine/GameScoreSavedData.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/geometry/Vector2Int.h"
 
 namespace gridlark {

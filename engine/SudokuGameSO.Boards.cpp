@@ -8,20 +8,19 @@
 #include <string>
 
 #include "engine/ComboCounterSO.h"
+#include "engine/DailyChallengeCalendar.h"
+#include "engine/DailyChallengeData.h"
 #include "engine/LevelsDatabaseSO.h"
+#include "engine/RoadmapLevelData.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuBoardShape.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserProgressSO.h"
-#include "events/DailyChallengeData.h"
-#include "events/DailyChallengeSO.h"
-#include "events/RoadmapLevelData.h"
-#include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "platform/core/Log.h"
 #include "services/LevelStatusAPI.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 
@@ -114,7 +113,7 @@ void SudokuGameSO::CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLe
 
 void SudokuGameSO::CreateWinStreakSudokuBoard(int32_t p_level) {
     Log::Info("[SudokuGame] Create New Board  -  Type: Win Streak Event  -  Dif: ");
-    const E_SudokuDifficulty difficulty = DataManager::WinStreakEvent()->GetLevelDifficulty(p_level);
+    const E_SudokuDifficulty difficulty = _winStreakLevelDifficulty(p_level);
     std::shared_ptr<SudokuLevelData> level = _levelsDatabase->GetRandomSudokuData(difficulty);
     if (!IsLevelPlayable(level.get(), difficulty)) return;
     StopBoardRoutines();
@@ -168,7 +167,7 @@ void SudokuGameSO::ContinueSavedSudokuBoard() {
     CopySavedSquares(saved->savedLevelSquaresList);
     _undoQueueList = saved->savedUndoQueue;
     if (_sudokuType == E_SudokuType::daily_challenges) {
-        DataManager::DailyChallenge()->SetSelectedDay(_challengeDate);
+        _sudokuSaveSystemSO->Calendar()->SetSelectedDay(_challengeDate);
         _sudokuSaveSystemSO->LoadDailyChallengeGame();
     }
 }

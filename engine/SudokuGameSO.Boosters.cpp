@@ -4,16 +4,16 @@
 
 #include <utility>
 
-#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/ExperienceSystemSO.h"
 #include "engine/ScoreSystemSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 

@@ -1,7 +1,7 @@
 // The player's move: selecting, entering numbers and notes, judging them, erasing, switching the mode.
 #include "engine/SudokuGameSO.h"
 
-#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/ExperienceSystemSO.h"
 #include "engine/ScoreSystemSO.h"
 #include "foundation/ABTestSO.h"

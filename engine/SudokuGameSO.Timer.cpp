@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "platform/core/Log.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 

@@ -17,11 +17,11 @@ void SudokuGameSO::SetReferences(const References& p_references) {
     _experienceSystem = p_references.experienceSystem;
     _scoreSystem = p_references.scoreSystem;
     _miniPopupsTriggerSO = p_references.miniPopupsTrigger;
-    _dailyStreakCounterSO = p_references.dailyStreakCounter;
     _comboCounterSO = p_references.comboCounter;
     _sudokuSaveSystemSO = p_references.sudokuSaveSystem;
     _levelsDatabase = p_references.levelsDatabase;
     _abTest = p_references.abTest;
+    _winStreakLevelDifficulty = p_references.winStreakLevelDifficulty;
 }
 
 void SudokuGameSO::ResetData() {

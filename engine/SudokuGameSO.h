@@ -9,20 +9,22 @@
 // no selection. Every entry point checks its positions, numbers and difficulties: input outside the
 // running board is logged and changes nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/E_NumberInputMode.h"
-#include "engine/E_SecondChanceType.h"
-#include "engine/E_SudokuDifficulty.h"
-#include "engine/E_SudokuType.h"
+#include "engine/FinishedGame.h"
 #include "engine/RoutineInputBlock.h"
 #include "engine/SudokuBoard.h"
 #include "engine/SudokuLevelData.h"
 #include "engine/SudokuSquareData.h"
 #include "engine/UndoActions.h"
 #include "foundation/AudioManager.h"
+#include "foundation/E_SecondChanceType.h"
+#include "foundation/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuType.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -34,7 +36,6 @@ namespace gridlark {
 class ABTestSO;
 class BoardMiniPopupsTriggerSO;
 class ComboCounterSO;
-class DailyStreakCounterSO;
 class ExperienceSystemSO;
 class LevelsDatabaseSO;
 class RoadmapLevelData;
@@ -72,6 +73,12 @@ class SudokuGameSO final : public platform::DataAsset {
     static inline platform::Event<const std::vector<Position>&, Position> OnRadialCompletedNumber;
     static inline platform::Event<const std::vector<std::vector<Position>>&> OnRadialComplete;
     static inline platform::Event<bool> OnLightningModeSwitch;
+
+    // A solved board, announced once; everything it counts in takes its part, in the order the game's
+    // composition wires them (the screens hear OnBoardCompleted among them).
+    platform::Event<const FinishedGame&> OnGameFinished;
+    // A win-streak game lost by mistakes: the tower drops (wired by the game's composition).
+    platform::Event<> OnWinStreakGameLost;
     static inline platform::Event<int32_t> OnLightningModeNumberSelect;
     static inline platform::Event<Position> OnUsedHint;
     static inline platform::Event<Position> OnBombUsed;
@@ -85,11 +92,12 @@ class SudokuGameSO final : public platform::DataAsset {
         ExperienceSystemSO* experienceSystem = nullptr;
         ScoreSystemSO* scoreSystem = nullptr;
         BoardMiniPopupsTriggerSO* miniPopupsTrigger = nullptr;
-        DailyStreakCounterSO* dailyStreakCounter = nullptr;
         ComboCounterSO* comboCounter = nullptr;
         SudokuSaveSystemSO* sudokuSaveSystem = nullptr;
         LevelsDatabaseSO* levelsDatabase = nullptr;
         ABTestSO* abTest = nullptr;
+        // The difficulty of a level of the win-streak tower.
+        std::function<E_SudokuDifficulty(int32_t)> winStreakLevelDifficulty;
     };
     void SetReferences(const References& p_references);
 
@@ -193,7 +201,6 @@ class SudokuGameSO final : public platform::DataAsset {
     void CheckGameStatus();
     void AddExperience(int32_t p_x, int32_t p_y, float p_amount, bool p_record);
     void SaveCurrentGame();
-    void SaveGameAsCompleted();
     // Stops the timer for good, with every other routine of the board.
     void FinishGameTimer();
 
@@ -219,8 +226,9 @@ class SudokuGameSO final : public platform::DataAsset {
     void ResetScoreAndCombo();
     void SendLevelStart(E_SudokuType p_type, platform::DateTime p_date) const;
     void RecordSolvedGame();
+    // The summary of the solved board; a daily challenge's day streak is counted with it.
+    FinishedGame FinishedGameSummary();
     int32_t DailyStreakStatus() const;
-    void SendLevelComplete(int32_t p_experience) const;
     SudokuBoardShape BoardShape() const { return SudokuBoardShape::ForDifficulty(_gameDifficulty); }
     // The completion of a move announced as the line and box animation variant wants it.
     void AnnounceCompletion(Position p_position, int32_t p_number, const SudokuCompletion& p_completion);
@@ -272,11 +280,11 @@ class SudokuGameSO final : public platform::DataAsset {
     bool _isMagicNoteActive = false;
     int32_t _dailyStreakStatus = -1;
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
-    DailyStreakCounterSO* _dailyStreakCounterSO = nullptr;
     ComboCounterSO* _comboCounterSO = nullptr;
     SudokuSaveSystemSO* _sudokuSaveSystemSO = nullptr;
     LevelsDatabaseSO* _levelsDatabase = nullptr;
     ABTestSO* _abTest = nullptr;
+    std::function<E_SudokuDifficulty(int32_t)> _winStreakLevelDifficulty;
 
     // ---- Boosters: hint, magic notes, bomb, mega bomb (SudokuGameSO.Boosters.cpp) ----
   public:

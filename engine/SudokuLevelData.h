@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 
 namespace gridlark {
 

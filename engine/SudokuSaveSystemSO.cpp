@@ -1,10 +1,10 @@
 #include "engine/SudokuSaveSystemSO.h"
 
 #include "engine/ComboCounterSO.h"
+#include "engine/DailyChallengeCalendar.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "events/DailyChallengeSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 
@@ -24,15 +24,14 @@ void SudokuSaveSystemSO::SaveCurrentGame(const SavedGameState& p_game) {
         return;
     }
     const platform::DateTime date = p_game.ChallengeDate();
-    DataManager::DailyChallenge()->SaveChallegeState(p_game);
+    _calendar->SaveChallegeState(p_game);
     if (IsScoreCounted()) _scoreSystem->SaveScoreDataByDate(date);
     if (IsComboCounted()) _comboCounter->SaveComboDataByDate(date);
 }
 
 void SudokuSaveSystemSO::SaveGameAsCompleted(E_SudokuType p_type, platform::DateTime p_challengeDate) {
     _sudokuSavedData->SetBoardAsCompleted();
-    if (p_type == E_SudokuType::daily_challenges)
-        DataManager::DailyChallenge()->SaveDailyAsCompleted(p_challengeDate);
+    if (p_type == E_SudokuType::daily_challenges) _calendar->SaveDailyAsCompleted(p_challengeDate);
 }
 
 void SudokuSaveSystemSO::LoadNormalGame() {
@@ -42,7 +41,7 @@ void SudokuSaveSystemSO::LoadNormalGame() {
 }
 
 DailyChallengeData& SudokuSaveSystemSO::LoadDailyChallengeGame() {
-    DailyChallengeSO& calendar = *DataManager::DailyChallenge();
+    DailyChallengeCalendar& calendar = *_calendar;
     DailyChallengeData& data = calendar.GetSelectedChallengeData();
     calendar.SetSelectedDay(data.ChallengeDate());
     _scoreSystem->LoadScoreDataByDate(calendar.SelectedDate());

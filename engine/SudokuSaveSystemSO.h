@@ -2,8 +2,8 @@
 // Saves, loads, resets and deletes the saved-game group together: the saved game, its score and its
 // combo. A daily challenge is kept in addition under its date in the daily-challenge calendar, and its
 // score and combo under the same date. Holds no state of its own.
-#include "engine/E_SudokuType.h"
 #include "engine/SavedGameState.h"
+#include "foundation/E_SudokuType.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/DateTime.h"
 
@@ -12,6 +12,7 @@ namespace gridlark {
 class ComboCounterSO;
 class DailyChallengeData;
 class ScoreSystemSO;
+class DailyChallengeCalendar;
 class SudokuSavedDataSO;
 class SudokuStreakCounterSO;
 
@@ -25,6 +26,9 @@ class SudokuSaveSystemSO final : public platform::DataAsset {
         _comboCounter = p_comboCounter;
         _sudokuStreakCounter = p_streakCounter;
     }
+    // The daily challenge's calendar, which keeps the daily games (set by the game's composition).
+    void SetCalendar(DailyChallengeCalendar* p_calendar) { _calendar = p_calendar; }
+    DailyChallengeCalendar* Calendar() const { return _calendar; }
     ScoreSystemSO* ScoreSystem() const { return _scoreSystem; }
     ComboCounterSO* ComboCounter() const { return _comboCounter; }
 
@@ -51,6 +55,7 @@ class SudokuSaveSystemSO final : public platform::DataAsset {
     SudokuSavedDataSO* _sudokuSavedData = nullptr;
     ScoreSystemSO* _scoreSystem = nullptr;
     ComboCounterSO* _comboCounter = nullptr;
+    DailyChallengeCalendar* _calendar = nullptr;
     SudokuStreakCounterSO* _sudokuStreakCounter = nullptr;
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/UserProgressSO.h"
-#include "events/DailyChallengeSO.h"
+#include "engine/DailyChallengeCalendar.h"
 #include "foundation/DataManager.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 
@@ -38,8 +38,7 @@ void SudokuSavedDataSO::DeleteLostGameByMistakes(bool& o_WasDataDeleted) {
     if (!IsSavedGameInProgress() || mistakesDone <= 0) return;
     if (sudokuType != E_SudokuType::win_streak_event) {
         if (mistakesDone < 3 || areMistakesBlocked) return;
-        if (sudokuType == E_SudokuType::daily_challenges)
-            DataManager::DailyChallenge()->RestartSavedChallenge();
+        if (sudokuType == E_SudokuType::daily_challenges) _calendar->RestartSavedChallenge();
         DataManager::UserProgress()->ResetWinStreak(sudokuType, sudokuDifficulty);
     }
     o_WasDataDeleted = true;

@@ -7,12 +7,18 @@
 
 namespace gridlark {
 
+class DailyChallengeCalendar;
+
 class SudokuSavedDataSO final : public platform::DataAsset, public IDataContainer, public SavedGameState {
   public:
     static constexpr SavedGameKeys kFileKeys{"isBoardCompleted", "sudokuDifficulty", true};
 
     GRIDLARK_SERIALIZABLE(SudokuSavedDataSO)
     void Fields(auto& v) { SavedGameState::Fields(v, kFileKeys); }
+
+    // The daily challenge's calendar, whose day restarts with a lost daily game (set by the game's
+    // composition).
+    void SetCalendar(DailyChallengeCalendar* p_calendar) { _calendar = p_calendar; }
 
     // No saved game. The magic-note-active flag and the two texts keep their values.
     void ResetData() override;
@@ -33,6 +39,9 @@ class SudokuSavedDataSO final : public platform::DataAsset, public IDataContaine
 
   protected:
     void OnEnable() override { ResetData(); }
+
+  private:
+    DailyChallengeCalendar* _calendar = nullptr;
 };
 
 }  // namespace gridlark

@@ -4,9 +4,10 @@
 // year, month and day only. Every change is written at once.
 #include <string_view>
 
+#include "engine/DailyChallengeCalendar.h"
+#include "engine/DailyChallengeData.h"
 #include "engine/SavedByDate.h"
 #include "engine/SavedGameState.h"
-#include "events/DailyChallengeData.h"
 #include "events/E_DailyChallengeStatus.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
@@ -18,7 +19,9 @@ namespace gridlark {
 
 inline constexpr char kDayChallengeKey[] = "dayChallenge";
 
-class DailyChallengeSO final : public platform::DataAsset, public IDataContainer {
+class DailyChallengeSO final : public platform::DataAsset,
+                               public IDataContainer,
+                               public DailyChallengeCalendar {
   public:
     using Calendar = SavedByDate<DailyChallengeData, kDayChallengeKey>;
 
@@ -30,25 +33,25 @@ class DailyChallengeSO final : public platform::DataAsset, public IDataContainer
     void ResetData() override { dailyChallengesList.ResetData(); }
 
     // Raises OnDaySelected, then selects the date and takes its status as the current day's.
-    void SetSelectedDay(platform::DateTime p_DateData);
-    platform::DateTime SelectedDate() const { return _selectedDate; }
+    void SetSelectedDay(platform::DateTime p_DateData) override;
+    platform::DateTime SelectedDate() const override { return _selectedDate; }
     E_DailyChallengeStatus CurrentDayStatus() const { return _currentDayStatus; }
     // The selected date's record. A date without one (callers never ask for it) gets an empty record
     // of that date outside the calendar, with a log line.
-    DailyChallengeData& GetSelectedChallengeData();
+    DailyChallengeData& GetSelectedChallengeData() override;
     // The date's record was solved once; o_status as the record reads (NotCreated without one).
     bool IsDayCompleted(platform::DateTime p_DateData, E_DailyChallengeStatus& o_status) const;
     // Every day of the date's month has a completed record.
-    bool IsMonthCompleted(platform::DateTime p_DateData) const;
+    bool IsMonthCompleted(platform::DateTime p_DateData) const override;
 
     // A completed selected day keeps its flag and loses its progress; another day starts afresh.
     void RestartSelectedChallenge();
     // Restarts the saved game's day (without raising OnDaySelected) and its saved score and combo.
-    void RestartSavedChallenge();
+    void RestartSavedChallenge() override;
     // Replaces the date's record with the running game's state; saves.
-    void SaveChallegeState(const SavedGameState& p_game);
+    void SaveChallegeState(const SavedGameState& p_game) override;
     // Marks the date's record completed and clears its progress; saves.
-    void SaveDailyAsCompleted(platform::DateTime p_ChallengeDate);
+    void SaveDailyAsCompleted(platform::DateTime p_ChallengeDate) override;
     // A recovered account's "daily_challenges" (dates as year-month-day, with or without leading zeros):
     // each becomes a completed day without progress. A text that is no calendar date is logged and
     // skipped. Saves once.

@@ -1,6 +1,6 @@
 #pragma once
 // The roadmap events' art and settings.
-#include "engine/RoadmapEventsYearData.h"
+#include "foundation/RoadmapEventsYearData.h"
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "events/RoadmapEventData.h"
 #include "foundation/IDataContainer.h"
+#include "foundation/RoadmapEventData.h"
 #include "platform/core/DataAsset.h"
 #include "platform/storage/JsonFields.h"
 

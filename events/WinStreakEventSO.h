@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 #include "platform/storage/JsonFields.h"

@@ -2,15 +2,10 @@
 
 #include <array>
 
-#include "engine/SudokuStreakCounterSO.h"
-#include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "services/AdBidFloorRequestBonusSO.h"
-#include "services/OfflineRequestsQueueSO.h"
-#include "services/UserDataAPI.h"
 
 namespace gridlark {
 namespace {
@@ -92,24 +87,11 @@ int32_t ABTestSO::Draw(const Experiment& p_experiment) {
 }
 
 void ABTestSO::DrawSideEffect(E_ABType p_type, int32_t p_variant) {
-    switch (p_type) {
-        case T::AutomaticAutoComplete:
-            DataManager::AutomaticAutocomplete()->ForceChangeAB(AB_AutomaticAutoComplete(p_variant));
-            break;
-        case T::SudokuStreakCounter:
-            DataManager::SudokuStreakCounter()->Force_AB(AB_SudokuStreakCounter(p_variant));
-            break;
-        case T::ScoreSystem:
-            DataManager::Settings()->Force_DisplayScore(AB_ScoreSystem(p_variant));
-            break;
-        default:
-            break;
-    }
+    OnVariantApplied.Raise(p_type, p_variant);
 }
 
 void ABTestSO::SetNewUsersABTest() {
-    // The variants' requests reach the queue's file in one write.
-    OfflineRequestsQueueSO::SaveBatch batch(*DataManager::OfflineRequestsQueue());
+    std::vector<std::pair<int32_t, std::string>> groups;
     for (const Experiment& e : Experiments().subspan(1)) {
         int32_t& variant = this->*e.field;
         if (variant == 0) {
@@ -118,9 +100,10 @@ void ABTestSO::SetNewUsersABTest() {
             if (e.type != T::AutomaticAutoComplete || variant == int32_t(AB_AutomaticAutoComplete::C_On))
                 DrawSideEffect(e.type, variant);
         }
-        UserDataAPI::SetABTestValue(static_cast<int32_t>(e.type), ServerTestGroup(variant));
+        groups.emplace_back(static_cast<int32_t>(e.type), ServerTestGroup(variant));
     }
     SaveData();
+    OnTestGroupsDrawn.Raise(groups);
 }
 
 void ABTestSO::SetOldUsersABTest() {
@@ -162,14 +145,10 @@ void ABTestSO::ForceAB(int32_t p_test, const std::string& p_group) {
         case T::ScoreSystem:
             DrawSideEffect(E_ABType(p_test), forced);
             break;
-        case T::BidFloorNextRequestIncreased:
-            DataManager::BidFloorRequestBonus_IS()->DeleteData();
-            DataManager::BidFloorRequestBonus_RV()->DeleteData();
-            break;
         default:
             break;
     }
-    UserDataAPI::ForceABTestValue(p_test, p_group);
+    OnVariantForced.Raise(p_test, p_group);
     SaveData();
 }
 

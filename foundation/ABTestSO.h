@@ -8,10 +8,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/ABTestTypes.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/Event.h"
 
 namespace gridlark {
 
@@ -35,6 +38,13 @@ class ABTestSO final : public platform::DataAsset, public IDataContainer {
     void ResetData() override;
     // Deletes the file only: the variants stay in memory until the next start.
     void DeleteData() override;
+
+    // What the variants ask of others, wired by the game's composition: a variant that sets another
+    // store's behaviour, drawn or forced; the server groups of a new player's draw (sent together); a
+    // variant forced by the developer tools (reported, and the bid floors start afresh).
+    platform::Event<E_ABType, int32_t> OnVariantApplied;
+    platform::Event<const std::vector<std::pair<int32_t, std::string>>&> OnTestGroupsDrawn;
+    platform::Event<int32_t, const std::string&> OnVariantForced;
 
     // Draws every unassigned experiment, reports every variant, saves.
     void SetNewUsersABTest();

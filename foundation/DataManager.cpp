@@ -10,8 +10,6 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
-#include "services/RequestAutoId.h"
-#include "services/UserDataSO.h"
 
 namespace gridlark {
 namespace {
@@ -46,16 +44,13 @@ void DataManager::Start() {
 }
 
 void DataManager::DeleteFilesForAccountRecover() {
-    Instance->_userDataSO->IsUserAuthed = false;
+    Instance->OnBeforeAccountErase.Raise();
     Instance->_stores->Erase(StoreTable::E_EraseGroup::AccountRecover);
-    RequestAutoId::Reset();
+    Instance->OnAfterAccountErase.Raise();
 }
 
 void DataManager::DeleteFilesForABTestReset() {
-    UserDataSO& user = *Instance->_userDataSO;
-    user.DeleteAuthData();
-    user.SetCurrentSession(1);
-    user.SaveData();
+    Instance->OnSignOutForABTestReset.Raise();
     DeleteFilesForAccountRecover();
 }
 

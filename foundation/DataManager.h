@@ -12,6 +12,7 @@
 
 #include "foundation/GameEnvironment.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace gridlark {
 
@@ -146,6 +147,13 @@ class DataManager final : public platform::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // What the erase routines ask of the account, wired by the game's composition: signing the account
+    // out before its stores are wiped, starting the request ids afresh after, and forgetting the sign-in
+    // data for an experiments reset.
+    platform::Event<> OnBeforeAccountErase;
+    platform::Event<> OnAfterAccountErase;
+    platform::Event<> OnSignOutForABTestReset;
 
     // Wipes the account's stores for a restored or a new account.
     static void DeleteFilesForAccountRecover();

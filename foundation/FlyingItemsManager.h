@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/E_ItemType.h"
+#include "foundation/E_ItemType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"

@@ -3,12 +3,10 @@
 #include <clocale>
 #include <locale>
 
-#include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
-#include "services/UserDataSO.h"
 
 namespace gridlark {
 
@@ -34,7 +32,7 @@ void GameManager::Start() {
     platform::Engine& engine = platform::Engine::Current();
     engine.targetFrameRate = 60;
     engine.neverSleep = true;
-    DataManager::UserData()->IncreaseGameSession();
+    OnAppStarted.Raise();
     // A tick nobody listens to does not wake the sleeping frame loop.
     _tick.Start(this, platform::Scheduler::Repeating(1.0, 1.0, &GameManager::RaiseTimersUpdate, false,
                                                      &GameManager::IsTickHeard));

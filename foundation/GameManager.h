@@ -15,6 +15,8 @@ class GameManager final : public platform::Component {
     static inline platform::Event<> OnTimersUpdate;
 
     E_GameEnvironment gameEnvironmentType = E_GameEnvironment::Development;
+    // Raised when the manager starts: the app start to count (wired by the game's composition).
+    platform::Event<> OnAppStarted;
 
     // True when the screen's width divided by its height is at least 0.6.
     static bool IsTablet();

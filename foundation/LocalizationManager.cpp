@@ -5,15 +5,12 @@
 #include <cctype>
 #include <system_error>
 
-#include "foundation/DataManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/device/Device.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Paths.h"
-#include "services/UserDataSO.h"
-#include "services/UserProfileSO.h"
 
 namespace gridlark {
 namespace {
@@ -111,9 +108,9 @@ E_GameLanguage LocalizationManager::GetGameLanguageFromSystem(std::string_view p
 
 void LocalizationManager::LoadLanguageData() {
     E_GameLanguage language = E_GameLanguage::English;
-    const UserProfileSO* profile = DataManager::Instance ? DataManager::UserProfile() : nullptr;
-    if (profile && !profile->GameLanguageIsoCode().empty()) {
-        language = GetGameLanguageFromISoCode(profile->GameLanguageIsoCode());
+    const std::string saved = savedLanguageCode ? savedLanguageCode() : std::string();
+    if (!saved.empty()) {
+        language = GetGameLanguageFromISoCode(saved);
     } else {
         language = GetGameLanguageFromSystem(platform::Device::SystemLanguage());
     }
@@ -222,7 +219,7 @@ void LocalizationManager::UpdateMobileGameLanguageFile() {
             _currentLanguageData = std::move(table);
             ForceUpdateCurrentTexts();
         }
-        DataManager::UserData()->SetLanguageFileUpdateDate();
+        OnLanguageFileUpdated.Raise();
     });
 }
 

@@ -35,6 +35,10 @@ class LocalizationManager final : public platform::Component {
     // The translation server's base address (a setting); the refresh asks it for
     // "json/gridlark/" followed by the language code.
     std::string translationHost;
+    // Handed in by the game's composition: the language code the player's profile keeps (empty when
+    // none), and what follows a refreshed table (the account stamps the refresh).
+    std::function<std::string()> savedLanguageCode;
+    platform::Event<> OnLanguageFileUpdated;
 
     // The text of a key in the current language; the key in braces when there is no table, no such
     // key, or its text is empty or reads as false.

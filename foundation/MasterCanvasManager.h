@@ -4,7 +4,7 @@
 // start and end points of flying icons.
 #include <string>
 
-#include "engine/E_ItemType.h"
+#include "foundation/E_ItemType.h"
 #include "foundation/E_SkinGroup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"

@@ -5,7 +5,6 @@
 #include "foundation/AndroidBackButtonManager.h"
 #include "foundation/LoadOverlayScreenController.h"
 #include "foundation/ScreenCatalog.h"
-#include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
@@ -53,7 +52,7 @@ void ScreensManager::RegisterScreen(E_ScreenName p_name, ScreenBase* p_screen) {
 }
 
 void ScreensManager::SetGroupMode(E_UIGroupMode p_mode) {
-    if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->ChangeGroupMode(p_mode);
+    if (_mainUi) _mainUi->ChangeGroupMode(p_mode);
 }
 
 void ScreensManager::RaiseToTop(ScreenBase& p_screen) {
@@ -63,7 +62,7 @@ void ScreensManager::RaiseToTop(ScreenBase& p_screen) {
 }
 
 void ScreensManager::PlaceMainUI() {
-    if (!MainUIGroupsManager::Instance) return;
+    if (!_mainUi) return;
     int order = kScreenSortingBase + 1;
     for (auto it = _queuedScreensList.rbegin(); it != _queuedScreensList.rend(); ++it) {
         const ScreenBase* screen = *it;
@@ -72,7 +71,7 @@ void ScreensManager::PlaceMainUI() {
         if (const auto* canvas = screen->GetComponent<Canvas>()) order = canvas->sortingOrder() + 1;
         break;
     }
-    MainUIGroupsManager::Instance->SetBarsSortingOrder(order);
+    _mainUi->SetBarsSortingOrder(order);
 }
 
 void ScreensManager::ShowScreen(E_ScreenName p_ScreenName) {
@@ -132,7 +131,7 @@ void ScreensManager::CloseCurrentScreen() {
         }
     }
     PlaceMainUI();
-    if (MainUIGroupsManager::Instance) MainUIGroupsManager::Instance->UpdateMenuItemFromClosingScreens();
+    if (_mainUi) _mainUi->UpdateMenuItemFromClosingScreens();
 }
 
 void ScreensManager::CloseAllScreens() {

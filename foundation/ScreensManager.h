@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "foundation/E_ScreenName.h"
+#include "foundation/MainUIGroups.h"
 #include "foundation/ScreenBase.h"
 #include "platform/core/Component.h"
 
 namespace gridlark {
 
 class LoadOverlayScreenController;
-enum class E_UIGroupMode : int32_t;
 
 class ScreensManager final : public platform::Component {
   public:
@@ -59,6 +59,12 @@ class ScreensManager final : public platform::Component {
     // A screen built elsewhere, registered under a name (replaces the catalog's entry for this manager).
     void RegisterScreen(E_ScreenName p_name, ScreenBase* p_screen);
 
+    // The shell's main UI around the screens, set by the shell when it builds it; null without one.
+    MainUIGroups* MainUi() const { return _mainUi; }
+    void SetMainUi(MainUIGroups* p_mainUi) { _mainUi = p_mainUi; }
+    // Sets the main UI's group mode, where there is a main UI.
+    void SetGroupMode(E_UIGroupMode p_mode);
+
     // Draw order: a screen pushed on the stack draws above the screens below it, two orders apart, so that
     // the main UI's bars fit between a screen and the one above it.
     static constexpr int kScreenSortingBase = 100;
@@ -66,7 +72,6 @@ class ScreensManager final : public platform::Component {
   private:
     ScreenBase* Build(E_ScreenName p_name);
     platform::GameObject* Root();
-    void SetGroupMode(E_UIGroupMode p_mode);
     void RaiseToTop(ScreenBase& p_screen);
     // The bars draw just above the topmost screen that shows them (a full screen, which the bottom menu
     // leads between, or the game screen, whose top bar holds its back and pause buttons) and below
@@ -76,6 +81,7 @@ class ScreensManager final : public platform::Component {
     std::vector<ScreenBase*> _queuedScreensList;
     std::map<E_ScreenName, ScreenBase*> _screensDictionary;
     ScreenBase* _currentScreen = nullptr;
+    MainUIGroups* _mainUi = nullptr;
 };
 
 // The screen layer of the interface under the master canvas: a "Screens" object holding the manager and

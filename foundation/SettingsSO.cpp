@@ -4,13 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/SudokuGameSO.h"
-#include "engine/SudokuStreakCounterSO.h"
-#include "foundation/AutomaticAutocompleteSO.h"
-#include "foundation/DataManager.h"
 #include "platform/core/Log.h"
-#include "services/AnalyticsManager.h"
-#include "services/SettingsAPI.h"
 
 namespace gridlark {
 namespace {
@@ -44,9 +38,7 @@ void SettingsSO::ResetData() {
     _displayScore = false;
 }
 
-void SettingsSO::Report(E_SettingsOption p_option, bool p_on) {
-    SettingsAPI::ChangeSettingsOption(p_option, p_on);
-}
+void SettingsSO::Report(E_SettingsOption p_option, bool p_on) { OnOptionChanged.Raise(p_option, p_on); }
 
 void SettingsSO::Flip(bool& o_field, platform::Event<bool>* p_event, E_SettingsOption p_option) {
     o_field = !o_field;
@@ -71,13 +63,13 @@ void SettingsSO::SwitchUseTimer() {
 
 void SettingsSO::SwitchLightningMode() {
     Flip(_lightningMode, nullptr, E_SettingsOption::lightning_mode);
-    if (!_lightningMode) DataManager::GameData()->TurnOffLightningMode();
+    if (!_lightningMode) OnLightningModeTurnedOff.Raise();
     SaveData();
 }
 
 void SettingsSO::SwitchMagicNote() {
     Flip(_magicNote, nullptr, E_SettingsOption::magic_note);
-    if (!_magicNote) DataManager::GameData()->TurnOffMagicNotes();
+    if (!_magicNote) OnMagicNoteTurnedOff.Raise();
     SaveData();
 }
 
@@ -114,7 +106,7 @@ void SettingsSO::SwitchAutoRemove() {
 void SettingsSO::SwitchPushNotifications() {
     Flip(_pushNotifications, nullptr, E_SettingsOption::push_notifications);
     SaveData();
-    if (_pushNotifications) AnalyticsManager::EnablePushNotificationsForAndroid();
+    if (_pushNotifications) OnPushNotificationsEnabled.Raise();
 }
 
 void SettingsSO::SwitchSkins() {
@@ -130,10 +122,10 @@ void SettingsSO::Switch_DisplayScore() {
     SaveData();
 }
 
-void SettingsSO::SwitchAutomaticAutocomplete() { DataManager::AutomaticAutocomplete()->SwitchValue(); }
+void SettingsSO::SwitchAutomaticAutocomplete() { OnAutomaticAutocompleteSwitched.Raise(); }
 
 void SettingsSO::Switch_SudokuStreakCounter() {
-    DataManager::SudokuStreakCounter()->SwitchSettingsValue();
+    OnSudokuStreakCounterSwitched.Raise();
     OnSudokuStreakCounterChanged.Raise();
 }
 
@@ -176,7 +168,7 @@ void SettingsSO::UpdateSettingsFromServer(const platform::Json& p_reply) {
 void SettingsSO::UpdatePushToken(const std::string& p_token) {
     _pushToken = p_token;
     SaveData();
-    SettingsAPI::UpdatePushToken(p_token);
+    OnPushTokenChanged.Raise(p_token);
 }
 
 void SettingsSO::Force_DisplayScore(AB_ScoreSystem p_variant) {

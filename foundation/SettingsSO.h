@@ -63,6 +63,16 @@ class SettingsSO final : public platform::DataAsset, public IDataContainer {
     static inline platform::Event<> OnSudokuStreakCounterChanged;
     static inline platform::Event<bool> OnDisplayScoreChanged;
 
+    // What the switches ask of others, wired by the game's composition: the server's copy of an option,
+    // the push token and the push service, the board's modes, and the switches that other stores keep.
+    platform::Event<E_SettingsOption, bool> OnOptionChanged;
+    platform::Event<const std::string&> OnPushTokenChanged;
+    platform::Event<> OnPushNotificationsEnabled;
+    platform::Event<> OnLightningModeTurnedOff;
+    platform::Event<> OnMagicNoteTurnedOff;
+    platform::Event<> OnAutomaticAutocompleteSwitched;
+    platform::Event<> OnSudokuStreakCounterSwitched;
+
     // The stored skin value is kept as it came; anything but Dark reads as Bright.
     E_SkinType GameSkin() const {
         return _gameSkin == E_SkinType::Dark ? E_SkinType::Dark : E_SkinType::Bright;
@@ -113,7 +123,7 @@ class SettingsSO final : public platform::DataAsset, public IDataContainer {
   private:
     // Flips the field, raises the event with the new state (when given), reports the option.
     void Flip(bool& o_field, platform::Event<bool>* p_event, E_SettingsOption p_option);
-    static void Report(E_SettingsOption p_option, bool p_on);
+    void Report(E_SettingsOption p_option, bool p_on);
 
     E_SkinType _gameSkin = E_SkinType::Bright;
     bool _allowSFX = true;

@@ -4,17 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "engine/SudokuGameSO.h"
-#include "foundation/DashboardSceneManager.h"
-#include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/E_SceneName.h"
 #include "foundation/ScreensManager.h"
-#include "menus/MainUIGroupsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
-#include "services/UserDataSO.h"
 
 namespace gridlark {
 
@@ -52,7 +47,7 @@ platform::Routine SoftCloseManager::C_Resumed() {
     const double minutes = std::trunc((now - _cachedDateTime).TotalMinutes());
     _softCloseMinutes = static_cast<int32_t>(std::fmax(
         std::fmin(minutes, std::numeric_limits<int32_t>::max()), std::numeric_limits<int32_t>::min()));
-    DataManager::UserData()->UpdateBetweenSessionsTimer();
+    OnTimeAwayMeasured.Raise();
     OnAfterSoftClose.Raise();
 
     const std::string& scene = platform::SceneManager::Current().ActiveSceneName();
@@ -66,12 +61,11 @@ platform::Routine SoftCloseManager::C_ReturnToDashboard() {
         screens->ActivateGameLoadOverlay(true);
         screens->CloseAllScreens();
     }
-    DataManager::GameData()->FinishGameTimer();
+    OnLeavingGameForDashboard.Raise();
     co_await Wait::Seconds(1);
     if (ScreensManager* screens = ScreensManager::Instance) screens->ActivateGameLoadOverlay(false);
-    if (MainUIGroupsManager* mainUi = MainUIGroupsManager::Instance)
-        mainUi->ChangeGroupMode(E_UIGroupMode::Dashboard);
-    if (DashboardSceneManager* dashboard = DashboardSceneManager::Instance) dashboard->StartSceneAction();
+    if (ScreensManager* screens = ScreensManager::Instance) screens->SetGroupMode(E_UIGroupMode::Dashboard);
+    OnBackAtDashboard.Raise();
 }
 
 }  // namespace gridlark

@@ -26,6 +26,12 @@ class SoftCloseManager final : public platform::Component {
 
     bool useEditorSoftClose = false;  // kept for the scene; the game does not read it
 
+    // Wired by the game's composition: the time away measured (before OnAfterSoftClose), the running
+    // game to end as the return to the dashboard starts, and the dashboard to start again at its end.
+    platform::Event<> OnTimeAwayMeasured;
+    platform::Event<> OnLeavingGameForDashboard;
+    platform::Event<> OnBackAtDashboard;
+
     void Awake() override;
     void OnApplicationPause(bool p_paused) override;
 

@@ -4,8 +4,9 @@
 // as it stands.
 #include <string>
 
+#include "app/DataRegistry.h"
+#include "app/RequestHub.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/StoreTable.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/storage/JsonFields.h"
@@ -22,7 +23,7 @@ gridlark::ApiManager& Hub() {
     static gridlark::ApiManager* hub = [] {
         FuzzWorld::Shared();
         gridlark::BuildDataRegistry(gridlark::E_GameEnvironment::Development);
-        gridlark::ApiManager* built = gridlark::BuildApiManager();
+        gridlark::ApiManager* built = gridlark::BuildRequestHub();
         FuzzWorld::Shared().engine().Frame();
         return built;
     }();

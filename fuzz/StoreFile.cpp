@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/DataRegistry.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/EncryptionUtility.h"
 #include "foundation/StoreTable.h"
 #include "platform/device/Device.h"

@@ -1,7 +1,7 @@
 #include "menus/AppUpdateDialogController.h"
 
-#include "board/BoardUi.h"
 #include "foundation/AppSettings.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/GameObject.h"

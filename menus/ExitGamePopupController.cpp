@@ -1,7 +1,7 @@
 #include "menus/ExitGamePopupController.h"
 
-#include "board/BoardUi.h"
 #include "foundation/AndroidBackButtonManager.h"
+#include "foundation/BoardUi.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "menus/MainUIBarsBuilder.h"
 
-#include "board/BoardUi.h"
+#include "foundation/BoardUi.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
 #include "foundation/UIElementHighlighter.h"

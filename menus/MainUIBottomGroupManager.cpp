@@ -9,12 +9,12 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/LayoutGroup.h"
+#include "services/TutorialSO.h"
 #include "social/ClubDataSO.h"
 
 namespace gridlark {

@@ -1,17 +1,17 @@
 #include "menus/MainUIBuilder.h"
 
 #include "board/BoardScreens.h"
-#include "board/BoardUi.h"
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
+#include "foundation/BoardUi.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/NotchSafeArea.h"
-#include "foundation/ResourcesSliderManager.h"
 #include "foundation/ScreensManager.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/ResourcesSliderManager.h"
 #include "menus/TutorialScreenController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -102,7 +102,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     GameObject* safeArea = ui::CreateStretched(root, "SafeArea");
     safeArea->AddComponent<NotchSafeArea>()->masterCanvasScaler = root->GetComponent<CanvasScaler>();
     MainUICenterGroupManager* center = BuildCenter(safeArea);
-    BuildScreenLayer(safeArea);
+    BuildScreenLayer(safeArea)->SetMainUi(p_groups);
     p_groups->_topGroupManager = BuildTopBar(safeArea);
     p_groups->_bottomGroupManager = BuildBottomMenu(safeArea);
     BuildResourcesSlider(safeArea);

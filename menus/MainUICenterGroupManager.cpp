@@ -7,13 +7,13 @@
 #include "board/NewGameButtonsManager.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "foundation/Notation.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 

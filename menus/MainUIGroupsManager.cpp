@@ -5,10 +5,12 @@
 #include "menus/MainUIBottomGroupManager.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUITopGroupManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Canvas.h"
+#include "services/TutorialSO.h"
 
 namespace gridlark {
 
@@ -73,6 +75,17 @@ void MainUIGroupsManager::UpdateMenuItemFromClosingScreens() {
         default:
             break;
     }
+}
+
+float MainUIGroupsManager::BottomMenuHeight() const {
+    const platform::GameObject* menu = _bottomGroupManager ? _bottomGroupManager->_groupObject : nullptr;
+    return menu ? menu->rectTransform().rect().height : 0;
+}
+
+void MainUIGroupsManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    if (ScreensManager::Instance && ScreensManager::Instance->MainUi() == this)
+        ScreensManager::Instance->SetMainUi(nullptr);
 }
 
 }  // namespace gridlark

@@ -4,26 +4,17 @@
 // The screen stack sets the mode whenever a screen opens or closes.
 #include <cstdint>
 
+#include "foundation/MainUIGroups.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
 namespace gridlark {
 
-enum class E_UIGroupMode : int32_t { Dashboard = 0, Game = 1, Other = 2 };
-enum class E_MainMenu : int32_t {
-    None = 0,
-    Main = 1,
-    Club = 2,
-    DailyChallenge = 3,
-    Ranking = 4,
-    Statistics = 5
-};
-
 class MainUITopGroupManager;
 class MainUICenterGroupManager;
 class MainUIBottomGroupManager;
 
-class MainUIGroupsManager final : public platform::Component {
+class MainUIGroupsManager final : public platform::Component, public MainUIGroups {
   public:
     static inline MainUIGroupsManager* Instance = nullptr;
     static MainUITopGroupManager* TopGroup() { return Instance ? Instance->_topGroupManager : nullptr; }
@@ -35,21 +26,19 @@ class MainUIGroupsManager final : public platform::Component {
     // The new mode, for the views of the main UI.
     static inline platform::Event<E_UIGroupMode> OnGroupModeChanged;
 
-    void ChangeGroupMode(E_UIGroupMode p_groupMode);
+    void ChangeGroupMode(E_UIGroupMode p_groupMode) override;
     E_UIGroupMode GroupMode() const { return _mode; }
-    // The draw order of the top bar and the bottom menu, each on its own canvas.
-    void SetBarsSortingOrder(int p_order);
+    void SetBarsSortingOrder(int p_order) override;
     // Shows or hides the dashboard centre only.
     void ActivateDashboard(bool p_state);
     // After a screen closed: the bottom-menu item of the screen now current (club screens: Club; own and
     // other profiles: Statistics; leaderboards: Ranking; the daily challenge: DailyChallenge); others
     // keep it.
-    void UpdateMenuItemFromClosingScreens();
+    void UpdateMenuItemFromClosingScreens() override;
+    float BottomMenuHeight() const override;
 
     void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void OnDestroy() override;
 
   private:
     E_UIGroupMode _mode = E_UIGroupMode::Dashboard;

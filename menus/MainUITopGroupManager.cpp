@@ -5,13 +5,12 @@
 #include <algorithm>
 
 #include "engine/SudokuGameSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
+#include "foundation/GameLocalDatabase.h"
 #include "foundation/Notation.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/UIElementHighlighter.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -20,9 +19,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AccountConnectAPI.h"
+#include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
-#include "social/GameLocalDatabase.h"
 
 namespace gridlark {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "board/BoardUi.h"
 #include "board/GameScreenController.h"
 #include "board/SudokuActionButtonsManager.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"

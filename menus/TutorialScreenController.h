@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/ScreenBase.h"
-#include "menus/TutorialSO.h"
+#include "services/TutorialSO.h"
 
 namespace gridlark {
 

@@ -1,13 +1,13 @@
 #include "services/AdsManager.h"
 
-#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/sdk/AdsService.h"
 #include "services/ShopDataSO.h"
+#include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/SdkLog.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 

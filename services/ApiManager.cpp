@@ -28,7 +28,6 @@
 #include "services/WebSocketsManager.h"
 #include "services/WinStreakEventAPI.h"
 #include "services/WssRequest.h"
-#include "social/ClubDataSO.h"
 
 namespace gridlark {
 namespace {
@@ -188,7 +187,7 @@ void ApiManager::HandleError(const Json& p_reply) {
             ReconnectAfterUnknownError();
             break;
         case E_APIError::help_is_full:
-            DataManager::ClubData()->ProcessGiveHelpError();
+            OnHelpIsFull.Raise();
             UserAuthRegister()->UserReload();
             break;
         default:

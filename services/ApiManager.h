@@ -41,6 +41,9 @@ class WssRequest;
 class ApiManager final : public platform::Component {
   public:
     static inline platform::Event<E_APIError> OnServerError;
+    // A help the server found full, for the club store before the reload it asks (wired by the game's
+    // composition).
+    platform::Event<> OnHelpIsFull;
 
     static UserAuthRegisterAPI* UserAuthRegister() { return Instance->_userAuthRegisterModule; }
     static LevelStatusAPI* LevelStatus() { return Instance->_levelStatusModule; }

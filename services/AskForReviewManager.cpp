@@ -1,11 +1,11 @@
 #include "services/AskForReviewManager.h"
 
-#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 

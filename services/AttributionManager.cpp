@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
 #include "platform/sdk/SdkLog.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 

@@ -2,7 +2,7 @@
 // The request module of the daily gift: each opened gift is reported through the offline queue.
 #include <cstdint>
 
-#include "events/DailyReward.h"
+#include "foundation/DailyReward.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {

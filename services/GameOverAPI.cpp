@@ -1,8 +1,8 @@
 #include "services/GameOverAPI.h"
 
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "services/ReplyFields.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 

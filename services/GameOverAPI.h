@@ -1,6 +1,6 @@
 #pragma once
 // The request module of second chances after a lost game.
-#include "engine/E_SecondChanceType.h"
+#include "foundation/E_SecondChanceType.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {

@@ -1,6 +1,6 @@
 #pragma once
 // Inventory requests to the game server.
-#include "engine/E_ItemType.h"
+#include "foundation/E_ItemType.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {

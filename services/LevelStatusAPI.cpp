@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/LevelFeedbackDataSO.h"
-#include "engine/SudokuGameSO.h"
-#include "events/RoadmapEventsSO.h"
-#include "foundation/DataManager.h"
 #include "services/ReplyFields.h"
 
 namespace gridlark {
@@ -23,15 +19,12 @@ std::string WireType(E_SudokuType p_type) {
 }  // namespace
 
 void LevelStatusAPI::Start() {
-    RegisterAPIListener(E_WssEndPoint::level_start, [](const platform::Json& p_reply) {
-        const SudokuGameSO& game = *DataManager::GameData();
-        DataManager::LevelFeedback()->SetFeedbackData(PresentIntegerOf(p_reply, "ask_level_feedback") == 1,
-                                                      game.BaseLevelData().levelIndex,
-                                                      static_cast<int32_t>(game.GameDifficulty()) + 1);
+    RegisterAPIListener(E_WssEndPoint::level_start, [this](const platform::Json& p_reply) {
+        OnLevelFeedbackAsked.Raise(PresentIntegerOf(p_reply, "ask_level_feedback") == 1);
     });
-    RegisterAPIListener(E_WssEndPoint::level_complete, [](const platform::Json& p_reply) {
+    RegisterAPIListener(E_WssEndPoint::level_complete, [this](const platform::Json& p_reply) {
         if (const platform::Json* event = PresentNodeOf(p_reply, "roadmap_event"))
-            DataManager::RoadmapEvents()->UpdateLevelCompleteServerData(*event);
+            OnRoadmapProgress.Raise(*event);
     });
 }
 

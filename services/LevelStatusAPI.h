@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/E_SudokuDifficulty.h"
-#include "engine/E_SudokuType.h"
+#include "foundation/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuType.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {
@@ -15,6 +16,10 @@ class LevelStatusAPI : public ApiModule {
     // The level-start reply tells the feedback store whether to ask about the running level; a roadmap
     // game's level-complete reply gives the event store the server's progress and rank.
     void Start() override;
+
+    // The parts of the replies, for the stores that keep them (wired by the game's composition).
+    platform::Event<bool> OnLevelFeedbackAsked;
+    platform::Event<const platform::Json&> OnRoadmapProgress;
 
     // "level_start": type, difficulty (1-based), level id; the day of a daily challenge.
     static void LevelStart(E_SudokuType p_type, E_SudokuDifficulty p_difficulty, int32_t p_levelId,

@@ -1,8 +1,8 @@
 #include "services/RaForBoostersSO.h"
 
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "services/RaForBoostersAPI.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {

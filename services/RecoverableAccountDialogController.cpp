@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BoardUi.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/LocalizeString.h"
 #include "foundation/SoftCloseManager.h"

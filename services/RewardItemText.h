@@ -2,7 +2,7 @@
 // How a reward's item is named in requests: "coins", else "booster_" and the booster's value name.
 #include <string>
 
-#include "engine/E_ItemType.h"
+#include "foundation/E_ItemType.h"
 
 namespace gridlark {
 

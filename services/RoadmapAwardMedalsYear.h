@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/RoadmapEventsYearData.h"
+#include "foundation/RoadmapEventsYearData.h"
 
 namespace gridlark {
 

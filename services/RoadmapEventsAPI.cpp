@@ -1,6 +1,5 @@
 #include "services/RoadmapEventsAPI.h"
 
-#include "events/RoadmapEventsSO.h"
 #include "foundation/DataManager.h"
 #include "services/ReplyFields.h"
 #include "services/RewardItemText.h"
@@ -31,9 +30,9 @@ const char* MedalName(E_RoadmapLevelType p_type) {
 }  // namespace
 
 void RoadmapEventsAPI::Start() {
-    RegisterAPIListener(E_WssEndPoint::user_reload, [](const platform::Json& p_reply) {
+    RegisterAPIListener(E_WssEndPoint::user_reload, [this](const platform::Json& p_reply) {
         if (const platform::Json* event = PresentNodeOf(p_reply, "roadmap_event"))
-            DataManager::RoadmapEvents()->UpdateUserReloadData(*event);
+            OnEventReloaded.Raise(*event);
     });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The request module of the roadmap event: the event's data from the server (asked when its screen opens,
 // and the event's part of every user_reload reply), and the claims of its rewards and medals.
-#include "events/DailyReward.h"
-#include "events/E_RoadmapLevelType.h"
-#include "events/RoadmapEventData.h"
+#include "foundation/DailyReward.h"
+#include "foundation/E_RoadmapLevelType.h"
+#include "foundation/RoadmapEventData.h"
+#include "platform/core/Event.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {
@@ -11,6 +12,8 @@ namespace gridlark {
 class RoadmapEventsAPI : public ApiModule {
   public:
     void Start() override;
+    // The reload's roadmap event, for the event store (wired by the game's composition).
+    platform::Event<const platform::Json&> OnEventReloaded;
 
     // "roadmap_event" without keys, under the 2-second answer time-out; nothing runs when it expires.
     static void RoadmapEvent();

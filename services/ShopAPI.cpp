@@ -1,8 +1,8 @@
 #include "services/ShopAPI.h"
 
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 

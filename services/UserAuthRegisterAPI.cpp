@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
 #include "foundation/GameManager.h"
@@ -22,10 +21,9 @@
 #include "services/RequestAutoId.h"
 #include "services/ShopDataSO.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
-#include "social/ClubDataSO.h"
-#include "social/FriendsInviteSO.h"
 
 namespace gridlark {
 namespace {
@@ -225,7 +223,7 @@ void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
     if (std::optional<std::string> code = PresentTextOf(p_reply, "friend_code"))
         DataManager::UserData()->SaveUserFriendCode(*code);
     if (auto friends = p_reply.find("friend_rewards"); friends != p_reply.end())
-        DataManager::FriendsInvite()->SetInviteFriendsRewardsData(*friends);
+        OnFriendRewardsReloaded.Raise(*friends);
     if (std::optional<std::string> event = PresentTextOf(p_reply, "firebase_event")) {
         if (event->empty()) {
             platform::Log::Warning(
@@ -235,7 +233,7 @@ void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
         }
     }
     if (settings) DataManager::Settings()->UpdateSettingsFromServer(p_reply);
-    DataManager::ClubData()->UpdateDataFromUserReload(p_reply);
+    OnClubReloaded.Raise(p_reply);
     _isPlayerDataUpdated = true;
 }
 

@@ -20,6 +20,10 @@ class UserAuthRegisterAPI : public ApiModule {
 
     void Awake() override;
     void Start() override;
+    // The reload's friend rewards and its club fields, for the social stores (wired by the game's
+    // composition).
+    platform::Event<const platform::Json&> OnFriendRewardsReloaded;
+    platform::Event<const platform::Json&> OnClubReloaded;
 
     void RegisterUser();
     void AuthUser();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
-#include "menus/OtherUserProfileSO.h"
+#include "services/OtherUserProfileSO.h"
 #include "services/ReplyFields.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "platform/storage/JsonFields.h"
 #include "services/ApiModule.h"
 

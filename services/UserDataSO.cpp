@@ -4,22 +4,20 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/UserProgressSO.h"
-#include "events/DailyChallengeSO.h"
-#include "events/DailyRewardSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/GameManager.h"
 #include "foundation/IPManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "services/ApiManager.h"
 #include "services/ReplyFields.h"
 #include "services/RequestAutoId.h"
+#include "services/TutorialSO.h"
 #include "services/UserAuthRegisterAPI.h"
+#include "services/UserProgressSO.h"
 #include "services/WebSocketsManager.h"
 
 namespace gridlark {
@@ -81,7 +79,7 @@ int32_t UserDataSO::WholeHoursSince(const std::string& p_date, std::string_view 
 }
 
 void UserDataSO::IncreaseGameSession() {
-    if (_currentSession == 0) DataManager::DailyReward()->SetLastDailyRewardReceivedDate();
+    if (_currentSession == 0) OnFirstSession.Raise();
     UpdateBetweenSessionsTimer();
     _sessionStartDate = DateTimeUtils::DateToString(platform::Time::UtcNow());
     ++_currentSession;
@@ -145,7 +143,7 @@ void UserDataSO::TakeOverRecoverableAccount() {
             SaveData();
         }
     }
-    DataManager::DailyChallenge()->RecoverDailyChallengesData(account);
+    OnDailyChallengesRecovered.Raise(account);
     if (auto tests = account.find("ab_tests"); tests != account.end() && tests->is_array() && !tests->empty())
         DataManager::ABTest()->RecoverABData(account);
     const int32_t gamesWon = PresentIntegerOf(account, "games_won").value_or(0);

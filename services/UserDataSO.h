@@ -8,6 +8,7 @@
 
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/Event.h"
 #include "platform/storage/JsonFields.h"
 
 namespace gridlark {
@@ -16,6 +17,11 @@ enum class E_AppUpdateType : int32_t { NoUpdateRequired = 0, UpdateRequired = 1,
 
 class UserDataSO final : public platform::DataAsset, public IDataContainer {
   public:
+    // Wired by the game's composition: the first session of a new install starts the daily gifts'
+    // clock; a recovered account's daily challenges go to the calendar.
+    platform::Event<> OnFirstSession;
+    platform::Event<const platform::Json&> OnDailyChallengesRecovered;
+
     GRIDLARK_SERIALIZABLE(UserDataSO)
     void Fields(auto& v) {
         v("userIP", userIP);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/DataManager.h"
+#include "foundation/GameLocalDatabase.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,6 @@
 #include "services/ReplyFields.h"
 #include "services/SettingsAPI.h"
 #include "services/UserDataAPI.h"
-#include "social/GameLocalDatabase.h"
 
 namespace gridlark {
 namespace {

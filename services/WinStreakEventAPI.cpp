@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
 #include "services/GameOverAPI.h"
 #include "services/ReplyFields.h"
@@ -10,9 +9,9 @@
 namespace gridlark {
 
 void WinStreakEventAPI::Start() {
-    RegisterAPIListener(E_WssEndPoint::user_reload, [](const platform::Json& p_reply) {
+    RegisterAPIListener(E_WssEndPoint::user_reload, [this](const platform::Json& p_reply) {
         if (const platform::Json* event = PresentNodeOf(p_reply, "win_streak_event"))
-            DataManager::WinStreakEvent()->UpdateUserReloadData(*event);
+            OnEventReloaded.Raise(*event);
     });
     RegisterAPIListener(E_WssEndPoint::win_streak_continue, GameOverAPI::TakeCoinsBalance);
 }

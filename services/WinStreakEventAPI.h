@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/E_SecondChanceType.h"
+#include "foundation/E_SecondChanceType.h"
+#include "platform/core/Event.h"
 #include "services/ApiModule.h"
 
 namespace gridlark {
@@ -14,6 +15,8 @@ class WinStreakEventAPI : public ApiModule {
   public:
     // The continue's coin count, when it has one, becomes the balance.
     void Start() override;
+    // The reload's win-streak event, for the event store (wired by the game's composition).
+    platform::Event<const platform::Json&> OnEventReloaded;
 
     // "win_streak_event" without keys, under the 2-second answer time-out; the action runs when it
     // expires or the reconnect fails.

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "foundation/DataManager.h"
+#include "foundation/GameLocalDatabase.h"
 #include "platform/core/Log.h"
 #include "services/ReplyFields.h"
-#include "social/GameLocalDatabase.h"
 
 namespace gridlark {
 namespace {

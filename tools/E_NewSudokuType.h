@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuDifficulty.h"
 
 namespace gridlark {
 

@@ -9,7 +9,6 @@
 
 #include "board/GameResultScreenController.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/GameManager.h"
@@ -21,6 +20,7 @@
 #include "services/ApiManager.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "support/NetworkFrames.h"
 #include "support/QueuedRequests.h"
 #include "support/SleepingLoop.h"

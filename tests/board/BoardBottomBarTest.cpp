@@ -5,9 +5,9 @@
 #include "board/SudokuBoardBottomManager.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/SettingsSO.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "services/TutorialSO.h"
 
 namespace gridlark {
 namespace {

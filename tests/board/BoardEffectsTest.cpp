@@ -13,7 +13,6 @@
 #include "board/EncouragingMessageController.h"
 #include "board/GameScreenFixture.h"
 #include "board/SudokuSquareNoteController.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/SettingsSO.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/UserInventorySO.h"
 #include "support/LogCapture.h"
 
 namespace gridlark {

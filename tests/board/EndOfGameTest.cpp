@@ -12,13 +12,13 @@
 #include "engine/GameResultSO.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/Notation.h"
 #include "menus/MainUIGroupsManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/ui/Text.h"
+#include "services/TutorialSO.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 #include "support/QueuedRequests.h"
 
 namespace gridlark {

@@ -8,10 +8,10 @@
 #include "board/HowToPlayScreenController.h"
 #include "board/NewGameWithProgressScreenController.h"
 #include "engine/NewGameSO.h"
-#include "engine/StatisticsData.h"
-#include "engine/UserProgressSO.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/ui/Text.h"
+#include "services/StatisticsData.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

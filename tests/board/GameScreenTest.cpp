@@ -8,7 +8,6 @@
 #include "board/SudokuNumberController.h"
 #include "board/SudokuSquareNoteController.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/UserInventorySO.h"
 #include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
 

@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "board/BoardUi.h"
 #include "board/GameScreenFixture.h"
-#include "engine/UserInventorySO.h"
+#include "foundation/BoardUi.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
+#include "services/UserInventorySO.h"
 #include "support/ScreenshotPath.h"
 
 namespace gridlark {

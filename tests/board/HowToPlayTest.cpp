@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardUi.h"
 #include "board/GameScreenFixture.h"
 #include "board/HowToPlayScreenController.h"
 #include "board/HowToPlaySquareController.h"
+#include "foundation/BoardUi.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

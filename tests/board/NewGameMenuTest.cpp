@@ -4,13 +4,13 @@
 #include "board/GameScreenFixture.h"
 #include "board/NewGameWithProgressScreenController.h"
 #include "engine/DifficultyProgressionSO.h"
-#include "engine/StatisticsData.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/ABTestSO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "services/StatisticsData.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

@@ -9,7 +9,6 @@
 #include "board/GameResultScreenController.h"
 #include "board/GameScreenFixture.h"
 #include "engine/GameResultSO.h"
-#include "engine/UserProgressSO.h"
 #include "events/DailyStreakCounterResultSO.h"
 #include "events/RoadmapEventsSO.h"
 #include "events/WinStreakEventSO.h"
@@ -18,11 +17,12 @@
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
 #include "menus/MainUIGroupsManager.h"
-#include "menus/TutorialSO.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 #include "services/AskForReviewManager.h"
+#include "services/TutorialSO.h"
+#include "services/UserProgressSO.h"
 #include "support/LogCapture.h"
 
 namespace gridlark {

@@ -3,8 +3,8 @@
 // after-game data show (the private copy of the table wins over the packaged one).
 #include <string>
 
+#include "app/DataRegistry.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "support/TempDataDir.h"

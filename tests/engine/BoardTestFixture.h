@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DataRegistry.h"
 #include "engine/LevelsDatabaseSO.h"
 #include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/ExperienceSystemSO.h"
 #include "support/TempDataDir.h"
 

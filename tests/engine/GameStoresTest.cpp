@@ -13,9 +13,9 @@
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
 #include "platform/storage/AtomicFile.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 #include "support/StoreFolderSnapshot.h"
 
 namespace gridlark {

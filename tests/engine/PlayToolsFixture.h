@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/UserInventorySO.h"
 #include "foundation/MasterCanvasManager.h"
+#include "services/UserInventorySO.h"
 #include "tests/engine/BoardTestFixture.h"
 
 namespace gridlark::testing {

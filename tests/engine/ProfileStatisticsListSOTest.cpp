@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ProfileStatisticsListSO.h"
+#include "services/ProfileStatisticsListSO.h"
 #include "tests/engine/AfterGameFixture.h"
 
 namespace gridlark {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "StoresFixture.h"
-#include "engine/UserProgressSO.h"
-#include "events/E_RoadmapLevelType.h"
-#include "events/RoadmapEventData.h"
+#include "foundation/E_RoadmapLevelType.h"
+#include "foundation/RoadmapEventData.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

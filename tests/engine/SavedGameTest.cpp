@@ -10,9 +10,9 @@
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/DateTimeUtils.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 #include "support/TestLevels.h"
 
 namespace gridlark {

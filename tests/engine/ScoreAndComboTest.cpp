@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "StoresFixture.h"
-#include "board/BoardMiniPopupsTriggerSO.h"
+#include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ComboCounterSaveSO.h"
 #include "engine/ScoreSystemSO.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DataRegistry.h"
 #include "engine/SudokuSquareData.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "platform/storage/JsonFields.h"
 #include "support/TempDataDir.h"
 

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "engine/ComboCounterSO.h"
+#include "engine/RoadmapLevelData.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserProgressSO.h"
-#include "events/RoadmapLevelData.h"
+#include "services/UserProgressSO.h"
 #include "tests/engine/BoardTestFixture.h"
 
 namespace gridlark {

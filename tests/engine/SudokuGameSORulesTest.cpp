@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/DailyChallengeData.h"
 #include "engine/ExperienceSystemSO.h"
 #include "engine/GameResultSO.h"
-#include "engine/StatisticsData.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
-#include "events/DailyChallengeData.h"
 #include "events/DailyChallengeSO.h"
+#include "services/StatisticsData.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 #include "tests/engine/BoardTestFixture.h"
 
 namespace gridlark {

@@ -2,7 +2,7 @@
 // a continued game, finishing; and the second chance of a lost game.
 #include <gtest/gtest.h>
 
-#include "foundation/DataRegistry.h"
+#include "app/DataRegistry.h"
 #include "tests/engine/PlayToolsFixture.h"
 
 namespace gridlark {

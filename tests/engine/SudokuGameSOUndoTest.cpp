@@ -2,7 +2,7 @@
 // order of the steps, steps that survive a restart in the saved game, and damaged steps.
 #include <gtest/gtest.h>
 
-#include "foundation/DataRegistry.h"
+#include "app/DataRegistry.h"
 #include "platform/storage/JsonFields.h"
 #include "tests/engine/PlayToolsFixture.h"
 

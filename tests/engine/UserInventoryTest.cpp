@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "StoresFixture.h"
-#include "engine/UserInventorySO.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {

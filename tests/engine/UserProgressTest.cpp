@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "StoresFixture.h"
-#include "engine/ProfileStatisticsListSO.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/DateTimeUtils.h"
+#include "services/ProfileStatisticsListSO.h"
 #include "services/UserProfileSO.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {

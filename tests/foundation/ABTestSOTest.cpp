@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AutomaticAutocompleteSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/ABTestSO.h"
-#include "foundation/AutomaticAutocompleteSO.h"
 #include "foundation/SettingsSO.h"
 #include "services/AdBidFloorRequestBonusSO.h"
 #include "services/OfflineRequestsQueueSO.h"
+#include "services/UserProgressSO.h"
 #include "support/QueuedRequests.h"
 #include "tests/foundation/FoundationFixture.h"
 

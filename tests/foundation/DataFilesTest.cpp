@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "app/DataRegistry.h"
 #include "engine/DifficultyProgressionSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/EncryptionUtility.h"
 #include "foundation/SaveLoadObject.h"
 #include "foundation/SettingsSO.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/AtomicFile.h"
 #include "services/AdBidFloorRequestBonusSO.h"
+#include "services/UserInventorySO.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark {

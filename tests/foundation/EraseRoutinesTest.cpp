@@ -3,21 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "app/DataRegistry.h"
 #include "engine/DifficultyProgressionSO.h"
 #include "engine/LevelFeedbackDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserInventorySO.h"
 #include "events/DailyStreakCounterSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/StoreTable.h"
-#include "menus/TutorialSO.h"
 #include "platform/storage/Prefs.h"
 #include "services/AdBidFloorRequestBonusSO.h"
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/RequestAutoId.h"
 #include "services/ShopDataSO.h"
+#include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
 #include "support/TempDataDir.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/DataRegistry.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "platform/storage/JsonFields.h"
 #include "support/TempDataDir.h"
 

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/DataRegistry.h"
 #include "engine/ComboCounterSO.h"
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/EncryptionUtility.h"
 #include "foundation/StoreTable.h"
 #include "platform/core/DataAsset.h"
@@ -25,6 +24,7 @@
 #include "services/AdsDataSO.h"
 #include "services/PrivacyOptionsSaveSO.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark {

@@ -13,10 +13,10 @@
 
 #include "OnlineGameFixture.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserProgressSO.h"
 #include "events/DailyChallengeSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DateTimeUtils.h"
+#include "foundation/GameLocalDatabase.h"
 #include "foundation/GameManager.h"
 #include "foundation/IPManager.h"
 #include "foundation/LocalizationManager.h"
@@ -29,8 +29,8 @@
 #include "services/RecoverableAccountDialogController.h"
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
+#include "services/UserProgressSO.h"
 #include "services/WebSocketsManager.h"
-#include "social/GameLocalDatabase.h"
 
 namespace gridlark {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StoreWiring.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/LocalizeString.h"
 #include "platform/core/GameObject.h"
@@ -30,6 +31,7 @@ class LocalizationTest : public testing::FoundationFixture {
         setenv("GRIDLARK_ASSETS_DIR", (Root() / "assets").c_str(), 1);
         StartRegistry();
         manager = platform::GameObject::Create("Localization")->AddComponent<LocalizationManager>();
+        WireLocalization(*manager);
         manager->translationHost = "https://translations.test";
         manager->SetFetch([this](std::string p_url, platform::HttpClient::Completion p_done) {
             requests.push_back({std::move(p_url), std::move(p_done)});

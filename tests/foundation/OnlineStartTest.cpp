@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "OnlineGameFixture.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/SettingsSO.h"
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "services/WssRequest.h"
 #include "support/LogCapture.h"
 #include "support/QueuedRequests.h"

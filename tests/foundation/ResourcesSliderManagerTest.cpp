@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/GameScreenFixture.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/Notation.h"
-#include "foundation/ResourcesSliderManager.h"
+#include "menus/ResourcesSliderManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {

@@ -58,6 +58,7 @@ class ScreenStackFixture : public ::testing::Test {
         GameObject* canvas = BuildMasterCanvas()->gameObject();
         mainUi = canvas->AddComponent<MainUIGroupsManager>();
         screens = BuildScreenLayer(canvas);
+        screens->SetMainUi(mainUi);
         back = AndroidBackButtonManager::Instance;
         app.RunFrames(1);
     }

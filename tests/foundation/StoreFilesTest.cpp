@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "app/DataRegistry.h"
 #include "engine/DifficultyProgressionSO.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/StoreFiles.h"
 #include "platform/storage/AtomicFile.h"
+#include "services/UserInventorySO.h"
 #include "support/StoreFolderSnapshot.h"
 #include "support/TempDataDir.h"
 

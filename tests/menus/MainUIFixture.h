@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "board/GameResultScreenController.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
 #include "menus/MainUIBottomGroupManager.h"
 #include "menus/MainUITopGroupManager.h"
-#include "menus/TutorialSO.h"
 #include "menus/TutorialScreenController.h"
 #include "platform/ui/Button.h"
+#include "services/TutorialSO.h"
+#include "services/UserProgressSO.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark::testing {

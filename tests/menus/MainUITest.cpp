@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/UserInventorySO.h"
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/UIElementHighlighter.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "services/UserInventorySO.h"
 #include "support/LogCapture.h"
 #include "tests/menus/MainUIFixture.h"
 

@@ -33,7 +33,13 @@ plant platform/core/X.h '#pragma once' '#include <vector>' '#include "platform/g
 plant platform/core/Local.h '#pragma once'
 plant platform/core/X.cpp '#include "X.h"' '#include "Local.h"'
 plant platform/ui/Button.h '#pragma once' '#include "platform/core/X.h"' '#include "generated/Version.h"'
-plant foundation/Y.h '#pragma once' '#include "platform/ui/Button.h"' '#include "board/W.h"'
+# The game folders, lowest first: each includes every folder below it.
+game=(foundation services engine events social board menus)
+for i in "${!game[@]}"; do
+    plant "${game[$i]}/L$i.h" '#pragma once' '#include "platform/ui/Button.h"'
+    for ((j = 0; j < i; j++)); do plant "${game[$i]}/L$i.h" "#include \"${game[$j]}/L$j.h\""; done
+done
+plant foundation/Y.h '#pragma once' '#include "platform/ui/Button.h"'
 plant board/W.h '#pragma once' '#include "foundation/Y.h"'
 plant app/Main.cpp '#include "foundation/Y.h"' '#include "app/Main.h"'
 plant tools/Tool.cpp '#include "board/W.h"' '#include "platform/core/X.h"'
@@ -48,6 +54,13 @@ plant_bad platform/core/X.cpp ../ui/Button.h platform/core platform/ui
 plant_bad platform/geometry/Vector2.h platform/core/X.h platform/geometry platform/core
 plant_bad platform/render/Text.h platform/ui/Button.h platform/render platform/ui
 plant_bad board/W.h tests/support/TestApp.h board tests
+# One include up for every pair of game folders.
+for i in "${!game[@]}"; do
+    for ((j = i + 1; j < ${#game[@]}; j++)); do
+        plant_bad "${game[$i]}/L$i.h" "${game[$j]}/L$j.h" "${game[$i]}" "${game[$j]}"
+    done
+done
+plant_bad menus/L6.h app/Main.h menus app
 plant_bad foundation/Y.h app/Main.h foundation app
 plant_bad tools/Tool.cpp bench/Bench.h tools bench
 plant_bad app/Main.cpp tools/Tool.h app tools

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "GameServer.h"
+#include "app/DataRegistry.h"
+#include "app/RequestHub.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MainThreadQueue.h"
 #include "services/ApiManager.h"
@@ -77,7 +78,7 @@ class BackendFixture : public TempDataDir {
     // A start of the game: the registry loads the stores, the hub and its modules start.
     void StartGame() {
         BuildDataRegistry(E_GameEnvironment::Development);
-        BuildApiManager();
+        BuildRequestHub();
         probe = platform::GameObject::Create("Probe")->AddComponent<ProbeModule>();
         engine().Frame();
     }

@@ -11,12 +11,11 @@
 
 #include "BackendTestKit.h"
 #include "GameServer.h"
-#include "engine/E_ItemType.h"
-#include "engine/E_SecondChanceType.h"
 #include "engine/LevelFeedbackDataSO.h"
 #include "engine/SudokuGameSO.h"
-#include "engine/UserInventorySO.h"
 #include "events/RoadmapEventsSO.h"
+#include "foundation/E_ItemType.h"
+#include "foundation/E_SecondChanceType.h"
 #include "platform/core/DateTime.h"
 #include "services/AdsAPI.h"
 #include "services/DailyGiftAPI.h"
@@ -30,6 +29,7 @@
 #include "services/ShopAPI.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataAPI.h"
+#include "services/UserInventorySO.h"
 #include "services/WinStreakEventAPI.h"
 
 namespace gridlark {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/UserInventorySO.h"
+#include "foundation/GameLocalDatabase.h"
 #include "menus/MainUIBottomGroupManager.h"
 #include "services/OfflineRequestsQueueSO.h"
+#include "services/UserInventorySO.h"
 #include "social/ClubDataSO.h"
-#include "social/GameLocalDatabase.h"
 #include "support/LogCapture.h"
 #include "tests/foundation/OnlineGameFixture.h"
 

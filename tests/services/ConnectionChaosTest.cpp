@@ -17,8 +17,8 @@
 
 #include "BackendTestKit.h"
 #include "GameServer.h"
-#include "engine/E_ItemType.h"
-#include "engine/E_SudokuType.h"
+#include "foundation/E_ItemType.h"
+#include "foundation/E_SudokuType.h"
 #include "foundation/SettingsSO.h"
 #include "services/InventoryAPI.h"
 #include "services/LevelStatusAPI.h"

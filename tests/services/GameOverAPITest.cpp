@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BackendTestKit.h"
-#include "engine/UserInventorySO.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {

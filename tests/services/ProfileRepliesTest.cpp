@@ -9,13 +9,13 @@
 
 #include "BackendTestKit.h"
 #include "GameServer.h"
-#include "engine/UserInventorySO.h"
-#include "menus/OtherUserProfileSO.h"
+#include "foundation/GameLocalDatabase.h"
+#include "services/OtherUserProfileSO.h"
 #include "services/ShopDataSO.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataAPI.h"
+#include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
-#include "social/GameLocalDatabase.h"
 #include "support/QueuedRequests.h"
 
 namespace gridlark {

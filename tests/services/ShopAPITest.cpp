@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "engine/UserInventorySO.h"
 #include "foundation/DataManager.h"
 #include "foundation/FlyingItemsManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "platform/core/GameObject.h"
 #include "services/ShopAPI.h"
+#include "services/UserInventorySO.h"
 #include "tests/foundation/OnlineGameFixture.h"
 
 namespace gridlark {

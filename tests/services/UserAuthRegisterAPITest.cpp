@@ -5,9 +5,9 @@
 #include <string>
 
 #include "BackendTestKit.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/SettingsSO.h"
 #include "services/UserAuthRegisterAPI.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {

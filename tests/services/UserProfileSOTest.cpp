@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "BackendTestKit.h"
+#include "foundation/GameLocalDatabase.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/Random.h"
 #include "services/UserProfileSO.h"
-#include "social/GameLocalDatabase.h"
 #include "support/QueuedRequests.h"
 
 namespace gridlark {

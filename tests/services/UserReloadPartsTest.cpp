@@ -8,11 +8,11 @@
 
 #include "BackendTestKit.h"
 #include "GameServer.h"
-#include "engine/UserInventorySO.h"
 #include "events/RoadmapEventsSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/DateTimeUtils.h"
 #include "services/UserAuthRegisterAPI.h"
+#include "services/UserInventorySO.h"
 #include "social/FriendsInviteSO.h"
 
 namespace gridlark {

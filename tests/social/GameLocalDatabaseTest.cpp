@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/DataManager.h"
+#include "foundation/GameLocalDatabase.h"
 #include "platform/render/Sprite.h"
-#include "social/GameLocalDatabase.h"
 #include "support/LogCapture.h"
 #include "tests/board/GameScreenFixture.h"
 

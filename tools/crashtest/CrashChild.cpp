@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/E_SudokuDifficulty.h"
+#include "app/DataRegistry.h"
 #include "engine/SudokuGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "engine/UserInventorySO.h"
-#include "engine/UserProgressSO.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -27,6 +25,8 @@
 #include "platform/storage/Paths.h"
 #include "services/ApiManager.h"
 #include "services/OfflineRequestsQueueSO.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 #include "services/WssRequest.h"
 
 namespace gridlark::crashtest {

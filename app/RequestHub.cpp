@@ -1,0 +1,54 @@
+#include "app/RequestHub.h"
+
+#include "engine/LevelFeedbackDataSO.h"
+#include "engine/SudokuGameSO.h"
+#include "events/RoadmapEventsSO.h"
+#include "events/WinStreakEventSO.h"
+#include "foundation/DataManager.h"
+#include "services/ApiManager.h"
+#include "services/LevelStatusAPI.h"
+#include "services/RoadmapEventsAPI.h"
+#include "services/UserAuthRegisterAPI.h"
+#include "services/WinStreakEventAPI.h"
+#include "social/ClubDataSO.h"
+#include "social/FriendsInviteSO.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Json;
+
+void WireLevelReplies(LevelStatusAPI& p_levels) {
+    p_levels.OnLevelFeedbackAsked.AddListener([](bool p_ask) {
+        const SudokuGameSO& game = *DataManager::GameData();
+        DataManager::LevelFeedback()->SetFeedbackData(p_ask, game.BaseLevelData().levelIndex,
+                                                      static_cast<int32_t>(game.GameDifficulty()) + 1);
+    });
+    p_levels.OnRoadmapProgress.AddListener(
+        [](const Json& p_event) { DataManager::RoadmapEvents()->UpdateLevelCompleteServerData(p_event); });
+}
+
+void WireReloadParts(ApiManager& p_hub) {
+    p_hub.GetComponent<RoadmapEventsAPI>()->OnEventReloaded.AddListener(
+        [](const Json& p_event) { DataManager::RoadmapEvents()->UpdateUserReloadData(p_event); });
+    p_hub.GetComponent<WinStreakEventAPI>()->OnEventReloaded.AddListener(
+        [](const Json& p_event) { DataManager::WinStreakEvent()->UpdateUserReloadData(p_event); });
+    UserAuthRegisterAPI& auth = *p_hub.GetComponent<UserAuthRegisterAPI>();
+    auth.OnFriendRewardsReloaded.AddListener(
+        [](const Json& p_rewards) { DataManager::FriendsInvite()->SetInviteFriendsRewardsData(p_rewards); });
+    auth.OnClubReloaded.AddListener(
+        [](const Json& p_reply) { DataManager::ClubData()->UpdateDataFromUserReload(p_reply); });
+    p_hub.OnHelpIsFull.AddListener([] { DataManager::ClubData()->ProcessGiveHelpError(); });
+}
+
+}  // namespace
+
+ApiManager* BuildRequestHub() {
+    ApiManager* hub = BuildApiManager();
+    // The modules are components of the hub's object; the hub has not woken yet when the scene builds it.
+    WireLevelReplies(*hub->GetComponent<LevelStatusAPI>());
+    WireReloadParts(*hub);
+    return hub;
+}
+
+}  // namespace gridlark
