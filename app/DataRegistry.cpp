@@ -162,14 +162,15 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         // with the board engine and the experience system.
         auto* miniPopups = New<BoardMiniPopupsTriggerSO>();
         auto* scoreSystem = New<ScoreSystemSO>();
-        scoreSystem->SetReferences(New<ScoreSystemSaveSO>(), miniPopups);
+        scoreSystem->SetReferences(New<ScoreSystemSaveSO>(), miniPopups, r->_abTestSO);
         auto* comboCounter = New<ComboCounterSO>();
-        comboCounter->SetReferences(New<ComboCounterSaveSO>(), miniPopups);
+        comboCounter->SetReferences(New<ComboCounterSaveSO>(), miniPopups, r->_abTestSO);
         r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter,
                                       r->_sudokuStreakCounterSO);
         r->_sudokuStreakCounterSO->SetReferences(r->_sudokuSavedDataSO);
         r->_saveSystem->SetCalendar(r->_dailyChallengeSO);
-        r->_sudokuSavedDataSO->SetCalendar(r->_dailyChallengeSO);
+        r->_saveSystem->SetExperiments(r->_abTestSO);
+        r->_sudokuSavedDataSO->SetReferences(r->_dailyChallengeSO, r->_userProgressSO);
         auto* experienceSystem = New<ExperienceSystemSO>();
         experienceSystem->SetReferences(miniPopups);
         r->_sudokuGameSO->SetReferences({
@@ -180,6 +181,10 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
             .sudokuSaveSystem = r->_saveSystem,
             .levelsDatabase = r->_LevelsDatabaseSO,
             .abTest = r->_abTestSO,
+            .settings = r->_settingsSO,
+            .progress = r->_userProgressSO,
+            .inventory = r->_userInvetorySO,
+            .savedData = r->_sudokuSavedDataSO,
             .winStreakLevelDifficulty = [streak = r->_winStreakEventSO](
                                             int32_t p_level) { return streak->GetLevelDifficulty(p_level); },
         });

@@ -5,7 +5,6 @@
 #include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/ComboCounterSaveSO.h"
 #include "foundation/ABTestSO.h"
-#include "foundation/DataManager.h"
 
 namespace gridlark {
 namespace {
@@ -45,7 +44,7 @@ bool ComboCounterSO::CanIncreaseCombo(int32_t p_x, int32_t p_y, bool p_rowComple
 void ComboCounterSO::CheckComboCounter(int32_t p_x, int32_t p_y, bool p_rowCompleted, bool p_colCompleted,
                                        bool p_boxCompleted, bool& o_HasEarnedPoints) {
     o_HasEarnedPoints = false;
-    if (DataManager::ABTest()->ComboCounter() == AB_ComboCounter::A_Control) return;
+    if (_abTest->ComboCounter() == AB_ComboCounter::A_Control) return;
     if (!CanIncreaseCombo(p_x, p_y, p_rowCompleted, p_colCompleted, p_boxCompleted)) {
         _currentCombo = 0;
         return;

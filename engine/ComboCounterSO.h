@@ -15,14 +15,19 @@
 
 namespace gridlark {
 
+class ABTestSO;
+
 class BoardMiniPopupsTriggerSO;
 class ComboCounterSaveSO;
 
 class ComboCounterSO final : public platform::DataAsset {
   public:
-    void SetReferences(ComboCounterSaveSO* p_save, BoardMiniPopupsTriggerSO* p_miniPopups) {
+    // The experiment that switches it on comes with the references.
+    void SetReferences(ComboCounterSaveSO* p_save, BoardMiniPopupsTriggerSO* p_miniPopups,
+                       const ABTestSO* p_abTest) {
         _comboCounterSaveSO = p_save;
         _miniPopupsTriggerSO = p_miniPopups;
+        _abTest = p_abTest;
     }
 
     void ResetData();
@@ -68,6 +73,7 @@ class ComboCounterSO final : public platform::DataAsset {
     SudokuBoardShape _boardShape = SudokuBoardShape::Classic();
     ComboCounterSaveSO* _comboCounterSaveSO = nullptr;
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
+    const ABTestSO* _abTest = nullptr;
 };
 
 }  // namespace gridlark

@@ -5,7 +5,6 @@
 #include "engine/BoardMiniPopupsTriggerSO.h"
 #include "engine/ScoreSystemSaveSO.h"
 #include "foundation/ABTestSO.h"
-#include "foundation/DataManager.h"
 
 namespace gridlark {
 
@@ -41,7 +40,7 @@ void ScoreSystemSO::InitScoreSystem(int32_t p_value) {
 
 void ScoreSystemSO::SetCorrectNumberScore(int32_t p_x, int32_t p_y, E_SudokuDifficulty p_difficulty,
                                           int32_t p_seconds) {
-    if (DataManager::ABTest()->ScoreSystem() == AB_ScoreSystem::A_Control) return;
+    if (_abTest->ScoreSystem() == AB_ScoreSystem::A_Control) return;
     const platform::Vector2Int position{p_x, p_y};
     if (std::find(_usedCells.begin(), _usedCells.end(), position) != _usedCells.end()) return;
     _usedCells.push_back(position);

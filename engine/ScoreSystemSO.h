@@ -13,6 +13,8 @@
 
 namespace gridlark {
 
+class ABTestSO;
+
 class BoardMiniPopupsTriggerSO;
 class ScoreSystemSaveSO;
 
@@ -31,9 +33,12 @@ class ScoreSystemSO final : public platform::DataAsset {
 
     ScoreSystemSO();
 
-    void SetReferences(ScoreSystemSaveSO* p_save, BoardMiniPopupsTriggerSO* p_miniPopups) {
+    // The experiment that switches it on comes with the references.
+    void SetReferences(ScoreSystemSaveSO* p_save, BoardMiniPopupsTriggerSO* p_miniPopups,
+                       const ABTestSO* p_abTest) {
         _scoreSystemSaveSO = p_save;
         _miniPopupsTriggerSO = p_miniPopups;
+        _abTest = p_abTest;
     }
     // Entry k is the configuration of the difficulty numbered k (easy 0 ... simple 5).
     void SetDifficultyConfigs(std::vector<ScoreDifficultyData> p_configs) {
@@ -75,6 +80,7 @@ class ScoreSystemSO final : public platform::DataAsset {
     std::vector<ScoreDifficultyData> _difficultyConfigs;
     ScoreSystemSaveSO* _scoreSystemSaveSO = nullptr;
     BoardMiniPopupsTriggerSO* _miniPopupsTriggerSO = nullptr;
+    const ABTestSO* _abTest = nullptr;
 };
 
 }  // namespace gridlark

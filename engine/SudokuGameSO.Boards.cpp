@@ -16,7 +16,6 @@
 #include "engine/SudokuBoardShape.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
-#include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "platform/core/Log.h"
 #include "services/LevelStatusAPI.h"
@@ -81,7 +80,7 @@ void SudokuGameSO::CreateNewSudokuBoard(E_SudokuDifficulty p_difficulty) {
     _sudokuType = E_SudokuType::normal;
     SetGameDifficulty(p_difficulty);
     _isNewBoard = true;
-    DataManager::UserProgress()->AddGameStarted(E_SudokuType::normal, p_difficulty);
+    _progress->AddGameStarted(E_SudokuType::normal, p_difficulty);
     _areMistakesBlocked = false;
     _isBoardAlreadyCompleted = false;
     ResetScoreAndCombo();
@@ -145,7 +144,7 @@ void SudokuGameSO::RestoreProgress(const SavedGameState& p_saved) {
 }
 
 void SudokuGameSO::ContinueSavedSudokuBoard() {
-    SudokuSavedDataSO* saved = DataManager::SudokuSavedData();
+    SudokuSavedDataSO* saved = _savedData;
     Log::Infof("[SudokuGame] Continue Saved Board  -  Type: {}  --  Dif: {}  --  Ch_Date: {}",
                SudokuTypeName(saved->sudokuType), DifficultyName(saved->sudokuDifficulty),
                DateText(saved->ChallengeDate()));
@@ -173,7 +172,7 @@ void SudokuGameSO::ContinueSavedSudokuBoard() {
 }
 
 void SudokuGameSO::RestartSavedSudokuBoard() {
-    SudokuSavedDataSO* saved = DataManager::SudokuSavedData();
+    SudokuSavedDataSO* saved = _savedData;
     Log::Infof("[SudokuGame] Restart Saved Board  -  Type: {}  --  Dif: {}  --  Ch_Date: {}",
                SudokuTypeName(saved->sudokuType), DifficultyName(saved->sudokuDifficulty),
                DateText(saved->ChallengeDate()));
@@ -183,7 +182,7 @@ void SudokuGameSO::RestartSavedSudokuBoard() {
     _isNewBoard = false;
     _sudokuType = saved->sudokuType;
     SetGameDifficulty(saved->sudokuDifficulty);
-    DataManager::UserProgress()->AddGameStarted(_sudokuType, _gameDifficulty);
+    _progress->AddGameStarted(_sudokuType, _gameDifficulty);
     _areMistakesBlocked = false;
     _isBoardAlreadyCompleted = false;
     ResetScoreAndCombo();
@@ -219,7 +218,7 @@ void SudokuGameSO::PlayDailyChallenge() {
     }
     FillBoardFromLevel(_baseLevelData);
     _undoQueueList.clear();
-    DataManager::UserProgress()->AddGameStarted(E_SudokuType::daily_challenges, _gameDifficulty);
+    _progress->AddGameStarted(E_SudokuType::daily_challenges, _gameDifficulty);
     SendLevelStart(_sudokuType, _challengeDate);
     _areMistakesBlocked = false;
     ResetScoreAndCombo();

@@ -9,7 +9,6 @@
 #include "engine/ScoreSystemSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
-#include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -43,7 +42,7 @@ void SudokuGameSO::SetNumberToSquare(Position p_position) {
 }
 
 SudokuMoveResult SudokuGameSO::Reveal(Position p_position) {
-    return boardData.Reveal(p_position, DataManager::Settings()->AutoRemoveNotes());
+    return boardData.Reveal(p_position, _settings->AutoRemoveNotes());
 }
 
 void SudokuGameSO::SetHintNumber() {
@@ -53,7 +52,7 @@ void SudokuGameSO::SetHintNumber() {
         return;
     }
     const Position position = _selectedSquarePos;
-    DataManager::UserInventory()->ConsumeHint();
+    _inventory->ConsumeHint();
     _undoSaveSquares.assign(1, position);
     AddUndoAction(_undoSaveSquares);
     const SudokuMoveResult move = Reveal(position);
@@ -73,7 +72,7 @@ void SudokuGameSO::SetMagicNotes() {
     if (!HasBoard("no magic notes are used")) return;
     _isMagicNoteUsed = true;
     _isMagicNoteActive = true;
-    DataManager::UserInventory()->ConsumeMagicNotes();
+    _inventory->ConsumeMagicNotes();
     boardData.AddMagicNotes();
     OnShowMagicNotes(true);
 }
@@ -106,7 +105,7 @@ Routine SudokuGameSO::C_UseBomb() {
                                             .playsMiniPopups = true,
                                             .waitAfterSquare = kBombPace};
     _bombInputBlock = std::make_shared<RoutineInputBlock>();  // before anything a pause could meet
-    DataManager::UserInventory()->ConsumeBomb();
+    _inventory->ConsumeBomb();
     _bombSelectedSquaresList = boardData.PickBombSquares(
         BOMB_USED_SQUARES, [](int32_t p_count) { return platform::Random::Range(0, p_count); });
     co_await C_FillSquaresOneByOne(_bombSelectedSquaresList, &kBomb, _bombInputBlock);

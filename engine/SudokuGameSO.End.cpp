@@ -12,7 +12,6 @@
 #include "engine/SudokuSaveSystemSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
-#include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/StoreFiles.h"
@@ -42,7 +41,7 @@ void SudokuGameSO::CheckGameStatus() {
         PlaySound(E_AudioClipType::sfx_game_lost);
         return;
     }
-    if (DataManager::Settings()->AllowMistakeLimit() && !_areMistakesBlocked && lostByMistakes) {
+    if (_settings->AllowMistakeLimit() && !_areMistakesBlocked && lostByMistakes) {
         SaveCurrentGame();
         ShowScreen(E_ScreenName::GameOver);
         PlaySound(E_AudioClipType::sfx_game_lost);
@@ -83,7 +82,7 @@ FinishedGame SudokuGameSO::FinishedGameSummary() {
 
 int32_t SudokuGameSO::DailyStreakStatus() const {
     if (_isBoardAlreadyCompleted) return -1;
-    UserProgressSO* progress = DataManager::UserProgress();
+    UserProgressSO* progress = _progress;
     const platform::DateTime now = platform::Time::Now();
     if (!progress->IsDailyStreakSaved()) progress->SetInitialDayStreakDate(now.AddDays(-1));
     const platform::DateTime streakDay = progress->DailyStreakDate().Date();

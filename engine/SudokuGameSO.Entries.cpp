@@ -5,7 +5,6 @@
 #include "engine/ExperienceSystemSO.h"
 #include "engine/ScoreSystemSO.h"
 #include "foundation/ABTestSO.h"
-#include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -13,13 +12,6 @@
 namespace gridlark {
 
 using platform::Log;
-
-namespace {
-
-bool HasVibrations() { return DataManager::Settings()->Vibrations(); }
-bool RemovesGroupNotes() { return DataManager::Settings()->AutoRemoveNotes(); }
-
-}  // namespace
 
 void SudokuGameSO::SetSelectedSquare(int32_t p_x, int32_t p_y) {
     const SudokuSquareData* square = SquareByPos(p_x, p_y);
@@ -52,7 +44,7 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
             if (wrong && variant == AB_CannotMakeWrongNotes::C_NotAllowPlaceNote) RemoveLastUndoAction();
         }
     } else {
-        move = boardData.EnterNumber(position, p_number, RemovesGroupNotes());
+        move = boardData.EnterNumber(position, p_number, _settings->AutoRemoveNotes());
         if (move.outcome == E_MoveOutcome::Correct) {
             AddExperience(position.x, position.y,
                           _experienceSystem->GetCorrectCellExperience(_gameDifficulty), true);
@@ -62,10 +54,10 @@ void SudokuGameSO::SetNumberToSquare(int32_t p_number) {
                 NumberLeftAmount(p_number) == 0)
                 OnSetLastAvailableNumber(p_number, CanShowAutoComplete());
         } else if (move.outcome == E_MoveOutcome::Mistake) {
-            if (HasVibrations()) platform::Device::Vibrate();
+            if (_settings->Vibrations()) platform::Device::Vibrate();
             ++_mistakesMade;
             OnMistakeMade(_mistakesMade);
-            if (_mistakesMade > 2 && !DataManager::Settings()->AllowMistakeLimit() && !_areMistakesBlocked)
+            if (_mistakesMade > 2 && !_settings->AllowMistakeLimit() && !_areMistakesBlocked)
                 _areMistakesBlocked = true;
         }
     }
@@ -116,7 +108,7 @@ void SudokuGameSO::EraseSelectedSquareData() {
 }
 
 void SudokuGameSO::RemoveNotes(int32_t p_x, int32_t p_y, int32_t p_number) {
-    if (!RemovesGroupNotes() || !IsPositionInsideBoard(p_x, p_y)) return;
+    if (!_settings->AutoRemoveNotes() || !IsPositionInsideBoard(p_x, p_y)) return;
     boardData.RemoveGroupNotes({p_x, p_y}, p_number);
 }
 
@@ -127,14 +119,14 @@ void SudokuGameSO::CheckIfNoteIsWrong(int32_t p_number, int32_t p_x, int32_t p_y
     if (!clash) return;
     Log::Debugf("[WrongNote] {} {} at {},{}", clash->group, p_number, clash->square.x, clash->square.y);
     o_wrong = true;
-    if (HasVibrations()) platform::Device::Vibrate();
+    if (_settings->Vibrations()) platform::Device::Vibrate();
     if (_abTest->CannotMakeWrongNotes() == AB_CannotMakeWrongNotes::C_NotAllowPlaceNote)
         boardData.At({p_x, p_y})->RemoveNote(p_number);
     OnWrongNoteMade({p_x, p_y}, p_number);
 }
 
 bool SudokuGameSO::IsNumberAvailableForInput(int32_t p_number) {
-    return DataManager::Settings()->HideUsedNumbers() && NumberLeftAmount(p_number) == 0;
+    return _settings->HideUsedNumbers() && NumberLeftAmount(p_number) == 0;
 }
 
 bool SudokuGameSO::CanShowAutoComplete() {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "foundation/DataManager.h"
 #include "platform/core/Log.h"
 #include "services/UserInventorySO.h"
 
@@ -53,7 +52,7 @@ void SudokuGameSO::UseSecondChance(E_SecondChanceType p_currency) {
     }
     // One mistake fewer, never fewer than none; a win-streak game starts again from none.
     _mistakesMade = _sudokuType == E_SudokuType::win_streak_event ? 0 : std::max(0, _mistakesMade - 1);
-    if (p_currency == E_SecondChanceType::coins) DataManager::UserInventory()->ConsumeSecondChance();
+    if (p_currency == E_SecondChanceType::coins) _inventory->ConsumeSecondChance();
     ResumeGameTimer();
     OnMistakeMade(_mistakesMade);
 }

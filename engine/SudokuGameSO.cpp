@@ -5,7 +5,6 @@
 
 #include "engine/ComboCounterSO.h"
 #include "engine/SudokuBoardShape.h"
-#include "foundation/DataManager.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/Log.h"
 
@@ -21,6 +20,10 @@ void SudokuGameSO::SetReferences(const References& p_references) {
     _sudokuSaveSystemSO = p_references.sudokuSaveSystem;
     _levelsDatabase = p_references.levelsDatabase;
     _abTest = p_references.abTest;
+    _settings = p_references.settings;
+    _progress = p_references.progress;
+    _inventory = p_references.inventory;
+    _savedData = p_references.savedData;
     _winStreakLevelDifficulty = p_references.winStreakLevelDifficulty;
 }
 
@@ -124,8 +127,8 @@ int32_t SudokuGameSO::GetBoxInitialPosY(int32_t p_y) const {
 }
 
 void SudokuGameSO::AddUndoAction(const std::vector<Position>& p_positions) {
-    _undoQueueList.push_back(std::make_shared<UndoActions>(
-        boardData.Snapshot(p_positions, DataManager::Settings()->AutoRemoveNotes())));
+    _undoQueueList.push_back(
+        std::make_shared<UndoActions>(boardData.Snapshot(p_positions, _settings->AutoRemoveNotes())));
 }
 
 void SudokuGameSO::RemoveLastUndoAction() {

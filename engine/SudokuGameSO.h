@@ -34,6 +34,10 @@
 namespace gridlark {
 
 class ABTestSO;
+class SettingsSO;
+class SudokuSavedDataSO;
+class UserInventorySO;
+class UserProgressSO;
 class BoardMiniPopupsTriggerSO;
 class ComboCounterSO;
 class ExperienceSystemSO;
@@ -96,6 +100,11 @@ class SudokuGameSO final : public platform::DataAsset {
         SudokuSaveSystemSO* sudokuSaveSystem = nullptr;
         LevelsDatabaseSO* levelsDatabase = nullptr;
         ABTestSO* abTest = nullptr;
+        // The player's options, progress and boosters, and the saved game the board continues.
+        SettingsSO* settings = nullptr;
+        UserProgressSO* progress = nullptr;
+        UserInventorySO* inventory = nullptr;
+        SudokuSavedDataSO* savedData = nullptr;
         // The difficulty of a level of the win-streak tower.
         std::function<E_SudokuDifficulty(int32_t)> winStreakLevelDifficulty;
     };
@@ -284,6 +293,10 @@ class SudokuGameSO final : public platform::DataAsset {
     SudokuSaveSystemSO* _sudokuSaveSystemSO = nullptr;
     LevelsDatabaseSO* _levelsDatabase = nullptr;
     ABTestSO* _abTest = nullptr;
+    SettingsSO* _settings = nullptr;
+    UserProgressSO* _progress = nullptr;
+    UserInventorySO* _inventory = nullptr;
+    SudokuSavedDataSO* _savedData = nullptr;
     std::function<E_SudokuDifficulty(int32_t)> _winStreakLevelDifficulty;
 
     // ---- Boosters: hint, magic notes, bomb, mega bomb (SudokuGameSO.Boosters.cpp) ----

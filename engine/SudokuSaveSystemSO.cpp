@@ -6,27 +6,28 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "engine/SudokuStreakCounterSO.h"
 #include "foundation/ABTestSO.h"
-#include "foundation/DataManager.h"
 
 namespace gridlark {
 namespace {
 
-bool IsScoreCounted() { return DataManager::ABTest()->ScoreSystem() != AB_ScoreSystem::A_Control; }
-bool IsComboCounted() { return DataManager::ABTest()->ComboCounter() != AB_ComboCounter::A_Control; }
+bool IsScoreCounted(const ABTestSO& p_abTest) { return p_abTest.ScoreSystem() != AB_ScoreSystem::A_Control; }
+bool IsComboCounted(const ABTestSO& p_abTest) {
+    return p_abTest.ComboCounter() != AB_ComboCounter::A_Control;
+}
 
 }  // namespace
 
 void SudokuSaveSystemSO::SaveCurrentGame(const SavedGameState& p_game) {
     _sudokuSavedData->SaveGameData(p_game);
     if (p_game.sudokuType != E_SudokuType::daily_challenges) {
-        if (IsScoreCounted()) _scoreSystem->SaveScoreData();
-        if (IsComboCounted()) _comboCounter->SaveComboData();
+        if (IsScoreCounted(*_abTest)) _scoreSystem->SaveScoreData();
+        if (IsComboCounted(*_abTest)) _comboCounter->SaveComboData();
         return;
     }
     const platform::DateTime date = p_game.ChallengeDate();
     _calendar->SaveChallegeState(p_game);
-    if (IsScoreCounted()) _scoreSystem->SaveScoreDataByDate(date);
-    if (IsComboCounted()) _comboCounter->SaveComboDataByDate(date);
+    if (IsScoreCounted(*_abTest)) _scoreSystem->SaveScoreDataByDate(date);
+    if (IsComboCounted(*_abTest)) _comboCounter->SaveComboDataByDate(date);
 }
 
 void SudokuSaveSystemSO::SaveGameAsCompleted(E_SudokuType p_type, platform::DateTime p_challengeDate) {

@@ -12,6 +12,7 @@ namespace gridlark {
 class ComboCounterSO;
 class DailyChallengeData;
 class ScoreSystemSO;
+class ABTestSO;
 class DailyChallengeCalendar;
 class SudokuSavedDataSO;
 class SudokuStreakCounterSO;
@@ -26,6 +27,8 @@ class SudokuSaveSystemSO final : public platform::DataAsset {
         _comboCounter = p_comboCounter;
         _sudokuStreakCounter = p_streakCounter;
     }
+    // The experiments that say whether the score and the combo are kept.
+    void SetExperiments(const ABTestSO* p_abTest) { _abTest = p_abTest; }
     // The daily challenge's calendar, which keeps the daily games (set by the game's composition).
     void SetCalendar(DailyChallengeCalendar* p_calendar) { _calendar = p_calendar; }
     DailyChallengeCalendar* Calendar() const { return _calendar; }
@@ -56,6 +59,7 @@ class SudokuSaveSystemSO final : public platform::DataAsset {
     ScoreSystemSO* _scoreSystem = nullptr;
     ComboCounterSO* _comboCounter = nullptr;
     DailyChallengeCalendar* _calendar = nullptr;
+    const ABTestSO* _abTest = nullptr;
     SudokuStreakCounterSO* _sudokuStreakCounter = nullptr;
 };
 

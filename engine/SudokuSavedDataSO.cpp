@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/DailyChallengeCalendar.h"
-#include "foundation/DataManager.h"
 #include "services/UserProgressSO.h"
 
 namespace gridlark {
@@ -39,7 +38,7 @@ void SudokuSavedDataSO::DeleteLostGameByMistakes(bool& o_WasDataDeleted) {
     if (sudokuType != E_SudokuType::win_streak_event) {
         if (mistakesDone < 3 || areMistakesBlocked) return;
         if (sudokuType == E_SudokuType::daily_challenges) _calendar->RestartSavedChallenge();
-        DataManager::UserProgress()->ResetWinStreak(sudokuType, sudokuDifficulty);
+        _progress->ResetWinStreak(sudokuType, sudokuDifficulty);
     }
     o_WasDataDeleted = true;
     ResetData();

@@ -8,6 +8,7 @@
 namespace gridlark {
 
 class DailyChallengeCalendar;
+class UserProgressSO;
 
 class SudokuSavedDataSO final : public platform::DataAsset, public IDataContainer, public SavedGameState {
   public:
@@ -16,9 +17,12 @@ class SudokuSavedDataSO final : public platform::DataAsset, public IDataContaine
     GRIDLARK_SERIALIZABLE(SudokuSavedDataSO)
     void Fields(auto& v) { SavedGameState::Fields(v, kFileKeys); }
 
-    // The daily challenge's calendar, whose day restarts with a lost daily game (set by the game's
-    // composition).
-    void SetCalendar(DailyChallengeCalendar* p_calendar) { _calendar = p_calendar; }
+    // The daily challenge's calendar, whose day restarts with a lost daily game, and the progress whose
+    // win streak it ends (set by the game's composition).
+    void SetReferences(DailyChallengeCalendar* p_calendar, UserProgressSO* p_progress) {
+        _calendar = p_calendar;
+        _progress = p_progress;
+    }
 
     // No saved game. The magic-note-active flag and the two texts keep their values.
     void ResetData() override;
@@ -42,6 +46,7 @@ class SudokuSavedDataSO final : public platform::DataAsset, public IDataContaine
 
   private:
     DailyChallengeCalendar* _calendar = nullptr;
+    UserProgressSO* _progress = nullptr;
 };
 
 }  // namespace gridlark

@@ -67,10 +67,10 @@ TEST_F(ScoreAndComboTest, ASquareScoresOncePerGameWhateverFillsItLater) {
 TEST_F(ScoreAndComboTest, PopupsAreQueuedAndShowWhatStandsWhenTheirTurnComes) {
     auto* trigger = platform::DataAsset::Create<BoardMiniPopupsTriggerSO>();
     auto* score = platform::DataAsset::Create<ScoreSystemSO>();
-    score->SetReferences(nullptr, trigger);
+    score->SetReferences(nullptr, trigger, DataManager::ABTest());
     score->SetDifficultyConfigs({{100, 1}});
     auto* combo = platform::DataAsset::Create<ComboCounterSO>();
-    combo->SetReferences(nullptr, trigger);
+    combo->SetReferences(nullptr, trigger, DataManager::ABTest());
     std::vector<std::pair<Vector2Int, int32_t>> scorePopups, comboPopups;
     auto scoreSub = score->OnShowScorePopup.Subscribe(
         [&](Vector2Int p_square, int32_t p_points) { scorePopups.emplace_back(p_square, p_points); });
