@@ -52,6 +52,7 @@ void Hold(const std::filesystem::path& p_path, std::optional<std::string> p_text
 }
 
 void WriteNow(const std::filesystem::path& p_path, std::string_view p_text) {
+    if (platform::AtomicFile::InReadOnlyFolder(p_path)) return;  // the game said once that it saves nothing
     std::set<std::string>& failing = Current().failing;
     std::string error;
     if (platform::AtomicFile::Write(p_path, p_text, error)) {
@@ -66,6 +67,7 @@ void WriteNow(const std::filesystem::path& p_path, std::string_view p_text) {
 }
 
 void RemoveNow(const std::filesystem::path& p_path) {
+    if (platform::AtomicFile::InReadOnlyFolder(p_path)) return;
     std::error_code ec;
     std::filesystem::remove(p_path, ec);
     if (ec) Log::Errorf("[DataManager] Cannot delete {}: {}", p_path.filename().string(), ec.message());
@@ -136,6 +138,7 @@ void Commit(std::vector<HeldFile> p_files) {
     if (p_files.empty()) return;
     const std::filesystem::path folder = p_files.front().path.parent_path();
     const std::filesystem::path journal = StoreFiles::JournalPath(folder);
+    if (platform::AtomicFile::InReadOnlyFolder(journal)) return;
     std::vector<HeldFile> elsewhere;
     std::erase_if(p_files, [&](HeldFile& p_file) {
         if (p_file.path.parent_path() == folder) return false;
