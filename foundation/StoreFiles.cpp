@@ -126,7 +126,7 @@ std::optional<std::vector<HeldFile>> ParseJournal(std::string_view p_text,
         const auto [end, ec] =
             std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), length);
         if (ec != std::errc() || end != lengthText.data() + lengthText.size() || !IsPlainName(name) ||
-            p_text.size() < length + 1 || p_text[length] != '\n')
+            length >= p_text.size() || p_text[length] != '\n')
             return std::nullopt;
         files.push_back({p_folder / std::string(name), std::string(p_text.substr(0, length))});
         p_text.remove_prefix(length + 1);
