@@ -34,9 +34,8 @@ State& Loaded() {
                 std::error_code ec;
                 std::filesystem::rename(path, aside, ec);
                 Log::Errorf(
-                    "[Prefs] {} is not a JSON object; it is moved aside and the game starts with no "
-                    "preferences",
-                    path.string());
+                    "[Prefs] {} is not a JSON object; it is {} and the game starts with no preferences",
+                    path.string(), ec ? "left as it is" : "moved aside to " + aside.filename().string());
             }
         }
     }
