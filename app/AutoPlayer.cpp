@@ -39,7 +39,16 @@ bool BoardPlayable() {
 
 }  // namespace
 
-void AutoPlayer::Start() { _play.Start(this, C_Play()); }
+void AutoPlayer::Start() {
+    // A restart of the game (after a refused account, for one) destroys the screens, cells and buttons
+    // it was tapping: it plays again from the dashboard, looking everything up anew.
+    platform::Engine::Current().scenes().OnSceneLoaded.Subscribe(*this, [this](const std::string&) {
+        if (_underway) Log::Info("[AutoPlayer] The game restarted; playing again from the dashboard");
+        _underway = false;
+        _play.Start(this, C_Play());
+    });
+    _play.Start(this, C_Play());
+}
 
 void AutoPlayer::Stop(const std::string& p_why) {
     Log::Errorf("[AutoPlayer] {}; stopping", p_why);
@@ -88,9 +97,11 @@ platform::Routine AutoPlayer::C_Play() {
     co_await Wait::Until([] { return DashboardTakesTaps(platform::Engine::Current().scenes()); });
     if (!Tap("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton"))
         co_return Stop("the new-game button is not there");
+    _underway = true;
     co_await Wait::Seconds(0.5);
     // A new player is first asked whether they played before.
-    if (ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Popup_FirstTimePlay)) {
+    if (ScreensManager::Instance &&
+        ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Popup_FirstTimePlay)) {
         Tap(kScreens + "FirstTimePlayPopup/Content/Card/PlayedBefore");
         co_await Wait::Seconds(0.5);
     }
@@ -111,7 +122,8 @@ platform::Routine AutoPlayer::C_Play() {
             co_await Wait::Seconds(kTapPause);
         }
         if (DataManager::GameData()->SelectedSquarePos() != move.cell) {
-            SudokuSquareController* cell = GameScreen()->SquareAt(move.cell);
+            GameScreenController* screen = GameScreen();
+            SudokuSquareController* cell = screen ? screen->SquareAt(move.cell) : nullptr;
             if (!cell || !Tap(cell->gameObject())) co_return Stop("a cell of the board is not there");
             co_await Wait::Seconds(kTapPause);
         }

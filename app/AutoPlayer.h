@@ -3,7 +3,8 @@
 // the dashboard it starts a new easy game, then makes N moves. A move is one tap of a number pad button
 // on a chosen cell: notes first, as many as keep the count, then every empty cell's right number, so
 // the last move solves the board. It logs each stage and quits once the result has shown (or a chosen
-// time after its moves, to watch an idle game).
+// time after its moves, to watch an idle game). When the game restarts under it, it plays again from
+// the dashboard.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ class AutoPlayer final : public platform::Component {
     void Stop(const std::string& p_why);
 
     platform::RoutineHandle _play;
+    bool _underway = false;  // past the dashboard: a restart now is worth a log line
 };
 
 }  // namespace gridlark

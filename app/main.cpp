@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "platform/render/RendererChoice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
 #include "platform/ui/EventSystem.h"
@@ -213,10 +215,17 @@ int main(int argc, char** argv) {
     gridlark::LaunchReport launch;
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
-    // A second game on the same data folder would overwrite this one's saves: it stops here.
+    // A second game on the same data folder would overwrite this one's saves: it stops here. A folder
+    // that takes no files is played without saving.
     std::string lockError;
-    const auto dataFolderLock = DataFolderLock::Acquire(Paths::PersistentDataFolder(), lockError);
-    if (!dataFolderLock) {
+    bool readOnly = false;
+    const std::filesystem::path dataFolder = Paths::PersistentDataFolder();
+    const auto dataFolderLock = DataFolderLock::Acquire(dataFolder, lockError, &readOnly);
+    if (readOnly) {
+        AtomicFile::SetReadOnlyFolder(dataFolder);
+        Log::Warningf("[App] The data folder {} is read-only: the game runs without saving",
+                      dataFolder.string());
+    } else if (!dataFolderLock) {
         std::fprintf(stderr, "gridlark: %s\n", lockError.c_str());
         return 3;
     }

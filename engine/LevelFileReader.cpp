@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
 
 namespace gridlark {
@@ -65,12 +66,12 @@ std::string LevelFileReader::ToStrictJson(std::string_view p_text) {
 
 std::optional<nlohmann::ordered_json> LevelFileReader::ParseJson(std::string_view p_text,
                                                                  std::string_view p_origin) {
-    auto file = nlohmann::ordered_json::parse(ToStrictJson(p_text), nullptr, false);
-    if (file.is_discarded()) {
+    std::optional<nlohmann::ordered_json> file = platform::ParseJson(ToStrictJson(p_text));
+    if (!file) {
         Log::Errorf("[LevelFile] {} is not valid JSON", p_origin);
         return std::nullopt;
     }
-    if (!file.is_object() || !file.contains("sudokus") || !file["sudokus"].is_array()) {
+    if (!file->is_object() || !file->contains("sudokus") || !(*file)["sudokus"].is_array()) {
         Log::Errorf("[LevelFile] {} has no \"sudokus\" array", p_origin);
         return std::nullopt;
     }

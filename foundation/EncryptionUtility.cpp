@@ -99,7 +99,9 @@ std::string EncryptionUtility::EncryptString(std::string_view p_plainText, std::
 }
 
 std::string EncryptionUtility::DecryptString(std::string_view p_encryptedText) {
-    if (auto plain = TryGamePassword(p_encryptedText); plain && nlohmann::json::accept(*plain)) return *plain;
+    if (auto plain = TryGamePassword(p_encryptedText);
+        plain && platform::JsonNestsWithin(*plain) && nlohmann::json::accept(*plain))
+        return *plain;
     return DecryptString(p_encryptedText, platform::Device::UniqueIdentifier());
 }
 

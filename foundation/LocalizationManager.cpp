@@ -146,12 +146,15 @@ platform::Routine LocalizationManager::C_ReadTable(E_GameLanguage p_language,
     const std::filesystem::path packaged =
         platform::Paths::AssetsFolder() / "Languages" / FileName(p_language);
     std::error_code ec;
-    std::optional<std::string> text;
-    std::filesystem::path source = packaged;
     if (std::filesystem::exists(privateCopy, ec)) {
-        source = privateCopy;
-        text = platform::AtomicFile::Read(privateCopy);
-    } else if (packaged.string().find("://") != std::string::npos) {
+        const std::optional<std::string> kept = platform::AtomicFile::Read(privateCopy);
+        if (kept && (o_table = ParseTable(*kept))) co_return;
+        // A refresh writes a good copy again; until then the packaged table serves.
+        Log::Warningf("[Localization Manager] {} is not a JSON object of texts; the packaged table is read",
+                      privateCopy.string());
+    }
+    std::optional<std::string> text;
+    if (packaged.string().find("://") != std::string::npos) {
         // Shared with the request, which may answer after this routine was stopped.
         auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
         Get(packaged.string(), [reply](const platform::HttpResponse& p_reply) { *reply = p_reply; });
@@ -161,10 +164,10 @@ platform::Routine LocalizationManager::C_ReadTable(E_GameLanguage p_language,
         text = platform::AtomicFile::Read(packaged);
     }
     if (!text) {
-        Log::Warningf("[Localization Manager] No language table at {}", source.string());
+        Log::Warningf("[Localization Manager] No language table at {}", packaged.string());
     } else if (!(o_table = ParseTable(*text))) {
         Log::Warningf("[Localization Manager] {} is not a JSON object of texts; it is not used",
-                      source.string());
+                      packaged.string());
     }
 }
 

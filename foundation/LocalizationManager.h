@@ -76,7 +76,8 @@ class LocalizationManager final : public platform::Component {
 
   private:
     platform::Routine C_LoadLanguage(E_GameLanguage p_language);
-    // The table of the language, from the private copy or the packaged file; none when missing or broken.
+    // The table of the language, from the private copy, else (missing or broken) from the packaged file;
+    // none when that is missing or broken too.
     platform::Routine C_ReadTable(E_GameLanguage p_language, std::optional<platform::Json>& o_table);
     void StartLoad(E_GameLanguage p_language);
     void Get(std::string p_url, platform::HttpClient::Completion p_onDone);

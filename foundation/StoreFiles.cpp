@@ -52,6 +52,7 @@ void Hold(const std::filesystem::path& p_path, std::optional<std::string> p_text
 }
 
 void WriteNow(const std::filesystem::path& p_path, std::string_view p_text) {
+    if (platform::AtomicFile::InReadOnlyFolder(p_path)) return;  // the game said once that it saves nothing
     std::set<std::string>& failing = Current().failing;
     std::string error;
     if (platform::AtomicFile::Write(p_path, p_text, error)) {
@@ -66,6 +67,7 @@ void WriteNow(const std::filesystem::path& p_path, std::string_view p_text) {
 }
 
 void RemoveNow(const std::filesystem::path& p_path) {
+    if (platform::AtomicFile::InReadOnlyFolder(p_path)) return;
     std::error_code ec;
     std::filesystem::remove(p_path, ec);
     if (ec) Log::Errorf("[DataManager] Cannot delete {}: {}", p_path.filename().string(), ec.message());
@@ -124,7 +126,7 @@ std::optional<std::vector<HeldFile>> ParseJournal(std::string_view p_text,
         const auto [end, ec] =
             std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), length);
         if (ec != std::errc() || end != lengthText.data() + lengthText.size() || !IsPlainName(name) ||
-            p_text.size() < length + 1 || p_text[length] != '\n')
+            length >= p_text.size() || p_text[length] != '\n')
             return std::nullopt;
         files.push_back({p_folder / std::string(name), std::string(p_text.substr(0, length))});
         p_text.remove_prefix(length + 1);
@@ -136,6 +138,7 @@ void Commit(std::vector<HeldFile> p_files) {
     if (p_files.empty()) return;
     const std::filesystem::path folder = p_files.front().path.parent_path();
     const std::filesystem::path journal = StoreFiles::JournalPath(folder);
+    if (platform::AtomicFile::InReadOnlyFolder(journal)) return;
     std::vector<HeldFile> elsewhere;
     std::erase_if(p_files, [&](HeldFile& p_file) {
         if (p_file.path.parent_path() == folder) return false;

@@ -2,7 +2,8 @@
 // The data stores' files as the registry writes them.
 //
 // A save that fails (a full disk, a read-only folder) keeps the old file and the game goes on; it is
-// logged once per file, not at every later save, until a save of that file succeeds again.
+// logged once per file, not at every later save, until a save of that file succeeds again. In a data
+// folder known to be read-only (AtomicFile::SetReadOnlyFolder) nothing is written or logged at all.
 //
 // Saves made while a group is open are held in memory and land together: when the outermost group
 // ends, all of them go first into one journal file in one atomic write, then into their own files,

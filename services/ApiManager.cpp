@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/DataManager.h"
+#include "platform/core/BoundedJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -39,38 +40,9 @@ constexpr double kLongestUnknownErrorWait = 60.0;
 // Replies nest a few levels; anything deeper is no reply of ours, and walking it could exhaust the stack.
 constexpr int kDeepestReply = 64;
 
-// Counts the nesting while the text is read and gives up at the first level past the limit.
-struct DepthCheck {
-    int depth = 0;
-    bool tooDeep = false;
-
-    bool Enter() {
-        tooDeep = ++depth > kDeepestReply;
-        return !tooDeep;
-    }
-    bool Leave() {
-        --depth;
-        return true;
-    }
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(Json::number_integer_t) { return true; }
-    bool number_unsigned(Json::number_unsigned_t) { return true; }
-    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
-    bool string(Json::string_t&) { return true; }
-    bool binary(Json::binary_t&) { return true; }
-    bool start_object(std::size_t) { return Enter(); }
-    bool key(Json::string_t&) { return true; }
-    bool end_object() { return Leave(); }
-    bool start_array(std::size_t) { return Enter(); }
-    bool end_array() { return Leave(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-};
-
 // The reply's JSON object, or nothing (with a log line) for a text that is not one or nests too deep.
 std::optional<Json> ParseReply(const std::string& p_message) {
-    DepthCheck check;
-    if (!Json::sax_parse(p_message, &check) && check.tooDeep) {
+    if (!platform::JsonNestsWithin(p_message, kDeepestReply)) {
         Log::Warningf("[API Manager] Dropped a message nested deeper than {} levels ({} bytes)",
                       kDeepestReply, p_message.size());
         return std::nullopt;

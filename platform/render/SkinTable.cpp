@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Log.h"
 
 namespace gridlark::platform {
 namespace {
 
-std::optional<Color> ReadColor(const nlohmann::json& value) {
+std::optional<Color> ReadColor(const nlohmann::ordered_json& value) {
     if (value.is_string()) return Color::FromHex(value.get<std::string>());
     if (!value.is_array() || (value.size() != 3 && value.size() != 4)) return std::nullopt;
     float channels[4] = {0, 0, 0, 1};
@@ -37,12 +38,12 @@ SkinTable SkinTable::Load(const std::filesystem::path& file) {
 
 SkinTable SkinTable::Parse(std::string_view json, std::string_view source) {
     SkinTable table;
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("skins") || !root["skins"].is_array()) {
+    const std::optional<nlohmann::ordered_json> root = ParseJson(json);
+    if (!root || !root->is_object() || !root->contains("skins") || !(*root)["skins"].is_array()) {
         Log::Errorf("[SkinTable] {} is not a skins file: skins fall back to white", source);
         return table;
     }
-    for (const nlohmann::json& entry : root["skins"]) {
+    for (const nlohmann::ordered_json& entry : (*root)["skins"]) {
         Skin skin;
         if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
             skin.name = entry["name"].get<std::string>();

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +13,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sdk/SdkLog.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -92,15 +93,15 @@ AdsService& AdsService::Shared() {
 }
 
 void AdsService::LoadOutcomes(const std::filesystem::path& p_settingsFile) {
-    std::ifstream in(p_settingsFile);
-    if (!in) return;
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    if (!settings.is_object() || !settings.contains("ads") || !settings["ads"].is_object()) {
-        if (settings.is_discarded())
-            Log::Warningf("[Ads] {} is not JSON; the ad outcomes stay", p_settingsFile.string());
+    const std::optional<std::string> text = AtomicFile::Read(p_settingsFile);
+    if (!text) return;
+    const std::optional<nlohmann::ordered_json> settings = ParseJson(*text);
+    if (!settings) {
+        Log::Warningf("[Ads] {} is not JSON; the ad outcomes stay", p_settingsFile.string());
         return;
     }
-    const nlohmann::json& ads = settings["ads"];
+    if (!settings->is_object() || !settings->contains("ads") || !(*settings)["ads"].is_object()) return;
+    const nlohmann::ordered_json& ads = (*settings)["ads"];
     const auto flag = [&](const char* p_key, bool& o_value) {
         if (ads.contains(p_key) && ads[p_key].is_boolean()) o_value = ads[p_key].get<bool>();
     };

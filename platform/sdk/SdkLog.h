@@ -2,7 +2,8 @@
 // The record of the local stand-ins of the outside services: every call is one JSON line in
 // "Data/sdk-log.jsonl" of the data folder, with the service, the call and an optional detail (never a
 // token or a secret). The file is readable by its owner only, like the data files, and bounded: past
-// kSdkLogLimit bytes it becomes "sdk-log.jsonl.1" (replacing the older one) and a new file starts.
+// kSdkLogLimit bytes it becomes "sdk-log.jsonl.1" (replacing the older one) and a new file starts. It is
+// never opened through a link, and not written at all in a read-only data folder.
 #include <cstdint>
 #include <string_view>
 

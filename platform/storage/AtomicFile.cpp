@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/OwnFile.h"
 
 namespace gridlark::platform {
 namespace {
@@ -20,6 +22,13 @@ AtomicFile::BeforeRenameHook& Hook() {
     static AtomicFile::BeforeRenameHook hook;
     return hook;
 }
+
+std::filesystem::path& ReadOnlyFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+constexpr std::string_view kReadOnly = "the data folder is read-only";
 
 bool WriteAll(int fd, std::string_view p_contents) {
     const char* data = p_contents.data();
@@ -68,18 +77,34 @@ int AtomicFile::RemoveLeftovers(const std::filesystem::path& p_folder) {
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook p_hook) { Hook() = std::move(p_hook); }
 
+void AtomicFile::SetReadOnlyFolder(const std::filesystem::path& p_folder) {
+    std::filesystem::path folder = p_folder.lexically_normal();
+    ReadOnlyFolder() = folder.has_filename() ? folder : folder.parent_path();
+}
+
+bool AtomicFile::InReadOnlyFolder(const std::filesystem::path& p_path) {
+    const std::filesystem::path& folder = ReadOnlyFolder();
+    if (folder.empty()) return false;
+    const std::filesystem::path path = p_path.lexically_normal();
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
 bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_contents) {
     std::string error;
     if (Write(p_path, p_contents, error)) return true;
-    Log::Error("[AtomicFile] " + error);
+    if (!InReadOnlyFolder(p_path)) Log::Error("[AtomicFile] " + error);
     return false;
 }
 
 bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_contents,
                        std::string& o_error) {
+    if (InReadOnlyFolder(p_path)) {
+        o_error = kReadOnly;
+        return false;
+    }
     const std::filesystem::path temp = TempPathFor(p_path);
-    // O_EXCL: the name is this write's own; an old file of that name is never reused.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // O_EXCL: the name is this write's own; an old file of that name, or a link, is never reused.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         o_error = fmt::format("Cannot create {}: {}", temp.string(), std::strerror(errno));
         return false;
@@ -100,6 +125,8 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
         o_error = fmt::format("Stopped before replacing {}", p_path.string());
         return false;
     }
+    // The rename replaces a link at p_path, never the file it points at; the link is kept aside.
+    OwnFile::SetLinkAside(p_path, false);
     if (::rename(temp.c_str(), p_path.c_str()) != 0) {
         o_error = fmt::format("Cannot replace {}: {}", p_path.string(), std::strerror(errno));
         std::error_code ignored;

@@ -10,6 +10,9 @@
 // Each write has a temporary file of its own ("<file>.<pid>-<n>.tmp"), so two writers of one file
 // never truncate each other's temporary file; a write that dies leaves that file behind, and
 // RemoveLeftovers sweeps them.
+//
+// A write never goes through a symbolic link: the temporary file is created exclusively, and a link
+// found at the file's name is kept aside as "<name>.link" (OwnFile.h) and replaced by the file.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,6 +36,11 @@ class AtomicFile {
     // Removes the temporary files of dead writes in the folder and its subfolders, with a log line for
     // each; only the one process that owns the folder may call it. Returns how many were removed.
     static int RemoveLeftovers(const std::filesystem::path& p_folder);
+
+    // A data folder that takes no files: every write into it is refused at once, without a log line
+    // (the game says once that it runs without saving), and its files stay as they are.
+    static void SetReadOnlyFolder(const std::filesystem::path& p_folder);
+    static bool InReadOnlyFolder(const std::filesystem::path& p_path);
 
     // Runs after the temporary file is complete, just before the rename; returning
     // false stops the write there, as a crash at that moment would (tests).

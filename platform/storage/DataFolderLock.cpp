@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/OwnFile.h"
 
 namespace gridlark::platform {
 namespace {
@@ -25,9 +26,16 @@ std::string HolderOf(int p_fd) {
 }  // namespace
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& p_folder,
-                                                        std::string& o_error) {
+                                                        std::string& o_error, bool* o_readOnly) {
     const std::filesystem::path path = LockFileOf(p_folder);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = OwnFile::Open(path, O_RDWR | O_CREAT);
+    const bool readOnly = fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+    if (o_readOnly) *o_readOnly = readOnly;
+    if (readOnly) {
+        // A game that cannot write the lock cannot save either: nothing of the folder is at stake.
+        o_error = fmt::format("{} is read-only ({})", p_folder.string(), std::strerror(errno));
+        return nullptr;
+    }
     if (fd < 0) {
         o_error = fmt::format("cannot open {}: {}", path.string(), std::strerror(errno));
     } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

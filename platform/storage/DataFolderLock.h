@@ -12,9 +12,11 @@ namespace gridlark::platform {
 class DataFolderLock {
   public:
     // The lock of the folder, or nothing (with a log line and the reason in o_error) when another
-    // process holds it or the lock file cannot be opened.
+    // process holds it or the lock file cannot be opened. A folder that refuses the lock file (a
+    // read-only folder) sets o_readOnly and logs nothing: a game that cannot write there saves nothing,
+    // so it needs no lock. The lock file is never opened through a link.
     static std::unique_ptr<DataFolderLock> Acquire(const std::filesystem::path& p_folder,
-                                                   std::string& o_error);
+                                                   std::string& o_error, bool* o_readOnly = nullptr);
 
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

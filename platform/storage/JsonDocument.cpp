@@ -5,6 +5,7 @@
 #include <bit>
 #include <type_traits>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/storage/JsonFields.h"
 
 namespace gridlark::platform {
@@ -44,6 +45,7 @@ JsonDocument::JsonDocument() : _parser(std::make_unique<Parser>()) {}
 JsonDocument::~JsonDocument() = default;
 
 std::optional<JsonDocValue> JsonDocument::Parse(std::string_view p_text) {
+    if (!JsonDepthAllowed(p_text)) return std::nullopt;
     element root;
     if (_parser->parser.parse(p_text.data(), p_text.size()).get(root) != simdjson::SUCCESS)
         return std::nullopt;

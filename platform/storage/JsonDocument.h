@@ -75,7 +75,8 @@ class JsonDocument {
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 
-    // The root of p_text, or nothing when p_text is not valid UTF8 JSON (never throws).
+    // The root of p_text, or nothing when p_text is not valid UTF8 JSON or nests deeper than kDeepestJson
+    // (BoundedJson.h; with a log line); never throws.
     std::optional<JsonDocValue> Parse(std::string_view p_text);
 
   private:

@@ -66,10 +66,4 @@ std::string DumpJson(const Json& p_json) {
     return p_json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Json> ParseJson(std::string_view p_text) {
-    Json parsed = Json::parse(p_text.begin(), p_text.end(), nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
-}
-
 }  // namespace gridlark::platform

@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/geometry/Color.h"
 #include "platform/geometry/Vector2.h"
 #include "platform/storage/JsonDocument.h"
@@ -499,9 +500,6 @@ inline void JsonFields(Color& p_value, auto& v) {
     v("b", p_value.b);
     v("a", p_value.a);
 }
-
-// The JSON value of a text, or nothing when the text is not JSON (never throws).
-std::optional<Json> ParseJson(std::string_view p_text);
 
 // Something the serializer can write and overwrite through a pointer to its base: the data stores.
 class JsonSerializable {

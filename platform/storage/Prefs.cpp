@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
@@ -27,7 +28,14 @@ State& Loaded() {
             if (parsed && parsed->is_object()) {
                 state.values = std::move(*parsed);
             } else {
-                Log::Errorf("[Prefs] {} is not a JSON object; starting with no preferences", path.string());
+                // Kept beside it, so that the next save does not destroy what it held.
+                std::filesystem::path aside = path;
+                aside += ".corrupt";
+                std::error_code ec;
+                std::filesystem::rename(path, aside, ec);
+                Log::Errorf(
+                    "[Prefs] {} is not a JSON object; it is {} and the game starts with no preferences",
+                    path.string(), ec ? "left as it is" : "moved aside to " + aside.filename().string());
             }
         }
     }

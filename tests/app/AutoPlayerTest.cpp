@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoPlayer.h"
+#include "foundation/GameManager.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
 #include "support/LogCapture.h"
@@ -13,15 +14,26 @@ namespace {
 
 class AutoPlayerTest : public testing::GameScreenFixture {
   protected:
-    // Plays from the first scene until the player quits the game, at most p_seconds of game time.
-    void Play(int p_moves, double p_seconds) {
+    // Starts the game from its first scene under a player of p_moves moves.
+    void StartUnderPlayer(int p_moves) {
         platform::GameObject* object = platform::GameObject::Create("AutoPlayer");
         platform::DontDestroyOnLoad(object);
         auto* player = object->AddComponent<AutoPlayer>();
         player->events = &app().events();
         player->moves = p_moves;
         app().engine().scenes().LoadScene("Scene_Init");
+    }
+    // Plays from the first scene until the player quits the game, at most p_seconds of game time.
+    void Play(int p_moves, double p_seconds) {
+        StartUnderPlayer(p_moves);
         RunUntil([this] { return app().engine().QuitRequested(); }, p_seconds);
+    }
+    // Whether the player has filled a cell of the board yet.
+    bool BoardHasEntries() {
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (Data(x, y)->IsUserFillType() && !Data(x, y)->IsEmpty()) return true;
+        return false;
     }
     testing::LogCapture log;
 };
@@ -34,6 +46,22 @@ TEST_F(AutoPlayerTest, PlaysNotesThenSolvesTheBoardWithTheMovesAskedFor) {
     EXPECT_TRUE(game()->IsBoardSolved());
     EXPECT_EQ(log.Count("stopping"), 0u);
     EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::GameResult)) << "the result shows";
+}
+
+TEST_F(AutoPlayerTest, ARestartOfTheGameUnderItPlaysAgainFromTheDashboard) {
+    // As the refused account does: the game restarts while the player is between its moves.
+    StartUnderPlayer(81);
+    RunUntil([this] { return log.Contains("[AutoPlayer] New easy game"); }, 60);
+    RunUntil([this] { return BoardHasEntries(); }, 30);
+    ASSERT_TRUE(BoardHasEntries()) << "the player is under way";
+    GameManager::RestartGame();
+    RunUntil([this] { return app().engine().QuitRequested(); }, 180);
+    ASSERT_TRUE(app().engine().QuitRequested()) << "the game ends within its time";
+    EXPECT_EQ(log.Count("[AutoPlayer] The game restarted; playing again from the dashboard"), 1u);
+    EXPECT_EQ(log.Count("[AutoPlayer] New easy game"), 2u);
+    EXPECT_EQ(log.Count("[AutoPlayer] Played 81 moves, the board is solved"), 1u);
+    EXPECT_EQ(log.Count("stopping"), 0u) << log.Joined();
+    EXPECT_TRUE(game()->IsBoardSolved());
 }
 
 TEST_F(AutoPlayerTest, FewerMovesThanEmptyCellsLeaveTheBoardOpen) {

@@ -192,10 +192,11 @@ TEST_F(LocalizationTest, ARefreshThatIsNoJsonTableChangesNothing) {
     manager->LoadLanguageData();
     struct Case {
         long status;
-        const char* body;
+        std::string body;
         const char* error;
     };
     const Case cases[] = {
+        {200, std::string(1000000, '[') + std::string(1000000, ']'), ""},  // a table nested a million deep
         {200, "<html>captive portal</html>", ""},
         {200, R"(["ok"])", ""},
         {200, "", ""},
@@ -205,7 +206,7 @@ TEST_F(LocalizationTest, ARefreshThatIsNoJsonTableChangesNothing) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         manager->UpdateMobileGameLanguageFile();
         Answer(i, cases[i].status, cases[i].body, cases[i].error);
-        EXPECT_EQ(L::GetKeyValue("ok"), "ancien") << cases[i].body;
+        EXPECT_EQ(L::GetKeyValue("ok"), "ancien") << cases[i].body.substr(0, 40);
     }
     EXPECT_FALSE(Stamped());
     EXPECT_EQ(ReadText(DataFolder() / "Languages" / "French.json"), R"({"ok":"ancien"})");

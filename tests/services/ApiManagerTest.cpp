@@ -147,7 +147,7 @@ TEST_F(ApiManagerTest, RepliesNestedPastTheProtocolsDepthAreDroppedWithoutHarm) 
         bool kept;
     };
     for (const Case& c :
-         {Case{"[", "]", 100000, false}, Case{R"({"a":)", "}", 100000, false}, Case{"[", "]", 64, false},
+         {Case{"[", "]", 1000000, false}, Case{R"({"a":)", "}", 1000000, false}, Case{"[", "]", 64, false},
           Case{"[", "]", 63, true}, Case{R"({"a":)", "}", 63, true}}) {
         Waiting(1);
         std::string text = R"({"response":"level_start","request_id":"1","data":)";

@@ -37,8 +37,12 @@ TEST_F(SdkLogTest, TheRecordIsTheOwnersOnlyLikeTheDataFiles) {
 TEST_F(SdkLogTest, PastItsLimitTheRecordRollsOverToOneOlderFile) {
     const std::string full(kSdkLogLimit, 'x');
     WriteText(LogFile(), full);
+    std::filesystem::permissions(LogFile(), std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);  // as an older version made it
     RecordSdkCall("analytics", "Event", "first");
     EXPECT_EQ(ReadText(StoreFolder() / "sdk-log.jsonl.1"), full);
+    EXPECT_TRUE(OwnerOnly(StoreFolder() / "sdk-log.jsonl.1")) << "the older file is the owner's only too";
+    EXPECT_TRUE(OwnerOnly(LogFile()));
     EXPECT_EQ(ReadText(LogFile()), "{\"call\":\"Event\",\"detail\":\"first\",\"service\":\"analytics\"}\n");
 
     WriteText(LogFile(), full);

@@ -54,15 +54,20 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
     EXPECT_EQ(ReadText(File()), "{}");
 }
 
-TEST_F(PrefsTest, AnUnreadableFileStartsEmptyWithALogLine) {
-    WriteText(File(), "{\"a\":");
-    gridlark::testing::LogCapture log;
-    Prefs::Reload();
-    EXPECT_FALSE(Prefs::HasKey("a"));
-    EXPECT_TRUE(log.Contains("[Prefs]"));
-    Prefs::SetInt("a", 3);
-    Prefs::Save();
-    EXPECT_EQ(ReadText(File()), R"({"a":3})");
+TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheGameStartsEmptyWithALogLine) {
+    const std::string texts[] = {"{\"a\":", "[1]", std::string(1000000, '[') + std::string(1000000, ']'),
+                                 std::string(1000000, '{')};
+    for (const std::string& text : texts) {
+        WriteText(File(), text);
+        gridlark::testing::LogCapture log;
+        Prefs::Reload();
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_TRUE(log.Contains("[Prefs]"));
+        EXPECT_EQ(ReadText(DataFolder() / "Prefs.json.corrupt"), text) << "nothing is lost";
+        Prefs::SetInt("a", 3);
+        Prefs::Save();
+        EXPECT_EQ(ReadText(File()), R"({"a":3})");
+    }
 }
 
 }  // namespace
