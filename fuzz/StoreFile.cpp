@@ -2,9 +2,11 @@
 // the second how the rest is written there: as a development file (plain JSON), as a production file taken
 // as it stands (Base64 and cipher), or as JSON that is encrypted first, under the game's password or under
 // the device id (the fallback password), so that the fields' readers see it too.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/DataRegistry.h"
 #include "foundation/DataManager.h"
@@ -13,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/AtomicFile.h"
 #include "support/FuzzWorld.h"
+#include "tests/support/StoreFileNames.h"
 
 namespace {
 
@@ -20,40 +23,13 @@ using gridlark::DataManager;
 using gridlark::EncryptionUtility;
 
 // Every file a store of the registry reads, the old shared file of the two bid-floor stores among them.
-constexpr std::array<std::string_view, 32> kStoreFiles = {
-    "ABTestSO",
-    "AdBidFloorRequestBonusSO",
-    "AdBidFloorRequestBonusSO_IS",
-    "AdBidFloorRequestBonusSO_RV",
-    "AdsDataSO",
-    "AutomaticAutocompleteSO",
-    "ClubDataSO",
-    "ComboCounterSaveSO",
-    "DailyChallengeHabitBasedLevelsSO",
-    "DailyChallengeSO",
-    "DailyRewardSO",
-    "DailyStreakCounterSO",
-    "DifficultyProgressionSO",
-    "LeaderboardsDataSO",
-    "LevelFeedbackDataSO",
-    "MotivationalMessagesSO",
-    "OfflineRequestsQueueSO",
-    "PrivacyOptionsSaveSO",
-    "RaForBoostersSO",
-    "RoadmapEventsSO",
-    "RoadmapLevelsSO",
-    "ScoreSystemSaveSO",
-    "SettingsSO",
-    "ShopDataSO",
-    "SudokuSavedDataSO",
-    "SudokuStreakCounterSO",
-    "TutorialSO",
-    "UserDataSO",
-    "UserInventorySO",
-    "UserProfileSO",
-    "UserProgressSO",
-    "WinStreakEventSO",
-};
+const std::vector<std::string_view> kStoreFiles = [] {
+    std::vector<std::string_view> names(gridlark::testing::kStoreFileNames.begin(),
+                                        gridlark::testing::kStoreFileNames.end());
+    names.push_back(gridlark::testing::kSharedBidFloorFileName);
+    std::sort(names.begin(), names.end());  // the seeds pick a file by its place in this order
+    return names;
+}();
 
 enum class E_Form : uint8_t { Plain, RawProduction, GamePassword, DevicePassword, Count };
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/DataRegistry.h"
 #include "foundation/DataManager.h"
-#include "foundation/DataRegistry.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/AtomicFile.h"

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/LevelFileReader.h"
-#include "engine/UserInventorySO.h"
 #include "foundation/AppSettings.h"
+#include "foundation/GameLocalDatabase.h"
 #include "foundation/LocalizationManager.h"
 #include "platform/render/SkinTable.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/storage/Prefs.h"
-#include "social/GameLocalDatabase.h"
+#include "services/UserInventorySO.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark {

@@ -25,6 +25,7 @@
 #include "services/PrivacyOptionsSaveSO.h"
 #include "services/UserDataSO.h"
 #include "services/UserInventorySO.h"
+#include "support/StoreFileNames.h"
 #include "support/TempDataDir.h"
 
 namespace gridlark {
@@ -34,39 +35,7 @@ using testing::LogCapture;
 using testing::ReadText;
 using testing::WriteText;
 
-// The store files of the registry: its table's own files, the saved-game group and the privacy flag
-// (whose owners load them).
-const std::vector<std::string> kStoreFiles = {"UserDataSO",
-                                              "UserProfileSO",
-                                              "OfflineRequestsQueueSO",
-                                              "ABTestSO",
-                                              "AdsDataSO",
-                                              "UserInventorySO",
-                                              "UserProgressSO",
-                                              "SettingsSO",
-                                              "SudokuSavedDataSO",
-                                              "ScoreSystemSaveSO",
-                                              "ComboCounterSaveSO",
-                                              "DailyChallengeSO",
-                                              "DailyChallengeHabitBasedLevelsSO",
-                                              "DailyRewardSO",
-                                              "TutorialSO",
-                                              "ShopDataSO",
-                                              "LeaderboardsDataSO",
-                                              "ClubDataSO",
-                                              "RaForBoostersSO",
-                                              "RoadmapEventsSO",
-                                              "RoadmapLevelsSO",
-                                              "WinStreakEventSO",
-                                              "LevelFeedbackDataSO",
-                                              "DifficultyProgressionSO",
-                                              "MotivationalMessagesSO",
-                                              "AutomaticAutocompleteSO",
-                                              "DailyStreakCounterSO",
-                                              "SudokuStreakCounterSO",
-                                              "AdBidFloorRequestBonusSO_IS",
-                                              "AdBidFloorRequestBonusSO_RV",
-                                              "PrivacyOptionsSaveSO"};
+const std::vector<std::string> kStoreFiles(testing::kStoreFileNames.begin(), testing::kStoreFileNames.end());
 
 // What a hostile file must lead to: moved aside as unreadable, read with wrong-type lines, or either.
 enum class Outcome { Corrupt, WrongTypes, Survives };
