@@ -28,7 +28,8 @@ constexpr char kStopWatcherByte = 'q';
 std::atomic<int> g_signal{0};
 int g_pipe[2] = {-1, -1};
 std::array<struct sigaction, kStopSignals.size()> g_previous{};
-std::thread g_watcher;
+// Never destroyed at exit: the watcher runs to the process's end unless the handlers are restored.
+std::thread* g_watcher = nullptr;
 
 // Async-signal-safe: an atomic store and a write.
 void OnStopSignal(int p_signal) {
@@ -69,14 +70,14 @@ double MillisecondsSince(Clock::time_point p_start) {
 }  // namespace
 
 void QuitRequest::InstallSignalHandlers() {
-    if (g_watcher.joinable()) return;
+    if (g_watcher) return;
     if (pipe2(g_pipe, O_CLOEXEC) != 0) {
         Log::Errorf("[App] No pipe for the stop signals ({}); a signal ends the game at its next frame",
                     std::strerror(errno));
         g_pipe[0] = g_pipe[1] = -1;
     } else {
         fcntl(g_pipe[1], F_SETFL, O_NONBLOCK);  // a full pipe already holds a wake-up
-        g_watcher = std::thread(Watch, g_pipe[0]);
+        g_watcher = new std::thread(Watch, g_pipe[0]);
     }
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
@@ -87,10 +88,12 @@ void QuitRequest::InstallSignalHandlers() {
 
 void QuitRequest::RestoreSignalHandlers() {
     for (size_t i = 0; i < kStopSignals.size(); ++i) sigaction(kStopSignals[i], &g_previous[i], nullptr);
-    if (g_watcher.joinable()) {
+    if (g_watcher) {
         const char byte = kStopWatcherByte;
         [[maybe_unused]] const ssize_t written = write(g_pipe[1], &byte, 1);
-        g_watcher.join();
+        g_watcher->join();
+        delete g_watcher;
+        g_watcher = nullptr;
     }
     for (int& end : g_pipe) {
         if (end >= 0) close(end);

@@ -7,10 +7,12 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/QuitRequest.h"
 #include "board/GameOverScreenController.h"
 #include "board/GameResultScreenController.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/MainThreadQueue.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -120,6 +122,22 @@ TEST_F(QuitTest, ASleepingLoopOnTheGameOverScreenWakesForTheSignal) {
     while (untilWork > 0 && std::chrono::steady_clock::now() < deadline)
         untilWork = engine.SecondsUntilWork();
     EXPECT_EQ(untilWork, 0) << "the next frame follows at once";
+    EXPECT_TRUE(QuitRequest::ShouldStop(engine));
+}
+
+TEST_F(QuitTest, AWindowCloseInAFramesInputEndsTheLoopWithoutItsSleep) {
+    StartApp();
+    app().Advance(2);
+    platform::Engine& engine = app().engine();
+    std::vector<double> waits;
+    platform::FrameLoop loop(engine, [&waits](double p_seconds) { waits.push_back(p_seconds); });
+    loop.RunFrame();
+    ASSERT_EQ(waits.size(), 1u) << "an idle dashboard sleeps after its frame";
+    waits.clear();
+    app().ui().SetEventPump([&engine] { engine.Quit(); });  // the close event among the next frame's input
+    loop.RunFrame();
+    app().ui().SetEventPump({});
+    EXPECT_TRUE(waits.empty()) << "no sleep between the close and the stop";
     EXPECT_TRUE(QuitRequest::ShouldStop(engine));
 }
 
