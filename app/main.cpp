@@ -2,6 +2,7 @@
 // screen for one screenshot.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -191,8 +192,18 @@ class Window {
         });
         return true;
     }
-    // Until an event arrives or the time is up.
-    void Wait(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))); }
+    // Until an event arrives or the time is up. SDL's wait can sleep through an event of the window
+    // system (seen under X: a close of the window lay unseen until the next timer woke the loop), so the
+    // wait goes in slices with a look at the window system's queue between them.
+    void Wait(double seconds) {
+        const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::ceil(seconds * 1000));
+        for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(end - now, kWaitSliceMs))))
+                return;
+            SDL_PumpEvents();
+            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        }
+    }
     ~Window() {
         MainThreadQueue::Shared().SetWaker({});
         _renderer.reset();
@@ -205,7 +216,10 @@ class Window {
         events.SetPointerScale(_renderer->pixelScale());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) engine.Quit();
+            // The game has one window: its close is the game's end, whether or not SDL follows it with a
+            // quit.
+            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+                engine.Quit();
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     engine.SetApplicationPaused(true);
@@ -222,6 +236,7 @@ class Window {
     }
 
   private:
+    static constexpr uint64_t kWaitSliceMs = 250;
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     uint32_t _wakeEvent = 0;

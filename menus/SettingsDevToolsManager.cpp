@@ -162,9 +162,8 @@ platform::Routine SettingsDevToolsManager::C_CompleteConsecutiveGames(int32_t p_
     Log::Infof("[DevTools] {} fake easy wins recorded; {} games won in all", p_games,
                DataManager::UserProgress()->TotalCompletedGames());
     _gamesCompleteMessage->SetText(
-        fmt::format("{} wins recorded ({} in all); the tutorial follows at the "
-                    "next dashboard load",
-                    p_games, DataManager::UserProgress()->TotalCompletedGames()));
+        fmt::format("{} wins recorded, {} in all; the tutorial moves at the next start", p_games,
+                    DataManager::UserProgress()->TotalCompletedGames()));
     co_return;
 }
 

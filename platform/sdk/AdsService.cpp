@@ -88,7 +88,7 @@ GameObject* BuildDebugger(const AdsService& p_ads, std::function<void()> p_onClo
     canvas->SetSortingLayerName("UI");  // over the developer tools it is opened from
     GameObject* root = canvas->gameObject();
     DontDestroyOnLoad(root);
-    Image* dim = ui::CreateImage(root, "Backdrop", Color::Rgba8(12, 14, 20, 245));
+    Image* dim = ui::CreateImage(root, "Backdrop", Color::Rgba8(12, 14, 20, 255));
     dim->rectTransform().Stretch();
     Text* title = ui::CreateText(root, "Title", "Mediation debugger", 64, Color::White());
     title->SetBold(true);

@@ -69,8 +69,7 @@ TEST_F(DevToolsTest, TenFakeWinsReachTheTenthWinsTutorialStepAtTheNextDashboardL
     UserProgressSO* progress = DataManager::UserProgress();
     EXPECT_EQ(progress->TotalCompletedGames(), 10);
     EXPECT_EQ(DataManager::Tutorial()->currentTutorialStep, 0) << "fake wins run no tutorial progression";
-    EXPECT_EQ(TextOf("WinsMessage"),
-              "10 wins recorded (10 in all); the tutorial follows at the next dashboard load");
+    EXPECT_EQ(TextOf("WinsMessage"), "10 wins recorded, 10 in all; the tutorial moves at the next start");
     const auto starts = QueuedRequests(E_WssEndPoint::level_start);
     const auto completes = QueuedRequests(E_WssEndPoint::level_complete);
     ASSERT_EQ(starts.size(), 10u);
