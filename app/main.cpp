@@ -2,22 +2,25 @@
 // screen for one screenshot.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "app/AutoPlayer.h"
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/LaunchReport.h"
+#include "app/QuitRequest.h"
 #include "foundation/AndroidBackButtonManager.h"
 #include "foundation/AppSettings.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -49,6 +52,7 @@ struct Options {
     std::optional<long> playMoves;
     std::optional<long> lingerSeconds;
     std::optional<RendererKind> renderer = RendererKindFromEnvironment();
+    std::optional<TimeSpan> clockOffset;
 };
 
 std::optional<long> ParseCount(const char* text) {
@@ -121,6 +125,21 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
             gridlark::AppSettings::SetEnvironment(name == "Production"
                                                       ? gridlark::E_GameEnvironment::Production
                                                       : gridlark::E_GameEnvironment::Development);
+        } else if (arg == "--server" && hasValue) {
+            if (!gridlark::AppSettings::SetServer(argv[++i])) {
+                Log::Errorf("[App] --server needs wss://HOST:PORT, got {}", argv[i]);
+                return false;
+            }
+        } else if (arg == "--server-ca" && hasValue) {
+            gridlark::BackendSettings backend = gridlark::AppSettings::Backend();
+            backend.addedCaFile = std::filesystem::absolute(argv[++i]).string();
+            gridlark::AppSettings::SetBackend(std::move(backend));
+        } else if (arg == "--clock-offset" && hasValue) {
+            o_options.clockOffset = Clock::ParseWallOffset(argv[++i]);
+            if (!o_options.clockOffset) {
+                Log::Errorf("[App] --clock-offset needs a span such as 12h, 3d or -90m, got {}", argv[i]);
+                return false;
+            }
         } else if (arg == "--safe-area" && hasValue) {
             if (!SimulateSafeArea(argv[++i])) {
                 Log::Errorf("[App] --safe-area needs TOP,BOTTOM[,LEFT,RIGHT] in pixels, got {}", argv[i]);
@@ -139,7 +158,8 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
             std::puts(
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
                 "WxH] [--environment Development|Production] [--renderer software|gpu] "
-                "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]] [--play-moves N [--linger SECONDS]]");
+                "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]] [--play-moves N [--linger SECONDS]] "
+                "[--server wss://HOST:PORT] [--server-ca FILE] [--clock-offset SPAN]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);
@@ -173,8 +193,18 @@ class Window {
         });
         return true;
     }
-    // Until an event arrives or the time is up.
-    void Wait(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))); }
+    // Until an event arrives or the time is up. SDL's wait can sleep through an event of the window
+    // system (seen under X: a close of the window lay unseen until the next timer woke the loop), so the
+    // wait goes in slices with a look at the window system's queue between them.
+    void Wait(double seconds) {
+        const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::ceil(seconds * 1000));
+        for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(end - now, kWaitSliceMs))))
+                return;
+            SDL_PumpEvents();
+            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        }
+    }
     ~Window() {
         MainThreadQueue::Shared().SetWaker({});
         _renderer.reset();
@@ -187,7 +217,10 @@ class Window {
         events.SetPointerScale(_renderer->pixelScale());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) engine.Quit();
+            // The game has one window: its close is the game's end, whether or not SDL follows it with a
+            // quit.
+            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+                engine.Quit();
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     engine.SetApplicationPaused(true);
@@ -204,9 +237,34 @@ class Window {
     }
 
   private:
+    static constexpr uint64_t kWaitSliceMs = 250;
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     uint32_t _wakeEvent = 0;
+};
+
+// The sleep of a loop without a window: until the time is up or a wake-up (a stop signal, work posted
+// from another thread).
+class HeadlessSleeper {
+  public:
+    ~HeadlessSleeper() { MainThreadQueue::Shared().SetWaker({}); }
+    void Wait(double seconds) {
+        std::unique_lock lock(_mutex);
+        _woken.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _wake; });
+        _wake = false;
+    }
+    void Wake() {
+        {
+            std::lock_guard lock(_mutex);
+            _wake = true;
+        }
+        _woken.notify_one();
+    }
+
+  private:
+    std::mutex _mutex;
+    std::condition_variable _woken;
+    bool _wake = false;
 };
 
 }  // namespace
@@ -215,6 +273,15 @@ int main(int argc, char** argv) {
     gridlark::LaunchReport launch;
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    // A moved wall clock is a tester's tool: a shipped game keeps the system's time.
+    if (options.clockOffset &&
+        gridlark::AppSettings::Environment() != gridlark::E_GameEnvironment::Development) {
+        Log::Error("[App] --clock-offset works only in the Development environment");
+        return 2;
+    }
+    // The game's own stop-signal handlers wake the sleeping loop; SDL's would only note a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    gridlark::QuitRequest::InstallSignalHandlers();
     // A second game on the same data folder would overwrite this one's saves: it stops here. A folder
     // that takes no files is played without saving.
     std::string lockError;
@@ -238,6 +305,11 @@ int main(int argc, char** argv) {
     Engine engine(options.frames || options.screenshot
                       ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>())
                       : std::make_unique<SystemClock>());
+    if (options.clockOffset) {
+        engine.clock().SetWallOffset(*options.clockOffset);
+        Log::Infof("[App] The wall clock runs {} from the system's",
+                   Clock::FormatWallOffset(*options.clockOffset));
+    }
     // A run without a window makes no sound.
     gridlark::GameConfig config;
     if (options.headless || options.screenshot) config.audio = std::make_shared<SilentAudioBackend>();
@@ -274,15 +346,17 @@ int main(int argc, char** argv) {
     Renderer* renderer = window ? window->renderer() : offscreen.get();
     // An open-ended run draws frames at the frame rate while there is work and sleeps until input or
     // the next due work in between.
+    HeadlessSleeper sleeper;
+    if (!window) MainThreadQueue::Shared().SetWaker([&sleeper] { sleeper.Wake(); });
     FrameLoop loop(engine, [&](double seconds) {
         if (window) {
             window->Wait(seconds);
         } else {
-            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            sleeper.Wait(seconds);
         }
     });
     const uint32_t frameMs = 1000 / static_cast<uint32_t>(engine.targetFrameRate);
-    for (long frame = 0; !engine.QuitRequested(); ++frame) {
+    for (long frame = 0; !gridlark::QuitRequest::ShouldStop(engine); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (!options.frames) {
             loop.RunFrame();
@@ -296,8 +370,11 @@ int main(int argc, char** argv) {
         }
         launch.AfterFrame(engine.scenes(), ui, renderer);
     }
-    // Quitting goes through the background first, so whatever a pause saves is saved.
-    engine.SetApplicationPaused(true);
+    // Quitting goes through the background first, so whatever a pause saves is saved; then the teardown
+    // gets what is left of the quit's time.
+    const auto quitStart = std::chrono::steady_clock::now();
+    gridlark::QuitRequest::Save(engine);
+    if (engine.QuitRequested()) gridlark::QuitRequest::LeaveWithin(quitStart, 0);
     if (options.screenshot) {
         engine.MarkDirty();
         engine.Frame();

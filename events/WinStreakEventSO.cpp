@@ -10,6 +10,7 @@ namespace gridlark {
 void WinStreakEventSO::ResetData() {
     _startDate.clear();
     _endDate.clear();
+    _isEventAlwaysActive = false;
 }
 
 bool WinStreakEventSO::IsEventActive() const { return IsEventWindowOpen(_startDate, _endDate, TypeName()); }

@@ -17,11 +17,16 @@ class WinStreakEventSO final : public platform::DataAsset, public IDataContainer
     void Fields(auto& v) {
         v("_startDate", _startDate);
         v("_endDate", _endDate);
+        v("_isEventAlwaysActive", _isEventAlwaysActive);
     }
     void ResetData() override;
 
     // True while the event's start is reached and its end not yet passed (whole seconds, UTC).
     bool IsEventActive() const;
+    // The developer switch: the sidebar shows the event whatever its dates. A flip is saved with the
+    // store's next save.
+    bool IsEventAlwaysActive() const { return _isEventAlwaysActive; }
+    void ToggleEventAlwaysActive() { _isEventAlwaysActive = !_isEventAlwaysActive; }
     // A tower gift waits at the next level; false while the game has no tower.
     bool HasRewardToClaim() const;
 
@@ -45,6 +50,7 @@ class WinStreakEventSO final : public platform::DataAsset, public IDataContainer
     // UTC, "yyyy-MM-dd HH:mm:ss".
     std::string _startDate;
     std::string _endDate;
+    bool _isEventAlwaysActive = false;
 };
 
 }  // namespace gridlark

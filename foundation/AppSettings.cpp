@@ -1,5 +1,6 @@
 #include "foundation/AppSettings.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -118,6 +119,27 @@ const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
 const std::string& AppSettings::StorePageUrl() { return Current().storePageUrl; }
 void AppSettings::SetEnvironment(E_GameEnvironment p_environment) { Current().environment = p_environment; }
 void AppSettings::SetBackend(BackendSettings p_backend) { Current().backend = std::move(p_backend); }
+
+bool AppSettings::SetServer(std::string_view p_uri) {
+    constexpr std::string_view kScheme = "wss://";
+    if (!p_uri.starts_with(kScheme)) return false;
+    std::string_view rest = p_uri.substr(kScheme.size());
+    if (rest.ends_with('/')) rest.remove_suffix(1);
+    uint16_t port = 443;
+    if (const size_t colon = rest.rfind(':'); colon != std::string_view::npos) {
+        const std::string_view digits = rest.substr(colon + 1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || port == 0)
+            return false;
+        rest = rest.substr(0, colon);
+    }
+    const bool hostOk = !rest.empty() && rest.find_first_of("/?#@[]: ") == std::string_view::npos;
+    if (!hostOk) return false;
+    BackendSettings& backend = Current().backend;
+    backend.developmentHost = backend.productionHost = std::string(rest);
+    backend.port = port;
+    return true;
+}
 const std::optional<platform::ScreenInsets>& AppSettings::SafeAreaInsets() {
     return Current().safeAreaInsets;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/GameEnvironment.h"
 #include "platform/render/Screen.h"
@@ -22,6 +23,9 @@ struct BackendSettings {
     // persistent data folder unless absolute; empty uses the system trust store. Production always uses
     // the system trust store.
     std::string developmentCaFile;
+    // Trust anchors added to the system trust store in either environment (a local server that a
+    // production start plays against); empty adds none. When set, the development CA file is not read.
+    std::string addedCaFile;
 };
 
 class AppSettings {
@@ -39,6 +43,9 @@ class AppSettings {
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);
+    // Points both environments at one server, "wss://HOST:PORT" (the port may be left out for 443);
+    // false, changing nothing, for any other text.
+    static bool SetServer(std::string_view p_uri);
     static void SetSafeAreaInsets(platform::ScreenInsets p_insets);
     // Reads the file again on next use.
     static void Reload();

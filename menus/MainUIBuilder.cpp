@@ -4,6 +4,7 @@
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
 #include "foundation/BoardUi.h"
+#include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/NotchSafeArea.h"
 #include "foundation/ScreensManager.h"
@@ -12,6 +13,7 @@
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
 #include "menus/ResourcesSliderManager.h"
+#include "menus/SettingsDevToolsManager.h"
 #include "menus/TutorialScreenController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -107,6 +109,9 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     p_groups->_bottomGroupManager = BuildBottomMenu(safeArea);
     BuildResourcesSlider(safeArea);
     p_groups->_centerGroupManager = center;
+    // Developer builds only: a production start has no trace of the tools.
+    if (GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development)
+        BuildDevTools(center->_contentObject, safeArea);
 }
 
 }  // namespace gridlark

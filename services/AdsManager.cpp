@@ -47,6 +47,14 @@ bool AdsManager::IsAdsManagerInitialized() {
     return ads.IsStarted() && ads.IsInitialised();
 }
 
+void AdsManager::ShowMediationDebugger() {
+    if (!IsAdsManagerInitialized()) {
+        platform::Log::Warning("[AdsManager] Cannot show mediation debugger. Manager is not initialized.");
+        return;
+    }
+    AdsService::Shared().ShowDebugger();
+}
+
 void AdsManager::ShowInterstitialAd(Action p_closeAction) {
     if (!InterstitialAllowed() || !AdsService::Shared().Show(AdKind::Interstitial, [p_closeAction](bool) {
             if (p_closeAction) p_closeAction();

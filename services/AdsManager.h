@@ -23,6 +23,8 @@ class AdsManager {
     static void RequestRewardedAd();
     static void ShowBanner(bool p_show);
     static bool IsAdShowing();
+    // The mediation service's debugger, once the service is started.
+    static void ShowMediationDebugger();
 
     // The share of interstitial draws that show (a uniform draw in [0, 100] at most this).
     static constexpr float INTERSTITIAL_SHOW_CHANCE = 80;

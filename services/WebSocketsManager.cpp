@@ -20,11 +20,19 @@ std::string Uri(const std::string& p_host) {
 
 bool IsDevelopment() { return AppSettings::Environment() == E_GameEnvironment::Development; }
 
-std::string TrustAnchors() {
-    const std::string& file = AppSettings::Backend().developmentCaFile;
-    if (!IsDevelopment() || file.empty()) return {};
-    const std::filesystem::path path(file);
+// A CA file named by the settings, relative to the data folder unless absolute.
+std::string SettingsFile(const std::string& p_file) {
+    const std::filesystem::path path(p_file);
     return (path.is_absolute() ? path : platform::Paths::PersistentDataFolder() / path).string();
+}
+
+// An added CA is trusted beside the system's in either environment; otherwise Development trusts its
+// CA file alone (when it names one) and Production the system trust store.
+std::string TrustAnchors() {
+    const BackendSettings& backend = AppSettings::Backend();
+    if (!backend.addedCaFile.empty()) return SettingsFile(backend.addedCaFile);
+    if (!IsDevelopment() || backend.developmentCaFile.empty()) return {};
+    return SettingsFile(backend.developmentCaFile);
 }
 
 // The end of the JSON string that starts at p_at (its opening quote), or npos.
@@ -152,6 +160,7 @@ void WebSocketsManager::Connect() {
         _client.reset();
         platform::WebSocketOptions options;
         options.caFile = caFile;
+        options.caFileWithSystemStore = !backend.addedCaFile.empty();
         _client = std::make_unique<platform::WebSocketClient>(
             platform::WebSocketHandlers{
                 [this](platform::SocketId p_socket) { OpenHandler(p_socket); },

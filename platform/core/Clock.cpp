@@ -1,6 +1,10 @@
 #include "platform/core/Clock.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -22,6 +26,50 @@ void Clock::BeginFrame() {
 }
 
 namespace {
+
+struct WallUnit {
+    char letter;
+    int64_t ticks;
+};
+constexpr std::array<WallUnit, 4> kWallUnits{{{'d', TimeSpan::TicksPerDay},
+                                              {'h', TimeSpan::TicksPerHour},
+                                              {'m', TimeSpan::TicksPerMinute},
+                                              {'s', TimeSpan::TicksPerSecond}}};
+constexpr int64_t kLongestWallOffset = 3650 * TimeSpan::TicksPerDay;
+
+}  // namespace
+
+std::optional<TimeSpan> Clock::ParseWallOffset(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    int64_t ticks = 0;
+    while (!text.empty()) {
+        int64_t count = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+        if (error != std::errc() || count < 0 || end == text.data() + text.size()) return std::nullopt;
+        const auto unit = std::find_if(kWallUnits.begin(), kWallUnits.end(),
+                                       [letter = *end](const WallUnit& u) { return u.letter == letter; });
+        if (unit == kWallUnits.end() || count > kLongestWallOffset / unit->ticks) return std::nullopt;
+        ticks += count * unit->ticks;
+        if (ticks > kLongestWallOffset) return std::nullopt;
+        text.remove_prefix(static_cast<size_t>(end - text.data()) + 1);
+    }
+    return TimeSpan(negative ? -ticks : ticks);
+}
+
+std::string Clock::FormatWallOffset(TimeSpan offset) {
+    const int64_t total = offset.Ticks();
+    int64_t rest = total < 0 ? -total : total;
+    std::string text = total < 0 ? "-" : "+";
+    for (const WallUnit& unit : kWallUnits) {
+        if (rest >= unit.ticks) text += fmt::format("{}{}", rest / unit.ticks, unit.letter);
+        rest %= unit.ticks;
+    }
+    return text.size() == 1 ? "0m" : text;
+}
+
+namespace {
 int64_t SteadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -38,7 +86,7 @@ double SystemClock::ElapsedSinceLastFrame() {
     return elapsed;
 }
 
-DateTime SystemClock::UtcNow() const {
+DateTime SystemClock::WallUtc() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
     return DateTime(DateTime::UnixEpochTicks, DateTimeKind::Utc).AddTicks(ticks);

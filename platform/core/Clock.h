@@ -2,6 +2,9 @@
 // Frame time and wall time. Nothing in the game reads the system time directly: production uses
 // SystemClock, tests a ManualClock that advances by fixed frames and can jump days.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/core/DateTime.h"
 
@@ -27,12 +30,24 @@ class Clock {
     // towards the clock's time (a sleeping loop keeps timers exact), but not towards the next delta.
     void AllowIdle(double seconds) { _idleAllowance = seconds > 0 ? seconds : 0; }
 
-    virtual DateTime UtcNow() const = 0;
+    // The wall clock: the clock's own time moved by the wall offset.
+    DateTime UtcNow() const { return WallUtc() + _wallOffset; }
     // Offset of local time from UTC now.
     virtual TimeSpan LocalOffset() const = 0;
     DateTime Now() const { return DateTime::SpecifyKind(UtcNow() + LocalOffset(), DateTimeKind::Local); }
 
+    // A tester's move of the wall clock (a later day, an event's last hour); frame time is untouched.
+    void SetWallOffset(TimeSpan offset) { _wallOffset = offset; }
+    TimeSpan WallOffset() const { return _wallOffset; }
+    // "12h", "3d", "-90m", "1d12h", "30s": an optional sign and whole numbers of d, h, m or s, up to
+    // ten years either way; nothing for any other text.
+    static std::optional<TimeSpan> ParseWallOffset(std::string_view text);
+    // The offset in the same form, largest units first ("+1d12h", "-1h30m", "0m").
+    static std::string FormatWallOffset(TimeSpan offset);
+
   protected:
+    // The wall time of the clock itself, before the offset.
+    virtual DateTime WallUtc() const = 0;
     // Seconds of real time that passed since the previous call.
     virtual double ElapsedSinceLastFrame() = 0;
 
@@ -45,15 +60,17 @@ class Clock {
     float _timeScale = 1;
     float _maxDelta = 1.0f / 3.0f;
     double _idleAllowance = 0;
+    TimeSpan _wallOffset;
 };
 
 class SystemClock final : public Clock {
   public:
     SystemClock();
-    DateTime UtcNow() const override;
     TimeSpan LocalOffset() const override;
+    DateTime SystemUtc() const { return WallUtc(); }
 
   protected:
+    DateTime WallUtc() const override;
     double ElapsedSinceLastFrame() override;
 
   private:
@@ -65,10 +82,10 @@ class SystemClock final : public Clock {
 class FixedStepClock final : public Clock {
   public:
     explicit FixedStepClock(double frameSeconds = 1.0 / 60.0) : _frameSeconds(frameSeconds) {}
-    DateTime UtcNow() const override { return _system.UtcNow(); }
     TimeSpan LocalOffset() const override { return _system.LocalOffset(); }
 
   protected:
+    DateTime WallUtc() const override { return _system.SystemUtc(); }
     double ElapsedSinceLastFrame() override;
 
   private:
@@ -92,10 +109,10 @@ class ManualClock final : public Clock {
     void SetUtcNow(DateTime utc) { _utc = DateTime::SpecifyKind(utc, DateTimeKind::Utc); }
     void SetLocalOffset(TimeSpan offset) { _offset = offset; }
 
-    DateTime UtcNow() const override { return _utc; }
     TimeSpan LocalOffset() const override { return _offset; }
 
   protected:
+    DateTime WallUtc() const override { return _utc; }
     double ElapsedSinceLastFrame() override;
 
   private:

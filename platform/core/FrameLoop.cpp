@@ -19,6 +19,11 @@ double FrameLoop::SteadySeconds() {
 void FrameLoop::RunFrame() {
     const double start = _now();
     _engine.Frame();
+    // A quit asked for in the frame (the window's close among its input) is for the caller to see now.
+    if (_engine.QuitRequested()) {
+        _lastWait = 0;
+        return;
+    }
     const double spent = _now() - start;
     const double frame = 1.0 / std::max(1, _engine.targetFrameRate);
     const double untilWork = std::min(_engine.SecondsUntilWork(), kLongestSleep);

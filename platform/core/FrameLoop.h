@@ -16,7 +16,8 @@ class FrameLoop {
 
     FrameLoop(Engine& engine, Waiter wait, Stopwatch now = SteadySeconds);
 
-    // One frame, then the wait until the next one has work.
+    // One frame, then the wait until the next one has work; none after a frame that asked the engine to
+    // quit.
     void RunFrame();
     // The wait after the last frame, in seconds (0 when the next frame followed at once).
     double lastWait() const { return _lastWait; }

@@ -304,7 +304,7 @@ WebSocketClient::WebSocketClient(WebSocketHandlers p_handlers, WebSocketOptions 
     : _impl(std::make_unique<Impl>()) {
     _impl->relay->handlers = std::move(p_handlers);
     _impl->options = p_options;
-    _impl->trust = TlsTrust::For(p_options.caFile);
+    _impl->trust = TlsTrust::For(p_options.caFile, p_options.caFileWithSystemStore);
     _impl->thread = std::thread([io = &_impl->io] { io->run(); });
 }
 

@@ -20,6 +20,7 @@ enum class E_SocketState : int32_t { Connecting = 0, Open = 1, Closing = 2, Clos
 
 struct WebSocketOptions {
     std::string caFile;                               // PEM trust anchors; empty uses the system trust store
+    bool caFileWithSystemStore = false;               // the CA file's anchors beside the system's
     std::chrono::milliseconds connectTimeout{10000};  // resolve, TCP, TLS and WebSocket handshakes together
     std::chrono::milliseconds closeTimeout{5000};     // the peer's answer to our close frame
     // A longer message fails the socket (read error) before it is buffered whole.

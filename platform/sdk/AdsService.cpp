@@ -83,6 +83,31 @@ GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
     return root;
 }
 
+// The stand-in's debugger: what the service would report of itself, one line each.
+GameObject* BuildDebugger(const AdsService& p_ads, std::function<void()> p_onClose) {
+    Canvas* canvas = ui::CreateRootCanvas("AdsDebugger", 30000);
+    canvas->SetSortingLayerName("UI");  // over the developer tools it is opened from
+    GameObject* root = canvas->gameObject();
+    DontDestroyOnLoad(root);
+    Image* dim = ui::CreateImage(root, "Backdrop", Color::Rgba8(12, 14, 20, 255));
+    dim->rectTransform().Stretch();
+    Text* title = ui::CreateText(root, "Title", "Mediation debugger", 64, Color::White());
+    title->SetBold(true);
+    ui::Place(title->gameObject(), {0.5f, 0.5f}, {0, 300}, {900, 100});
+    const auto yesNo = [](bool p_value) { return p_value ? "yes" : "no"; };
+    const std::string state = fmt::format(
+        "Started: {}\nInitialised: {}\nInterstitial ready: {}\nRewarded ready: {}\nBanner shown: {}\n"
+        "An ad showing: {}",
+        yesNo(p_ads.IsStarted()), yesNo(p_ads.IsInitialised()), yesNo(p_ads.IsReady(AdKind::Interstitial)),
+        yesNo(p_ads.IsReady(AdKind::Rewarded)), yesNo(p_ads.IsBannerShown()), yesNo(p_ads.IsShowing()));
+    Text* lines = ui::CreateText(root, "State", state, 42, Color::Rgba8(170, 178, 192));
+    ui::Place(lines->gameObject(), {0.5f, 0.5f}, {0, 40}, {900, 380});
+    Button* close = ui::CreateButton(root, "Close", "Close", Color::White(), Color::Rgba8(20, 24, 32), 40);
+    ui::Place(close->gameObject(), {0.5f, 0.5f}, {0, -260}, {420, 120});
+    close->onClick.AddListener(std::move(p_onClose));
+    return root;
+}
+
 const char* KindName(AdKind p_kind) { return p_kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
 
 }  // namespace
@@ -131,6 +156,7 @@ void AdsService::Start(std::string_view p_userId) {
 void AdsService::Reset() {
     outcomes = {};
     _started = false;
+    _debugger = nullptr;  // a test's debugger died with its engine
 }
 
 void AdsService::Request(AdKind p_kind) { Record("request", KindName(p_kind)); }
@@ -159,6 +185,16 @@ void AdsService::ShowBanner(bool p_show) {
     if (_banner == p_show) return;
     _banner = p_show;
     Record(p_show ? "banner_show" : "banner_hide");
+}
+
+void AdsService::ShowDebugger() {
+    Record("show_debugger");
+    if (_debugger) return;
+    _debugger = BuildDebugger(*this, [this] {
+        Record("debugger_closed");
+        Destroy(_debugger);
+        _debugger = nullptr;
+    });
 }
 
 void AdsService::Record(std::string_view p_call, std::string_view p_detail) {

@@ -51,6 +51,10 @@ class AdsService {
     GameObject* ShowingObject() const { return _showing; }
     void ShowBanner(bool p_show);
     bool IsBannerShown() const { return _banner; }
+    // The service's debugger: a panel over everything with the service's state and a close button.
+    void ShowDebugger();
+    // The debugger on screen, for tests; null when none.
+    GameObject* DebuggerObject() const { return _debugger; }
 
     void Record(std::string_view p_call, std::string_view p_detail = {});
 
@@ -59,6 +63,7 @@ class AdsService {
     void Closed(bool p_rewarded);
 
     GameObject* _showing = nullptr;
+    GameObject* _debugger = nullptr;
     std::function<void(bool)> _onClosed;
     bool _banner = false;
     bool _started = false;

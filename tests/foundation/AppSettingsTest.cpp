@@ -70,6 +70,37 @@ TEST_F(AppSettingsTest, TheEnvironmentComesFromTheFileThenTheVariable) {
         log.Contains("GRIDLARK_ENVIRONMENT \"staging\" is neither Development nor Production; ignored"));
 }
 
+TEST_F(AppSettingsTest, AServerAddressPointsBothEnvironmentsAtOneServer) {
+    struct Case {
+        const char* uri;
+        bool accepted;
+        const char* host;
+        uint16_t port;
+    };
+    const Case cases[] = {
+        {"wss://127.0.0.1:8443", true, "127.0.0.1", 8443},
+        {"wss://play.example:9000/", true, "play.example", 9000},
+        {"wss://play.example", true, "play.example", 443},
+        {"ws://127.0.0.1:8443", false, nullptr, 0},
+        {"wss://:8443", false, nullptr, 0},
+        {"wss://127.0.0.1:", false, nullptr, 0},
+        {"wss://127.0.0.1:99999", false, nullptr, 0},
+        {"wss://127.0.0.1:0", false, nullptr, 0},
+        {"wss://host/path:1", false, nullptr, 0},
+        {"wss://user@host:1", false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uri);
+        AppSettings::Reload();
+        const BackendSettings before = AppSettings::Backend();
+        EXPECT_EQ(AppSettings::SetServer(c.uri), c.accepted);
+        const BackendSettings& after = AppSettings::Backend();
+        EXPECT_EQ(after.developmentHost, c.accepted ? c.host : before.developmentHost);
+        EXPECT_EQ(after.productionHost, c.accepted ? c.host : before.productionHost);
+        EXPECT_EQ(after.port, c.accepted ? c.port : before.port);
+    }
+}
+
 TEST_F(AppSettingsTest, TheShippedFileNamesProduction) {
     unsetenv("GRIDLARK_ASSETS_DIR");
     unsetenv("GRIDLARK_ENVIRONMENT");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 
@@ -37,6 +39,60 @@ TEST(ClockTest, LongFramesAreCappedSoTimersDoNotLeap) {
     Engine engine(std::move(owned));
     engine.RunFrames(2);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+}
+
+TEST(ClockTest, AWallOffsetMovesUtcAndLocalTimeButNoFrameTime) {
+    auto owned = std::make_unique<ManualClock>(DateTime(2026, 3, 31, 20, 0, 0, 0, DateTimeKind::Utc));
+    ManualClock& clock = *owned;
+    clock.SetLocalOffset(TimeSpan(2, 0, 0));
+    Engine engine(std::move(owned));
+    engine.RunFrames(2);
+    const double frameTime = Time::time();
+    const DateTime before = Time::UtcNow();
+    clock.SetWallOffset(*Clock::ParseWallOffset("1d12h"));
+    EXPECT_EQ(Time::UtcNow(), before.AddHours(36));
+    EXPECT_EQ(Time::Now(), before.AddHours(38)) << "local time follows";
+    EXPECT_EQ(Time::Now().Day(), 2);
+    EXPECT_DOUBLE_EQ(Time::time(), frameTime);
+    engine.Frame();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60) << "a move of the wall clock is no long frame";
+    const TimeSpan frame = TimeSpan::FromSeconds(1.0 / 60);
+    EXPECT_EQ(Time::UtcNow(), before.AddHours(36) + frame) << "and the clock runs on from there";
+    clock.SetWallOffset(TimeSpan::Zero());
+    EXPECT_EQ(Time::UtcNow(), before + frame);
+}
+
+TEST(ClockTest, WallOffsetsAreReadAndWrittenInDaysHoursMinutesAndSeconds) {
+    struct Case {
+        const char* text;
+        std::optional<TimeSpan> offset;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"12h", TimeSpan(12, 0, 0), "+12h"},
+        {"3d", TimeSpan(3, 0, 0, 0), "+3d"},
+        {"-90m", -TimeSpan(0, 90, 0), "-1h30m"},
+        {"+1d12h", TimeSpan(1, 12, 0, 0), "+1d12h"},
+        {"45s", TimeSpan(0, 0, 45), "+45s"},
+        {"0m", TimeSpan::Zero(), "0m"},
+        {"3650d", TimeSpan(3650, 0, 0, 0), "+3650d"},
+        {"3651d", std::nullopt, nullptr},
+        {"99999999999999999999h", std::nullopt, nullptr},
+        {"12", std::nullopt, nullptr},
+        {"h", std::nullopt, nullptr},
+        {"", std::nullopt, nullptr},
+        {"-", std::nullopt, nullptr},
+        {"1d-3h", std::nullopt, nullptr},
+        {"+-5h", std::nullopt, nullptr},
+        {"5w", std::nullopt, nullptr},
+        {"5 h", std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<TimeSpan> read = Clock::ParseWallOffset(c.text);
+        EXPECT_EQ(read, c.offset);
+        if (read && c.written) EXPECT_EQ(Clock::FormatWallOffset(*read), c.written);
+    }
 }
 
 struct DateCase {

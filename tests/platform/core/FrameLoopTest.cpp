@@ -268,10 +268,10 @@ TEST_F(FrameLoopTest, AParticleBurstPlayedByARoutineMovesAtTheFrameRateUntilItsL
 class StubClock final : public Clock {
   public:
     double next = 0;
-    DateTime UtcNow() const override { return DateTime(2026, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc); }
     TimeSpan LocalOffset() const override { return {}; }
 
   protected:
+    DateTime WallUtc() const override { return DateTime(2026, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc); }
     double ElapsedSinceLastFrame() override { return next; }
 };
 

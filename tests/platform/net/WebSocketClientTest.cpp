@@ -110,6 +110,34 @@ TEST_F(WebSocketClientTest, RefusesACertificateForAnotherHostName) {
     }
 }
 
+TEST_F(WebSocketClientTest, ACaFileAddedToTheSystemStoreStillVerifiesCertificatesAndHostNames) {
+    server->SetRequireAuth(false);
+    WebSocketOptions options;
+    options.caFile = server->CaFile();
+    options.caFileWithSystemStore = true;
+    WebSocketClient client(log.Handlers(), options);
+    ConnectAndOpen(client, "127.0.0.1");
+    EXPECT_NE(TlsTrust::For(server->CaFile(), true), TlsTrust::For(server->CaFile()))
+        << "the file beside the system store is other anchors than the file alone";
+
+    GameServerOptions named;
+    named.certificateNames = {"other.example"};
+    StartServer(named);
+    options.caFile = server->CaFile();
+    WebSocketClient wrongName(log.Handlers(), options);
+    SocketId id = wrongName.Connect("127.0.0.1", server->Port());
+    ASSERT_TRUE(PumpUntil([&] { return log.Ended(id); }));
+    EXPECT_EQ(log.Count(Kind::Open, id), 0u) << "a certificate for another host is refused";
+
+    testserver::TestCertificates other = testserver::TestCertificates::Make({"localhost", "127.0.0.1"});
+    ASSERT_TRUE(other.WriteCaFile(folder.File("other-ca.pem")));
+    options.caFile = folder.File("other-ca.pem");
+    WebSocketClient unknownSigner(log.Handlers(), options);
+    id = unknownSigner.Connect("127.0.0.1", server->Port());
+    ASSERT_TRUE(PumpUntil([&] { return log.Ended(id); }));
+    EXPECT_EQ(log.Count(Kind::Open, id), 0u) << "and one that no anchor signed";
+}
+
 TEST_F(WebSocketClientTest, CloseWaitsForEveryQueuedTextThenReportsItsCode) {
     server->SetRequireAuth(false);
     auto client = NewClient();

@@ -1,0 +1,211 @@
+#include "menus/SettingsDevToolsManager.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuType.h"
+#include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
+#include "events/WinStreakEventSO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/ABVariantNames.h"
+#include "foundation/DataManager.h"
+#include "foundation/DateTimeUtils.h"
+#include "foundation/GameManager.h"
+#include "foundation/MasterCanvasManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "services/AdsManager.h"
+#include "services/LevelStatusAPI.h"
+#include "services/UserProfileSO.h"
+#include "services/WebSocketsManager.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Log;
+
+struct ABLabel {
+    const char* format;
+    E_ABType type;
+};
+constexpr std::array<ABLabel, SettingsDevToolsManager::kABLabelCount> kABLabels{{
+    {"<b>#71 > LineBoxFillAnims</b> : {0}", E_ABType::LineBoxFillAnims},
+    {"<b>#74 > LevelLoadAnims</b> : {0}", E_ABType::LevelLoadAnims},
+    {"<b>#76 > AutoCompleteTriggers</b> : {0}", E_ABType::AutoCompleteTriggers},
+    {"<b>#77 > AutomaticAutoComplete</b> : {0}", E_ABType::AutomaticAutoComplete},
+    {"<b>#78 > DailyStreakCounter</b> : {0}", E_ABType::DailyStreakCounter},
+    {"<b>#79 > DailyChallengeHabitBased</b> : {0}", E_ABType::DailyChallengeHabitBased_New},
+    {"<b>#80 > ResultTimerTopTag</b> : {0}", E_ABType::ResultTimerTopTag},
+    {"<b>#81 > CannotMakeWrongNotes</b> : {0}", E_ABType::CannotMakeWrongNotes},
+    {"<b>#83 > ChangeMistakesToHearts</b> : {0}", E_ABType::ChangeMistakesToHearts},
+    {"<b>#84 > InterstitialsMidgame</b> : {0}", E_ABType::InterstitialsMidgame},
+    {"<b>#85 > RemoveDifficultyMenuAtResult</b> : {0}", E_ABType::RemoveDifficultyMenuAtResult},
+    {"<b>#86 > CheckmarkForCompletedNumbers</b> : {0}", E_ABType::CheckmarkForCompletedNumbers},
+    {"<b>#87 > DarkerBorderAroundGrid</b> : {0}", E_ABType::DarkerBorderAroundGrid},
+    {"<b>#88 > NotesCanBeErased</b> : {0}", E_ABType::NotesCanBeErased},
+    {"<b>#89 > DarkModeChanges</b> : {0}", E_ABType::DarkModeChanges},
+    {"<b>#90 > SudokuStreakCounter</b> : {0}", E_ABType::SudokuStreakCounter},
+    {"<b>#91 > NumberButtonsDesigns</b> : {0}", E_ABType::NumberButtonsDesigns},
+    {"<b>#92 > ScoreSystem</b> : {0}", E_ABType::ScoreSystem},
+    {"<b>#93 > ComboCounter</b> : {0}", E_ABType::ComboCounter},
+    {"<b>#94 > ExperienceMiniPopup</b> : {0}", E_ABType::ExperienceMiniPopup},
+    {"<b>#106 > BidFloorNextIncreaseRequest</b> : {0}", E_ABType::BidFloorNextRequestIncreased},
+}};
+
+// The fake wins: a normal easy game of level 1, won in 10 seconds for score and experience 25.
+constexpr int32_t kFakeLevelId = 1;
+constexpr int32_t kFakeScore = 25;
+constexpr int32_t kFakeSeconds = 10;
+constexpr int32_t kFakeExperience = 25;
+// More than any tester needs, few enough to record in one frame.
+constexpr int32_t kMostFakeWins = 1000;
+
+std::optional<int32_t> WholeNumber(std::string_view p_text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(p_text.data(), p_text.data() + p_text.size(), value);
+    if (p_text.empty() || error != std::errc() || end != p_text.data() + p_text.size()) return std::nullopt;
+    return value;
+}
+
+void RecordFakeWin() {
+    const platform::DateTime noDate = platform::DateTime::MinValue();
+    const E_SudokuType type = E_SudokuType::normal;
+    const E_SudokuDifficulty difficulty = E_SudokuDifficulty::easy;
+    LevelStatusAPI::LevelStart(type, difficulty, kFakeLevelId, noDate);
+    UserProgressSO* progress = DataManager::UserProgress();
+    progress->AddNewScore(type, difficulty, kFakeScore);
+    progress->AddNewTime(type, difficulty, kFakeSeconds);
+    progress->AddGameWon(type, difficulty, kFakeExperience);
+    const bool chapterDone = progress->HasCompletedChapterProgressGames();
+    LevelStatusAPI::LevelComplete(type, difficulty, kFakeSeconds, kFakeExperience, 0, noDate, -1, "",
+                                  chapterDone);
+    if (chapterDone) {
+        DataManager::UserInventory()->ModifyCoinsValue(progress->CompletedSudokusRewardValue(), false);
+        progress->ResetCompletedSudokusData();
+    }
+}
+
+platform::Clock& WallClock() { return platform::Engine::Current().clock(); }
+
+}  // namespace
+
+void SettingsDevToolsManager::Start() {
+    const bool development =
+        GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development;
+    _devToolsButton->SetActive(development);
+    _devToolsScreen->SetActive(false);
+    UpdateWinStreakToggleButton();
+}
+
+void SettingsDevToolsManager::ButtonOpenDevTools(bool p_Status) {
+    _devToolsScreen->SetActive(p_Status);
+    if (!p_Status) return;
+    UpdateABValues();
+    UpdateWinStreakToggleButton();
+    UpdateClockText();
+}
+
+void SettingsDevToolsManager::UpdateABValues() {
+    const ABTestSO* abTest = DataManager::ABTest();
+    for (size_t i = 0; i < kABLabels.size() && i < _abValuesList.size(); ++i) {
+        const std::string_view variant =
+            ABVariantName(kABLabels[i].type, abTest->StoredVariant(kABLabels[i].type));
+        _abValuesList[i]->SetText(fmt::format(fmt::runtime(kABLabels[i].format), variant));
+    }
+}
+
+void SettingsDevToolsManager::ButtonChangeAB() {
+    const std::string& test = _abTestInput->text();
+    const std::string& group = _abGroupInput->text();
+    const std::optional<int32_t> number = WholeNumber(test);
+    if (!number) {
+        _abChangeMessage->SetText(fmt::format("AB # needs a whole number, not \"{}\"", test));
+        return;
+    }
+    _abChangeMessage->SetText("AB #" + test + " was set to group " + group);
+    DataManager::ABTest()->ForceAB(*number, group);
+    UpdateABValues();
+}
+
+void SettingsDevToolsManager::ButtonRestartGameForNewAB() {
+    DataManager::DeleteFilesForABTestReset();
+    DataManager::UserProfile()->SetInitialRandomInfo();
+    WebSocketsManager::CloseSocket();
+    if (MasterCanvasManager* canvas = MasterCanvasManager::Instance) canvas->BlockInteraction(true);
+    platform::Scheduler::Current().CallDelayed(this, 1.0, [] { GameManager::RestartGame(); });
+}
+
+void SettingsDevToolsManager::CompleteConsecutiveGames() {
+    const std::string& input = _gamesCompleteInput->text();
+    const std::optional<int32_t> games = WholeNumber(input);
+    if (!games || *games < 0 || *games > kMostFakeWins) {
+        _gamesCompleteMessage->SetText(
+            fmt::format("Games needs a whole number from 0 to {}, not \"{}\"", kMostFakeWins, input));
+        return;
+    }
+    _completeConsecutiveGamesHandler.Start(this, C_CompleteConsecutiveGames(*games),
+                                           platform::StartMode::Ignore);
+}
+
+platform::Routine SettingsDevToolsManager::C_CompleteConsecutiveGames(int32_t p_games) {
+    for (int32_t i = 0; i < p_games; ++i) RecordFakeWin();
+    Log::Infof("[DevTools] {} fake easy wins recorded; {} games won in all", p_games,
+               DataManager::UserProgress()->TotalCompletedGames());
+    _gamesCompleteMessage->SetText(
+        fmt::format("{} wins recorded, {} in all; the tutorial moves at the next start", p_games,
+                    DataManager::UserProgress()->TotalCompletedGames()));
+    co_return;
+}
+
+void SettingsDevToolsManager::ButtonToggleWinStreakEventStatus() {
+    DataManager::WinStreakEvent()->ToggleEventAlwaysActive();
+    UpdateWinStreakToggleButton();
+}
+
+void SettingsDevToolsManager::UpdateWinStreakToggleButton() {
+    _toggleButtonText->SetText(DataManager::WinStreakEvent()->IsEventAlwaysActive()
+                                   ? "Status: <color=green> Always active </color>"
+                                   : "Status: <color=yellow> Active from XX:05-XX:25 </color>");
+}
+
+void SettingsDevToolsManager::ButtonAdsMediationDebbuger() { AdsManager::ShowMediationDebugger(); }
+
+void SettingsDevToolsManager::ButtonMoveClock() {
+    const std::string& input = _clockOffsetInput->text();
+    const std::optional<platform::TimeSpan> span = platform::Clock::ParseWallOffset(input);
+    if (!span) {
+        _clockOffsetText->SetText(fmt::format("Clock: \"{}\" is no span such as 12h, 3d or -90m", input));
+        return;
+    }
+    platform::Clock& clock = WallClock();
+    clock.SetWallOffset(clock.WallOffset() + *span);
+    Log::Infof("[DevTools] The wall clock moved by {}; its offset is {}",
+               platform::Clock::FormatWallOffset(*span),
+               platform::Clock::FormatWallOffset(clock.WallOffset()));
+    UpdateClockText();
+}
+
+void SettingsDevToolsManager::ButtonResetClock() {
+    WallClock().SetWallOffset(platform::TimeSpan::Zero());
+    Log::Info("[DevTools] The wall clock is back on the system's time");
+    UpdateClockText();
+}
+
+void SettingsDevToolsManager::UpdateClockText() {
+    const platform::Clock& clock = WallClock();
+    _clockOffsetText->SetText(fmt::format("Clock {}: {} UTC",
+                                          platform::Clock::FormatWallOffset(clock.WallOffset()),
+                                          DateTimeUtils::DateToString(clock.UtcNow())));
+}
+
+}  // namespace gridlark
