@@ -27,9 +27,11 @@ class OnlineGameFixture : public GameScreenFixture {
         if (server) server->Stop();
     }
 
-    // The server's world in memory, or in the database file given (which outlives the server).
-    void StartServer(const std::string& p_databaseFile = {}) {
+    // The server's world in memory, or in the database file given (which outlives the server); a port
+    // of 0 is any free one.
+    void StartServer(const std::string& p_databaseFile = {}, uint16_t p_port = 0) {
         testserver::GameServerOptions options;
+        options.port = p_port;
         options.caFile = (Root() / "testserver-ca.pem").string();
         options.databaseFile = p_databaseFile;
         server = std::make_unique<testserver::GameServer>(options);

@@ -47,10 +47,19 @@ class PersistentServerTest : public testing::OnlineGameFixture {
         SolveByTaps();
         app().Advance(2);
     }
+    // An online start on the world file, then a board won with a hint, every report answered.
+    void PlayOnline() {
+        StartServer(WorldFile());
+        StartOnlineAllAnswered();
+        WinABoardWithAHint();
+        ASSERT_TRUE(NetworkUntil([] { return AllProcessed(); }));
+    }
+    // The server stopped and started again on its database file and its port.
     void RestartServer() {
+        const uint16_t port = server->Port();
         server->Stop();
         server.reset();
-        StartServer(WorldFile());
+        StartServer(WorldFile(), port);
     }
     std::optional<testserver::Account> ServerAccount() const {
         return server->FindAccount(DataManager::UserData()->userId);
@@ -59,10 +68,7 @@ class PersistentServerTest : public testing::OnlineGameFixture {
 };
 
 TEST_F(PersistentServerTest, TwoStartsAgainstARestartedServerKeepWhatThePlayerEarnedAndSpent) {
-    StartServer(WorldFile());
-    StartOnlineAllAnswered();
-    WinABoardWithAHint();
-    ASSERT_TRUE(NetworkUntil([] { return AllProcessed(); }));
+    PlayOnline();
     const Balances played = Held();
     ASSERT_GT(played.experience, 0);
     ASSERT_EQ(played.hints, 4);
@@ -81,6 +87,29 @@ TEST_F(PersistentServerTest, TwoStartsAgainstARestartedServerKeepWhatThePlayerEa
     app().RunFrames(2);
     ASSERT_TRUE(NetworkUntil([this] { return Received("user_reload") == 2u && AllProcessed(); }));
     EXPECT_EQ(Held(), played) << "a return from the background keeps them too";
+}
+
+TEST_F(PersistentServerTest, AServerRestartedWhileTheGameRunsGivesBackTheSameBalancesAtTheNextReload) {
+    PlayOnline();
+    const Balances played = Held();
+
+    RestartServer();
+    ASSERT_TRUE(NetworkUntil([] { return !WebSocketsManager::IsConnected(); }));
+    // The game's reconnection waits in game time; the reload follows a return from the background.
+    const auto reloaded = [this] { return Received("user_reload") == 1u && AllProcessed(); };
+    for (int second = 0; second < 70 && !WebSocketsManager::IsConnected(); ++second) {
+        app().Advance(1);
+        testing::FramesUntil(
+            app().engine(), app().clock(), [] { return WebSocketsManager::IsConnected(); },
+            std::chrono::milliseconds(200));
+    }
+    app().Pause();
+    app().Resume();
+    app().RunFrames(2);
+    ASSERT_TRUE(NetworkUntil(reloaded)) << ::testing::PrintToString(ServerEndPoints());
+    EXPECT_EQ(ServerEndPoints().front(), "user_auth")
+        << "the stored account is known to the restarted server";
+    EXPECT_EQ(Held(), played);
 }
 
 TEST_F(PersistentServerTest, AnOfflineStartThenAnOnlineStartKeepTheOfflineProgress) {

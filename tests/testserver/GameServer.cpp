@@ -193,9 +193,9 @@ tcp::acceptor Listen(asio::io_context& p_io, uint16_t p_port) {
 
 struct GameServer::Impl {
     GameServerOptions options;
+    RequestProcessor processor;
     TestCertificates certificates;
     ssl::context tls{ssl::context::tls_server};
-    RequestProcessor processor;
     ContentHost content;
     asio::io_context io;
     std::optional<tcp::acceptor> wsAcceptor, httpAcceptor, httpsAcceptor;
@@ -205,8 +205,8 @@ struct GameServer::Impl {
 
     explicit Impl(GameServerOptions p_options)
         : options(std::move(p_options)),
-          certificates(TestCertificates::Make(options.certificateNames)),
           processor(options.signingConstant, options.requireAuth, options.databaseFile, options.clockOffset),
+          certificates(processor.Certificates(options.certificateNames)),
           content(options.dataDir) {
         tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3);
         tls.use_certificate_chain(asio::buffer(certificates.serverCertPem));

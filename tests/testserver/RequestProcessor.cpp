@@ -186,6 +186,11 @@ void RequestProcessor::DeleteAccount(int64_t p_userId) {
     _store.Delete(p_userId);
 }
 
+TestCertificates RequestProcessor::Certificates(const std::vector<std::string>& p_names) {
+    std::lock_guard lock(_mutex);
+    return _store.Certificates(p_names);
+}
+
 std::vector<std::string> RequestProcessor::ReceivedTexts() const {
     std::lock_guard lock(_mutex);
     return _received;

@@ -44,6 +44,8 @@ class RequestProcessor {
     void DeleteAccount(int64_t p_userId);
     void SetChaos(std::optional<ChaosOptions> p_chaos);
     void SetClockOffset(std::chrono::seconds p_offset) { _clock.SetOffset(p_offset); }
+    // The server's certificates, kept in its world store.
+    TestCertificates Certificates(const std::vector<std::string>& p_names);
     std::chrono::seconds ClockOffset() const { return _clock.Offset(); }
 
     std::vector<std::string> ReceivedTexts() const;

@@ -150,6 +150,9 @@ WorldStore::WorldStore(const std::string& p_path) {
             "CREATE TABLE IF NOT EXISTS answered (user_id INTEGER NOT NULL, signature TEXT NOT NULL, "
             "PRIMARY KEY (user_id, signature))");
         Execute("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+        Execute(
+            "CREATE TABLE IF NOT EXISTS identity (names TEXT PRIMARY KEY, ca TEXT NOT NULL, "
+            "certificate TEXT NOT NULL, private_key TEXT NOT NULL)");
     } catch (const std::runtime_error& error) {
         sqlite3_close(_db);
         throw std::runtime_error("cannot open the world store " + path + ": " + error.what());
@@ -249,6 +252,18 @@ void WorldStore::Delete(int64_t p_userId) {
         Statement remove(_db, std::string("DELETE FROM ") + table + " WHERE user_id = ?");
         remove.Bind(p_userId).Run();
     }
+}
+
+TestCertificates WorldStore::Certificates(const std::vector<std::string>& p_names) {
+    std::string names;
+    for (const std::string& name : p_names) names += name + "\n";
+    Statement stored(_db, "SELECT ca, certificate, private_key FROM identity WHERE names = ?");
+    stored.Bind(names);
+    if (stored.Step()) return {stored.Text(0), stored.Text(1), stored.Text(2)};
+    TestCertificates made = TestCertificates::Make(p_names);
+    Statement store(_db, "INSERT INTO identity (names, ca, certificate, private_key) VALUES (?, ?, ?, ?)");
+    store.Bind(names).Bind(made.caPem).Bind(made.serverCertPem).Bind(made.serverKeyPem).Run();
+    return made;
 }
 
 void WorldStore::FeatureTable(const std::string& p_name, const std::string& p_columns) {

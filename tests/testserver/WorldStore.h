@@ -3,7 +3,8 @@
 // is opened in WAL mode with synchronous writes, and every change of one request is one transaction
 // committed before its reply leaves, so a killed server loses nothing it acknowledged.
 // Tables: accounts (tokens, device ids, balances, inventory, experience, progress, settings),
-// ab_tests, reports (every report applied, in order) and answered (the signatures already answered).
+// ab_tests, reports (every report applied, in order), answered (the signatures already answered) and
+// identity (the server's CA and certificate).
 // A later feature (events, clubs, rankings) keeps its state in a table of its own, created when its
 // end points first need it (FeatureTable).
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "ServerWorld.h"
+#include "TestCertificates.h"
 
 struct sqlite3;
 
@@ -39,6 +41,10 @@ class WorldStore {
     // The account's row, its ab tests, the reports not stored yet and p_signature when not empty.
     void Save(Account& io_account, const std::string& p_signature);
     void Delete(int64_t p_userId);
+
+    // The server's certificates for these names, as stored; made and stored the first time, so that a
+    // server restarted on its file keeps the CA its clients trust.
+    TestCertificates Certificates(const std::vector<std::string>& p_names);
 
     // A feature's own table, created the first time with the given column list.
     void FeatureTable(const std::string& p_name, const std::string& p_columns);

@@ -31,6 +31,7 @@ constexpr const char* kUsage = R"(usage: gridlark-testserver [options]
                     run the server's wall clock (event timings, account ages) this far from the system's:
                     a sign, then numbers with the units d, h, m, s ("12h", "3d", "-90m", "1d12h")
   --script FILE     JSON: {"require_auth": bool, "auth": {"update_available", "cmp", "cmp_personalized"},
+                    "clock_offset": SPAN,
                     "replies": [{"end_point", "reply" | "error" | "swallow", "delay_ms"}]}
   --lifetime SECS   stop after this many seconds (default: run until SIGTERM)
   --help            this text
@@ -95,6 +96,12 @@ bool Parse(int p_argc, char** p_argv, CommandLine& o_line) {
 
 void ApplyScript(const Json& p_script, GameServer& io_server) {
     if (p_script.contains("require_auth")) io_server.SetRequireAuth(p_script["require_auth"].get<bool>());
+    if (p_script.contains("clock_offset")) {
+        const std::optional<std::chrono::seconds> offset =
+            gridlark::testserver::ParseClockSpan(p_script["clock_offset"].get<std::string>());
+        if (!offset) throw std::runtime_error("the script's clock_offset is no span such as \"12h\"");
+        io_server.SetClockOffset(*offset);
+    }
     if (p_script.contains("auth")) {
         const Json& auth = p_script["auth"];
         std::optional<int> personalized;
@@ -152,7 +159,7 @@ int main(int argc, char** argv) {
                          "CA {} world {} clock offset {}s\n",
                          server.Port(), server.HttpPort(), server.HttpsPort(), server.CaFile(),
                          line.options.databaseFile.empty() ? "in memory" : line.options.databaseFile,
-                         line.options.clockOffset.count())
+                         server.ClockOffset().count())
                   << std::flush;
         timespec wait{line.lifetimeSeconds > 0 ? line.lifetimeSeconds : 3600, 0};
         while (sigtimedwait(&stopSignals, nullptr, &wait) < 0 && line.lifetimeSeconds == 0) {
