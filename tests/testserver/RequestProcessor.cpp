@@ -96,6 +96,7 @@ std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
 
 bool RequestProcessor::Store(const std::string& p_signature, int64_t p_signer) {
     if (p_signer != 0) _world.changed.insert(p_signer);
+    if (_world.changed.empty()) return true;
     try {
         _store.Begin();
         for (int64_t userId : _world.changed) {

@@ -125,17 +125,28 @@ Account ReadAccount(const Statement& p_row) {
 
 }  // namespace
 
-WorldStore::WorldStore(const std::string& p_path) {
-    const std::string path = p_path.empty() ? ":memory:" : p_path;
+// A database in memory is made at its first use: a server that stores nothing pays nothing for it.
+WorldStore::WorldStore(const std::string& p_path) : _path(p_path) {
+    if (!_path.empty()) Open();
+}
+
+sqlite3* WorldStore::Db() {
+    if (_db == nullptr) Open();
+    return _db;
+}
+
+void WorldStore::Open() {
+    const std::string path = _path.empty() ? ":memory:" : _path;
     if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
                         nullptr) != SQLITE_OK) {
         const std::string error = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
+        _db = nullptr;
         throw std::runtime_error("cannot open the world store " + path + ": " + error);
     }
     try {
         sqlite3_busy_timeout(_db, 5000);
-        if (!p_path.empty()) {
+        if (!_path.empty()) {
             Execute("PRAGMA journal_mode=WAL");
             Execute("PRAGMA synchronous=FULL");
         }
@@ -155,6 +166,7 @@ WorldStore::WorldStore(const std::string& p_path) {
             "certificate TEXT NOT NULL, private_key TEXT NOT NULL)");
     } catch (const std::runtime_error& error) {
         sqlite3_close(_db);
+        _db = nullptr;
         throw std::runtime_error("cannot open the world store " + path + ": " + error.what());
     }
 }
@@ -163,7 +175,7 @@ WorldStore::~WorldStore() { sqlite3_close(_db); }
 
 void WorldStore::Execute(const std::string& p_sql) {
     char* error = nullptr;
-    if (sqlite3_exec(_db, p_sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(Db(), p_sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         throw std::runtime_error("world store: " + message);
@@ -172,24 +184,25 @@ void WorldStore::Execute(const std::string& p_sql) {
 
 std::map<int64_t, Account> WorldStore::LoadAccounts() {
     std::map<int64_t, Account> accounts;
-    Statement rows(_db, "SELECT " + AccountColumns() + " FROM accounts");
+    if (_db == nullptr && _path.empty()) return accounts;  // a memory store not made yet is empty
+    Statement rows(Db(), "SELECT " + AccountColumns() + " FROM accounts");
     while (rows.Step()) {
         Account account = ReadAccount(rows);
         accounts[account.userId] = std::move(account);
     }
-    Statement tests(_db, "SELECT user_id, test, grp FROM ab_tests");
+    Statement tests(Db(), "SELECT user_id, test, grp FROM ab_tests");
     while (tests.Step()) {
         if (auto found = accounts.find(tests.Integer(0)); found != accounts.end())
             found->second.abTests[tests.Text(1)] = tests.Text(2);
     }
-    Statement reports(_db, "SELECT user_id, body FROM reports ORDER BY seq");
+    Statement reports(Db(), "SELECT user_id, body FROM reports ORDER BY seq");
     while (reports.Step()) {
         if (auto found = accounts.find(reports.Integer(0)); found != accounts.end()) {
             found->second.reports.push_back(Json::parse(reports.Text(1), nullptr, false));
             found->second.storedReports = found->second.reports.size();
         }
     }
-    Statement answered(_db, "SELECT user_id, signature FROM answered");
+    Statement answered(Db(), "SELECT user_id, signature FROM answered");
     while (answered.Step()) {
         if (auto found = accounts.find(answered.Integer(0)); found != accounts.end())
             found->second.answeredSignatures.insert(answered.Text(1));
@@ -199,9 +212,10 @@ std::map<int64_t, Account> WorldStore::LoadAccounts() {
 
 int64_t WorldStore::NextUserId() {
     int64_t next = 100001;
-    Statement stored(_db, "SELECT value FROM meta WHERE key = 'next_user_id'");
+    if (_db == nullptr && _path.empty()) return next;
+    Statement stored(Db(), "SELECT value FROM meta WHERE key = 'next_user_id'");
     if (stored.Step()) next = std::max(next, stored.Integer(0));
-    Statement highest(_db, "SELECT MAX(user_id) FROM accounts");
+    Statement highest(Db(), "SELECT MAX(user_id) FROM accounts");
     if (highest.Step()) next = std::max(next, highest.Integer(0) + 1);
     return next;
 }
@@ -209,14 +223,14 @@ int64_t WorldStore::NextUserId() {
 void WorldStore::Begin() { Execute("BEGIN IMMEDIATE"); }
 void WorldStore::Commit() { Execute("COMMIT"); }
 void WorldStore::Rollback() {
-    if (!sqlite3_get_autocommit(_db)) Execute("ROLLBACK");
+    if (_db != nullptr && !sqlite3_get_autocommit(_db)) Execute("ROLLBACK");
 }
 
 void WorldStore::Save(Account& io_account, const std::string& p_signature) {
     std::string placeholders = "?";
     const std::string columns = AccountColumns();
     for (char c : columns) placeholders += c == ',' ? ", ?" : "";
-    Statement row(_db, "INSERT OR REPLACE INTO accounts (" + columns + ") VALUES (" + placeholders + ")");
+    Statement row(Db(), "INSERT OR REPLACE INTO accounts (" + columns + ") VALUES (" + placeholders + ")");
     row.Bind(io_account.userId).Bind(int64_t{io_account.adsRemoved});
     for (const IntegerColumn& field : kIntegerColumns) row.Bind(io_account.*field.field);
     for (const TextColumn& field : kTextColumns) row.Bind(io_account.*field.field);
@@ -225,16 +239,16 @@ void WorldStore::Save(Account& io_account, const std::string& p_signature) {
         .Bind(CountsJson(io_account.gamesWon).dump());
     row.Run();
 
-    Statement next(_db,
+    Statement next(Db(),
                    "INSERT OR REPLACE INTO meta (key, value) VALUES ('next_user_id', "
                    "MAX(?, COALESCE((SELECT value FROM meta WHERE key = 'next_user_id'), 0)))");
     next.Bind(io_account.userId + 1).Run();
 
-    Statement test(_db, "INSERT OR REPLACE INTO ab_tests (user_id, test, grp) VALUES (?, ?, ?)");
+    Statement test(Db(), "INSERT OR REPLACE INTO ab_tests (user_id, test, grp) VALUES (?, ?, ?)");
     for (const auto& [name, group] : io_account.abTests)
         test.Bind(io_account.userId).Bind(name).Bind(group).Run();
 
-    Statement report(_db, "INSERT INTO reports (user_id, body) VALUES (?, ?)");
+    Statement report(Db(), "INSERT INTO reports (user_id, body) VALUES (?, ?)");
     for (size_t i = io_account.storedReports; i < io_account.reports.size(); ++i) {
         report.Bind(io_account.userId)
             .Bind(io_account.reports[i].dump(-1, ' ', false, Json::error_handler_t::replace))
@@ -243,13 +257,13 @@ void WorldStore::Save(Account& io_account, const std::string& p_signature) {
     io_account.storedReports = io_account.reports.size();
 
     if (p_signature.empty()) return;
-    Statement answered(_db, "INSERT OR IGNORE INTO answered (user_id, signature) VALUES (?, ?)");
+    Statement answered(Db(), "INSERT OR IGNORE INTO answered (user_id, signature) VALUES (?, ?)");
     answered.Bind(io_account.userId).Bind(p_signature).Run();
 }
 
 void WorldStore::Delete(int64_t p_userId) {
     for (const char* table : {"accounts", "ab_tests", "reports", "answered"}) {
-        Statement remove(_db, std::string("DELETE FROM ") + table + " WHERE user_id = ?");
+        Statement remove(Db(), std::string("DELETE FROM ") + table + " WHERE user_id = ?");
         remove.Bind(p_userId).Run();
     }
 }
@@ -257,11 +271,11 @@ void WorldStore::Delete(int64_t p_userId) {
 TestCertificates WorldStore::Certificates(const std::vector<std::string>& p_names) {
     std::string names;
     for (const std::string& name : p_names) names += name + "\n";
-    Statement stored(_db, "SELECT ca, certificate, private_key FROM identity WHERE names = ?");
+    Statement stored(Db(), "SELECT ca, certificate, private_key FROM identity WHERE names = ?");
     stored.Bind(names);
     if (stored.Step()) return {stored.Text(0), stored.Text(1), stored.Text(2)};
     TestCertificates made = TestCertificates::Make(p_names);
-    Statement store(_db, "INSERT INTO identity (names, ca, certificate, private_key) VALUES (?, ?, ?, ?)");
+    Statement store(Db(), "INSERT INTO identity (names, ca, certificate, private_key) VALUES (?, ?, ?, ?)");
     store.Bind(names).Bind(made.caPem).Bind(made.serverCertPem).Bind(made.serverKeyPem).Run();
     return made;
 }

@@ -50,8 +50,11 @@ class WorldStore {
     void FeatureTable(const std::string& p_name, const std::string& p_columns);
 
   private:
+    void Open();
+    sqlite3* Db();
     void Execute(const std::string& p_sql);
 
+    std::string _path;
     sqlite3* _db = nullptr;
 };
 
