@@ -11,8 +11,10 @@
 #include "GameServer.h"
 #include "foundation/AppSettings.h"
 #include "services/ApiManager.h"
+#include "services/OfflineRequestsQueueSO.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/WebSocketsManager.h"
+#include "services/WssRequest.h"
 #include "support/NetworkFrames.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -25,9 +27,13 @@ class OnlineGameFixture : public GameScreenFixture {
         if (server) server->Stop();
     }
 
-    void StartServer() {
+    // The server's world in memory, or in the database file given (which outlives the server); a port
+    // of 0 is any free one.
+    void StartServer(const std::string& p_databaseFile = {}, uint16_t p_port = 0) {
         testserver::GameServerOptions options;
+        options.port = p_port;
         options.caFile = (Root() / "testserver-ca.pem").string();
+        options.databaseFile = p_databaseFile;
         server = std::make_unique<testserver::GameServer>(options);
         server->Start();
         AppSettings::SetBackend({"127.0.0.1", "unused.invalid", server->Port(), options.caFile});
@@ -43,6 +49,15 @@ class OnlineGameFixture : public GameScreenFixture {
         app().engine().scenes().LoadScene("Scene_Init");
         ASSERT_TRUE(NetworkUntil(PlayerDataUpdated)) << "the user_reload reply arrives";
         ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
+    }
+    // The online start, and every request it queued answered.
+    void StartOnlineAllAnswered() {
+        StartOnline();
+        ASSERT_TRUE(NetworkUntil([] { return AllProcessed(); })) << "every queued request is answered";
+    }
+    static bool AllProcessed() {
+        const std::vector<WssRequest>& list = DataManager::OfflineRequestsQueue()->requestList;
+        return std::all_of(list.begin(), list.end(), [](const WssRequest& p_r) { return p_r.isProcessed; });
     }
     // A new process a minute later: its request texts never repeat an earlier run's.
     void RecreateAppLater() {

@@ -25,16 +25,6 @@ using platform::Json;
 
 class OnlineStartTest : public testing::OnlineGameFixture {
   protected:
-    // The online start, and every request it queued answered.
-    void StartOnlineAllAnswered() {
-        StartOnline();
-        ASSERT_TRUE(NetworkUntil([] { return AllProcessed(); })) << "every queued request is answered";
-    }
-
-    static bool AllProcessed() {
-        const std::vector<WssRequest>& list = DataManager::OfflineRequestsQueue()->requestList;
-        return std::all_of(list.begin(), list.end(), [](const WssRequest& p_r) { return p_r.isProcessed; });
-    }
     Json AccountFile() { return Json::parse(testing::ReadText(StoreFolder() / "UserDataSO.zqgl.dev")); }
     void ExpectNoViolations() {
         for (const auto& violation : server->Violations())

@@ -190,12 +190,13 @@ TEST_F(ProfileServerTest, TheServersProfileReachesTheStoresAndAnEditComesBackAsT
     EXPECT_EQ(Own().avatarId, 4);
     EXPECT_EQ(server->FindAccount(User().userId)->username, "Bea");
 
+    server->SetClockOffset(std::chrono::hours(50));  // the own account is 50 hours old, a stranger 30
     ApiManager::UserData()->PlayerProfile();
     ApiManager::UserData()->OtherPlayerProfile(7);
     ASSERT_TRUE(FramesUntil([&] { return AllProcessed(); }));
     EXPECT_EQ(Own().username, "Bea")
         << "the stranger's reply, asked for last, did not land in the own profile";
-    EXPECT_EQ(Own().PlayingSinceHours(), 30) << "the own reply did";
+    EXPECT_EQ(Own().PlayingSinceHours(), 50) << "the own reply did";
     for (const auto& violation : server->Violations())
         ADD_FAILURE() << violation.detail << ": " << violation.text;
 }

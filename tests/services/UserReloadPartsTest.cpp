@@ -55,9 +55,15 @@ class UserReloadPartsTest : public testing::BackendFixture {
 };
 
 TEST_F(UserReloadPartsTest, TheServersReloadSetsTheRoadmapWeekAndBothEventsTimes) {
-    Reload(Json::object());
-    // The server's roadmap event of week 51 runs three days into its two weeks, the win streak one day
-    // into its week.
+    // The roadmap event of week 51 runs three days into its two weeks, the win streak one day into its
+    // week (the server's own times follow its clock).
+    Reload(Json{
+        {"roadmap_event",
+         {{"event_week", "2026.51"},
+          {"event_starts", 0},
+          {"event_length", 14 * 86400},
+          {"event_ends", 11 * 86400}}},
+        {"win_streak_event", {{"event_starts", 0}, {"event_length", 7 * 86400}, {"event_ends", 6 * 86400}}}});
     const Json roadmap = RoadmapFile();
     EXPECT_EQ(roadmap["_startDate"], In(TimeSpan::Zero())) << "a started event starts at the reply";
     EXPECT_EQ(roadmap["_endDate"], In(TimeSpan::FromDays(11)));

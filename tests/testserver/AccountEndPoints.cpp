@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "ServerClock.h"
 #include "ServerWorld.h"
 
 namespace gridlark::testserver {
@@ -65,19 +66,13 @@ EndPointOutcome Authenticate(EndPointContext& p_context) {
     }
     account->appVersion = request["app_version"].get<std::string>();
     p_context.connection.userId = account->userId;
+    p_context.world.changed.insert(account->userId);
     const AuthReplyFlags& flags = p_context.world.auth;
     EndPointOutcome outcome;
     outcome.payload["update_available"] = flags.updateAvailable;
     outcome.payload["cmp"] = flags.cmp;
     if (flags.cmpPersonalized) outcome.payload["cmp_personalized"] = *flags.cmpPersonalized;
     return outcome;
-}
-
-// Event timings in seconds relative to the reply: a running event, p_elapsed seconds into it.
-void AddRunningEvent(Json& o_event, int64_t p_elapsed, int64_t p_length) {
-    o_event["event_starts"] = 0;
-    o_event["event_length"] = p_length;
-    o_event["event_ends"] = p_length - p_elapsed;
 }
 
 EndPointOutcome Reload(EndPointContext& p_context) {
@@ -99,13 +94,8 @@ EndPointOutcome Reload(EndPointContext& p_context) {
     reply["club_color"] = 0;
     reply["club_icon"] = 0;
     reply["club_role"] = "";
-    constexpr int64_t kTwoWeeks = 14 * 24 * 3600;
-    Json roadmap{{"event_week", "2026.51"}};
-    AddRunningEvent(roadmap, 3 * 24 * 3600, kTwoWeeks);
-    reply["roadmap_event"] = roadmap;
-    Json winStreak = Json::object();
-    AddRunningEvent(winStreak, 24 * 3600, 7 * 24 * 3600);
-    reply["win_streak_event"] = winStreak;
+    reply["roadmap_event"] = RoadmapEventTimes(p_context.world.now);
+    reply["win_streak_event"] = WinStreakEventTimes(p_context.world.now);
     return outcome;
 }
 
@@ -127,18 +117,19 @@ EndPointOutcome Profile(EndPointContext& p_context) {
     reply["avatar"] = account ? account->avatar : userId % 7;
     reply["avatar_background"] = account ? account->avatarBackground : userId % 5;
     reply["country"] = account ? account->country : "DE";
-    reply["playing_since"] = 30 * 3600;
+    reply["playing_since"] =
+        account ? std::max<int64_t>(0, p_context.world.now - account->createdAt) : 30 * 3600;
     reply["experience"] = account ? account->experience : 1200;
     reply["club_id"] = 0;
     reply["club_name"] = "";
     reply["club_color"] = 0;
     reply["club_icon"] = 0;
     Json statistics = Json::array();
-    for (int difficulty = 1; difficulty <= 5; ++difficulty) {
-        statistics.push_back({{"type", difficulty == 5 ? "daily_challenges" : "normal"},
-                              {"difficulty", difficulty},
-                              {"games_started", 0},
-                              {"games_won", 0}});
+    for (size_t entry = 0; entry < 5; ++entry) {
+        statistics.push_back({{"type", entry == 4 ? "daily_challenges" : "normal"},
+                              {"difficulty", entry + 1},
+                              {"games_started", account ? account->gamesStarted[entry] : 0},
+                              {"games_won", account ? account->gamesWon[entry] : 0}});
     }
     reply["statistics"] = statistics;
     reply["roadmap_medals"] = Json::array();
@@ -160,6 +151,8 @@ Account& ServerWorld::CreateAccount() {
     int64_t id = nextUserId++;
     Account& account = accounts[id];
     account.userId = id;
+    account.createdAt = now;
+    changed.insert(id);
     return account;
 }
 
@@ -175,14 +168,18 @@ void AddAccountEndPoints(EndPointTable& io_table) {
                                   {"language", F::Text},
                                   {"app_version", F::Text},
                                   {"username", F::Text},
-                                  {"avatar", F::Text},
-                                  {"avatar_background", F::Text}},
+                                  {"avatar", F::Text, false, WholeRange{0, 9999}},
+                                  {"avatar_background", F::Text, false, WholeRange{0, 9999}}},
                                  true,
                                  Register};
-    io_table["user_auth"] = {
-        {{"user_id", F::Number}, {"access_token", F::Text}, {"app_version", F::Text}}, true, Authenticate};
+    io_table["user_auth"] = {{{"user_id", F::Number, false, WholeRange{1, INT64_MAX}},
+                              {"access_token", F::Text},
+                              {"app_version", F::Text}},
+                             true,
+                             Authenticate};
     io_table["user_reload"] = {{}, false, Reload};
-    io_table["player_profile"] = {{{"user_id", F::TextOrNumber}}, false, Profile};
+    io_table["player_profile"] = {
+        {{"user_id", F::TextOrNumber, false, WholeRange{0, INT64_MAX}}}, false, Profile};
     io_table["recoverable_account_used"] = {{}, false, UseRecoverableAccount};
 }
 

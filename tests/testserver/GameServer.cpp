@@ -39,9 +39,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
 
     bool IsOpen() const { return _open && !_ended; }
+    size_t BufferedBytes() const { return _inbox.size() + _outboxBytes; }
 
+    // A client that leaves too many replies unread is cut off.
     void Enqueue(Outgoing p_outgoing) {
         if (_ended) return;
+        if (_outboxBytes + p_outgoing.text.size() > kMaxUnreadReplyBytes) return Drop();
+        _outboxBytes += p_outgoing.text.size();
         _outbox.push_back({std::move(p_outgoing), false});
         WriteNext();
     }
@@ -54,7 +58,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
 
     void Drop() {
-        _ended = true;
+        End();
         beast::error_code ignored;
         beast::get_lowest_layer(_ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(_ws).socket().close(ignored);
@@ -67,10 +71,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
         bool waited;
     };
 
+    // Nothing is kept for a connection that ended, but the reply being written (its bytes are in use)
+    // and the frame being read (freed when the read fails, as it does once the socket is closed).
+    void End() {
+        _ended = true;
+        const bool keepFront = _writing && !_outbox.empty();
+        _outbox.erase(keepFront ? std::next(_outbox.begin()) : _outbox.begin(), _outbox.end());
+        _outboxBytes = keepFront ? _outbox.front().outgoing.text.size() : 0;
+    }
+
     void OnTls(beast::error_code p_ec) {
         if (p_ec) return;
         beast::get_lowest_layer(_ws).expires_never();
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _ws.read_message_max(kMaxFrameBytes);
         _ws.async_accept([self = shared_from_this()](beast::error_code ec) { self->OnAccepted(ec); });
     }
 
@@ -86,10 +100,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
                        [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
     }
 
+    // A frame over the limit fails the read unread, and the stream closes with "message too big".
     void OnRead(beast::error_code p_ec) {
         if (p_ec) {
-            _ended = true;
-            return;
+            _inbox.clear();
+            _inbox.shrink_to_fit();
+            return End();
         }
         std::string text = beast::buffers_to_string(_inbox.data());
         _inbox.consume(_inbox.size());
@@ -123,7 +139,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
                         [self = shared_from_this()](beast::error_code ec, size_t) {
                             self->_writing = false;
                             if (ec) return self->Drop();
+                            if (self->_outbox.empty()) return;  // ended while writing
                             const Outgoing::E_Then then = self->_outbox.front().outgoing.then;
+                            self->_outboxBytes -= self->_outbox.front().outgoing.text.size();
                             self->_outbox.pop_front();
                             if (then != Outgoing::E_Then::Stay) return self->Finish(then);
                             self->WriteNext();
@@ -134,11 +152,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void Finish(Outgoing::E_Then p_then) {
         if (p_then == Outgoing::E_Then::Drop) return Drop();
         _outbox.clear();
+        _outboxBytes = 0;  // nothing is being written here
         CloseAfterWrites(websocket::close_code::going_away, "chaos");
     }
 
     void Close() {
-        _ended = true;
+        End();
         _ws.async_close(_closeReason, [self = shared_from_this()](beast::error_code) {});
     }
 
@@ -148,6 +167,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     ConnectionState _state;
     beast::flat_buffer _inbox;
     std::deque<Queued> _outbox;
+    size_t _outboxBytes = 0;
     websocket::close_reason _closeReason;
     bool _open = false;
     bool _writing = false;
@@ -173,9 +193,9 @@ tcp::acceptor Listen(asio::io_context& p_io, uint16_t p_port) {
 
 struct GameServer::Impl {
     GameServerOptions options;
+    RequestProcessor processor;
     TestCertificates certificates;
     ssl::context tls{ssl::context::tls_server};
-    RequestProcessor processor;
     ContentHost content;
     asio::io_context io;
     std::optional<tcp::acceptor> wsAcceptor, httpAcceptor, httpsAcceptor;
@@ -185,8 +205,8 @@ struct GameServer::Impl {
 
     explicit Impl(GameServerOptions p_options)
         : options(std::move(p_options)),
-          certificates(TestCertificates::Make(options.certificateNames)),
-          processor(options.signingConstant, options.requireAuth),
+          processor(options.signingConstant, options.requireAuth, options.databaseFile, options.clockOffset),
+          certificates(processor.Certificates(options.certificateNames)),
           content(options.dataDir) {
         tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3);
         tls.use_certificate_chain(asio::buffer(certificates.serverCertPem));
@@ -196,12 +216,33 @@ struct GameServer::Impl {
     void AcceptWebSockets() {
         wsAcceptor->async_accept([this](beast::error_code ec, tcp::socket socket) {
             if (ec) return;
-            auto connection = std::make_shared<Connection>(std::move(socket), tls, processor);
             std::erase_if(connections, [](const std::weak_ptr<Connection>& c) { return c.expired(); });
+            if (connections.size() >= kMaxConnections) {
+                beast::error_code ignored;
+                socket.close(ignored);
+                return AcceptWebSockets();
+            }
+            auto connection = std::make_shared<Connection>(std::move(socket), tls, processor);
             connections.push_back(connection);
             connection->Run();
             AcceptWebSockets();
         });
+    }
+
+    // A sum over the connections, taken on the I/O thread.
+    template <class F>
+    size_t SumOverConnections(F p_count) {
+        if (!started) return 0;
+        std::promise<size_t> sum;
+        auto result = sum.get_future();
+        asio::post(io, [this, &sum, p_count] {
+            size_t total = 0;
+            for (auto& weak : connections) {
+                if (auto connection = weak.lock()) total += p_count(*connection);
+            }
+            sum.set_value(total);
+        });
+        return result.get();
     }
 
     template <class F>
@@ -312,18 +353,16 @@ void GameServer::Push(const std::string& p_text) {
 }
 
 size_t GameServer::OpenConnections() const {
-    if (!_impl->started) return 0;
-    std::promise<size_t> count;
-    auto result = count.get_future();
-    asio::post(_impl->io, [this, &count] {
-        size_t open = 0;
-        for (auto& weak : _impl->connections) {
-            if (auto connection = weak.lock(); connection && connection->IsOpen()) ++open;
-        }
-        count.set_value(open);
-    });
-    return result.get();
+    return _impl->SumOverConnections([](const Connection& c) { return c.IsOpen() ? 1 : 0; });
 }
+
+size_t GameServer::BufferedBytes() const {
+    return _impl->SumOverConnections([](const Connection& c) { return c.BufferedBytes(); });
+}
+
+void GameServer::SetClockOffset(std::chrono::seconds p_offset) { _impl->processor.SetClockOffset(p_offset); }
+
+std::chrono::seconds GameServer::ClockOffset() const { return _impl->processor.ClockOffset(); }
 
 std::vector<std::string> GameServer::ReceivedTexts() const { return _impl->processor.ReceivedTexts(); }
 size_t GameServer::ReceivedCount() const { return _impl->processor.ReceivedCount(); }

@@ -1,8 +1,10 @@
 #pragma once
 // The local game server for integration tests and local play: a TLS WebSocket server on the loopback
-// address that checks every request, keeps accounts in memory and can be steered by the test that owns
-// it, plus a plain (and a TLS) HTTP content host for the connectivity probe, translations and event art.
-// All control calls are thread-safe; the server runs on its own I/O thread.
+// address that checks every request, keeps its world in SQLite (in memory, or in a file that outlives
+// it) and can be steered by the test that owns it, plus a plain (and a TLS) HTTP content host for the
+// connectivity probe, translations and event art. All control calls are thread-safe; the server runs
+// on its own I/O thread. It holds what a hostile client sends to bounds: a frame larger than the largest
+// request closes the connection unread, and so does a connection whose unread replies pile up.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -27,8 +29,16 @@ struct GameServerOptions {
     std::string dataDir;     // content files: json/gridlark/<code>, Event_Roadmap/...
     std::string signingConstant = GRIDLARK_SIGNING_CONSTANT;
     std::vector<std::string> certificateNames = {"localhost", "127.0.0.1"};
-    bool requireAuth = true;  // requests other than user_register and user_auth need a user_auth first
+    bool requireAuth = true;   // requests other than user_register and user_auth need a user_auth first
+    std::string databaseFile;  // the world's SQLite file; empty keeps the world in memory
+    std::chrono::seconds clockOffset{0};  // the server's wall clock runs this far from the system's
 };
+
+// Per-connection bounds: the largest frame read (the largest request), the replies a client may leave
+// unread, and the connections served at once (a further one is closed at once).
+constexpr size_t kMaxFrameBytes = kMaxRequestBytes;
+constexpr size_t kMaxUnreadReplyBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxConnections = 256;
 
 struct Violation {
     std::string text;    // the raw request
@@ -91,12 +101,17 @@ class GameServer {
     void DeleteAccount(int64_t p_userId);
     // Starts the mischief afresh from its seed; no options end it.
     void SetChaos(std::optional<ChaosOptions> p_chaos);
+    // The server's wall clock (event timings, account ages) runs this far from the system's.
+    void SetClockOffset(std::chrono::seconds p_offset);
+    std::chrono::seconds ClockOffset() const;
 
     // Connections (every open one), after the replies already queued on them.
     void CloseConnections(uint16_t p_code, const std::string& p_reason);
     void DropConnections();  // the TCP link is cut, no close frame
     void Push(const std::string& p_text);
     size_t OpenConnections() const;
+    // The bytes held for the open connections: frames being read and replies not yet written.
+    size_t BufferedBytes() const;
 
     // What arrived: every raw text in arrival order, and the checks that failed.
     std::vector<std::string> ReceivedTexts() const;

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <charconv>
 #include <regex>
 
 namespace gridlark::testserver {
@@ -78,6 +79,27 @@ void CheckEnvelopeKeys(CheckedRequest& io_request) {
     }
 }
 
+// The request id, read from the raw text so that a request refused before it is parsed is answered
+// with its id; the parsed value replaces it once the text is read.
+std::string RawRequestId(std::string_view p_raw) {
+    constexpr std::string_view kKey = "\"request_id\":\"";
+    const size_t at = p_raw.find(kKey);
+    if (at == std::string_view::npos) return {};
+    const size_t from = at + kKey.size();
+    const size_t end = p_raw.find('"', from);
+    if (end == std::string_view::npos || end - from > 11) return {};
+    std::string_view id = p_raw.substr(from, end - from);
+    const bool digits =
+        std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+    return digits ? std::string(id) : std::string();
+}
+
+bool LooksLikeObject(std::string_view p_raw) {
+    const size_t first = p_raw.find_first_not_of(" \t\r\n");
+    const size_t last = p_raw.find_last_not_of(" \t\r\n");
+    return first != std::string_view::npos && p_raw[first] == '{' && p_raw[last] == '}';
+}
+
 bool HasForm(const Json& p_value, E_KeyForm p_form) {
     switch (p_form) {
         case E_KeyForm::Number:
@@ -90,6 +112,44 @@ bool HasForm(const Json& p_value, E_KeyForm p_form) {
 }
 
 }  // namespace
+
+std::optional<int64_t> WholeOf(const Json& p_value) {
+    if (p_value.is_number_integer()) {
+        if (p_value.is_number_unsigned() && p_value.get<uint64_t>() > uint64_t{INT64_MAX})
+            return std::nullopt;
+        return p_value.get<int64_t>();
+    }
+    if (!p_value.is_string()) return std::nullopt;
+    const std::string& text = p_value.get_ref<const std::string&>();
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool NestsDeeperThan(std::string_view p_text, int p_most) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (char c : p_text) {
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > p_most) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 std::string SignatureOf(std::string_view p_signedText, std::string_view p_signingConstant) {
     EVP_MD_CTX* context = EVP_MD_CTX_new();
@@ -105,8 +165,29 @@ std::string SignatureOf(std::string_view p_signedText, std::string_view p_signin
     return hex;
 }
 
+// The bounds and the signature come first, on the raw bytes: nothing of an unsigned, oversized or too
+// deeply nested text is parsed.
 CheckedRequest CheckEnvelope(std::string_view p_raw, std::string_view p_signingConstant) {
     CheckedRequest request;
+    request.requestId = RawRequestId(p_raw.substr(0, std::min(p_raw.size(), kMaxRequestBytes)));
+    if (p_raw.size() > kMaxRequestBytes) {
+        Reject(request, "invalid_value", fmt::format("larger than {} bytes", kMaxRequestBytes));
+        return request;
+    }
+    if (!LooksLikeObject(p_raw)) {
+        Reject(request, "invalid_value", "not a JSON object");
+        return request;
+    }
+    if (p_raw.find("\"request_signature\"") == std::string_view::npos) {
+        Reject(request, "incomplete_request", "missing \"request_signature\"");
+        return request;
+    }
+    CheckSignature(request, p_raw, p_signingConstant);
+    if (!request.Passed()) return request;
+    if (NestsDeeperThan(p_raw, kMaxRequestDepth)) {
+        Reject(request, "invalid_value", fmt::format("nested deeper than {} levels", kMaxRequestDepth));
+        return request;
+    }
     request.body = Json::parse(p_raw, nullptr, false);
     if (!request.body.is_object()) {
         request.body = Json();
@@ -114,10 +195,6 @@ CheckedRequest CheckEnvelope(std::string_view p_raw, std::string_view p_signingC
         return request;
     }
     ReadTexts(request);
-    if (!request.body.contains("request_signature")) {
-        Reject(request, "incomplete_request", "missing \"request_signature\"");
-    }
-    CheckSignature(request, p_raw, p_signingConstant);
     CheckEnvelopeKeys(request);
     bool directId = request.endPoint == "user_register" || request.endPoint == "user_auth";
     if (request.Passed() && directId != (request.requestId == "-1")) {
@@ -138,9 +215,16 @@ void CheckEndPointKeys(CheckedRequest& io_request, const std::vector<KeySpec>& p
     size_t next = 0;
     for (const KeySpec& key : p_keys) {
         if (next < sent.size() && sent[next] == key.name) {
-            if (!HasForm(body[key.name], key.form)) {
+            const Json& value = body[key.name];
+            if (!HasForm(value, key.form)) {
                 return Reject(io_request, "invalid_value",
                               fmt::format("\"{}\" has the wrong form", key.name));
+            }
+            const std::optional<int64_t> whole = key.range ? WholeOf(value) : std::nullopt;
+            if (key.range && (!whole || *whole < key.range->least || *whole > key.range->most)) {
+                return Reject(io_request, "invalid_value",
+                              fmt::format("\"{}\" is no whole number from {} to {}", key.name,
+                                          key.range->least, key.range->most));
             }
             ++next;
             continue;

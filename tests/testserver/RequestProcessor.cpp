@@ -1,5 +1,7 @@
 #include "RequestProcessor.h"
 
+#include <iostream>
+
 namespace gridlark::testserver {
 
 namespace {
@@ -8,14 +10,25 @@ std::string Serialize(const Json& p_reply) {
     return p_reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// What the received list and the violations keep of a refused text: enough to read, not a hostile
+// client's megabytes.
+constexpr size_t kKeptOfRefused = 4096;
+std::string KeptOfRefused(const std::string& p_raw) {
+    return p_raw.size() <= kKeptOfRefused ? p_raw : p_raw.substr(0, kKeptOfRefused) + "...";
+}
+
 }  // namespace
 
 std::string ErrorReply(const std::string& p_code, const std::string& p_requestId) {
     return Serialize(Json{{"response", "error"}, {"error", p_code}, {"request_id", p_requestId}});
 }
 
-RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_requireAuth)
-    : _signingConstant(std::move(p_signingConstant)) {
+RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_requireAuth,
+                                   const std::string& p_databasePath, std::chrono::seconds p_clockOffset)
+    : _signingConstant(std::move(p_signingConstant)), _store(p_databasePath) {
+    _clock.SetOffset(p_clockOffset);
+    _world.accounts = _store.LoadAccounts();
+    _world.nextUserId = _store.NextUserId();
     _world.requireAuth = p_requireAuth;
     AddAccountEndPoints(_endPoints);
     AddReportEndPoints(_endPoints);
@@ -23,11 +36,11 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
 
 std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection, const std::string& p_raw) {
     std::lock_guard lock(_mutex);
-    _received.push_back(p_raw);
     CheckedRequest request = CheckRequest(p_raw, _signingConstant, [&](const std::string& p_name) {
         auto found = _endPoints.find(p_name);
         return found == _endPoints.end() ? nullptr : &found->second.keys;
     });
+    _received.push_back(request.Passed() ? p_raw : KeptOfRefused(p_raw));
     if (!request.Passed()) return Refuse(request, request.error, request.detail);
     _roll = _chaos ? std::uniform_int_distribution<int>(0, 99)(_random) : 100;
     if (_roll < (_chaos ? _chaos->lose : 0)) return Outgoing{{}, {}, Outgoing::E_Then::Drop};
@@ -37,6 +50,8 @@ std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection,
 std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
                                                 const CheckedRequest& p_request) {
     const EndPointDef& endPoint = _endPoints.at(p_request.endPoint);
+    _world.now = _clock.Now();
+    _world.changed.clear();
     Account* account = endPoint.beforeAuth ? nullptr : AccountFor(io_connection);
     if (!endPoint.beforeAuth && account == nullptr) {
         return Refuse(p_request, "authentication_failure",
@@ -54,8 +69,15 @@ std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
     }
     EndPointContext context{_world, io_connection, p_request.body, account};
     EndPointOutcome outcome = endPoint.handle(context);
-    if (!outcome.error.empty()) return Outgoing{ErrorReply(outcome.error, p_request.requestId), delay};
+    if (!outcome.error.empty()) {
+        // A wrong token is an answer; a value the end point cannot apply is a malformed request.
+        if (outcome.error == "invalid_value")
+            _violations.push_back({_received.back(), outcome.error, "a value the end point cannot apply"});
+        return Outgoing{ErrorReply(outcome.error, p_request.requestId), delay};
+    }
     if (account != nullptr) account->answeredSignatures.insert(p_request.signature);
+    if (!Store(p_request.signature, account ? account->userId : 0))
+        return Outgoing{ErrorReply("server_error", p_request.requestId), delay};
     if (script && script->kind == ScriptedReply::E_Kind::Swallow) return std::nullopt;
 
     Json reply{{"response", p_request.endPoint}, {"request_id", p_request.requestId}};
@@ -70,6 +92,26 @@ std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
         }
     }
     return Outgoing{Serialize(reply), delay};
+}
+
+bool RequestProcessor::Store(const std::string& p_signature, int64_t p_signer) {
+    if (p_signer != 0) _world.changed.insert(p_signer);
+    if (_world.changed.empty()) return true;
+    try {
+        _store.Begin();
+        for (int64_t userId : _world.changed) {
+            if (Account* account = _world.Find(userId))
+                _store.Save(*account, userId == p_signer ? p_signature : std::string());
+        }
+        _store.Commit();
+        return true;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "gridlark-testserver: a change was not stored, the request is refused: " << error.what()
+                  << "\n";
+        _store.Rollback();
+        _world.accounts = _store.LoadAccounts();
+        return false;
+    }
 }
 
 std::optional<Outgoing> RequestProcessor::Mischief(std::optional<Outgoing> p_reply) {
@@ -97,6 +139,7 @@ Account* RequestProcessor::AccountFor(const ConnectionState& p_connection) {
     if (p_connection.userId) return _world.Find(*p_connection.userId);
     if (_world.requireAuth) return nullptr;
     if (!_guestUserId) {
+        _world.now = _clock.Now();
         Account& guest = _world.CreateAccount();
         guest.username = "Guest";
         _guestUserId = guest.userId;
@@ -141,6 +184,12 @@ void RequestProcessor::OfferRecoverableAccount(const std::string& p_deviceId, Js
 void RequestProcessor::DeleteAccount(int64_t p_userId) {
     std::lock_guard lock(_mutex);
     _world.accounts.erase(p_userId);
+    _store.Delete(p_userId);
+}
+
+TestCertificates RequestProcessor::Certificates(const std::vector<std::string>& p_names) {
+    std::lock_guard lock(_mutex);
+    return _store.Certificates(p_names);
 }
 
 std::vector<std::string> RequestProcessor::ReceivedTexts() const {

@@ -1,6 +1,6 @@
 #pragma once
-// The protocol side of the server: checks a raw request, applies it to the accounts and builds the reply.
-// Network-free; the connections call Handle in arrival order. Thread-safe.
+// The protocol side of the server: checks a raw request, applies it to the accounts, stores the change
+// and builds the reply. Network-free; the connections call Handle in arrival order. Thread-safe.
 #include <chrono>
 #include <deque>
 #include <map>
@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "ServerClock.h"
 #include "ServerWorld.h"
+#include "WorldStore.h"
 
 namespace gridlark::testserver {
 
@@ -26,7 +28,11 @@ struct Outgoing {
 
 class RequestProcessor {
   public:
-    RequestProcessor(std::string p_signingConstant, bool p_requireAuth);
+    // An empty database path keeps the world in memory; a file's world is read back at once. Throws
+    // std::runtime_error when the database cannot be opened.
+    RequestProcessor(std::string p_signingConstant, bool p_requireAuth,
+                     const std::string& p_databasePath = {},
+                     std::chrono::seconds p_clockOffset = std::chrono::seconds(0));
 
     // The reply to send, or nothing when the reply is swallowed.
     std::optional<Outgoing> Handle(ConnectionState& io_connection, const std::string& p_raw);
@@ -37,6 +43,10 @@ class RequestProcessor {
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     void DeleteAccount(int64_t p_userId);
     void SetChaos(std::optional<ChaosOptions> p_chaos);
+    void SetClockOffset(std::chrono::seconds p_offset) { _clock.SetOffset(p_offset); }
+    // The server's certificates, kept in its world store.
+    TestCertificates Certificates(const std::vector<std::string>& p_names);
+    std::chrono::seconds ClockOffset() const { return _clock.Offset(); }
 
     std::vector<std::string> ReceivedTexts() const;
     size_t ReceivedCount() const;
@@ -50,9 +60,14 @@ class RequestProcessor {
     std::optional<Outgoing> Apply(ConnectionState& io_connection, const CheckedRequest& p_request);
     // The reply as the mischief leaves it; p_reply is the reply of an applied request.
     std::optional<Outgoing> Mischief(std::optional<Outgoing> p_reply);
+    // The accounts the request changed, in one transaction; false (and the world read back) when that
+    // failed.
+    bool Store(const std::string& p_signature, int64_t p_signer);
 
     const std::string _signingConstant;
     mutable std::mutex _mutex;
+    WorldStore _store;
+    ServerClock _clock;
     ServerWorld _world;
     EndPointTable _endPoints;
     std::map<std::string, std::deque<ScriptedReply>> _scripts;

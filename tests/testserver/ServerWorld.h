@@ -1,5 +1,7 @@
 #pragma once
 // What the server remembers: accounts and the switches tests set. Guarded by the server's one lock.
+// The accounts are kept in the world store (WorldStore.h) and held here as they were last stored.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,17 +24,27 @@ struct Account {
     std::string username;
     int64_t avatar = 0;
     int64_t avatarBackground = 0;
-    int64_t coins = 500;
+    // A new player's balances are the game's own for a player who has never been online.
+    int64_t coins = 1000;
     int64_t experience = 0;
     std::string country = "US";
     bool adsRemoved = false;
-    int64_t hints = 3;
-    int64_t bombs = 1;
-    int64_t magicNotes = 1;
+    int64_t hints = 5;
+    int64_t bombs = 3;
+    int64_t magicNotes = 5;
     Json settings;  // the player's switches as integers, by their wire names
     std::string friendCode;
-    std::set<std::string> answeredSignatures;  // replays of these get "already_processed"
-    std::vector<Json> reports;                 // the report requests applied, in the order applied
+    int64_t createdAt = 0;  // server clock, seconds since 1970
+    // Games started and won per statistics entry: normal easy..expert, then the daily challenge.
+    std::array<int64_t, 5> gamesStarted{};
+    std::array<int64_t, 5> gamesWon{};
+    // The won games of the chapter under way, and the sum of their experience (its coins' base).
+    int64_t chapterGames = 0;
+    int64_t chapterExperience = 0;
+    std::map<std::string, std::string> abTests;  // experiment -> group, as reported
+    std::set<std::string> answeredSignatures;    // replays of these get "already_processed"
+    std::vector<Json> reports;                   // the report requests applied, in the order applied
+    size_t storedReports = 0;                    // how many of them the world store holds
 };
 
 struct AuthReplyFlags {
@@ -47,6 +59,8 @@ struct ServerWorld {
     AuthReplyFlags auth;
     bool requireAuth = true;
     std::map<std::string, Json> recoverableByDevice;  // "recoverable_account" offered at registration
+    int64_t now = 0;                                  // the server clock for the request in hand
+    std::set<int64_t> changed;                        // accounts to store before the reply leaves
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -59,6 +73,11 @@ struct ConnectionState {
 
 // A whole number sent as a number or as a text of digits; 0 for anything else.
 int64_t IntegerOf(const Json& p_value);
+
+// The largest balance or counter the game holds (a 32-bit amount); amounts sent are at most this.
+constexpr int64_t kMaxBalance = 2147483647;
+// The statistics entry (0-4) of a wire type and difficulty; nothing for one the statistics do not list.
+std::optional<size_t> StatisticsEntry(const Json& p_request);
 
 struct EndPointContext {
     ServerWorld& world;

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "ClockSpan.h"
 #include "GameServer.h"
 
 namespace {
@@ -24,7 +25,13 @@ constexpr const char* kUsage = R"(usage: gridlark-testserver [options]
   --https-port N    TLS content and probe port (default 8444)
   --data DIR        content files (json/gridlark/<code>, Event_Roadmap/...); the CA file goes here too
   --ca FILE         where to write the test CA certificate (default DIR/testserver-ca.pem)
+  --db FILE         keep the world (accounts, balances, progress, reports) in this SQLite file, created
+                    when missing; without it the world is kept in memory and lost at the end
+  --clock-offset SPAN
+                    run the server's wall clock (event timings, account ages) this far from the system's:
+                    a sign, then numbers with the units d, h, m, s ("12h", "3d", "-90m", "1d12h")
   --script FILE     JSON: {"require_auth": bool, "auth": {"update_available", "cmp", "cmp_personalized"},
+                    "clock_offset": SPAN,
                     "replies": [{"end_point", "reply" | "error" | "swallow", "delay_ms"}]}
   --lifetime SECS   stop after this many seconds (default: run until SIGTERM)
   --help            this text
@@ -65,6 +72,12 @@ bool Parse(int p_argc, char** p_argv, CommandLine& o_line) {
             o_line.options.httpsPort = static_cast<uint16_t>(number);
         } else if (flag == "--lifetime" && ParseNumber(value, 7 * 24 * 3600, number)) {
             o_line.lifetimeSeconds = number;
+        } else if (flag == "--clock-offset") {
+            std::optional<std::chrono::seconds> offset = gridlark::testserver::ParseClockSpan(value);
+            if (!offset) return false;
+            o_line.options.clockOffset = *offset;
+        } else if (flag == "--db") {
+            o_line.options.databaseFile = value;
         } else if (flag == "--data") {
             o_line.options.dataDir = value;
         } else if (flag == "--ca") {
@@ -83,6 +96,12 @@ bool Parse(int p_argc, char** p_argv, CommandLine& o_line) {
 
 void ApplyScript(const Json& p_script, GameServer& io_server) {
     if (p_script.contains("require_auth")) io_server.SetRequireAuth(p_script["require_auth"].get<bool>());
+    if (p_script.contains("clock_offset")) {
+        const std::optional<std::chrono::seconds> offset =
+            gridlark::testserver::ParseClockSpan(p_script["clock_offset"].get<std::string>());
+        if (!offset) throw std::runtime_error("the script's clock_offset is no span such as \"12h\"");
+        io_server.SetClockOffset(*offset);
+    }
     if (p_script.contains("auth")) {
         const Json& auth = p_script["auth"];
         std::optional<int> personalized;
@@ -137,8 +156,10 @@ int main(int argc, char** argv) {
         server.Start();
         std::cout << fmt::format(
                          "gridlark-testserver: wss://127.0.0.1:{} http://127.0.0.1:{} https://127.0.0.1:{} "
-                         "CA {}\n",
-                         server.Port(), server.HttpPort(), server.HttpsPort(), server.CaFile())
+                         "CA {} world {} clock offset {}s\n",
+                         server.Port(), server.HttpPort(), server.HttpsPort(), server.CaFile(),
+                         line.options.databaseFile.empty() ? "in memory" : line.options.databaseFile,
+                         server.ClockOffset().count())
                   << std::flush;
         timespec wait{line.lifetimeSeconds > 0 ? line.lifetimeSeconds : 3600, 0};
         while (sigtimedwait(&stopSignals, nullptr, &wait) < 0 && line.lifetimeSeconds == 0) {

@@ -110,6 +110,65 @@ TEST(TestServerProcess, HelpAndBadOptions) {
     EXPECT_EQ(help.WaitExit(), 0);
     Child bad({ServerProgram(), "--port", "99999"});
     EXPECT_EQ(bad.WaitExit(), 2);
+    Child badSpan({ServerProgram(), "--clock-offset", "3 days"});
+    EXPECT_EQ(badSpan.WaitExit(), 2);
+}
+
+// One request on a new connection to the program, and its reply (null when none came).
+Json Ask(uint16_t p_port, const std::string& p_caFile, const std::vector<std::string>& p_texts) {
+    ReportLog log;
+    WebSocketOptions options;
+    options.caFile = p_caFile;
+    WebSocketClient client(log.Handlers(), options);
+    SocketId id = client.Connect("localhost", p_port);
+    if (!PumpUntil([&] { return log.Count(Report::E_Kind::Open, id) == 1 || log.Ended(id); })) return Json();
+    for (const std::string& text : p_texts) client.SendText(text);
+    if (!PumpUntil([&] { return log.Messages().size() == p_texts.size() || log.Ended(id); })) return Json();
+    return log.Messages().size() == p_texts.size() ? Json::parse(log.Messages().back()) : Json();
+}
+
+// What the server acknowledged is in its database file even when it is killed at once after.
+TEST(TestServerProcess, AKilledServerKeepsWhatItAcknowledgedInItsDatabase) {
+    TempFolder folder;
+    const std::vector<std::string> start = {ServerProgram(),
+                                            "--port",
+                                            "0",
+                                            "--http-port",
+                                            "0",
+                                            "--https-port",
+                                            "0",
+                                            "--ca",
+                                            folder.File("ca.pem"),
+                                            "--db",
+                                            folder.File("world.db"),
+                                            "--clock-offset",
+                                            "-2d"};
+    Json keys;
+    {
+        Child server(start);
+        const std::string banner = server.FirstLine();
+        EXPECT_NE(banner.find("world " + folder.File("world.db")), std::string::npos) << banner;
+        EXPECT_NE(banner.find("clock offset -172800s"), std::string::npos) << banner;
+        const uint16_t port = PortOf(banner, "wss");
+        Json registered =
+            Ask(port, folder.File("ca.pem"), {SignedRequest("user_register", RegisterKeys(), "-1")});
+        ASSERT_TRUE(registered.contains("access_token")) << registered.dump();
+        keys = {{"user_id", registered["user_id"]},
+                {"access_token", registered["access_token"]},
+                {"app_version", "1"}};
+        Json freeCoins =
+            Ask(port, folder.File("ca.pem"),
+                {SignedRequest("user_auth", keys, "-1"), SignedRequest("free_coins", Json::object(), "1")});
+        ASSERT_EQ(freeCoins["response"], "free_coins");
+        kill(server.Pid(), SIGKILL);
+        server.WaitExit();
+    }
+    Child server(start);
+    const uint16_t port = PortOf(server.FirstLine(), "wss");
+    Json reload =
+        Ask(port, folder.File("ca.pem"),
+            {SignedRequest("user_auth", keys, "-1"), SignedRequest("user_reload", Json::object(), "2")});
+    EXPECT_EQ(reload["coins"], 1050) << reload.dump();
 }
 
 TEST(TestServerProcess, ServesWithItsScriptAndStopsOnSigterm) {
