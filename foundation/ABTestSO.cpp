@@ -1,6 +1,9 @@
 #include "foundation/ABTestSO.h"
 
 #include <array>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "engine/SudokuStreakCounterSO.h"
 #include "foundation/AutomaticAutocompleteSO.h"
@@ -11,6 +14,7 @@
 #include "services/AdBidFloorRequestBonusSO.h"
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/UserDataAPI.h"
+#include "services/WssRequest.h"
 
 namespace gridlark {
 namespace {
@@ -31,6 +35,22 @@ constexpr std::array<float, 3> kScore{70, 85, 100};
 
 using T = E_ABType;
 using S = ABTestSO;
+
+// The group that each experiment's last unanswered report in the queue names, by experiment number: a
+// report waiting there reaches the server with the next replay and is not queued a second time.
+std::map<std::string, std::string> WaitingReports() {
+    std::map<std::string, std::string> groups;
+    for (const WssRequest& request : DataManager::OfflineRequestsQueue()->requestList) {
+        if (request.isProcessed || request.requestEndPoint != E_WssEndPoint::ab_test) continue;
+        const std::optional<platform::Json> sent = platform::ParseJson(request.requestMessage);
+        if (!sent || !sent->is_object()) continue;
+        const auto test = sent->find("test");
+        const auto group = sent->find("group");
+        if (test != sent->end() && test->is_string() && group != sent->end() && group->is_string())
+            groups[test->get<std::string>()] = group->get<std::string>();
+    }
+    return groups;
+}
 
 }  // namespace
 
@@ -110,6 +130,7 @@ void ABTestSO::DrawSideEffect(E_ABType p_type, int32_t p_variant) {
 void ABTestSO::SetNewUsersABTest() {
     // The variants' requests reach the queue's file in one write.
     OfflineRequestsQueueSO::SaveBatch batch(*DataManager::OfflineRequestsQueue());
+    const std::map<std::string, std::string> waiting = WaitingReports();
     for (const Experiment& e : Experiments().subspan(1)) {
         int32_t& variant = this->*e.field;
         if (variant == 0) {
@@ -118,7 +139,10 @@ void ABTestSO::SetNewUsersABTest() {
             if (e.type != T::AutomaticAutoComplete || variant == int32_t(AB_AutomaticAutoComplete::C_On))
                 DrawSideEffect(e.type, variant);
         }
-        UserDataAPI::SetABTestValue(static_cast<int32_t>(e.type), ServerTestGroup(variant));
+        const std::string group = ServerTestGroup(variant);
+        const auto queued = waiting.find(std::to_string(static_cast<int32_t>(e.type)));
+        if (queued == waiting.end() || queued->second != group)
+            UserDataAPI::SetABTestValue(static_cast<int32_t>(e.type), group);
     }
     SaveData();
 }
