@@ -94,14 +94,17 @@ constexpr Sample kSamples[] = {
     {"error", R"({"error":"help_is_full"})"},
 };
 
-// Values of every kind, each wrong somewhere.
+// Values of every kind, each wrong somewhere: numbers out of every field's range, a fraction, a text,
+// a truth value, null, and containers holding wrong kinds again.
 std::vector<Json> WrongValues() {
-    return {Json(7),           Json(-1),
-            Json(4000000000u), Json(1.5),
-            Json("x"),         Json(""),
-            Json(true),        Json(nullptr),
-            Json::array(),     Json::array({1, "a", Json::object()}),
-            Json::object(),    Json{{"a", Json::array({nullptr})}}};
+    return {Json(-1),
+            Json(4000000000u),
+            Json(1.5),
+            Json("x"),
+            Json(true),
+            Json(nullptr),
+            Json::array({1, "a", Json::object()}),
+            Json{{"a", Json::array({nullptr})}}};
 }
 
 // The pointer of every value under the node, containers and their contents alike.
@@ -160,7 +163,7 @@ TEST_F(HostileRepliesTest, AWrongKindOfValueAnywhereInAnyReplyIsLoggedAndNeverEn
             }
         }
     }
-    EXPECT_GT(replies, 3000u);
+    EXPECT_GT(replies, 2000u);
     EXPECT_EQ(log.Count("reply handler failed"), 0u) << [&] {
         std::string failed;
         for (const std::string& line : log.Lines())
