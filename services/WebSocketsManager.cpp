@@ -254,12 +254,12 @@ void WebSocketsManager::ExpireDueAnswers() {
             ++it;
         }
     }
-    const bool givesUpSocket = std::any_of(due.begin(), due.end(), [this](const AwaitedAnswer& p_awaited) {
+    const auto ofThisSocket = std::find_if(due.begin(), due.end(), [this](const AwaitedAnswer& p_awaited) {
         return p_awaited.socket != 0 && p_awaited.socket == _webSocket;
     });
-    if (givesUpSocket) {
+    if (ofThisSocket != due.end()) {
         Log::Warningf("[WSS] No answer to a {} request within its time-out; the socket is given up",
-                      WssEndPointName(due.front().endPoint));
+                      WssEndPointName(ofThisSocket->endPoint));
         // The socket is dropped when it reports itself closed.
         _client->Close();
     }
