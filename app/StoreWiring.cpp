@@ -1,5 +1,7 @@
 #include "app/StoreWiring.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "services/UserDataSO.h"
 #include "services/UserProfileSO.h"
 #include "services/UserProgressSO.h"
+#include "services/WssRequest.h"
 
 namespace gridlark {
 namespace {
@@ -42,6 +45,22 @@ void WireSettings(SettingsSO& p_settings) {
         [] { DataManager::AutomaticAutocomplete()->SwitchValue(); });
     p_settings.OnSudokuStreakCounterSwitched.AddListener(
         [] { DataManager::SudokuStreakCounter()->SwitchSettingsValue(); });
+}
+
+// The group that each experiment's last unanswered report in the queue names, by experiment number: a
+// report waiting there reaches the server with the next replay and is not queued a second time.
+std::map<std::string, std::string> WaitingReports() {
+    std::map<std::string, std::string> groups;
+    for (const WssRequest& request : DataManager::OfflineRequestsQueue()->requestList) {
+        if (request.isProcessed || request.requestEndPoint != E_WssEndPoint::ab_test) continue;
+        const std::optional<platform::Json> sent = platform::ParseJson(request.requestMessage);
+        if (!sent || !sent->is_object()) continue;
+        const auto test = sent->find("test");
+        const auto group = sent->find("group");
+        if (test != sent->end() && test->is_string() && group != sent->end() && group->is_string())
+            groups[test->get<std::string>()] = group->get<std::string>();
+    }
+    return groups;
 }
 
 void ApplyVariant(E_ABType p_type, int32_t p_variant) {
@@ -65,7 +84,11 @@ void WireExperiments(ABTestSO& p_abTest) {
     p_abTest.OnTestGroupsDrawn.AddListener([](const std::vector<std::pair<int32_t, std::string>>& p_groups) {
         // The variants' requests reach the queue's file in one write.
         OfflineRequestsQueueSO::SaveBatch batch(*DataManager::OfflineRequestsQueue());
-        for (const auto& [test, group] : p_groups) UserDataAPI::SetABTestValue(test, group);
+        const std::map<std::string, std::string> waiting = WaitingReports();
+        for (const auto& [test, group] : p_groups) {
+            const auto queued = waiting.find(std::to_string(test));
+            if (queued == waiting.end() || queued->second != group) UserDataAPI::SetABTestValue(test, group);
+        }
     });
     p_abTest.OnVariantForced.AddListener([](int32_t p_test, const std::string& p_group) {
         if (E_ABType(p_test) == E_ABType::BidFloorNextRequestIncreased) {

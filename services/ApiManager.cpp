@@ -1,6 +1,7 @@
 #include "services/ApiManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "foundation/DataManager.h"
 #include "platform/core/BoundedJson.h"
@@ -65,7 +66,7 @@ std::string_view TextOf(const Json& p_reply, const char* p_key) {
 // could overtake older requests, or reach a new connection before its user_auth.
 bool CanWriteNow(const UserAuthRegisterAPI* p_auth) {
     return WebSocketsManager::IsConnected() && DataManager::UserData()->IsUserAuthed &&
-           !(p_auth && p_auth->AwaitsReplay());
+           !(p_auth && (p_auth->AwaitsReplay() || !p_auth->AuthenticatesThisSocket()));
 }
 
 }  // namespace
@@ -85,7 +86,24 @@ void ApiManager::OnDestroy() {
 platform::Subscription ApiManager::AddResponseListener(E_WssEndPoint p_WssEndPoint,
                                                        ApiListener p_ListenerCallback) {
     ReplyEvent* replies = RepliesOf(p_WssEndPoint);
-    return replies ? replies->Subscribe(std::move(p_ListenerCallback)) : platform::Subscription();
+    return replies ? replies->Subscribe(Guarded(p_WssEndPoint, std::move(p_ListenerCallback)))
+                   : platform::Subscription();
+}
+
+ApiListener ApiManager::Guarded(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback) {
+    return [p_WssEndPoint, callback = std::move(p_ListenerCallback)](const Json& p_reply) {
+        // A reply the handler cannot read costs that handler the reply, never the game: the other
+        // handlers and the next replies go on.
+        try {
+            callback(p_reply);
+        } catch (const std::exception& e) {
+            Log::Errorf("[API Manager] A {} reply handler failed and the reply is dropped for it: {}",
+                        WssEndPointName(p_WssEndPoint), e.what());
+        } catch (...) {
+            Log::Errorf("[API Manager] A {} reply handler failed and the reply is dropped for it",
+                        WssEndPointName(p_WssEndPoint));
+        }
+    };
 }
 
 ApiManager::ReplyEvent* ApiManager::RepliesOf(E_WssEndPoint p_WssEndPoint) {
@@ -101,7 +119,7 @@ void ApiManager::SendRequest(const WssRequest& p_WssRequest) {
     // Without the hub (a headless tool, a test) the request waits in the queue.
     UserAuthRegisterAPI* auth = Instance ? UserAuthRegister() : nullptr;
     if (CanWriteNow(auth)) {
-        WebSocketsManager::SendRequest(p_WssRequest.requestMessage);
+        WebSocketsManager::SendRequest(p_WssRequest);
     } else if (auth && !auth->AwaitsReplay()) {
         auth->TryReconnectToServer();
     }
@@ -111,8 +129,7 @@ void ApiManager::SendTimeOutRequest(const WssRequest& p_WssRequest, std::functio
     DataManager::OfflineRequestsQueue()->QueueRequest(p_WssRequest);
     UserAuthRegisterAPI* auth = Instance ? UserAuthRegister() : nullptr;
     if (CanWriteNow(auth)) {
-        WebSocketsManager::SendInternetRequiredRequest(p_WssRequest.requestMessage,
-                                                       std::move(p_TimeOutAction));
+        WebSocketsManager::SendInternetRequiredRequest(p_WssRequest, std::move(p_TimeOutAction));
     } else if (auth) {
         auth->TryReconnectToServer({}, std::move(p_TimeOutAction));
     } else if (p_TimeOutAction) {
@@ -123,8 +140,7 @@ void ApiManager::SendTimeOutRequest(const WssRequest& p_WssRequest, std::functio
 void ApiManager::ResendOfflineQueue() {
     OfflineRequestsQueueSO& queue = *DataManager::OfflineRequestsQueue();
     queue.ClearProcessedRequests();
-    for (const WssRequest& request : queue.requestList)
-        WebSocketsManager::SendRequest(request.requestMessage);
+    for (const WssRequest& request : queue.requestList) WebSocketsManager::SendRequest(request);
 }
 
 void ApiManager::ProcessSocketMessageHandle(const std::string& p_message) {
@@ -135,28 +151,32 @@ void ApiManager::ProcessSocketMessageHandle(const std::string& p_message) {
     const std::shared_ptr<const Json> reply = std::make_shared<const Json>(std::move(*parsed));
     _cachedJsonNode = reply;
     _endPoint = WssEndPointFromName(TextOf(*reply, "response")).value_or(E_WssEndPoint::none);
-    if (_endPoint != E_WssEndPoint::error) {
-        _unknownErrorsInRow = 0;
-        DataManager::OfflineRequestsQueue()->ProcessReply(RequestIdOf(*reply));
+    const int32_t requestId = RequestIdOf(*reply);
+    // Only the answer to a request ends the wait for it; a push or another end point's reply that names
+    // the same id does not.
+    WebSocketsManager::SettleAnswer(_endPoint, requestId);
+    // A run of refusals ends when the server answers one of our requests again.
+    if (_endPoint != E_WssEndPoint::error &&
+        DataManager::OfflineRequestsQueue()->ProcessReply(_endPoint, requestId)) {
+        _refusalsInRow = 0;
     }
     responseListenersList[_endPoint].Raise(*reply);
-    if (_endPoint == E_WssEndPoint::error) HandleError(*reply);
+    if (_endPoint == E_WssEndPoint::error) HandleError(*reply, requestId);
 }
 
-void ApiManager::HandleError(const Json& p_reply) {
+void ApiManager::HandleError(const Json& p_reply, int32_t p_requestId) {
     _apiError = APIErrorFromName(TextOf(p_reply, "error"));
     // A request the server refused is done, or it would be refused again with every replay. A failed
     // authentication is no fault of the request: it waits for the next account.
-    const int32_t requestId = RequestIdOf(p_reply);
-    if (requestId != 0 && _apiError != E_APIError::authentication_failure) {
-        DataManager::OfflineRequestsQueue()->ProcessReply(requestId);
+    if (p_requestId != 0 && _apiError != E_APIError::authentication_failure) {
+        DataManager::OfflineRequestsQueue()->ProcessReply(E_WssEndPoint::error, p_requestId);
     }
     switch (_apiError) {
         case E_APIError::none:
             Log::Info(
                 "[API Manager] Unknown parsed error, check wss for error type. Client now forces a "
                 "UserReload.");
-            ReconnectAfterUnknownError();
+            ReconnectAfterRefusal();
             break;
         case E_APIError::help_is_full:
             OnHelpIsFull.Raise();
@@ -168,15 +188,20 @@ void ApiManager::HandleError(const Json& p_reply) {
     OnServerError.Raise(_apiError);
 }
 
-void ApiManager::ReconnectAfterUnknownError() {
+void ApiManager::ReconnectAfterRefusal() {
+    if (!Instance) return;
+    Instance->ReconnectBackingOff();
+}
+
+void ApiManager::ReconnectBackingOff() {
     // The first reconnects at once; a server that keeps answering so is asked less and less often.
-    const int32_t earlier = _unknownErrorsInRow++;
+    const int32_t earlier = _refusalsInRow++;
     if (earlier == 0) {
         UserAuthRegister()->TryReconnectToServer();
         return;
     }
     const double wait = std::min(kLongestUnknownErrorWait, static_cast<double>(1 << std::min(earlier, 6)));
-    _unknownErrorReconnectHandle.Start(this, C_ReconnectAfter(wait), platform::StartMode::Ignore);
+    _refusalReconnectHandle.Start(this, C_ReconnectAfter(wait), platform::StartMode::Ignore);
 }
 
 platform::Routine ApiManager::C_ReconnectAfter(double p_seconds) {

@@ -75,6 +75,10 @@ class ApiManager final : public platform::Component {
     // The replay after an authentication: drops the processed requests and writes the others' texts in
     // order, unchanged.
     static void ResendOfflineQueue();
+    // The server refused without saying why in a way this client can mend: a reconnect, at once for the
+    // first refusal and after longer and longer pauses for those that follow it without an answered
+    // request between them.
+    static void ReconnectAfterRefusal();
 
     // Adds a reply callback for the end point, after the earlier ones, until the returned subscription
     // ends; removing one while replies are dispatched is safe. Without a running hub nothing is added.
@@ -93,8 +97,10 @@ class ApiManager final : public platform::Component {
     // The running hub's callbacks of the end point, or null (with a log line) without a hub.
     static ReplyEvent* RepliesOf(E_WssEndPoint p_WssEndPoint);
 
-    void HandleError(const platform::Json& p_reply);
-    void ReconnectAfterUnknownError();
+    // Every callback of the hub runs guarded: what it throws is logged.
+    static ApiListener Guarded(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback);
+    void HandleError(const platform::Json& p_reply, int32_t p_requestId);
+    void ReconnectBackingOff();
     platform::Routine C_ReconnectAfter(double p_seconds);
 
     UserAuthRegisterAPI* _userAuthRegisterModule = nullptr;
@@ -124,9 +130,9 @@ class ApiManager final : public platform::Component {
     // The connection of this run of the hub: a new hub starts from a fresh socket, and nothing of it
     // is left running once the hub is destroyed.
     std::unique_ptr<WebSocketsManager> _webSockets = std::make_unique<WebSocketsManager>();
-    // Unknown errors in a row without a good reply between them; each waits twice as long to reconnect.
-    int32_t _unknownErrorsInRow = 0;
-    platform::RoutineHandle _unknownErrorReconnectHandle;
+    // Refusals in a row without an answered request between them; each waits twice as long to reconnect.
+    int32_t _refusalsInRow = 0;
+    platform::RoutineHandle _refusalReconnectHandle;
 };
 
 // The kept-alive object "ApiManager" with the hub and its seventeen modules, as the scene holds them.

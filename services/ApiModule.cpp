@@ -10,7 +10,7 @@ namespace gridlark {
 
 void ApiModule::RegisterAPIListener(E_WssEndPoint p_WssEndPoint, ApiListener p_ListenerCallback) {
     if (auto* replies = ApiManager::RepliesOf(p_WssEndPoint))
-        replies->Subscribe(*this, std::move(p_ListenerCallback));
+        replies->Subscribe(*this, ApiManager::Guarded(p_WssEndPoint, std::move(p_ListenerCallback)));
 }
 
 int32_t ApiModule::SendAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {
@@ -29,13 +29,13 @@ void ApiModule::QueueApiRequest(E_WssEndPoint p_endPoint, const std::optional<Ws
 }
 
 void ApiModule::SendDirectAPIRequest(E_WssEndPoint p_endPoint, const std::optional<WssContent>& p_content) {
-    WebSocketsManager::SendRequest(WssRequest(p_endPoint, p_content).requestMessage);
+    WebSocketsManager::SendRequest(WssRequest(p_endPoint, p_content));
 }
 
 void ApiModule::SendInternetRequiredAPIRequest(E_WssEndPoint p_endPoint,
                                                const std::optional<WssContent>& p_content,
                                                std::function<void()> p_TimeOutAction) {
-    WebSocketsManager::SendInternetRequiredRequest(WssRequest(p_endPoint, p_content).requestMessage,
+    WebSocketsManager::SendInternetRequiredRequest(WssRequest(p_endPoint, p_content),
                                                    std::move(p_TimeOutAction));
 }
 

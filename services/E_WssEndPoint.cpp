@@ -93,4 +93,17 @@ std::optional<E_WssEndPoint> WssEndPointFromName(std::string_view p_name) {
     return std::nullopt;
 }
 
+bool ReplyAnswers(E_WssEndPoint p_reply, E_WssEndPoint p_request) {
+    switch (p_reply) {
+        case E_WssEndPoint::none:
+        case E_WssEndPoint::club_activity:
+            return false;
+        case E_WssEndPoint::error:
+        case E_WssEndPoint::already_processed:
+            return true;
+        default:
+            return p_reply == p_request;
+    }
+}
+
 }  // namespace gridlark

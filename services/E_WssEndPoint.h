@@ -77,5 +77,9 @@ std::span<const E_WssEndPoint> AllWssEndPoints();
 std::string_view WssEndPointName(E_WssEndPoint p_endPoint);
 // Exact, case-sensitive match of a wire name; nothing for a text that names no value.
 std::optional<E_WssEndPoint> WssEndPointFromName(std::string_view p_name);
+// Whether a reply of the first end point that names a request's id answers that request of the second:
+// a reply of the request's own end point does, and so do an error and an "already processed" answer,
+// which stand for any end point; a push (club_activity) or a reply of no known end point answers none.
+bool ReplyAnswers(E_WssEndPoint p_reply, E_WssEndPoint p_request);
 
 }  // namespace gridlark

@@ -77,10 +77,11 @@ void OfflineRequestsQueueSO::ProcessRequest(int32_t p_requestId) {
     if (MarkProcessed(p_requestId)) SaveData();
 }
 
-void OfflineRequestsQueueSO::ProcessReply(int32_t p_requestId) {
-    if (!MarkProcessed(p_requestId)) return;
+bool OfflineRequestsQueueSO::ProcessReply(E_WssEndPoint p_reply, int32_t p_requestId) {
+    if (!MarkProcessed(p_requestId, p_reply)) return false;
     _marksUnsaved = true;
     _endOfFrameSaveHandle.Start(this, C_SaveAtEndOfFrame(), platform::StartMode::Ignore);
+    return _cachedRequestIndex >= 0;
 }
 
 platform::Routine OfflineRequestsQueueSO::C_SaveAtEndOfFrame() {
@@ -88,9 +89,10 @@ platform::Routine OfflineRequestsQueueSO::C_SaveAtEndOfFrame() {
     if (_marksUnsaved) SaveData();
 }
 
-bool OfflineRequestsQueueSO::MarkProcessed(int32_t p_requestId) {
+bool OfflineRequestsQueueSO::MarkProcessed(int32_t p_requestId, std::optional<E_WssEndPoint> p_reply) {
     auto found = std::find_if(requestList.begin(), requestList.end(), [&](const WssRequest& p_request) {
-        return p_request.requestId == p_requestId && !p_request.isProcessed;
+        return p_request.requestId == p_requestId && !p_request.isProcessed &&
+               (!p_reply || ReplyAnswers(*p_reply, p_request.requestEndPoint));
     });
     if (found == requestList.end()) {
         // A reply that marks nothing (a push, a late duplicate) changes the file only when the index,

@@ -3,6 +3,7 @@
 // once (a batch's when it ends), so a report made offline or lost with a dropped connection survives a
 // restart; the server's confirmations are saved once per frame.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,13 @@ class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataCon
     // Marks the first unprocessed request with this id processed and saves; when none matched, the index
     // becomes -1 and the file is written only if that changed it.
     void ProcessRequest(int32_t p_requestId);
-    // The same for a reply from the server, but a change is written at the end of the frame, once for
-    // every reply of that frame (a replay of a long queue answers all of it at once). A mark lost with a
-    // crash before then costs only a replay, which the server answers as already processed; a request
-    // queued meanwhile is still written at once, marks included.
-    void ProcessReply(int32_t p_requestId);
+    // The same for a reply from the server, which marks only a request it answers (its own end point, or
+    // any for an error or an "already processed" answer; a push marks none). A change is written at the
+    // end of the frame, once for every reply of that frame (a replay of a long queue answers all of it at
+    // once). A mark lost with a crash before then costs only a replay, which the server answers as
+    // already processed; a request queued meanwhile is still written at once, marks included. True when
+    // a request was marked.
+    bool ProcessReply(E_WssEndPoint p_reply, int32_t p_requestId);
     // Drops the processed requests, keeping the order of the others; does not save.
     void ClearProcessedRequests();
     // The next request id follows the last queued request's id; an empty queue leaves the counter alone.
@@ -66,8 +69,9 @@ class OfflineRequestsQueueSO final : public platform::DataAsset, public IDataCon
     void OnEnable() override { ResetData(); }
 
   private:
-    // Marks as ProcessRequest does; true when that changed what the file holds.
-    bool MarkProcessed(int32_t p_requestId);
+    // Marks the first unprocessed request with the id that a reply of the end point answers (any end
+    // point for none), or sets the index to -1; true when that changed what the file holds.
+    bool MarkProcessed(int32_t p_requestId, std::optional<E_WssEndPoint> p_reply = std::nullopt);
     void WriteFile();
     platform::Routine C_SaveAtEndOfFrame();
 

@@ -5,7 +5,9 @@
 
 #include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
+#include "foundation/EnumExtensionMethods.h"
 #include "foundation/GameManager.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
 #include "platform/core/Log.h"
@@ -24,6 +26,7 @@
 #include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
 #include "services/WebSocketsManager.h"
+#include "services/WssRequest.h"
 
 namespace gridlark {
 namespace {
@@ -43,6 +46,54 @@ std::string TextOf(const platform::Json& p_reply, const char* p_key) {
     return it != p_reply.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The reports of what the player did and earned, which a new account takes over when the server has
+// forgotten the old one. The rest (questions to the server, and changes to what the erase of the old
+// account resets: settings, profile, clubs, friends, links) goes with the old account.
+bool IsEarnedReport(E_WssEndPoint p_endPoint) {
+    switch (p_endPoint) {
+        case E_WssEndPoint::level_start:
+        case E_WssEndPoint::level_complete:
+        case E_WssEndPoint::booster_use:
+        case E_WssEndPoint::second_chance:
+        case E_WssEndPoint::daily_gift:
+        case E_WssEndPoint::free_coins:
+        case E_WssEndPoint::ad_view:
+        case E_WssEndPoint::collect_hints:
+        case E_WssEndPoint::collect_bombs:
+        case E_WssEndPoint::level_reward_double:
+        case E_WssEndPoint::roadmap_reward_claim:
+        case E_WssEndPoint::roadmap_reward_triple:
+        case E_WssEndPoint::roadmap_medal_claim:
+        case E_WssEndPoint::win_streak_continue:
+        case E_WssEndPoint::win_streak_reward_claim:
+        case E_WssEndPoint::level_feedback:
+        case E_WssEndPoint::special_reward:
+        case E_WssEndPoint::special_consume:
+        case E_WssEndPoint::ab_test:
+        case E_WssEndPoint::user_identifier:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The unanswered earned reports of the queue; every other unanswered request is logged as dropped.
+std::vector<WssRequest> EarnedReportsOf(const OfflineRequestsQueueSO& p_queue) {
+    std::vector<WssRequest> earned;
+    for (const WssRequest& request : p_queue.requestList) {
+        if (request.isProcessed) continue;
+        if (IsEarnedReport(request.requestEndPoint)) {
+            earned.push_back(request);
+        } else {
+            platform::Log::Warningf(
+                "[UserAuthRegisterAPI] The queued {} request {} belonged to the rejected account and is "
+                "dropped",
+                WssEndPointName(request.requestEndPoint), request.requestId);
+        }
+    }
+    return earned;
+}
+
 }  // namespace
 
 void UserAuthRegisterAPI::Awake() {
@@ -60,9 +111,11 @@ void UserAuthRegisterAPI::Start() {
 }
 
 void UserAuthRegisterAPI::RegisterUser() {
-    const UserProfileSO& profile = *DataManager::UserProfile();
-    const std::string language = profile.GameLanguageIsoCode().empty() ? platform::Device::SystemLanguage()
-                                                                       : profile.GameLanguageIsoCode();
+    UserProfileSO& profile = *DataManager::UserProfile();
+    // The account starts in the language the game shows, and the profile keeps it from now on.
+    const std::string language(
+        EnumExtensionMethods::GetDescription(LocalizationManager::currentLanguageType));
+    profile.SetGameLanguageIsoCode(language);
     SendDirectAPIRequest(E_WssEndPoint::user_register,
                          WssContent{{"platform", platform::Device::OperatingSystem()},
                                     {"device_id", platform::Device::UniqueIdentifier()},
@@ -75,6 +128,7 @@ void UserAuthRegisterAPI::RegisterUser() {
 
 void UserAuthRegisterAPI::AuthUser() {
     const UserDataSO& user = *DataManager::UserData();
+    _authPendingSocket = WebSocketsManager::CurrentSocket();
     SendDirectAPIRequest(E_WssEndPoint::user_auth, WssContent{{"user_id", user.userId},
                                                               {"access_token", user.userAuthToken},
                                                               {"app_version", std::string(APP_VERSION)}});
@@ -133,7 +187,8 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
             co_return;
         }
     }
-    AuthUser();
+    // A socket authenticates once: a reconnect over a socket that already did goes on at once.
+    if (!AuthenticatesThisSocket()) AuthUser();
     if (!user.IsUserAuthed) {
         co_await platform::Wait::Until([&user] {
             return user.IsUserAuthed || !WebSocketsManager::IsConnected();
@@ -183,8 +238,26 @@ void UserAuthRegisterAPI::UserRegisterCallback(const platform::Json& p_reply) {
     DataManager::UserData()->UpdateServerAuthData(p_reply);
 }
 
+bool UserAuthRegisterAPI::AwaitsAuthAnswer() const {
+    return _authPendingSocket != 0 && _authPendingSocket == WebSocketsManager::CurrentSocket();
+}
+
+bool UserAuthRegisterAPI::AuthenticatesThisSocket() const {
+    const UserDataSO& user = *DataManager::UserData();
+    const bool authenticated = user.IsUserAuthed && _authedSocket != 0 &&
+                               _authedSocket == WebSocketsManager::CurrentSocket() &&
+                               _authedUserId == user.userId && _authedToken == user.userAuthToken;
+    return authenticated || AwaitsAuthAnswer();
+}
+
 void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
     UserDataSO& user = *DataManager::UserData();
+    if (AwaitsAuthAnswer()) {
+        _authedSocket = _authPendingSocket;
+        _authedUserId = user.userId;
+        _authedToken = user.userAuthToken;
+    }
+    _authPendingSocket = 0;
     user.appUpdateType = static_cast<E_AppUpdateType>(IntegerOf(p_reply, "update_available"));
     user.IsUserAuthed = true;
     user.SaveData();
@@ -238,10 +311,24 @@ void UserAuthRegisterAPI::UserReloadCallback(const platform::Json& p_reply) {
 }
 
 void UserAuthRegisterAPI::ServerErrorCallback(const platform::Json& p_reply) {
-    // Only the answer to user_auth itself ("-1") rejects the account; a request that went out before
-    // the authentication on a new connection is refused the same way but says nothing of the account.
-    if (TextOf(p_reply, "error") == "authentication_failure" && TextOf(p_reply, "request_id") == "-1")
-        ForgetRejectedAccount();
+    if (TextOf(p_reply, "error") != "authentication_failure") return;
+    if (AwaitsAuthAnswer()) {
+        // Only the answer to our own user_auth rejects the account; anything else refused meanwhile
+        // waits for that answer.
+        if (RequestIdOf(p_reply) == -1) {
+            _authPendingSocket = 0;
+            ForgetRejectedAccount();
+        }
+        return;
+    }
+    // No authentication of ours waits: the server only says this connection is not (or no longer)
+    // authenticated. The account stays; the connection authenticates again.
+    platform::Log::Warning(
+        "[UserAuthRegisterAPI] The server refused a request as not authenticated while no "
+        "authentication waited for its answer; the account is kept and the connection authenticates "
+        "again");
+    _authedSocket = 0;
+    ApiManager::ReconnectAfterRefusal();
 }
 
 void UserAuthRegisterAPI::ForgetRejectedAccount() {
@@ -249,8 +336,17 @@ void UserAuthRegisterAPI::ForgetRejectedAccount() {
         "[UserAuthRegisterAPI] The server rejected the stored account; a new account is registered after "
         "the restart");
     _reconnectHandle.Kill();
+    OfflineRequestsQueueSO& queue = *DataManager::OfflineRequestsQueue();
+    // What the player earned and the server never received goes to the new account.
+    const std::vector<WssRequest> earned = EarnedReportsOf(queue);
     DataManager::UserData()->DeleteAuthData();
     DataManager::DeleteFilesForAccountRecover();
+    if (!earned.empty()) {
+        OfflineRequestsQueueSO::SaveBatch batch(queue);
+        for (const WssRequest& request : earned) queue.QueueRequest(request);
+        platform::Log::Infof("[UserAuthRegisterAPI] {} queued reports wait for the new account",
+                             earned.size());
+    }
     WebSocketsManager::CloseSocket();
     _restartHandle.Start(this, C_RestartAfter(REJECTED_ACCOUNT_RESTART_DELAY), platform::StartMode::Replace);
 }

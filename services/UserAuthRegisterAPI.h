@@ -4,9 +4,11 @@
 // on when the socket is closed or the player is not authenticated.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/core/Event.h"
 #include "platform/core/Scheduler.h"
+#include "platform/net/WebSocketClient.h"
 #include "platform/storage/JsonFields.h"
 #include "services/ApiModule.h"
 
@@ -43,6 +45,9 @@ class UserAuthRegisterAPI : public ApiModule {
     bool IsPlayerDataUpdated() const { return _isPlayerDataUpdated; }
     // A reconnect runs and has not yet written the queue: a request queued now leaves with its replay.
     bool AwaitsReplay() const { return _reconnectHandle.IsRunning() && !_queueReplayed; }
+    // The current socket authenticated the stored account, or its user_auth waits for the answer: what
+    // is written now reaches the server behind it.
+    bool AuthenticatesThisSocket() const;
 
     // Seconds between forgetting a rejected account and the restart that registers a new one.
     static constexpr double REJECTED_ACCOUNT_RESTART_DELAY = 2.0;
@@ -62,6 +67,8 @@ class UserAuthRegisterAPI : public ApiModule {
     void UserAuthCallback(const platform::Json& p_reply);
     void UserReloadCallback(const platform::Json& p_reply);
     void ServerErrorCallback(const platform::Json& p_reply);
+    // Our user_auth was written on the current socket and is not answered yet.
+    bool AwaitsAuthAnswer() const;
     // The server no longer knows the stored account: it is forgotten with its stores, the socket closes
     // and the game restarts, and the next connection registers a new account.
     void ForgetRejectedAccount();
@@ -77,6 +84,12 @@ class UserAuthRegisterAPI : public ApiModule {
     // A user_register reply of the running reconnect arrived, with or without a usable token.
     bool _registerAnswered = false;
     std::function<bool()> _holdStartReplay;
+    // The socket whose user_auth was answered, with the account it authenticated; 0 before that.
+    platform::SocketId _authedSocket = 0;
+    int32_t _authedUserId = 0;
+    std::string _authedToken;
+    // The socket on which our user_auth waits for its answer; 0 when none waits.
+    platform::SocketId _authPendingSocket = 0;
     // Reconnects that ended without a connection since the last one that succeeded.
     int32_t _failedReconnectsInRow = 0;
     platform::RoutineHandle _reconnectHandle;

@@ -12,6 +12,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AttributionManager.h"
 #include "services/ProfileStatisticsListSO.h"
+#include "services/ReplyFields.h"
 #include "services/UserDataAPI.h"
 #include "services/UserProfileSO.h"
 
@@ -187,7 +188,7 @@ void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statisti
                     "[UserProgress] A server statistics element that is no object is skipped");
                 continue;
             }
-            const auto type = element.value("type", std::string()) == "daily_challenges"
+            const auto type = PresentTextOf(element, "type") == "daily_challenges"
                                   ? E_SudokuType::daily_challenges
                                   : E_SudokuType::normal;
             const auto difficulty = static_cast<E_SudokuDifficulty>(IntOf(element, "difficulty") - 1);

@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/AppSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
+#include "services/WssRequest.h"
 
 namespace gridlark {
 namespace {
@@ -111,23 +116,30 @@ void WebSocketsManager::ConnectSocket() {
     _current->Connect();
 }
 
-void WebSocketsManager::SendRequest(const std::string& p_requestMessage) {
+void WebSocketsManager::SendRequest(const WssRequest& p_request) {
     WebSocketsManager* self = WithSocket();
     if (!self) {
         Log::Warning("[WSS] No socket; the request was not written");
         return;
     }
-    self->Write(p_requestMessage, RESPONSE_TIME_OUT, {});
+    self->Write(p_request, RESPONSE_TIME_OUT, {});
 }
 
-void WebSocketsManager::SendInternetRequiredRequest(const std::string& p_requestMessage,
+void WebSocketsManager::SendInternetRequiredRequest(const WssRequest& p_request,
                                                     std::function<void()> p_TimeOutAction) {
     WebSocketsManager* self = WithSocket();
     if (!self) {
         if (p_TimeOutAction) p_TimeOutAction();
         return;
     }
-    self->Write(p_requestMessage, INTERNET_REQUIRED_TIME_OUT, std::move(p_TimeOutAction));
+    self->Write(p_request, INTERNET_REQUIRED_TIME_OUT, std::move(p_TimeOutAction));
+}
+
+void WebSocketsManager::SettleAnswer(E_WssEndPoint p_reply, int32_t p_requestId) {
+    if (!_current) return;
+    std::erase_if(_current->_awaitedAnswers, [&](const AwaitedAnswer& p_awaited) {
+        return p_awaited.requestId == p_requestId && ReplyAnswers(p_reply, p_awaited.endPoint);
+    });
 }
 
 void WebSocketsManager::CloseSocket() {
@@ -142,6 +154,11 @@ bool WebSocketsManager::IsConnected() {
 int32_t WebSocketsManager::WebSocketStatus() {
     const WebSocketsManager* self = WithSocket();
     return self ? static_cast<int32_t>(self->_client->State()) : 4;
+}
+
+platform::SocketId WebSocketsManager::CurrentSocket() {
+    const WebSocketsManager* self = WithSocket();
+    return self ? self->_webSocket : 0;
 }
 
 void WebSocketsManager::Shutdown() {
@@ -177,50 +194,98 @@ void WebSocketsManager::Connect() {
         _clientCaFile = caFile;
     }
     _webSocket = _client->Connect(host, backend.port, "/");
-    StartResponseTimeOut(RESPONSE_TIME_OUT, {});
+    ForgetSocketsWaits();
+    _connectTimeOutHandle.Start(nullptr, C_ConnectTimeOut(), platform::StartMode::Replace);
 }
 
-void WebSocketsManager::Write(const std::string& p_text, double p_timeOut, std::function<void()> p_action) {
-    _client->SendText(p_text);
-    StartResponseTimeOut(p_timeOut, std::move(p_action));
+void WebSocketsManager::Write(const WssRequest& p_request, double p_timeOut, std::function<void()> p_action) {
+    _client->SendText(p_request.requestMessage);
+    const double deadline = platform::Time::time() + p_timeOut;
+    _awaitedAnswers.push_back(
+        {p_request.requestEndPoint, p_request.requestId, deadline, std::move(p_action), _webSocket});
+    // The routine sleeps until the earliest deadline; only an earlier one needs it woken sooner.
+    if (!_answerTimeOutHandle.IsRunning() || deadline < _wakeAt)
+        _answerTimeOutHandle.Start(nullptr, C_AnswerTimeOuts(), platform::StartMode::Replace);
 }
 
 void WebSocketsManager::Close() {
     if (_webSocket == 0) return;
     _client->Close();
     _webSocket = 0;
+    ForgetSocketsWaits();
     Log::Info("[WSS] WebSocket Closed");
     OnSocketClosed.Raise();
 }
 
 void WebSocketsManager::Drop() {
-    _responseTimeOutHandle.Kill();
+    _connectTimeOutHandle.Kill();
+    _answerTimeOutHandle.Kill();
+    _awaitedAnswers.clear();
     _webSocket = 0;
     _client.reset();
     _clientCaFile.clear();
 }
 
-void WebSocketsManager::StartResponseTimeOut(double p_seconds, std::function<void()> p_action) {
-    _responseTimeOutHandle.Start(nullptr, C_ResponseTimeOut(p_seconds, std::move(p_action)),
-                                 platform::StartMode::Replace);
+void WebSocketsManager::ForgetSocketsWaits() {
+    if (_webSocket == 0) _connectTimeOutHandle.Kill();
+    std::erase_if(_awaitedAnswers, [this](const AwaitedAnswer& p_awaited) {
+        return p_awaited.socket != _webSocket && !p_awaited.action;
+    });
 }
 
-platform::Routine WebSocketsManager::C_ResponseTimeOut(double p_seconds, std::function<void()> p_action) {
-    co_await platform::Wait::Seconds(p_seconds);
+platform::Routine WebSocketsManager::C_ConnectTimeOut() {
+    co_await platform::Wait::Seconds(RESPONSE_TIME_OUT);
     // The socket is dropped when it reports itself closed.
-    if (_webSocket != 0) _client->Close();
-    if (p_action) p_action();
+    if (_webSocket != 0 && !_client->IsOpen()) _client->Close();
+}
+
+platform::Routine WebSocketsManager::C_AnswerTimeOuts() {
+    while (!_awaitedAnswers.empty()) {
+        _wakeAt = std::min_element(_awaitedAnswers.begin(), _awaitedAnswers.end(),
+                                   [](const AwaitedAnswer& p_a, const AwaitedAnswer& p_b) {
+                                       return p_a.deadline < p_b.deadline;
+                                   })
+                      ->deadline;
+        co_await platform::Wait::Seconds(_wakeAt - platform::Time::time());
+        ExpireDueAnswers();
+    }
+}
+
+void WebSocketsManager::ExpireDueAnswers() {
+    // A deadline within the scheduler's slack of now counts as reached, as the wait that woke here does.
+    const double now = platform::Time::time() + 1e-6;
+    std::vector<AwaitedAnswer> due;
+    for (auto it = _awaitedAnswers.begin(); it != _awaitedAnswers.end();) {
+        if (it->deadline <= now) {
+            due.push_back(std::move(*it));
+            it = _awaitedAnswers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const auto ofThisSocket = std::find_if(due.begin(), due.end(), [this](const AwaitedAnswer& p_awaited) {
+        return p_awaited.socket != 0 && p_awaited.socket == _webSocket;
+    });
+    if (ofThisSocket != due.end()) {
+        Log::Warningf("[WSS] No answer to a {} request within its time-out; the socket is given up",
+                      WssEndPointName(ofThisSocket->endPoint));
+        // The socket is dropped when it reports itself closed.
+        _client->Close();
+    }
+    for (const AwaitedAnswer& awaited : due) {
+        if (awaited.action) awaited.action();
+    }
 }
 
 void WebSocketsManager::OpenHandler(platform::SocketId p_socket) {
     if (!IsCurrent(p_socket)) return;
+    _connectTimeOutHandle.Kill();
     Log::Info("[WSS] WebSocket is Open");
     OnSocketOpen.Raise();
 }
 
 void WebSocketsManager::MessageHandler(platform::SocketId p_socket, const std::string& p_text) {
     if (!IsCurrent(p_socket)) return;
-    _responseTimeOutHandle.Kill();
     OnWebSocketMessageReceived.Raise(p_text);
     Log::Info("[WSS] MessageReceived : " + LogTextOf(p_text));
 }
@@ -229,6 +294,7 @@ void WebSocketsManager::ClosedHandler(platform::SocketId p_socket, uint16_t p_co
                                       const std::string& p_message) {
     if (!IsCurrent(p_socket)) return;
     _webSocket = 0;
+    ForgetSocketsWaits();
     Log::Infof("[WSS] WebSocket Closed!\nCode: {}\nMessage: {}", p_code, p_message);
     OnSocketLost.Raise();
 }

@@ -118,10 +118,24 @@ TEST_F(ABTestSOTest, NewPlayerDrawsReportsAndSavesOnceAndNeverDrawsAgain) {
               DataManager::OfflineRequestsQueue()->requestList.size())
         << "the reports are in the queue's file when the draw is over";
 
-    // A second start as an unregistered player (offline) draws nothing but reports everything again.
+    // A second start as an unregistered player (offline) draws nothing, and the reports still waiting
+    // in the queue are not queued a second time.
     draws = 0;
     ab().SetNewUsersABTest();
     EXPECT_EQ(draws, 0);
+    EXPECT_TRUE(NewReports().empty());
+    // A report answered, or lost with the queue, is queued again; so is one whose variant changed.
+    OfflineRequestsQueueSO& queue = *DataManager::OfflineRequestsQueue();
+    queue.requestList.front().isProcessed = true;
+    ab().SetNewUsersABTest();
+    EXPECT_EQ(NewReports(), (std::vector<Report>{Report(71, "B")}));
+    ab().ForceAB(71, "C");
+    EXPECT_EQ(NewReports(), (std::vector<Report>{Report(71, "C")}));
+    ab().SetNewUsersABTest();
+    EXPECT_TRUE(NewReports().empty()) << "the forced variant's report waits already";
+    queue.DeleteData();
+    _reportsSeen = 0;
+    ab().SetNewUsersABTest();
     EXPECT_EQ(NewReports().size(), 21u);
 
     // The next start as a registered player fills what is left with the control group.

@@ -120,7 +120,8 @@ TEST_F(GameScenesTest, RestartRunsTheLoadingSceneAgainWithTheSameObjects) {
     EXPECT_EQ(DataManager::Instance, registry);
     EXPECT_EQ(EntryActions(), 2u) << "the dashboard's entry action runs again";
     EXPECT_EQ(DataManager::UserData()->CurrentSession(), 1) << "no second app start is counted";
-    EXPECT_EQ(ABTestReports(), 2 * reported) << "a player not yet registered reports its variants again";
+    EXPECT_EQ(ABTestReports(), reported)
+        << "a player not yet registered does not queue the variants' reports still waiting again";
 }
 
 TEST_F(GameScenesTest, TheTickComesOnceASecondFromOneSecondAfterTheStart) {

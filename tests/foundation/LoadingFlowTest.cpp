@@ -330,6 +330,7 @@ class KeepCurrentAccountTest : public RecoverableAccountTest,
 TEST_P(KeepCurrentAccountTest, KeepingTheNewAccountRestartsAtOnceAndTheOfferIsGone) {
     StartOfferedAnEarlierAccount();
     const size_t beforeAnswer = server->ReceivedCount();
+    const platform::SocketId socket = WebSocketsManager::CurrentSocket();
     if (GetParam().taps.empty()) {
         app().Pause();
         app().RunFrames(1);
@@ -345,6 +346,10 @@ TEST_P(KeepCurrentAccountTest, KeepingTheNewAccountRestartsAtOnceAndTheOfferIsGo
     const std::vector<std::string> after = ServerEndPoints(beforeAnswer);
     EXPECT_EQ(std::count(after.begin(), after.end(), "recoverable_account_used"), 0);
     EXPECT_EQ(std::count(after.begin(), after.end(), "user_register"), 0);
+    EXPECT_EQ(WebSocketsManager::CurrentSocket(), socket);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "user_auth"), 0)
+        << "the socket that authenticated the account is not asked again: "
+        << ::testing::PrintToString(after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, KeepCurrentAccountTest,

@@ -108,17 +108,26 @@ TEST_F(ApiManagerTest, ListenersLeaveWithTheirHandleOrTheirModuleAlsoWhileAReply
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(ApiManagerTest, AlreadyProcessedAndUnknownResponsesMarkTheirRequestAndCallNoOtherListener) {
+TEST_F(ApiManagerTest, OnlyAReplyThatAnswersARequestMarksIt) {
     Waiting(9);
     Waiting(10);
+    Waiting(11, E_WssEndPoint::user_reload);
     int levelStarts = 0, nones = 0;
     probe->RegisterAPIListener(E_WssEndPoint::level_start, [&](const Json&) { ++levelStarts; });
     probe->RegisterAPIListener(E_WssEndPoint::none, [&](const Json&) { ++nones; });
+    // Neither a push, nor a reply of no known end point, nor another end point's reply answers them.
+    for (const char* text : {R"({"response":"club_activity","request_id":"10","chat_id":1})",
+                             R"({"response":"Level_Start","request_id":"10"})",
+                             R"({"response":"level_start","request_id":"11"})"}) {
+        Receive(text);
+    }
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(nones, 1) << "an unknown response still reaches its listeners";
+    EXPECT_EQ(levelStarts, 1);
     Receive(R"({"response":"already_processed","request_id":"9"})");
-    Receive(R"({"response":"Level_Start","request_id":"10"})");
-    EXPECT_EQ(Marks(), (std::vector<bool>{true, true}));
-    EXPECT_EQ(levelStarts, 0);
-    EXPECT_EQ(nones, 1);
+    Receive(R"({"response":"user_reload","request_id":"11"})");
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, true})) << "an already-processed answer marks any";
+    EXPECT_EQ(levelStarts, 1);
     EXPECT_TRUE(raised.empty());
 }
 
@@ -213,7 +222,14 @@ TEST_F(ApiManagerTest, UnknownErrorsReconnectAtOnceThenLessAndLessOften) {
     EXPECT_TRUE(ConnectsWithin(0.2));
     ASSERT_TRUE(ReportsUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
 
-    Receive(R"({"response":"user_reload","request_id":"0"})");  // a good reply ends the run of errors
+    Receive(R"({"response":"user_reload","request_id":"0"})");  // a reply that answers nothing of ours
+    Receive(unknown);
+    EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 4) << "the run of errors goes on";
+    ASSERT_TRUE(ConnectsWithin(8.2));
+    ASSERT_TRUE(ReportsUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
+
+    Waiting(7, E_WssEndPoint::user_reload);
+    Receive(R"({"response":"user_reload","request_id":"7"})");  // an answered request ends the run
     Receive(unknown);
     EXPECT_EQ(WebSocketsManager::WebSocketStatus(), 0);
 }

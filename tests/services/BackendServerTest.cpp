@@ -133,66 +133,114 @@ TEST_F(BackendServerTest, ProductionConnectsToTheProductionHost) {
     EXPECT_EQ(server->OpenConnections(), 0u);
 }
 
-TEST_F(BackendServerTest, SilenceAfterASendClosesTheSocketWithoutTheClosedEvent) {
+// Every write waits for its own answer, each for its own time: 4 seconds, or 2 for a write with a
+// time-out action. Another request's reply, a push naming the same id or a reply of another end point
+// naming it never ends the wait; its own reply does, and without it the socket is given up (without the
+// closed event) and the action runs. Game time comes from the manual clock; the server holds a reply
+// back in real time, so a reply held for a second arrives after any wait of game time has ended.
+
+enum class E_Answer : int32_t { InTime, Never, TooLate };
+
+struct AnswerCase {
+    const char* name;
+    E_Answer answer;
+    bool withAction;
+};
+
+void PrintTo(const AnswerCase& p_case, std::ostream* p_out) { *p_out << p_case.name; }
+
+class AnswerTimeOutTest : public BackendServerTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerTimeOutTest, AWriteWaitsForItsOwnAnswerWhateverElseArrives) {
+    const AnswerCase& c = GetParam();
+    StartGame();
+    Listen();
     server->SetRequireAuth(false);
     ASSERT_TRUE(Connect());
-    server->SwallowNextReply("user_reload");
-    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
-    Advance(3.9);
+    if (c.answer == E_Answer::Never) server->SwallowNextReply("user_reload");
+    if (c.answer == E_Answer::TooLate) server->DelayNextReply("user_reload", std::chrono::milliseconds(1500));
+    int actions = 0;
+    const WssRequest awaited(E_WssEndPoint::user_reload, std::nullopt);
+    if (c.withAction) {
+        WebSocketsManager::SendInternetRequiredRequest(awaited, [&] { ++actions; });
+    } else {
+        WebSocketsManager::SendRequest(awaited);
+    }
+    if (c.answer == E_Answer::InTime) ASSERT_TRUE(FramesUntil([&] { return Replies("user_reload") == 1; }));
+    Advance(1);
+    // Other traffic while it waits: a later request answered, and two messages naming its id that do not
+    // answer it. Held back behind a late answer, they arrive with it.
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt));
+    for (const char* kind : {"club_activity", "level_start"})
+        server->Push(fmt::format(R"({{"response":"{}","request_id":"{}"}})", kind, awaited.requestId));
+    if (c.answer != E_Answer::TooLate) ASSERT_TRUE(FramesUntil([&] { return messages.size() >= 3; }));
+
+    const double wait =
+        c.withAction ? WebSocketsManager::INTERNET_REQUIRED_TIME_OUT : WebSocketsManager::RESPONSE_TIME_OUT;
+    Advance(wait - 1.1);
     EXPECT_TRUE(WebSocketsManager::IsConnected());
+    EXPECT_EQ(actions, 0);
     Advance(0.2);
+    if (c.answer == E_Answer::InTime) {
+        Advance(5);
+        EXPECT_TRUE(WebSocketsManager::IsConnected()) << log.Joined();
+        EXPECT_EQ(actions, 0);
+        return;
+    }
+    EXPECT_EQ(actions, c.withAction ? 1 : 0);
+    EXPECT_FALSE(WebSocketsManager::IsConnected());
+    EXPECT_TRUE(log.Contains("[WSS] No answer to a user_reload request within its time-out"));
     ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
     EXPECT_EQ(socketClosedEvents, 0);
     EXPECT_TRUE(log.Contains("[WSS] WebSocket Closed!\nCode: 1000\nMessage: ")) << log.Joined();
-
-    // Any message ends the wait early.
-    ASSERT_TRUE(Connect());
-    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
-    ASSERT_TRUE(FramesUntil([&] { return Replies("user_reload") == 1; }));
-    Advance(5);
-    EXPECT_TRUE(WebSocketsManager::IsConnected());
+    if (c.answer == E_Answer::TooLate)
+        EXPECT_EQ(Replies("user_reload"), 0u) << "a late answer never reaches the game";
 }
 
-TEST_F(BackendServerTest, TimeOutActionRunsAfterTwoSecondsUnlessALaterSendReplacesTheWait) {
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerTimeOutTest,
+                         ::testing::Values(AnswerCase{"InTime", E_Answer::InTime, false},
+                                           AnswerCase{"Never", E_Answer::Never, false},
+                                           AnswerCase{"TooLate", E_Answer::TooLate, false},
+                                           AnswerCase{"InTimeWithAction", E_Answer::InTime, true},
+                                           AnswerCase{"NeverWithAction", E_Answer::Never, true},
+                                           AnswerCase{"TooLateWithAction", E_Answer::TooLate, true}),
+                         [](const auto& p_info) { return std::string(p_info.param.name); });
+
+TEST_F(BackendServerTest, AWaitOfASocketAlreadyGoneRunsOnlyItsActionInTime) {
+    StartGame();
+    Listen();
     server->SetRequireAuth(false);
     ASSERT_TRUE(Connect());
+    server->SwallowNextReply("user_reload");
+    server->SwallowNextReply("user_reload");
     int actions = 0;
-    server->SwallowNextReply("user_reload");
-    server->SwallowNextReply("user_reload");
-    WebSocketsManager::SendInternetRequiredRequest(
-        WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage, [&] { ++actions; });
-    Advance(1);
-    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
-    Advance(3.9);
-    EXPECT_EQ(actions, 0);
-    EXPECT_TRUE(WebSocketsManager::IsConnected());
-    Advance(0.2);
-    EXPECT_EQ(actions, 0) << "the replaced wait's action never runs";
+    WebSocketsManager::SendInternetRequiredRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt),
+                                                   [&] { ++actions; });
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt));
+    ASSERT_TRUE(FramesUntil([&] { return server->ReceivedCount() == 2; }));
+    server->CloseConnections(1001, "going away");
     ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
-
-    ASSERT_TRUE(Connect());
-    server->SwallowNextReply("user_reload");
-    WebSocketsManager::SendInternetRequiredRequest(
-        WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage, [&] { ++actions; });
+    ASSERT_TRUE(Connect());  // a new socket, which the old waits never touch
     Advance(1.9);
     EXPECT_EQ(actions, 0);
     Advance(0.2);
     EXPECT_EQ(actions, 1);
-    ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::WebSocketStatus() == 4; }));
-    EXPECT_EQ(socketClosedEvents, 0);
+    Advance(3);
+    EXPECT_TRUE(WebSocketsManager::IsConnected());
+    EXPECT_FALSE(log.Contains("[WSS] No answer")) << log.Joined();
 }
 
 TEST_F(BackendServerTest, ReportsOfAReplacedSocketNeverTouchTheNewOne) {
     server->SetRequireAuth(false);
     ASSERT_TRUE(Connect());
     server->DelayNextReply("user_reload", std::chrono::milliseconds(300));
-    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt));
     Advance(4.1);                        // the answer time-out asks the silent socket to close
     WebSocketsManager::ConnectSocket();  // and a reconnect replaces it before it reports
     ASSERT_TRUE(FramesUntil([] { return WebSocketsManager::IsConnected(); }));
     ASSERT_TRUE(FramesUntil([&] { return server->OpenConnections() == 1; }));
 
-    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt).requestMessage);
+    WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt));
     ASSERT_TRUE(FramesUntil([&] { return !messages.empty(); }));
     Advance(0.5);
     EXPECT_EQ(messages.size(), 1u) << "only the new socket's reply counts";

@@ -194,7 +194,12 @@ TEST_F(ClientRequestsTest, GiftsAndFreeCoinsCountOnceOnTheServerAndTheReloadAgre
     ASSERT_TRUE(FramesUntil([&] { return !Queue().HasUnprocessedRequests(); }));
     EXPECT_EQ(inventory.Coins(), coins + 50) << "the free coins are granted with their reply";
     const std::vector<std::string> texts = server->ReceivedTexts();
-    for (size_t i = texts.size() - 4; i < texts.size(); ++i) WebSocketsManager::SendRequest(texts[i]);
+    const std::vector<WssRequest>& sent = Queue().requestList;
+    ASSERT_GE(sent.size(), 4u);
+    for (size_t back = 4; back > 0; --back) {
+        ASSERT_EQ(sent[sent.size() - back].requestMessage, texts[texts.size() - back]);
+        WebSocketsManager::SendRequest(sent[sent.size() - back]);
+    }
     ASSERT_TRUE(FramesUntil([&] { return replays == 4; })) << "each replay is answered as one";
 
     ApiManager::UserAuthRegister()->UserReload();
