@@ -113,11 +113,10 @@ bool WriteNow(const std::filesystem::path& p_path, std::string_view p_text) {
     return false;
 }
 
+// Silent: a store whose append fails writes its file whole next, and that write's failure is logged.
 bool AppendNow(const std::filesystem::path& p_path, uint64_t p_offset, std::string_view p_tail) {
     std::string error;
-    if (platform::AtomicFile::Append(p_path, p_offset, p_tail, error)) return true;
-    Log::Warningf("[DataManager] {} could not be appended to ({})", p_path.filename().string(), error);
-    return false;
+    return platform::AtomicFile::Append(p_path, p_offset, p_tail, error);
 }
 
 bool RemoveNow(const std::filesystem::path& p_path) {
@@ -264,7 +263,7 @@ void Commit() {
     }
     if (!allApplied)
         return Wait(state, "Some saves of a group are not written yet; their journal is kept",
-                    "see the file's own line");
+                    "the disk refused them");
     if (!RemoveNow(journal)) return Wait(state, "The journal of a written group stays", "cannot delete it");
     state.held.clear();
     state.pending = state.journaled = false;
@@ -329,8 +328,6 @@ std::optional<std::string> StoreFiles::Read(const std::filesystem::path& p_path)
     }
     return text;
 }
-
-bool StoreFiles::Waiting() { return Current().pending; }
 
 void StoreFiles::Recover(const std::filesystem::path& p_folder) {
     // A start reads the disk as it is: what an earlier start of the registry still held is gone with it.

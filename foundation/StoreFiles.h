@@ -50,9 +50,6 @@ class StoreFiles {
     // The file's text, a held write included; nothing when there is no file or it cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& p_path);
 
-    // Saves of a group wait for room on the disk.
-    static bool Waiting();
-
     // The journal of the folder's last group.
     static std::filesystem::path JournalPath(const std::filesystem::path& p_folder) {
         return p_folder / "stores.journal";
