@@ -1,16 +1,20 @@
-// Enqueuing one request with 5,000 requests already waiting in the encrypted offline queue: the request
-// is built and signed, appended, and the whole queue saved synchronously, as every send does. And the
-// replay of 1,000 waiting requests to the in-process test server on the loopback address.
+// Enqueuing one request, and acknowledging one, with 5,000 requests already waiting in the encrypted
+// offline queue: the request is built and signed, appended, and the change saved synchronously, as every
+// send does; each reports the bytes the process wrote per change (its log's appends, and the rewrites
+// of the log when it has outgrown what it holds). And the replay of 1,000 waiting requests to the
+// in-process test server on the loopback address.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameServer.h"
@@ -39,6 +43,32 @@ WssContent LevelComplete(int32_t p_level) {
             {"mistakes", 1},
             {"level", p_level}};
 }
+
+// The bytes this process has handed to write calls so far (the kernel's count).
+uint64_t BytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:") return value;
+    return 0;
+}
+
+// Counts the bytes written per change over the benchmark's changes.
+class WrittenPerChange {
+  public:
+    explicit WrittenPerChange(benchmark::State& p_state) : _state(p_state), _start(BytesWritten()) {}
+    ~WrittenPerChange() {
+        _state.counters["bytes_written_per_change"] =
+            static_cast<double>(BytesWritten() - _start) / static_cast<double>(_state.iterations());
+    }
+    WrittenPerChange(const WrittenPerChange&) = delete;
+    WrittenPerChange& operator=(const WrittenPerChange&) = delete;
+
+  private:
+    benchmark::State& _state;
+    uint64_t _start;
+};
 
 struct Fixture {
     std::filesystem::path folder;
@@ -73,24 +103,51 @@ void BM_EnqueueWithWaiting(benchmark::State& state) {
                                  std::make_move_iterator(list.end()));
     list.resize(static_cast<size_t>(waiting));
     f.queue->SaveData();
-    for (auto _ : state) {
-        f.queue->QueueRequest(WssRequest(E_WssEndPoint::level_complete, LevelComplete(1)));
-        state.PauseTiming();
-        list.pop_back();
-        state.ResumeTiming();
+    {
+        const WrittenPerChange written(state);
+        for (auto _ : state)
+            f.queue->QueueRequest(WssRequest(E_WssEndPoint::level_complete, LevelComplete(1)));
     }
     state.counters["file_bytes"] =
         static_cast<double>(std::filesystem::file_size(DataManager::StoreFilePath("OfflineRequestsQueueSO")));
+    list.resize(static_cast<size_t>(waiting));
     list.insert(list.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
     f.queue->SaveData();
 }
 BENCHMARK(BM_EnqueueWithWaiting)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The parts of an enqueue: the save of the whole queue, the queue's JSON text built anew from its
-// fields, its encryption, and the file write.
+// One acknowledgement (a request marked processed and saved) with 5,000 requests waiting.
+void BM_AcknowledgeWithWaiting(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::vector<WssRequest>& list = f.queue->requestList;
+    size_t next = 0;
+    {
+        const WrittenPerChange written(state);
+        for (auto _ : state) {
+            if (next == list.size()) {
+                state.PauseTiming();
+                for (WssRequest& request : list) request.isProcessed = false;
+                f.queue->SaveData();
+                next = 0;
+                state.ResumeTiming();
+            }
+            f.queue->ProcessRequest(list[next++].requestId);
+        }
+    }
+    for (WssRequest& request : list) request.isProcessed = false;
+    f.queue->SaveData();
+}
+BENCHMARK(BM_AcknowledgeWithWaiting)->Unit(benchmark::kMicrosecond);
+
+// The parts of a rewrite of the log: the save of the whole queue, the queue's JSON text built anew from
+// its fields, its encryption, and the file write.
 void BM_QueueSave(benchmark::State& state) {
     Fixture& f = Shared();
-    for (auto _ : state) f.queue->SaveData();
+    std::vector<WssRequest>& list = f.queue->requestList;
+    for (auto _ : state) {
+        std::swap(list[0], list[1]);  // a change no log record tells: the log is rewritten whole
+        f.queue->SaveData();
+    }
 }
 BENCHMARK(BM_QueueSave)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
 #include "foundation/DateTimeUtils.h"
+#include "foundation/StoreFiles.h"
 #include "platform/core/Log.h"
 #include "services/LevelStatusAPI.h"
 #include "services/UserProgressSO.h"
@@ -75,6 +76,7 @@ void SudokuGameSO::CreateNewSudokuBoard(E_SudokuDifficulty p_difficulty) {
     Log::Infof("[SudokuGame] Create New Board  -  Type: Normal  -  Dif: {}", DifficultyName(p_difficulty));
     std::shared_ptr<SudokuLevelData> level = _levelsDatabase->GetRandomSudokuData(p_difficulty);
     if (!IsLevelPlayable(level.get(), p_difficulty)) return;
+    StoreFiles::Group startedTogether;
     StopBoardRoutines();
     ResetData();
     _sudokuType = E_SudokuType::normal;
@@ -86,7 +88,7 @@ void SudokuGameSO::CreateNewSudokuBoard(E_SudokuDifficulty p_difficulty) {
     ResetScoreAndCombo();
     _baseLevelData = *level;
     FillBoardFromLevel(_baseLevelData);
-    SendLevelStart(_sudokuType, platform::DateTime::MinValue());
+    RecordBoardStart(_sudokuType, platform::DateTime::MinValue());
 }
 
 void SudokuGameSO::CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLevelData& p_level,
@@ -96,6 +98,7 @@ void SudokuGameSO::CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLe
     std::shared_ptr<SudokuLevelData> level =
         _levelsDatabase->GetSudokuDataById(p_level.difficulty, p_level.sudokuId);
     if (!IsLevelPlayable(level.get(), p_level.difficulty)) return;
+    StoreFiles::Group startedTogether;
     StopBoardRoutines();
     ResetData();
     _isNewBoard = true;
@@ -107,7 +110,7 @@ void SudokuGameSO::CreateRoadmapSudokuBoard(E_SudokuType p_type, const RoadmapLe
     _eventWeek = std::move(p_eventWeek);
     _baseLevelData = *level;
     FillBoardFromLevel(_baseLevelData);
-    SendLevelStart(_sudokuType, platform::DateTime::MinValue());
+    RecordBoardStart(_sudokuType, platform::DateTime::MinValue());
 }
 
 void SudokuGameSO::CreateWinStreakSudokuBoard(int32_t p_level) {
@@ -115,6 +118,7 @@ void SudokuGameSO::CreateWinStreakSudokuBoard(int32_t p_level) {
     const E_SudokuDifficulty difficulty = _winStreakLevelDifficulty(p_level);
     std::shared_ptr<SudokuLevelData> level = _levelsDatabase->GetRandomSudokuData(difficulty);
     if (!IsLevelPlayable(level.get(), difficulty)) return;
+    StoreFiles::Group startedTogether;
     StopBoardRoutines();
     ResetData();
     _sudokuType = E_SudokuType::win_streak_event;
@@ -126,7 +130,7 @@ void SudokuGameSO::CreateWinStreakSudokuBoard(int32_t p_level) {
     _baseLevelData = *level;
     FillBoardFromLevel(_baseLevelData);
     // The server counts a win-streak game as a normal one.
-    SendLevelStart(E_SudokuType::normal, platform::DateTime::MinValue());
+    RecordBoardStart(E_SudokuType::normal, platform::DateTime::MinValue());
 }
 
 void SudokuGameSO::RestoreProgress(const SavedGameState& p_saved) {
@@ -177,6 +181,7 @@ void SudokuGameSO::RestartSavedSudokuBoard() {
                SudokuTypeName(saved->sudokuType), DifficultyName(saved->sudokuDifficulty),
                DateText(saved->ChallengeDate()));
     if (!IsLevelPlayable(&saved->baseLevelData, saved->sudokuDifficulty)) return;
+    StoreFiles::Group startedTogether;
     StopBoardRoutines();
     ResetData();
     _isNewBoard = false;
@@ -190,10 +195,11 @@ void SudokuGameSO::RestartSavedSudokuBoard() {
     _baseLevelData = saved->baseLevelData;
     _eventWeek = saved->eventWeek;
     FillBoardFromLevel(_baseLevelData);
-    SendLevelStart(_sudokuType, platform::DateTime::MinValue());
+    RecordBoardStart(_sudokuType, platform::DateTime::MinValue());
 }
 
 void SudokuGameSO::PlayDailyChallenge() {
+    StoreFiles::Group startedTogether;
     StopBoardRoutines();
     ResetData();
     _isNewBoard = true;
@@ -219,7 +225,7 @@ void SudokuGameSO::PlayDailyChallenge() {
     FillBoardFromLevel(_baseLevelData);
     _undoQueueList.clear();
     _progress->AddGameStarted(E_SudokuType::daily_challenges, _gameDifficulty);
-    SendLevelStart(_sudokuType, _challengeDate);
+    RecordBoardStart(_sudokuType, _challengeDate);
     _areMistakesBlocked = false;
     ResetScoreAndCombo();
 }
@@ -275,7 +281,7 @@ void SudokuGameSO::ResetScoreAndCombo() {
     _comboCounterSO->InitComboSystem(0);
 }
 
-void SudokuGameSO::SendLevelStart(E_SudokuType p_type, platform::DateTime p_date) const {
+void SudokuGameSO::RecordBoardStart(E_SudokuType p_type, platform::DateTime p_date) const {
     LevelStatusAPI::LevelStart(p_type, _gameDifficulty, _baseLevelData.levelIndex, p_date);
 }
 

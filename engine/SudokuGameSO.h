@@ -233,7 +233,10 @@ class SudokuGameSO final : public platform::DataAsset {
     // mistakes, selection, experience, time, magic notes, level); entry goes back to numbers.
     void RestoreProgress(const SavedGameState& p_saved);
     void ResetScoreAndCombo();
-    void SendLevelStart(E_SudokuType p_type, platform::DateTime p_date) const;
+    // Queues the new board's level_start. A board's start runs in one store group, so a stop keeps
+    // what the start writes (the game counted as started, the score and combo set back) and its report
+    // together, or none of them.
+    void RecordBoardStart(E_SudokuType p_type, platform::DateTime p_date) const;
     void RecordSolvedGame();
     // The summary of the solved board; a daily challenge's day streak is counted with it.
     FinishedGame FinishedGameSummary();

@@ -30,6 +30,32 @@ std::filesystem::path& ReadOnlyFolder() {
 
 constexpr std::string_view kReadOnly = "the data folder is read-only";
 
+std::optional<uint64_t>& FreeSpace() {
+    static std::optional<uint64_t> bytes;
+    return bytes;
+}
+
+// Takes p_bytes of the stand-in's free space; false (errno ENOSPC) when they are not there.
+bool TakeSpace(uint64_t p_bytes) {
+    std::optional<uint64_t>& free = FreeSpace();
+    if (!free) return true;
+    if (p_bytes > *free) {
+        errno = ENOSPC;
+        return false;
+    }
+    *free -= p_bytes;
+    return true;
+}
+
+void GiveSpace(uint64_t p_bytes) {
+    if (FreeSpace()) *FreeSpace() += p_bytes;
+}
+
+uint64_t SizeOf(const std::filesystem::path& p_path) {
+    struct stat info {};
+    return ::stat(p_path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
 bool WriteAll(int fd, std::string_view p_contents) {
     const char* data = p_contents.data();
     size_t left = p_contents.size();
@@ -89,6 +115,8 @@ bool AtomicFile::InReadOnlyFolder(const std::filesystem::path& p_path) {
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
+void AtomicFile::SetFreeSpace(std::optional<uint64_t> p_bytes) { FreeSpace() = p_bytes; }
+
 bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_contents) {
     std::string error;
     if (Write(p_path, p_contents, error)) return true;
@@ -111,7 +139,8 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
     }
     // The data reach the disk before the rename publishes them: not every phone's file system orders
     // a rename after the writes of the file it replaces.
-    const bool written = WriteAll(fd, p_contents) && ::fdatasync(fd) == 0;
+    const bool spaced = TakeSpace(p_contents.size());
+    const bool written = spaced && WriteAll(fd, p_contents) && ::fdatasync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -119,6 +148,7 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
             fmt::format("Cannot write {}: {}", temp.string(), std::strerror(written ? errno : writeErrno));
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
+        if (spaced) GiveSpace(p_contents.size());
         return false;
     }
     if (Hook() && !Hook()(temp)) {
@@ -127,10 +157,57 @@ bool AtomicFile::Write(const std::filesystem::path& p_path, std::string_view p_c
     }
     // The rename replaces a link at p_path, never the file it points at; the link is kept aside.
     OwnFile::SetLinkAside(p_path, false);
+    const uint64_t replaced = SizeOf(p_path);
     if (::rename(temp.c_str(), p_path.c_str()) != 0) {
         o_error = fmt::format("Cannot replace {}: {}", p_path.string(), std::strerror(errno));
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
+        GiveSpace(p_contents.size());
+        return false;
+    }
+    GiveSpace(replaced);
+    return true;
+}
+
+bool AtomicFile::Append(const std::filesystem::path& p_path, uint64_t p_offset, std::string_view p_tail,
+                        std::string& o_error) {
+    if (InReadOnlyFolder(p_path)) {
+        o_error = kReadOnly;
+        return false;
+    }
+    // Never through a link: an append lands in the game's own file or nowhere.
+    const int fd = ::open(p_path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        o_error = fmt::format("Cannot open {}: {}", p_path.string(), std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || static_cast<uint64_t>(info.st_size) < p_offset) {
+        o_error = fmt::format("Cannot append to {}: it is shorter than the {} bytes it was", p_path.string(),
+                              p_offset);
+        ::close(fd);
+        return false;
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    const uint64_t grows = p_offset + p_tail.size() > size ? p_offset + p_tail.size() - size : 0;
+    const bool spaced = TakeSpace(grows);
+    const auto offset = static_cast<off_t>(p_offset);
+    const bool written = spaced && (size == p_offset || ::ftruncate(fd, offset) == 0) &&
+                         ::lseek(fd, offset, SEEK_SET) == offset && WriteAll(fd, p_tail) &&
+                         ::fdatasync(fd) == 0;
+    const int writeErrno = errno;
+    if (!written) {
+        // What part of the tail landed is taken back, so the file ends where it was.
+        if (::ftruncate(fd, offset) == 0) ::fdatasync(fd);
+        if (spaced) GiveSpace(grows);
+        if (size > p_offset) GiveSpace(size - p_offset);
+    } else if (size > p_offset + p_tail.size()) {
+        GiveSpace(size - p_offset - p_tail.size());
+    }
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        o_error = fmt::format("Cannot append to {}: {}", p_path.string(),
+                              std::strerror(written ? errno : writeErrno));
         return false;
     }
     return true;

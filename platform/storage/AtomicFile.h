@@ -27,6 +27,13 @@ class AtomicFile {
     static bool Write(const std::filesystem::path& p_path, std::string_view p_contents);
     // The same without the log line: the reason is handed back (for a caller that logs a failure once).
     static bool Write(const std::filesystem::path& p_path, std::string_view p_contents, std::string& o_error);
+    // Makes the file its first p_offset bytes followed by p_tail, in place, and flushes it (fdatasync):
+    // an append that writes about the tail's bytes, not the whole file. A stop in the middle leaves
+    // those first bytes whole and part of the tail after them, so the reader of an appended file must
+    // tell a cut last record by its framing. False, with the reason, when the file is missing, shorter
+    // than p_offset, or the tail cannot be written; the file is then cut back to p_offset.
+    static bool Append(const std::filesystem::path& p_path, uint64_t p_offset, std::string_view p_tail,
+                       std::string& o_error);
     // The whole file, or nothing when it does not exist or cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& p_path);
     // A fresh temporary file name for a write of p_path, beside it.
@@ -46,6 +53,10 @@ class AtomicFile {
     // false stops the write there, as a crash at that moment would (tests).
     using BeforeRenameHook = std::function<bool(const std::filesystem::path& p_temp)>;
     static void SetBeforeRenameHook(BeforeRenameHook p_hook);
+    // A stand-in for a nearly full disk (tests): while set, a write or an append that needs more than
+    // the bytes left fails as on a full disk ("No space left on device"); a file replaced or cut back
+    // gives its bytes back. Nothing: the disk's own space.
+    static void SetFreeSpace(std::optional<uint64_t> p_bytes);
 };
 
 }  // namespace gridlark::platform

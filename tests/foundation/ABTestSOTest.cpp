@@ -114,8 +114,9 @@ TEST_F(ABTestSOTest, NewPlayerDrawsReportsAndSavesOnceAndNeverDrawsAgain) {
     EXPECT_EQ(file["_simpleSudoku"], 0);
     EXPECT_EQ(file["_lineBoxFillAnims"], 2);
     EXPECT_EQ(file.size(), 22u);
-    EXPECT_EQ(StoreJson("OfflineRequestsQueueSO")["requestList"].size(),
-              DataManager::OfflineRequestsQueue()->requestList.size())
+    const size_t reports = DataManager::OfflineRequestsQueue()->requestList.size();
+    DataManager::OfflineRequestsQueue()->LoadData();
+    EXPECT_EQ(DataManager::OfflineRequestsQueue()->requestList.size(), reports)
         << "the reports are in the queue's file when the draw is over";
 
     // A second start as an unregistered player (offline) draws nothing, and the reports still waiting

@@ -169,6 +169,7 @@ TEST_F(StoreFilesTest, AJournalThatIsNotWholeChangesNoFile) {
         "gridlark-journal 1\nW ../escape 2\n{}\nend\n",                         // a path out of the folder
         "gridlark-journal 1\nW UserInventorySO.zqgl.dev 12\n{\"_coins\":1}\n",  // no end line
         "gridlark-journal 1\nW UserInventorySO.zqgl.dev 18446744073709551615\nend\n",  // the length wraps
+        "gridlark-journal 1\nA UserInventorySO.zqgl.dev 2\n{}\nend\n",  // an append without its offset
         "random text",
     };
     for (const std::string& journal : journals) {

@@ -69,9 +69,8 @@ TEST_F(ApiManagerTest, ReplyMarksItsRequestAndReachesEveryListenerInOrderWhole) 
     EXPECT_EQ(calls, (std::vector<std::string>{"first:1", "second:1", "third:1"}));
     EXPECT_EQ(Marks(), (std::vector<bool>{true, false}));
     engine().Frame();
-    EXPECT_NE(
-        testing::ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev").find("\"isProcessed\":true"),
-        std::string::npos);
+    EXPECT_NE(testing::ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev").find("{\"marks\":[0]}"),
+              std::string::npos);
 
     Receive(R"({"response":"level_start","request_id":5})");
     EXPECT_EQ(Marks(), (std::vector<bool>{true, true})) << "a numeric id counts too";

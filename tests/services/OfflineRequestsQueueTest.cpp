@@ -3,12 +3,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BackendTestKit.h"
-#include "foundation/EncryptionUtility.h"
 #include "services/WssRequest.h"
 
 namespace gridlark {
@@ -32,7 +32,39 @@ class OfflineRequestsQueueTest : public testing::BackendFixture {
         for (const WssRequest& request : Queue().requestList) ids.push_back(request.requestId);
         return ids;
     }
-    std::string FileText() { return ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev"); }
+    std::filesystem::path File() const { return StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev"; }
+    std::string FileText() const { return ReadText(File()); }
+    // The queue as the plain file's log gives it: its first record, then each change in turn.
+    platform::Json Filed() const {
+        std::istringstream lines(FileText());
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, "gridlark-log 1");
+        std::getline(lines, line);
+        platform::Json queue = platform::Json::parse(line);
+        platform::Json& list = queue["requestList"];
+        while (std::getline(lines, line)) {
+            const platform::Json change = platform::Json::parse(line);
+            if (change.contains("clear")) {
+                platform::Json kept = platform::Json::array();
+                for (const platform::Json& request : list)
+                    if (!request["isProcessed"].get<bool>()) kept.push_back(request);
+                list = kept;
+            }
+            for (const platform::Json& position : change.value("marks", platform::Json::array()))
+                list[position.get<size_t>()]["isProcessed"] = true;
+            for (const platform::Json& request : change.value("add", platform::Json::array()))
+                list.push_back(request);
+            if (change.contains("index")) queue["_cachedRequestIndex"] = change["index"];
+        }
+        return queue;
+    }
+    // The file, read back by the queue itself, gives what the queue holds.
+    void ExpectFileHoldsTheQueue(const std::string& p_after) {
+        const std::string held = platform::DumpJson(Queue().ToJson());
+        Queue().LoadData();
+        EXPECT_EQ(platform::DumpJson(Queue().ToJson()), held) << p_after;
+    }
     static void Receive(const std::string& p_text) {
         WebSocketsManager::OnWebSocketMessageReceived.Raise(p_text);
     }
@@ -48,30 +80,32 @@ TEST_F(OfflineRequestsQueueTest, FileHoldsEveryRequestWithItsTextUnderTheKnownKe
                                                 {"requestSignature", request.requestSignature},
                                                 {"isProcessed", false}}})},
         {"_cachedRequestIndex", 0}};
-    EXPECT_EQ(FileText(), expected.dump());
+    EXPECT_EQ(FileText(), "gridlark-log 1\n" + expected.dump() + "\n")
+        << "the queue's object is the first record";
 
     Queue().ProcessRequest(7);
-    EXPECT_NE(FileText().find(R"("isProcessed":true}],"_cachedRequestIndex":0})"), std::string::npos)
-        << FileText();
+    EXPECT_TRUE(FileText().ends_with("\n{\"marks\":[0]}\n")) << FileText();
 
-    // The file is written from each request's kept text: it must stay what the store's fields give.
+    // The records are written from each request's kept text: they must give what the store's fields give.
     Queue().QueueRequest(
         WssRequest(E_WssEndPoint::club_chat, WssContent{{"text", std::string("\"é\n\x01\xE2\x80\xA8")}}));
     Queue().QueueRequest(Request(8));
     Queue().ProcessRequest(8);
     Queue().ProcessRequest(99);
-    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    EXPECT_EQ(Filed(), Queue().ToJson());
     Queue().requestList[2].isProcessed = false;
     Queue().SaveData();
-    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    EXPECT_EQ(Filed(), Queue().ToJson());
     Queue().ResetData();
     Queue().SaveData();
-    EXPECT_EQ(FileText(), R"({"requestList":[],"_cachedRequestIndex":0})");
+    EXPECT_EQ(FileText(),
+              "gridlark-log 1\n"
+              R"({"requestList":[],"_cachedRequestIndex":0})"
+              "\n");
 }
 
-// The file keeps the text written up to the first request that changed: after every kind of change,
-// plain and encrypted, it must still be exactly the text of the store's fields.
-TEST_F(OfflineRequestsQueueTest, KeptFileTextFollowsEveryKindOfChange) {
+// After every kind of change, plain and encrypted, the file read back must give the store's fields.
+TEST_F(OfflineRequestsQueueTest, TheFileReadBackFollowsEveryKindOfChange) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"appends",
          [&] {
@@ -102,22 +136,96 @@ TEST_F(OfflineRequestsQueueTest, KeptFileTextFollowsEveryKindOfChange) {
              Queue().ResetData();
              Queue().QueueRequest(Request(7));
          }},
+        {"marked and cleared in one save",
+         [&] {
+             Queue().ProcessRequest(7);
+             Queue().ClearProcessedRequests();
+             Queue().SaveData();
+         }},
     };
     for (const auto encrypt : {DataManager::E_EncryptType::NoEncrypt, DataManager::E_EncryptType::Encrypt}) {
         DataManager::EncryptType = encrypt;
         Queue().ResetData();
         for (const auto& [name, change] : changes) {
             change();
-            const std::string expected = platform::DumpJson(Queue().ToJson());
-            if (encrypt == DataManager::E_EncryptType::Encrypt) {
-                const std::string file = ReadText(StoreFolder() / "OfflineRequestsQueueSO.zqgl");
-                EXPECT_EQ(EncryptionUtility::DecryptString(file), expected) << name;
-            } else {
-                EXPECT_EQ(FileText(), expected) << name;
-            }
+            ExpectFileHoldsTheQueue(name);
         }
     }
     DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
+}
+
+TEST_F(OfflineRequestsQueueTest, AChangeWritesAboutItsOwnBytesAndTheLogIsRewrittenWhenOutgrown) {
+    for (int32_t id = 1; id <= 300; ++id) Queue().QueueRequest(Request(id));
+    const auto size = [&] { return std::filesystem::file_size(File()); };
+    const WssRequest next = Request(301);
+    uintmax_t before = size();
+    Queue().QueueRequest(next);
+    EXPECT_GT(size() - before, next.FileText().size());
+    EXPECT_LT(size() - before, next.FileText().size() + 32) << "one request's bytes";
+    before = size();
+    Queue().ProcessRequest(150);
+    EXPECT_LT(size() - before, 40u) << "an acknowledgement writes a short record";
+    ExpectFileHoldsTheQueue("after the changes");
+
+    for (int32_t id = 1; id <= 301; ++id) Queue().ProcessRequest(id);
+    Queue().ClearProcessedRequests();
+    Queue().QueueRequest(Request(302));
+    EXPECT_LT(size(), 70'000u) << "the log of requests that are gone is rewritten";
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{302}));
+    ExpectFileHoldsTheQueue("after the rewrite");
+}
+
+TEST_F(OfflineRequestsQueueTest, AnOlderWholeFileIsReadAndConvertedOnce) {
+    QuitGame();
+    const WssRequest first = Request(4), second = Request(5);
+    platform::Json old = {
+        {"requestList", platform::Json::array({platform::WriteFields(first), platform::WriteFields(second)})},
+        {"_cachedRequestIndex", 1}};
+    WriteText(File(), old.dump());
+    StartGame();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(Queue().CachedRequestIndex(), 1);
+    EXPECT_TRUE(FileText().starts_with("gridlark-log 1\n")) << FileText();
+    EXPECT_EQ(Filed(), old);
+    QuitGame();
+    StartGame();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(log.Count("[OfflineRequestsQueueSO] The queue's file is converted to an appended log"), 1u)
+        << log.Joined();
+}
+
+TEST_F(OfflineRequestsQueueTest, ACutOrUnreadableRecordIsLeftOutWithWhatFollows) {
+    for (int32_t id : {1, 2}) Queue().QueueRequest(Request(id));
+    const std::string whole = FileText();
+    struct Damage {
+        const char* what;
+        std::string tail;
+        std::vector<int32_t> ids;
+        const char* logged;
+    };
+    const Damage damages[] = {
+        {"a record cut by a stop", R"({"add":[{"requestEndPoint":5,"req)", {1, 2}, "was cut"},
+        {"zeros after a power cut", std::string(40, '\0'), {1, 2}, "was cut"},
+        {"a record of another kind, then a good one",
+         "{\"marks\":[9]}\n{\"marks\":[0]}\n",
+         {1, 2},
+         "cannot be applied"},
+        {"a record that is no JSON", "{\"marks\":\n", {1, 2}, "cannot be applied"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        QuitGame();
+        WriteText(File(), whole + damage.tail);
+        log.Clear();
+        StartGame();
+        EXPECT_EQ(Ids(), damage.ids);
+        EXPECT_FALSE(Queue().requestList[0].isProcessed);
+        EXPECT_TRUE(log.Contains(damage.logged)) << log.Joined();
+        Queue().QueueRequest(Request(3));
+        QuitGame();
+        StartGame();
+        EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 2, 3})) << "the next save writes over the damage";
+    }
 }
 
 TEST_F(OfflineRequestsQueueTest, RepliesMarkTheOldestWaitingRequestWithTheirIdAndSaveOnlyAChange) {
@@ -162,7 +270,7 @@ TEST_F(OfflineRequestsQueueTest, RepliesOfOneFrameAreWrittenOnceWhenItEndsAndANe
     for (int32_t id = 1; id <= 5; ++id) Queue().QueueRequest(Request(id));
     const auto file = StoreFolder() / "OfflineRequestsQueueSO.zqgl.dev";
     const auto marksInFile = [&] {
-        const platform::Json saved = platform::Json::parse(FileText());
+        const platform::Json saved = Filed();
         std::vector<bool> marks;
         for (const platform::Json& request : saved["requestList"])
             marks.push_back(request.value("isProcessed", false));
@@ -178,7 +286,7 @@ TEST_F(OfflineRequestsQueueTest, RepliesOfOneFrameAreWrittenOnceWhenItEndsAndANe
     Receive(R"({"response":"error","error":"invalid_value","request_id":"3"})");
     Receive(R"({"response":"level_start","request_id":"4"})");
     engine().Frame();
-    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    EXPECT_EQ(Filed(), Queue().ToJson());
     EXPECT_EQ(marksInFile(), (std::vector<bool>{true, true, true, true, false, false}));
 
     std::filesystem::remove(file);
@@ -204,14 +312,14 @@ TEST_F(OfflineRequestsQueueTest, ABatchWritesItsChangesOnceWhenTheOutermostEnds)
         Queue().ProcessRequest(1);
         EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written while a batch is open";
     }
-    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson()));
+    EXPECT_EQ(Filed(), Queue().ToJson());
     EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 2}));
 
     std::filesystem::remove(file);
     { OfflineRequestsQueueSO::SaveBatch unchanged(Queue()); }
     EXPECT_FALSE(std::filesystem::exists(file)) << "a batch without a change writes nothing";
     Queue().QueueRequest(Request(3));
-    EXPECT_EQ(FileText(), platform::DumpJson(Queue().ToJson())) << "after a batch a change saves at once";
+    EXPECT_EQ(Filed(), Queue().ToJson()) << "after a batch a change saves at once";
 }
 
 TEST_F(OfflineRequestsQueueTest, ClearingKeepsTheOrderAndTheCounterFollowsTheLastRequest) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -198,6 +199,15 @@ int RunChecker(const std::filesystem::path& p_folder) {
     const StatisticsData* easy =
         DataManager::UserProgress()->FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::easy);
     fmt::print("wins {}\n", easy ? easy->gamesWon : 0);
+    // A board's start and its report land together, and so do a win and its report.
+    const auto reports = [](E_WssEndPoint p_endPoint) {
+        const auto& queue = DataManager::OfflineRequestsQueue()->requestList;
+        return std::count_if(queue.begin(), queue.end(), [&](const WssRequest& p_request) {
+            return p_request.requestEndPoint == p_endPoint;
+        });
+    };
+    fmt::print("starts {} {}\n", easy ? easy->gamesStarted : 0, reports(E_WssEndPoint::level_start));
+    fmt::print("reportedWins {}\n", reports(E_WssEndPoint::level_complete));
     for (const std::string& line : unreadable) fmt::print("unreadable {}\n", line);
     std::fflush(stdout);
     return 0;

@@ -105,7 +105,8 @@ struct Confirmed {
 };
 
 struct Figures {
-    int kills = 0, corrupt = 0, lost = 0, wrongFiles = 0, winsWrong = 0, secondOwners = 0, refused = 0;
+    int kills = 0, corrupt = 0, lost = 0, wrongFiles = 0, winsWrong = 0, startsUnreported = 0,
+        secondOwners = 0, refused = 0;
 };
 
 // Takes in a player's report; true when a step was under way at the kill (begun, not ended).
@@ -152,7 +153,7 @@ void Check(const std::filesystem::path& p_folder, bool p_inStep, const Confirmed
     }
     std::map<std::string, std::string> files;
     std::set<std::string> queued;
-    int wins = 0;
+    int wins = 0, reportedWins = 0;
     for (const std::string& line : lines) {
         std::istringstream in(line);
         std::string kind, a, b;
@@ -160,6 +161,12 @@ void Check(const std::filesystem::path& p_folder, bool p_inStep, const Confirmed
         if (kind == "file") files[a] = b;
         if (kind == "queued") queued.insert(a);
         if (kind == "wins") wins = std::stoi(a);
+        if (kind == "reportedWins") reportedWins = std::stoi(a);
+        if (kind == "starts" && a != b) {
+            ++io_figures.startsUnreported;
+            fmt::print("crash-test: kill {}: {} boards started, {} level_start reports\n", io_figures.kills,
+                       a, b);
+        }
         if (kind == "unreadable") {
             ++io_figures.corrupt;
             fmt::print("crash-test: kill {}: {}\n", io_figures.kills, line);
@@ -175,11 +182,11 @@ void Check(const std::filesystem::path& p_folder, bool p_inStep, const Confirmed
     }
     for (const std::string& request : p_confirmed.queued)
         if (!queued.contains(request)) ++io_figures.lost;
-    // A win under way at the kill counts once or not at all; any other counts exactly.
-    if (wins != p_confirmed.wins && !(p_inStep && wins == p_confirmed.wins + 1)) {
+    // A win under way at the kill counts once or not at all; any other counts exactly; each has its report.
+    if ((wins != p_confirmed.wins && !(p_inStep && wins == p_confirmed.wins + 1)) || wins != reportedWins) {
         ++io_figures.winsWrong;
-        fmt::print("crash-test: kill {}: {} wins on the disk, {} confirmed\n", io_figures.kills, wins,
-                   p_confirmed.wins);
+        fmt::print("crash-test: kill {}: {} wins on the disk, {} confirmed, {} reported\n", io_figures.kills,
+                   wins, p_confirmed.wins, reportedWins);
     }
 }
 
@@ -239,10 +246,12 @@ int RunParent(int p_kills, uint64_t p_seed, std::filesystem::path p_folder) {
     fmt::print(
         "crash-test: {} kills, {} corrupt stores, {} lost queued requests, {} stores neither before nor "
         "after, "
-        "{} wins miscounted, {} of {} second players refused\n",
-        figures.kills, figures.corrupt, figures.lost, figures.wrongFiles, figures.winsWrong, figures.refused,
-        figures.refused + figures.secondOwners);
-    return figures.corrupt + figures.lost + figures.wrongFiles + figures.winsWrong + figures.secondOwners == 0
+        "{} wins miscounted, {} board starts without their report, {} of {} second players refused\n",
+        figures.kills, figures.corrupt, figures.lost, figures.wrongFiles, figures.winsWrong,
+        figures.startsUnreported, figures.refused, figures.refused + figures.secondOwners);
+    return figures.corrupt + figures.lost + figures.wrongFiles + figures.winsWrong +
+                       figures.startsUnreported + figures.secondOwners ==
+                   0
                ? 0
                : 1;
 }

@@ -10,7 +10,10 @@ using gridlark::testing::ReadText;
 
 class AtomicFileTest : public gridlark::testing::TempDataDir {
   protected:
-    ~AtomicFileTest() override { AtomicFile::SetBeforeRenameHook(nullptr); }
+    ~AtomicFileTest() override {
+        AtomicFile::SetBeforeRenameHook(nullptr);
+        AtomicFile::SetFreeSpace(std::nullopt);
+    }
     std::filesystem::path File() const { return Root() / "store.json"; }
 };
 
@@ -41,6 +44,32 @@ TEST_F(AtomicFileTest, ACrashBetweenWriteAndRenameKeepsTheOldFile) {
     ASSERT_TRUE(AtomicFile::Write(File(), "after restart"));
     EXPECT_EQ(ReadText(File()), "after restart")
         << "a left-over temporary file does not block the next write";
+}
+
+TEST_F(AtomicFileTest, AnAppendCutsTheFileBackToWhereItWasAndAFailedOneLeavesItThere) {
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(File(), "head|"));
+    ASSERT_TRUE(AtomicFile::Append(File(), 5, "one|", error)) << error;
+    ASSERT_TRUE(AtomicFile::Append(File(), 9, "two|", error)) << error;
+    EXPECT_EQ(ReadText(File()), "head|one|two|");
+    ASSERT_TRUE(AtomicFile::Append(File(), 9, "2|", error)) << "a cut tail is written over";
+    EXPECT_EQ(ReadText(File()), "head|one|2|");
+    EXPECT_FALSE(AtomicFile::Append(File(), 50, "far", error))
+        << "a file shorter than it was is not appended to";
+    EXPECT_FALSE(AtomicFile::Append(Root() / "missing", 0, "x", error));
+    EXPECT_FALSE(std::filesystem::exists(Root() / "missing"));
+
+    // The stand-in for a nearly full disk: what does not fit fails as on a full disk and changes nothing.
+    AtomicFile::SetFreeSpace(4);
+    EXPECT_FALSE(AtomicFile::Append(File(), 11, "three|", error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(ReadText(File()), "head|one|2|");
+    EXPECT_FALSE(AtomicFile::Write(File(), "a new text", error));
+    EXPECT_EQ(ReadText(File()), "head|one|2|");
+    EXPECT_TRUE(AtomicFile::Append(File(), 11, "3|", error)) << "what fits is written";
+    EXPECT_TRUE(AtomicFile::Write(File(), "ab", error));
+    EXPECT_TRUE(AtomicFile::Write(File(), "a new text", error)) << "a replaced file gives its room back";
+    EXPECT_EQ(ReadText(File()), "a new text");
 }
 
 TEST_F(AtomicFileTest, AWriteIntoAMissingFolderFailsAndSaysSo) {
