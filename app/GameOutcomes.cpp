@@ -16,6 +16,7 @@
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
+#include "services/LevelStatusAPI.h"
 #include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
 #include "services/UserProgressSO.h"
@@ -80,6 +81,7 @@ void WireGameOutcomes(SudokuGameSO& p_board) {
     finished.AddListener(
         [](const FinishedGame&) { R::AutomaticAutocomplete()->AutoActivateAfterCompleteGames(); });
     finished.AddListener([](const FinishedGame&) { R::SudokuStreakCounter()->IncreaseStreak(); });
+    p_board.OnBoardStarted.AddListener(&LevelStatusAPI::LevelStart);
     p_board.OnWinStreakGameLost.AddListener([] { R::WinStreakEvent()->LevelFailed(); });
 }
 

@@ -19,7 +19,6 @@
 #include "foundation/DateTimeUtils.h"
 #include "foundation/StoreFiles.h"
 #include "platform/core/Log.h"
-#include "services/LevelStatusAPI.h"
 #include "services/UserProgressSO.h"
 
 namespace gridlark {
@@ -281,8 +280,8 @@ void SudokuGameSO::ResetScoreAndCombo() {
     _comboCounterSO->InitComboSystem(0);
 }
 
-void SudokuGameSO::RecordBoardStart(E_SudokuType p_type, platform::DateTime p_date) const {
-    LevelStatusAPI::LevelStart(p_type, _gameDifficulty, _baseLevelData.levelIndex, p_date);
+void SudokuGameSO::RecordBoardStart(E_SudokuType p_type, platform::DateTime p_date) {
+    OnBoardStarted.Raise(p_type, _gameDifficulty, _baseLevelData.levelIndex, p_date);
 }
 
 void SudokuGameSO::StopBoardRoutines() {

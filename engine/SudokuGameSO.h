@@ -81,6 +81,9 @@ class SudokuGameSO final : public platform::DataAsset {
     // A solved board, announced once; everything it counts in takes its part, in the order the game's
     // composition wires them (the screens hear OnBoardCompleted among them).
     platform::Event<const FinishedGame&> OnGameFinished;
+    // A board started, with the type, difficulty, level and day its report names; announced while the
+    // start's saves are held, so the report lands with them (wired by the game's composition).
+    platform::Event<E_SudokuType, E_SudokuDifficulty, int32_t, platform::DateTime> OnBoardStarted;
     // A win-streak game lost by mistakes: the tower drops (wired by the game's composition).
     platform::Event<> OnWinStreakGameLost;
     static inline platform::Event<int32_t> OnLightningModeNumberSelect;
@@ -236,7 +239,7 @@ class SudokuGameSO final : public platform::DataAsset {
     // Queues the new board's level_start. A board's start runs in one store group, so a stop keeps
     // what the start writes (the game counted as started, the score and combo set back) and its report
     // together, or none of them.
-    void RecordBoardStart(E_SudokuType p_type, platform::DateTime p_date) const;
+    void RecordBoardStart(E_SudokuType p_type, platform::DateTime p_date);
     void RecordSolvedGame();
     // The summary of the solved board; a daily challenge's day streak is counted with it.
     FinishedGame FinishedGameSummary();

@@ -213,8 +213,7 @@ std::optional<std::vector<HeldFile>> ParseJournal(std::string_view p_text,
         if (kind != 'W' && kind != 'A') return std::nullopt;
         const std::optional<uint64_t> length = TakeLastNumber(line);
         const std::optional<uint64_t> offset = kind == 'A' ? TakeLastNumber(line) : uint64_t{0};
-        if (!length || !offset || !IsPlainName(line) || *length >= p_text.size() ||
-            p_text[*length] != '\n')
+        if (!length || !offset || !IsPlainName(line) || *length >= p_text.size() || p_text[*length] != '\n')
             return std::nullopt;
         files.push_back({p_folder / std::string(line),
                          kind == 'A' ? HeldFile::Kind::Append : HeldFile::Kind::Write,

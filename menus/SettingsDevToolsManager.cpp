@@ -8,15 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/E_SudokuDifficulty.h"
-#include "foundation/E_SudokuType.h"
-#include "services/UserInventorySO.h"
-#include "services/UserProgressSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/ABVariantNames.h"
 #include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
+#include "foundation/E_SudokuDifficulty.h"
+#include "foundation/E_SudokuType.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "platform/core/Engine.h"
@@ -26,7 +24,9 @@
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/LevelStatusAPI.h"
+#include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
+#include "services/UserProgressSO.h"
 #include "services/WebSocketsManager.h"
 
 namespace gridlark {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "OnlineGameFixture.h"
-#include "services/UserInventorySO.h"
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/UserDataSO.h"
+#include "services/UserInventorySO.h"
 #include "services/WssRequest.h"
 #include "support/LogCapture.h"
 

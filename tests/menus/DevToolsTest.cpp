@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "services/UserProgressSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "menus/SettingsDevToolsManager.h"
-#include "services/TutorialSO.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "services/TutorialSO.h"
 #include "services/UserProfileSO.h"
+#include "services/UserProgressSO.h"
 #include "support/QueuedRequests.h"
 #include "tests/board/GameScreenFixture.h"
 

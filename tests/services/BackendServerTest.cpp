@@ -173,7 +173,10 @@ TEST_P(AnswerTimeOutTest, AWriteWaitsForItsOwnAnswerWhateverElseArrives) {
     WebSocketsManager::SendRequest(WssRequest(E_WssEndPoint::user_reload, std::nullopt));
     for (const char* kind : {"club_activity", "level_start"})
         server->Push(fmt::format(R"({{"response":"{}","request_id":"{}"}})", kind, awaited.requestId));
-    if (c.answer != E_Answer::TooLate) ASSERT_TRUE(FramesUntil([&] { return messages.size() >= 3; }));
+    // Every message of the exchange has arrived (in time: both answers and the pushes), so that no late
+    // arrival on a busy machine can look like a missing answer to the manual clock.
+    const size_t exchanged = c.answer == E_Answer::InTime ? 4 : 3;
+    if (c.answer != E_Answer::TooLate) ASSERT_TRUE(FramesUntil([&] { return messages.size() >= exchanged; }));
 
     const double wait =
         c.withAction ? WebSocketsManager::INTERNET_REQUIRED_TIME_OUT : WebSocketsManager::RESPONSE_TIME_OUT;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "BackendTestKit.h"
-#include "services/UserInventorySO.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataAPI.h"
+#include "services/UserInventorySO.h"
 
 namespace gridlark {
 namespace {
