@@ -215,7 +215,13 @@ void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statisti
 }
 
 void UserProgressSO::UpdateDataOnRecover(const platform::Json& p_rewardInfo) {
-    const int32_t games = p_rewardInfo.is_object() ? IntOf(p_rewardInfo, "games") : 0;
+    const int32_t sent = p_rewardInfo.is_object() ? IntOf(p_rewardInfo, "games") : 0;
+    // A chapter holds no more games than its target: a larger or negative count is no chapter of ours,
+    // and one entry per game would be taken from it.
+    const int32_t games = std::max(0, std::min(sent, _chapterProgressRewardTarget));
+    if (games != sent)
+        platform::Log::Warningf("[UserProgressSO] A recovered chapter of {} games is taken as {}", sent,
+                                games);
     const auto experience =
         p_rewardInfo.is_object() ? static_cast<float>(NumberOf(p_rewardInfo, "experience")) : 0.0f;
     completedSudokus = games;

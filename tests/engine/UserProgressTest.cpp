@@ -249,6 +249,22 @@ TEST_F(UserProgressTest, AccountRecoveryRefillsTheChapter) {
     EXPECT_EQ(StoreJson("UserProgressSO")["_totalCompletedGames"], 41);
 }
 
+TEST_F(UserProgressTest, ARecoveredChapterHoldsNoMoreGamesThanItsTarget) {
+    // A hostile account once asked for an entry per game of two billion games.
+    testing::LogCapture log;
+    for (const char* rewardInfo :
+         {R"({"games":2000000000,"experience":100})", R"({"games":-7,"experience":1})"}) {
+        SCOPED_TRACE(rewardInfo);
+        progress->ResetData();
+        progress->UpdateDataOnRecover(Json::parse(rewardInfo));
+        EXPECT_GE(progress->completedSudokus, 0);
+        EXPECT_LE(progress->completedSudokus, progress->ChapterProgressRewardTarget());
+        EXPECT_EQ(progress->completedSudokusExperienceList.size(),
+                  static_cast<size_t>(progress->completedSudokus));
+    }
+    EXPECT_TRUE(log.Contains("[UserProgressSO] A recovered chapter of 2000000000 games is taken as 5"));
+}
+
 TEST_F(UserProgressTest, AccountRecoveryReadsTheExperienceAsANumber) {
     struct Case {
         const char* rewardInfo;
