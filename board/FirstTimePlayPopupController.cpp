@@ -66,14 +66,19 @@ FirstTimePlayPopupController* BuildFirstTimePlayPopup(platform::GameObject* p_pa
     screen->darkUnderlay = frame.underlay->gameObject();
     screen->cachedScreenName = E_ScreenName::Popup_FirstTimePlay;
 
-    Image* badge = boardui::SkinCircle(card, "Badge", G::primary);
-    ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {150, 150});
-    boardui::Icon(badge->gameObject(), "Icon", "school", 96, G::dialog_background_primary);
-    Text* title = boardui::KeyText(card, "Title", "first_time_play_title", 56, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -240}, {820, 80});
-    Text* message = boardui::KeyText(card, "Message", "first_time_play_message", 42, G::dialog_message_text);
-    ui::Place(message->gameObject(), {0.5f, 1}, {0, -350}, {800, 130});
-    message->SetWrap(true);
+    boardui::MessagePopupHead(card, {.badgeColor = G::primary,
+                                     .glyph = "school",
+                                     .badgeTop = -50,
+                                     .badgeSize = 150,
+                                     .iconSize = 96,
+                                     .titleKey = "first_time_play_title",
+                                     .titleTop = -240,
+                                     .titleFontSize = 56,
+                                     .titleHeight = 80,
+                                     .messageKey = "first_time_play_message",
+                                     .messageTop = -350,
+                                     .messageWidth = 800,
+                                     .messageHeight = 130});
 
     Button* learn = boardui::SkinButton(card, "LearnToPlay", "learn_to_play", G::primary,
                                         G::dialog_background_primary, 50, 46);

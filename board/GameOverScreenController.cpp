@@ -125,14 +125,19 @@ GameOverScreenController* BuildGameOverScreen(platform::GameObject* p_parent) {
     screen->darkUnderlay = frame.underlay->gameObject();
     screen->cachedScreenName = E_ScreenName::GameOver;
 
-    Image* badge = boardui::SkinCircle(card, "Badge", G::error);
-    ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {170, 170});
-    boardui::Icon(badge->gameObject(), "Icon", "heart_broken", 110, G::dialog_background_primary);
-    Text* title = boardui::KeyText(card, "Title", "game_over", 68, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -250}, {820, 90});
-    Text* message = boardui::KeyText(card, "Message", "game_over_message", 42, G::dialog_message_text);
-    message->SetWrap(true);
-    ui::Place(message->gameObject(), {0.5f, 1}, {0, -350}, {800, 120});
+    boardui::MessagePopupHead(card, {.badgeColor = G::error,
+                                     .glyph = "heart_broken",
+                                     .badgeTop = -50,
+                                     .badgeSize = 170,
+                                     .iconSize = 110,
+                                     .titleKey = "game_over",
+                                     .titleTop = -250,
+                                     .titleFontSize = 68,
+                                     .titleHeight = 90,
+                                     .messageKey = "game_over_message",
+                                     .messageTop = -350,
+                                     .messageWidth = 800,
+                                     .messageHeight = 120});
 
     MultiTargetButton* coins =
         boardui::MultiButton(card, "CoinsChance", "", G::primary, G::dialog_background_primary, 50, 46);

@@ -67,14 +67,19 @@ SudokuStreakCounterLoseScreen* BuildSudokuStreakCounterLoseScreen(platform::Game
     screen->_streakCounter = DataManager::SudokuStreakCounter();
     screen->_newGameButtonsManager = frame.root->AddComponent<NewGameButtonsManager>();
 
-    Image* badge = boardui::SkinCircle(card, "Badge", G::error);
-    ui::Place(badge->gameObject(), {0.5f, 1}, {0, -50}, {150, 150});
-    boardui::Icon(badge->gameObject(), "Icon", "local_fire_department", 100, G::dialog_background_primary);
-    Text* title = boardui::KeyText(card, "Title", "sudoku_streak_lose_title", 56, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -230}, {820, 80});
-    screen->_messageText = boardui::SkinText(card, "Message", "", 42, G::dialog_message_text);
-    ui::Place(screen->_messageText->gameObject(), {0.5f, 1}, {0, -320}, {800, 150});
-    screen->_messageText->SetWrap(true);
+    screen->_messageText = boardui::MessagePopupHead(card, {.badgeColor = G::error,
+                                                            .glyph = "local_fire_department",
+                                                            .badgeTop = -50,
+                                                            .badgeSize = 150,
+                                                            .iconSize = 100,
+                                                            .titleKey = "sudoku_streak_lose_title",
+                                                            .titleTop = -230,
+                                                            .titleFontSize = 56,
+                                                            .titleHeight = 80,
+                                                            .messageTop = -320,
+                                                            .messageWidth = 800,
+                                                            .messageHeight = 150})
+                               .message;
 
     Button* keep =
         boardui::SkinButton(card, "Continue", "", G::primary, G::dialog_background_primary, 50, 46);

@@ -156,5 +156,27 @@ MultiTargetButton* MultiButton(platform::GameObject* p_parent, const std::string
     return button;
 }
 
+PopupHead MessagePopupHead(platform::GameObject* p_card, const PopupHeadStyle& p_style) {
+    PopupHead head;
+    head.badge = SkinCircle(p_card, "Badge", p_style.badgeColor);
+    platform::ui::Place(head.badge->gameObject(), {0.5f, 1}, {0, p_style.badgeTop},
+                        {p_style.badgeSize, p_style.badgeSize});
+    Icon(head.badge->gameObject(), "Icon", p_style.glyph, p_style.iconSize,
+         E_SkinGroup::dialog_background_primary);
+    const auto text = [&](const std::string& p_name, const std::string& p_key, float p_size,
+                          E_SkinGroup p_group, bool p_bold) {
+        return p_key.empty() ? SkinText(p_card, p_name, "", p_size, p_group, p_bold)
+                             : KeyText(p_card, p_name, p_key, p_size, p_group, p_bold);
+    };
+    head.title = text("Title", p_style.titleKey, p_style.titleFontSize, E_SkinGroup::text_primary, true);
+    platform::ui::Place(head.title->gameObject(), {0.5f, 1}, {0, p_style.titleTop},
+                        {820, p_style.titleHeight});
+    head.message = text("Message", p_style.messageKey, 42, E_SkinGroup::dialog_message_text, false);
+    head.message->SetWrap(true);
+    platform::ui::Place(head.message->gameObject(), {0.5f, 1}, {0, p_style.messageTop},
+                        {p_style.messageWidth, p_style.messageHeight});
+    return head;
+}
+
 }  // namespace boardui
 }  // namespace gridlark

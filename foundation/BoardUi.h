@@ -78,5 +78,23 @@ struct PopupFrame {
 PopupFrame MessagePopup(platform::GameObject* p_parent, const std::string& p_name,
                         platform::Vector2 p_cardSize);
 
+// The head of a message pop-up's card: a round badge with an icon glyph at the top, a bold title under it
+// and a wrapped message under that. A title or message without a key is left empty for its screen to fill.
+struct PopupHeadStyle {
+    E_SkinGroup badgeColor{};
+    std::string glyph{};
+    float badgeTop = 0, badgeSize = 0, iconSize = 0;
+    std::string titleKey{};
+    float titleTop = 0, titleFontSize = 0, titleHeight = 0;
+    std::string messageKey{};
+    float messageTop = 0, messageWidth = 0, messageHeight = 0;
+};
+struct PopupHead {
+    platform::Image* badge = nullptr;
+    platform::Text* title = nullptr;
+    platform::Text* message = nullptr;
+};
+PopupHead MessagePopupHead(platform::GameObject* p_card, const PopupHeadStyle& p_style);
+
 }  // namespace boardui
 }  // namespace gridlark

@@ -59,14 +59,19 @@ AppUpdateDialogController* BuildAppUpdateDialog(platform::GameObject* p_parent) 
     dialog->darkUnderlay = frame.underlay->gameObject();
     dialog->_underlayButton = frame.underlay->gameObject()->AddComponent<Button>();
 
-    Image* badge = boardui::SkinCircle(card, "Badge", G::primary);
-    ui::Place(badge->gameObject(), {0.5f, 1}, {0, -60}, {170, 170});
-    boardui::Icon(badge->gameObject(), "Icon", "system_update", 110, G::dialog_background_primary);
-    dialog->_titleText = boardui::SkinText(card, "Title", "", 60, G::text_primary, true);
-    ui::Place(dialog->_titleText->gameObject(), {0.5f, 1}, {0, -270}, {820, 90});
-    dialog->_messageText = boardui::SkinText(card, "Message", "", 42, G::dialog_message_text);
-    dialog->_messageText->SetWrap(true);
-    ui::Place(dialog->_messageText->gameObject(), {0.5f, 1}, {0, -380}, {780, 240});
+    const boardui::PopupHead head = boardui::MessagePopupHead(card, {.badgeColor = G::primary,
+                                                                     .glyph = "system_update",
+                                                                     .badgeTop = -60,
+                                                                     .badgeSize = 170,
+                                                                     .iconSize = 110,
+                                                                     .titleTop = -270,
+                                                                     .titleFontSize = 60,
+                                                                     .titleHeight = 90,
+                                                                     .messageTop = -380,
+                                                                     .messageWidth = 780,
+                                                                     .messageHeight = 240});
+    dialog->_titleText = head.title;
+    dialog->_messageText = head.message;
 
     Button* update = boardui::SkinButton(card, "UpdateNow", "app_update_button", G::primary,
                                          G::dialog_background_primary, 50, 48);

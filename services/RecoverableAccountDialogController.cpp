@@ -96,16 +96,20 @@ RecoverableAccountDialogController* BuildRecoverableAccountDialog(platform::Game
     dialog->screenObject = frame.content;
     dialog->darkUnderlay = frame.underlay->gameObject();
 
-    Image* badge = boardui::SkinCircle(card, "Badge", G::primary);
-    ui::Place(badge->gameObject(), {0.5f, 1}, {0, -60}, {170, 170});
-    boardui::Icon(badge->gameObject(), "Icon", "manage_accounts", 110, G::dialog_background_primary);
-    Text* title =
-        boardui::KeyText(card, "Title", "popup_recoverable_account_title", 60, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -270}, {820, 90});
-    Text* message = boardui::SkinText(card, "Message", "", 42, G::dialog_message_text);
-    message->SetWrap(true);
+    Text* message = boardui::MessagePopupHead(card, {.badgeColor = G::primary,
+                                                     .glyph = "manage_accounts",
+                                                     .badgeTop = -60,
+                                                     .badgeSize = 170,
+                                                     .iconSize = 110,
+                                                     .titleKey = "popup_recoverable_account_title",
+                                                     .titleTop = -270,
+                                                     .titleFontSize = 60,
+                                                     .titleHeight = 90,
+                                                     .messageTop = -380,
+                                                     .messageWidth = 780,
+                                                     .messageHeight = 240})
+                        .message;
     message->SetRichText(true);
-    ui::Place(message->gameObject(), {0.5f, 1}, {0, -380}, {780, 240});
     dialog->_messageText = message->gameObject()->AddComponent<LocalizeString>();
     dialog->_messageText->localizationKey = "popup_recoverable_account_message";
     AnswerButton(card, "No", "no", false, -200)->onClick.AddListener([dialog] { dialog->ButtonNo(); });
