@@ -12,32 +12,22 @@ ComboCouterSavedData RecordOf(const ComboCounterSO& p_counter) {
 
 }  // namespace
 
-void ComboCounterSaveSO::SaveNormalCombo(const ComboCounterSO& p_counter) {
-    _savedCombo = RecordOf(p_counter);
-    SaveData();
-}
+void ComboCounterSaveSO::SaveNormalCombo(const ComboCounterSO& p_counter) { SaveRecord(RecordOf(p_counter)); }
 
 void ComboCounterSaveSO::SaveDailyChallengeCombo(platform::DateTime p_date, const ComboCounterSO& p_counter) {
-    _dailyChallengeSavedScore.SaveByDate(p_date, RecordOf(p_counter));
-    SaveData();
+    SaveDay(p_date, RecordOf(p_counter));
 }
 
 void ComboCounterSaveSO::LoadNormalCombo(ComboCounterSO& p_counter) const {
-    p_counter.InitSavedData(_savedCombo);
+    p_counter.InitSavedData(Saved());
 }
 
 void ComboCounterSaveSO::LoadDailyChallengeCombo(platform::DateTime p_date, ComboCounterSO& p_counter) const {
-    ComboCouterSavedData day;
-    if (_dailyChallengeSavedScore.TryLoadDateData(p_date, day)) {
-        p_counter.InitSavedData(day);
+    if (const auto day = Day(p_date)) {
+        p_counter.InitSavedData(*day);
     } else {
         p_counter.InitComboSystem(0);
     }
-}
-
-void ComboCounterSaveSO::ResetData() {
-    _savedCombo = ComboCouterSavedData();
-    _dailyChallengeSavedScore.ResetData();
 }
 
 }  // namespace gridlark

@@ -1,8 +1,7 @@
 #pragma once
 // The combo state of the saved game, and of each daily challenge by date, in a data file of its own.
 #include "engine/ComboCouterSavedData.h"
-#include "engine/SavedByDate.h"
-#include "foundation/SaveLoadObject.h"
+#include "engine/DatedRecordStore.h"
 #include "platform/core/DateTime.h"
 
 namespace gridlark {
@@ -10,14 +9,10 @@ namespace gridlark {
 class ComboCounterSO;
 using ComboSavedByDate = SavedByDate<ComboCouterSavedData>;
 
-class ComboCounterSaveSO final : public SaveLoadObject {
+class ComboCounterSaveSO final : public DatedRecordStore<ComboCouterSavedData> {
   public:
     GRIDLARK_SERIALIZABLE(ComboCounterSaveSO)
-    // The daily key says "score": the file has always been written so.
-    void Fields(auto& v) {
-        v("_savedCombo", _savedCombo);
-        v("_dailyChallengeSavedScore", _dailyChallengeSavedScore);
-    }
+    void Fields(auto& v) { RecordFields(v, "_savedCombo"); }
 
     // Each save writes the file.
     void SaveNormalCombo(const ComboCounterSO& p_counter);
@@ -25,14 +20,9 @@ class ComboCounterSaveSO final : public SaveLoadObject {
     void LoadNormalCombo(ComboCounterSO& p_counter) const;
     // The day's combo, or an empty combo when the day was never saved.
     void LoadDailyChallengeCombo(platform::DateTime p_date, ComboCounterSO& p_counter) const;
-    void ResetData() override;
 
-    const ComboCouterSavedData& SavedCombo() const { return _savedCombo; }
-    const ComboSavedByDate& DailyChallengeSavedCombo() const { return _dailyChallengeSavedScore; }
-
-  private:
-    ComboCouterSavedData _savedCombo;
-    ComboSavedByDate _dailyChallengeSavedScore;
+    const ComboCouterSavedData& SavedCombo() const { return Saved(); }
+    const ComboSavedByDate& DailyChallengeSavedCombo() const { return SavedByDay(); }
 };
 
 }  // namespace gridlark

@@ -3,36 +3,34 @@
 #include "engine/ScoreSystemSO.h"
 
 namespace gridlark {
+namespace {
+
+GameScoreSavedData RecordOf(const ScoreSystemSO& p_scoreSystem) {
+    return GameScoreSavedData(p_scoreSystem.CurrentScore(), p_scoreSystem.UsedCells());
+}
+
+}  // namespace
 
 void ScoreSystemSaveSO::SaveNormalScore(const ScoreSystemSO& p_scoreSystem) {
-    _savedScore = GameScoreSavedData(p_scoreSystem.CurrentScore(), p_scoreSystem.UsedCells());
-    SaveData();
+    SaveRecord(RecordOf(p_scoreSystem));
 }
 
 void ScoreSystemSaveSO::SaveDailyChallengeScore(platform::DateTime p_date,
                                                 const ScoreSystemSO& p_scoreSystem) {
-    _dailyChallengeSavedScore.SaveByDate(
-        p_date, GameScoreSavedData(p_scoreSystem.CurrentScore(), p_scoreSystem.UsedCells()));
-    SaveData();
+    SaveDay(p_date, RecordOf(p_scoreSystem));
 }
 
 void ScoreSystemSaveSO::LoadNormalScore(ScoreSystemSO& p_scoreSystem) const {
-    p_scoreSystem.InitSavedData(_savedScore);
+    p_scoreSystem.InitSavedData(Saved());
 }
 
 void ScoreSystemSaveSO::LoadDailyChallengeScore(platform::DateTime p_date,
                                                 ScoreSystemSO& p_scoreSystem) const {
-    GameScoreSavedData day;
-    if (_dailyChallengeSavedScore.TryLoadDateData(p_date, day)) {
-        p_scoreSystem.InitSavedData(day);
+    if (const auto day = Day(p_date)) {
+        p_scoreSystem.InitSavedData(*day);
     } else {
         p_scoreSystem.InitScoreSystem(0);
     }
-}
-
-void ScoreSystemSaveSO::ResetData() {
-    _savedScore = GameScoreSavedData();
-    _dailyChallengeSavedScore.ResetData();
 }
 
 }  // namespace gridlark

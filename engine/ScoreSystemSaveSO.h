@@ -1,8 +1,7 @@
 #pragma once
 // The score of the saved game, and of each daily challenge by date, in a data file of its own.
+#include "engine/DatedRecordStore.h"
 #include "engine/GameScoreSavedData.h"
-#include "engine/SavedByDate.h"
-#include "foundation/SaveLoadObject.h"
 #include "platform/core/DateTime.h"
 
 namespace gridlark {
@@ -10,13 +9,10 @@ namespace gridlark {
 class ScoreSystemSO;
 using ScoreSavedByDate = SavedByDate<GameScoreSavedData>;
 
-class ScoreSystemSaveSO final : public SaveLoadObject {
+class ScoreSystemSaveSO final : public DatedRecordStore<GameScoreSavedData> {
   public:
     GRIDLARK_SERIALIZABLE(ScoreSystemSaveSO)
-    void Fields(auto& v) {
-        v("_savedScore", _savedScore);
-        v("_dailyChallengeSavedScore", _dailyChallengeSavedScore);
-    }
+    void Fields(auto& v) { RecordFields(v, "_savedScore"); }
 
     // Each save writes the file.
     void SaveNormalScore(const ScoreSystemSO& p_scoreSystem);
@@ -24,14 +20,9 @@ class ScoreSystemSaveSO final : public SaveLoadObject {
     void LoadNormalScore(ScoreSystemSO& p_scoreSystem) const;
     // The day's score, or a zero score when the day was never saved.
     void LoadDailyChallengeScore(platform::DateTime p_date, ScoreSystemSO& p_scoreSystem) const;
-    void ResetData() override;
 
-    const GameScoreSavedData& SavedScore() const { return _savedScore; }
-    const ScoreSavedByDate& DailyChallengeSavedScore() const { return _dailyChallengeSavedScore; }
-
-  private:
-    GameScoreSavedData _savedScore;
-    ScoreSavedByDate _dailyChallengeSavedScore;
+    const GameScoreSavedData& SavedScore() const { return Saved(); }
+    const ScoreSavedByDate& DailyChallengeSavedScore() const { return SavedByDay(); }
 };
 
 }  // namespace gridlark
