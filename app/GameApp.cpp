@@ -8,10 +8,8 @@
 #include "app/LoadingSceneManager.h"
 #include "app/RequestHub.h"
 #include "app/StoreWiring.h"
-#include "engine/SudokuGameSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/AudioManager.h"
-#include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
 #include "foundation/EventExecutor.h"
 #include "foundation/GameManager.h"
@@ -29,10 +27,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/TextEngine.h"
 #include "services/AnalyticsManager.h"
-#include "services/ApiManager.h"
 #include "services/AskForReviewManager.h"
-#include "services/UserDataSO.h"
-#include "services/UserProfileSO.h"
 
 namespace gridlark {
 namespace {
@@ -53,7 +48,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     platform::SceneManager::WakeBatch batch;
     auto* game = root->AddComponent<GameManager>();
     game->gameEnvironmentType = environment;
-    game->OnAppStarted.AddListener([] { DataManager::UserData()->IncreaseGameSession(); });
+    WireAppStart(*game);
     WireSoftClose(*root->AddComponent<SoftCloseManager>());
     root->AddComponent<EventExecutor>();
     root->AddComponent<InternetCheck>();

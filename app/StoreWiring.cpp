@@ -16,6 +16,7 @@
 #include "foundation/ABTestSO.h"
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
+#include "foundation/GameManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
@@ -135,6 +136,10 @@ void WireSoftClose(SoftCloseManager& p_softClose) {
     p_softClose.OnBackAtDashboard.AddListener([] {
         if (DashboardSceneManager* dashboard = DashboardSceneManager::Instance) dashboard->StartSceneAction();
     });
+}
+
+void WireAppStart(GameManager& p_game) {
+    p_game.OnAppStarted.AddListener([] { DataManager::UserData()->IncreaseGameSession(); });
 }
 
 void WireLocalization(LocalizationManager& p_localization) {

@@ -5,6 +5,7 @@ namespace gridlark {
 
 class ABTestSO;
 class DataManager;
+class GameManager;
 class LocalizationManager;
 class SettingsSO;
 class SoftCloseManager;
@@ -31,6 +32,8 @@ void WireStores(const WiredStores& p_stores);
 // running game and starts the dashboard again; the language comes from the player's profile, and a
 // refreshed table is stamped on the account.
 void WireSoftClose(SoftCloseManager& p_softClose);
+// Each start of the app counts a session of the account.
+void WireAppStart(GameManager& p_game);
 void WireLocalization(LocalizationManager& p_localization);
 
 }  // namespace gridlark
