@@ -16,7 +16,9 @@ using platform::Vector2Int;
 template <class Element>
 Element* BoardMiniPopupPool<Element>::TakeLabel(Vector2Int p_square, Vector2& o_spawn) const {
     _gameBoard->GetSquareMiniPopupPosition(p_square, _templateSize, o_spawn);
-    return _popupPool->Take();
+    platform::GameObject* label = _popupPool->GetObject(false);
+    label->SetActive(true);
+    return label->GetComponent<Element>();
 }
 
 void BoardMiniPopupExperiencePool::Awake() {

@@ -1,17 +1,18 @@
 #pragma once
 // The pools of the board's rising labels, one per kind. Each listens to its system's event, leaves the
 // label out when its experiment or setting says so, and plays a label taken from its pool above the
-// square. Labels are made only when no idle one is left; up to 100 idle ones are kept.
+// square. Labels are made under the pool's parent only when no idle one is left; up to 100 idle ones
+// are kept.
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "board/BoardMiniPopupElements.h"
+#include "foundation/Pool.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/geometry/Vector2.h"
 #include "platform/geometry/Vector2Int.h"
-#include "platform/ui/ObjectPool.h"
 
 namespace gridlark {
 
@@ -32,29 +33,24 @@ class BoardMiniPopupPool : public platform::Component {
     GameScreenController* _gameBoard = nullptr;
 
     void Awake() override {
-        _popupPool = std::make_unique<platform::ObjectPool<Element>>(
-            typename platform::ObjectPool<Element>::Actions{
-                .create = [this] { return MakeLabel(); },
-                .onTake = [](Element* p_label) { p_label->gameObject()->SetActive(true); },
-                .onReturn =
-                    [](Element* p_label) {
-                        p_label->ResetPopup();
-                        p_label->gameObject()->SetActive(false);
-                    },
-                .onDestroy =
-                    [this](Element* p_label) {
-                        if (!_tearingDown) platform::Destroy(p_label->gameObject());
-                    }},
-            true, kInitialCapacity, kMaxIdle);
-    }
-    // The scene frees the labels with the screen.
-    void OnDestroy() override {
-        _tearingDown = true;
-        _popupPool.reset();
+        _popupPool = gameObject()->AddComponent<Pool>();
+        _popupPool->objects.reserve(kInitialCapacity);
+        _popupPool->objectTemplate = [this] { return MakeLabel()->gameObject(); };
     }
 
-    void ReturnToPool(Element* p_label) { _popupPool->Return(p_label); }
-    const platform::ObjectPool<Element>& PopupPool() const { return *_popupPool; }
+    // Clears the label and frees it; idle labels beyond the maximum are destroyed. A label given back
+    // twice is refused.
+    void ReturnToPool(Element* p_label) {
+        if (!p_label->gameObject()->activeSelf()) {
+            platform::Log::Error(
+                "[BoardMiniPopupPool] A label was given back twice; the second return is ignored");
+            return;
+        }
+        p_label->ResetPopup();
+        p_label->gameObject()->SetActive(false);
+        _popupPool->DestroyFreeBeyond(kMaxIdle);
+    }
+    const Pool& PopupPool() const { return *_popupPool; }
 
   protected:
     // A label from the pool and its spawn point above the square.
@@ -69,8 +65,7 @@ class BoardMiniPopupPool : public platform::Component {
         return label;
     }
 
-    std::unique_ptr<platform::ObjectPool<Element>> _popupPool;
-    bool _tearingDown = false;
+    Pool* _popupPool = nullptr;
 };
 
 class BoardMiniPopupExperiencePool final : public BoardMiniPopupPool<BoardMiniPopupExperienceElement> {

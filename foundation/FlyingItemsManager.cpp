@@ -1,15 +1,18 @@
 #include "foundation/FlyingItemsManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "foundation/AudioManager.h"
-#include "foundation/SkinModifier.h"
+#include "foundation/Pool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Tweens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiTweens.h"
 
 namespace gridlark {
@@ -35,28 +38,16 @@ std::shared_ptr<const Sprite> FlyingItemsManager::GetRewardIcon(E_ItemType p_typ
     return index < itemsSpriteList.size() ? itemsSpriteList[index] : nullptr;
 }
 
-FlyingItemController* FlyingItemsManager::TakeItem() {
-    for (FlyingItemController* item : _items) {
-        if (!item->gameObject()->activeSelf()) return item;
-    }
-    Image* image = ui::CreateImage(gameObject(), "FlyingItem", Color::White());
-    image->SetRaycastTarget(false);
-    image->SetPreserveAspect(true);
-    image->rectTransform().SetSizeDelta({96, 96});
-    image->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::primary;
-    image->gameObject()->SetActive(false);
-    auto* item = image->gameObject()->AddComponent<FlyingItemController>();
-    item->itemImage = image;
-    item->burstRadius = burstRadius;
-    _items.push_back(item);
-    return item;
-}
-
 Routine FlyingItemsManager::C_Spawn(E_ItemType p_type, int p_count, Vector2 p_start, RectTransform* p_target,
                                     float p_delay) {
     for (int i = 0; i < p_count; ++i) {
         co_await Wait::Frames(1);
-        FlyingItemController* item = TakeItem();
+        GameObject* object = flyingItemsPool ? flyingItemsPool->GetObject(true) : nullptr;
+        auto* item = object ? object->GetComponent<FlyingItemController>() : nullptr;
+        if (!item) {
+            Log::Error("[FlyingItemsManager] The pool gave no flying item");
+            co_return;
+        }
         item->AnimateFlyingItem(GetRewardIcon(p_type), p_start, p_target, p_type);
         co_await Wait::Frames(1);
         item->gameObject()->SetActive(true);
@@ -64,8 +55,12 @@ Routine FlyingItemsManager::C_Spawn(E_ItemType p_type, int p_count, Vector2 p_st
     }
 }
 
+FlyingItemController::FlyingItemController()
+    : _scaleTweenId(fmt::format("FlyingItemScale_{}", GetInstanceID())) {}
+
 void FlyingItemController::AnimateFlyingItem(std::shared_ptr<const Sprite> p_icon, Vector2 p_start,
                                              RectTransform* p_target, E_ItemType p_type) {
+    Tweens::Current().Kill(_scaleTweenId);
     rectTransform().SetLocalScale({1.5f, 1.5f});
     if (itemImage) {
         itemImage->SetSprite(p_icon);
@@ -74,7 +69,8 @@ void FlyingItemController::AnimateFlyingItem(std::shared_ptr<const Sprite> p_ico
     }
     gameObject()->SetActive(true);
     const LifeToken life = p_target ? p_target->gameObject()->Lifetime() : LifeToken{};
-    _flyingAnimationHandle.Start(this, C_Fly(p_start, p_target, life, p_type), StartMode::Ignore);
+    _flyingAnimationHandle.Start(this, C_Fly(p_start, p_target, life, p_type), StartMode::Ignore,
+                                 OwnerBinding::WhileActive);
 }
 
 void FlyingItemController::PlaceAt(Vector2 p_world) {
@@ -92,7 +88,7 @@ Routine FlyingItemController::C_Fly(Vector2 p_start, RectTransform* p_target, Li
     PlaceAt(p_start);
     const Vector2 burst =
         p_start + Vector2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 0.0f)} * burstRadius;
-    tween::Scale(rectTransform(), 1, 0.4).SetDelay(0.15);
+    tween::Scale(rectTransform(), 1, 0.4).SetDelay(0.15).SetId(_scaleTweenId);
 
     for (double progress = 0; progress <= 1; progress += Time::deltaTime() / kBurstSeconds) {
         PlaceAt(p_start + (burst - p_start) * static_cast<float>(std::clamp(progress, 0.0, 1.0)));

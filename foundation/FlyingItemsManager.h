@@ -2,6 +2,7 @@
 // Reward icons (coins, hints, bombs) that burst out of one place and fly one after another to a target
 // such as the coin counter, which pulses as each arrives (coins with a clink).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/E_ItemType.h"
@@ -19,12 +20,17 @@ class Image;
 class RectTransform;
 }  // namespace platform
 
+class Pool;
+
 class FlyingItemController final : public platform::Component {
   public:
     platform::Image* itemImage = nullptr;  // set with the scene
     float burstRadius = 160;               // canvas units
 
-    // Scale 1.5, the icon, active, then the flight (a second start during a flight is ignored).
+    FlyingItemController();
+
+    // Scale 1.5, the icon, active, then the flight (a second start during a flight is ignored; a flight
+    // ends when the item is deactivated, so a reused item starts clean).
     void AnimateFlyingItem(std::shared_ptr<const platform::Sprite> p_icon, platform::Vector2 p_start,
                            platform::RectTransform* p_target, E_ItemType p_type);
 
@@ -33,14 +39,14 @@ class FlyingItemController final : public platform::Component {
                             platform::LifeToken p_targetLife, E_ItemType p_type);
     void PlaceAt(platform::Vector2 p_world);
     platform::RoutineHandle _flyingAnimationHandle;
+    std::string _scaleTweenId;
 };
 
 class FlyingItemsManager final : public platform::Component {
   public:
-    // Coins, hint, bomb (set with the scene).
+    // Set with the scene: coins, hint, bomb; and the pool of flying items.
     std::vector<std::shared_ptr<const platform::Sprite>> itemsSpriteList;
-    // How far the icons burst out around the start before they fly, in canvas units.
-    float burstRadius = 160;
+    Pool* flyingItemsPool = nullptr;
 
     void ShowFlyingItems(E_ItemType p_rewardType, int p_amount, platform::RectTransform* p_start,
                          platform::RectTransform* p_target, float p_delay);
@@ -49,8 +55,6 @@ class FlyingItemsManager final : public platform::Component {
   private:
     platform::Routine C_Spawn(E_ItemType p_type, int p_count, platform::Vector2 p_start,
                               platform::RectTransform* p_target, float p_delay);
-    FlyingItemController* TakeItem();
-    std::vector<FlyingItemController*> _items;  // the pool: an inactive item is free
 };
 
 }  // namespace gridlark

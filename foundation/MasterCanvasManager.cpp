@@ -2,6 +2,7 @@
 
 #include "foundation/FadeUpTextManager.h"
 #include "foundation/FlyingItemsManager.h"
+#include "foundation/Pool.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -90,6 +91,23 @@ RectTransform* Anchor(GameObject* p_parent, const std::string& p_name, Vector2 p
     return &anchor->rectTransform();
 }
 
+// Enough items for the largest burst, made one per frame after start.
+Pool* BuildFlyingItemsPool(GameObject* p_layer) {
+    auto* pool = p_layer->AddComponent<Pool>();
+    pool->initialElements = 6;
+    pool->objectTemplate = [p_layer] {
+        Image* image = ui::CreateImage(p_layer, "FlyingItem", Color::White());
+        image->SetRaycastTarget(false);
+        image->SetPreserveAspect(true);
+        image->rectTransform().SetSizeDelta({96, 96});
+        image->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::primary;
+        image->gameObject()->SetActive(false);
+        image->gameObject()->AddComponent<FlyingItemController>()->itemImage = image;
+        return image->gameObject();
+    };
+    return pool;
+}
+
 FadeUpTextManager* BuildFadeUpText(GameObject* p_parent) {
     GameObject* layer = BuildTopLayer(p_parent, "FadeUpText", 910);
     auto* manager = layer->AddComponent<FadeUpTextManager>();
@@ -123,6 +141,7 @@ MasterCanvasManager* BuildMasterCanvas() {
 
     GameObject* flying = BuildTopLayer(root, "FlyingItems", 900);
     manager->flyingItemsManager = flying->AddComponent<FlyingItemsManager>();
+    manager->flyingItemsManager->flyingItemsPool = BuildFlyingItemsPool(flying);
     SpriteRegistry& sprites = SpriteRegistry::Shared();
     manager->flyingItemsManager->itemsSpriteList = {sprites.Icon("monetization_on"),
                                                     sprites.Icon("lightbulb"), sprites.Icon("whatshot")};

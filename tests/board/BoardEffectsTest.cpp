@@ -380,8 +380,8 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
     app().Advance(1.5);
     EXPECT_TRUE(active(labels, "ExperiencePopup").empty());
     EXPECT_TRUE(active(labels, "ScorePopup").empty());
-    EXPECT_EQ(experience->PopupPool().countIdle(), 1u);
-    EXPECT_EQ(score->PopupPool().countIdle(), 1u);
+    EXPECT_EQ(experience->PopupPool().FreeCount(), 1u);
+    EXPECT_EQ(score->PopupPool().FreeCount(), 1u);
     EXPECT_EQ(shown[0]->GetComponent<platform::CanvasGroup>()->alpha(), 0.0f) << "back clean";
 
     // The next entry takes the same views again.
@@ -390,8 +390,8 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
     app().Advance(0.5);
     EXPECT_EQ(active(labels, "ExperiencePopup"), shown);
     EXPECT_EQ(active(labels, "ScorePopup"), std::vector<platform::GameObject*>{scoreLabel});
-    EXPECT_EQ(experience->PopupPool().countAll(), 1u);
-    EXPECT_EQ(score->PopupPool().countAll(), 1u);
+    EXPECT_EQ(experience->PopupPool().objects.size(), 1u);
+    EXPECT_EQ(score->PopupPool().objects.size(), 1u);
 
     // Labels stay on the screen: one over the first column is moved right by its overhang, no more.
     for (Vector2Int edge : {Vector2Int{0, next.y}, Vector2Int{Size() - 1, next.y}}) {
@@ -404,6 +404,30 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
             EXPECT_LE(corners[2].x, root[2].x + 0.01f);
         }
     }
+}
+
+TEST_F(BoardEffectsTest, ALabelPoolKeepsAtMostItsIdleMaximumAndRefusesALabelGivenBackTwice) {
+    testing::LogCapture log;
+    StartApp();
+    StartNewGame();
+    auto* score =
+        Find(
+            "MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/MiniPopups/ScorePool")
+            ->GetComponent<BoardMiniPopupScorePool>();
+    const size_t burst = BoardMiniPopupScorePool::kMaxIdle + 3;
+    for (size_t i = 0; i < burst; ++i) score->ShowScorePopup(InnerEmptyCell(), 10);
+    EXPECT_EQ(score->PopupPool().objects.size(), burst) << "labels on screen at once are all made";
+    app().Advance(2);
+    EXPECT_EQ(score->PopupPool().objects.size(), BoardMiniPopupScorePool::kMaxIdle);
+    EXPECT_EQ(score->PopupPool().FreeCount(), BoardMiniPopupScorePool::kMaxIdle);
+
+    auto* label = score->PopupPool().objects.back().object->GetComponent<BoardMiniPopupScoreElement>();
+    score->ReturnToPool(label);
+    EXPECT_TRUE(log.Contains("[BoardMiniPopupPool] A label was given back twice"));
+    EXPECT_EQ(score->PopupPool().FreeCount(), BoardMiniPopupScorePool::kMaxIdle);
+    score->ShowScorePopup(InnerEmptyCell(), 10);
+    EXPECT_EQ(score->PopupPool().objects.size(), BoardMiniPopupScorePool::kMaxIdle)
+        << "an idle label is reused";
 }
 
 TEST_F(BoardEffectsTest, PraiseComesAfterAtLeastThreeQuietEntriesInFreshWordsAndNeverOnTheSmallBoard) {

@@ -3,8 +3,10 @@
 // double by video; a board lost by mistakes opens the game-over screen and its ways back or out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board/GameOverScreenController.h"
 #include "board/GameResultScreenController.h"
@@ -12,8 +14,10 @@
 #include "engine/GameResultSO.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
+#include "foundation/FlyingItemsManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/Notation.h"
+#include "foundation/Pool.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
@@ -48,6 +52,10 @@ class EndOfGameTest : public testing::GameScreenFixture {
     }
     std::string TextOf(const std::string& p_path) {
         return Find(p_path)->GetComponent<platform::Text>()->text();
+    }
+    size_t CoinClinks() {
+        const std::vector<std::string> clips = audio().playedClips();
+        return static_cast<size_t>(std::count(clips.begin(), clips.end(), "sfx_coin_hit_ui"));
     }
     struct ChapterGame {
         int32_t coinsBefore = 0, reward = 0;
@@ -129,11 +137,15 @@ TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
     EXPECT_EQ(TextOf(kResult + "GamesCompleted/RewardCoins/Value"), "x" + std::to_string(reward));
     EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/CollectDouble")->activeSelf()) << "no video ready";
     platform::GameObject* collect = Find(kResult + "ButtonsSlot/Buttons/Collect/Button");
+    const size_t clinksBefore = CoinClinks();
     ASSERT_TRUE(app().Click(collect));
     app().Click(collect);
     app().Advance(0.3);
     app().Click(collect);
     app().Advance(3);
+    EXPECT_EQ(CoinClinks() - clinksBefore, 6u) << "one burst of six coins flies to the counter";
+    EXPECT_EQ(MasterCanvasManager::Instance->flyingItemsManager->flyingItemsPool->objects.size(), 6u)
+        << "the coins are the pool's own copies";
     EXPECT_EQ(DataManager::UserInventory()->Coins(), before + reward);
     EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(before + reward));
     EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/Collect")->activeSelf());

@@ -6,7 +6,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/ObjectPool.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -158,40 +157,6 @@ TEST_F(ControlsTest, ParticleBurstsLiveTheirLifetimeThenStopDrawing) {
     const auto frames = app.engine().RenderedFrames();
     app.RunFrames(10);
     EXPECT_EQ(app.engine().RenderedFrames(), frames) << "a finished effect costs no frames";
-}
-
-TEST(ObjectPoolTest, TakesReturnsRefusesDoubleReturnAndCapsIdleObjects) {
-    int created = 0, destroyed = 0, taken = 0, returned = 0;
-    std::vector<std::unique_ptr<int>> storage;
-    ObjectPool<int> pool({.create =
-                              [&] {
-                                  ++created;
-                                  storage.push_back(std::make_unique<int>(created));
-                                  return storage.back().get();
-                              },
-                          .onTake = [&](int*) { ++taken; },
-                          .onReturn = [&](int*) { ++returned; },
-                          .onDestroy = [&](int*) { ++destroyed; }},
-                         true, 4, 2);
-    int* a = pool.Take();
-    int* b = pool.Take();
-    int* c = pool.Take();
-    EXPECT_EQ(created, 3);
-    EXPECT_TRUE(pool.Return(a));
-    EXPECT_FALSE(pool.Return(a)) << "returned twice";
-    EXPECT_EQ(returned, 1);
-    EXPECT_EQ(pool.Take(), a) << "an idle object is reused";
-    EXPECT_EQ(created, 3);
-    pool.Return(a);
-    pool.Return(b);
-    pool.Return(c);  // the third idle object is over the maximum
-    EXPECT_EQ(pool.countIdle(), 2u);
-    EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(pool.countAll(), 2u);
-    EXPECT_EQ(taken, 4);
-    pool.Clear();
-    EXPECT_EQ(destroyed, 3);
-    EXPECT_EQ(pool.countAll(), 0u);
 }
 
 }  // namespace
