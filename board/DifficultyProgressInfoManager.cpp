@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextContainerSizeFitter.h"
 #include "services/StatisticsData.h"
 #include "services/UserProgressSO.h"
 
@@ -43,7 +44,10 @@ platform::Routine DifficultyProgressInfoManager::C_Display() {
     _grayLeveltext->SetText(_tmpString);
     _badgeLevelObject->SetActive(last);
     _grayLevelObject->SetActive(!last);
-    co_await platform::Wait::Frames(2);  // the badge, then the name, are laid out before the caption
+    co_await platform::Wait::Frames(1);
+    _badgeLevelSizeFitter->ResizeTextContainer();
+    co_await platform::Wait::Frames(1);
+    _difficultySizeFitter->ResizeTextContainer();
     _progressionText->SetText(Replace(Replace(LocalizationManager::GetKeyValue("progress_values"), "{value1}",
                                               std::to_string(_progress.currentProgress)),
                                       "{value2}", std::to_string(_progress.maxProgress)));

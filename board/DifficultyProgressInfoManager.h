@@ -1,7 +1,8 @@
 #pragma once
 // One difficulty of the new-game menu: its name, its level badge (coloured for the difficulty played
 // last, grey otherwise) and a bar of the won games into its level, worked out from the statistics and
-// the authored level table.
+// the authored level table. The badge and the name are fitted to their texts ("MAX", a longer level
+// word in another language).
 #include <string>
 
 #include "engine/DifficultyProgressionDatabaseSO.h"
@@ -14,6 +15,7 @@ namespace gridlark::platform {
 class GameObject;
 class RectTransform;
 class Text;
+class TextContainerSizeFitter;
 }  // namespace gridlark::platform
 
 namespace gridlark {
@@ -26,6 +28,8 @@ class DifficultyProgressInfoManager final : public platform::Component {
 
     // Set in the scene.
     E_SudokuDifficulty difficulty = E_SudokuDifficulty::easy;
+    platform::TextContainerSizeFitter* _difficultySizeFitter = nullptr;
+    platform::TextContainerSizeFitter* _badgeLevelSizeFitter = nullptr;
     SkinModifier* _difficultySkinModifier = nullptr;
     platform::Text* _badgeLeveltext = nullptr;
     platform::GameObject* _badgeLevelObject = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiTweens.h"
 
@@ -133,13 +134,24 @@ using G = E_SkinGroup;
 
 constexpr float kButtonWidth = 860;
 
-// A pill with the level text: coloured for the difficulty played last, grey for the others.
-GameObject* LevelBadge(GameObject* p_button, const char* p_name, G p_face, G p_text, Text*& o_label) {
-    Image* pill = boardui::SkinImage(p_button, p_name, p_face, 32);
-    ui::Place(pill->gameObject(), {1, 0.5f}, {-40, 0}, {170, 64});
+// A pill with the level text: coloured for the difficulty played last, grey for the others; both fill
+// the badge's frame.
+GameObject* LevelBadge(GameObject* p_frame, const char* p_name, G p_face, G p_text, Text*& o_label) {
+    Image* pill = boardui::SkinImage(p_frame, p_name, p_face, 32);
+    pill->rectTransform().Stretch();
     o_label = boardui::SkinText(pill->gameObject(), "Label", "", 34, p_text, true);
     o_label->rectTransform().Stretch();
     return pill->gameObject();
+}
+
+// A fitter of a text's frame in its width; the height stays as built.
+TextContainerSizeFitter* WidthFitter(RectTransform* p_frame, Text* p_label, float p_margin) {
+    auto* fitter = p_frame->gameObject()->AddComponent<TextContainerSizeFitter>();
+    fitter->_textContainerRectTransform = p_frame;
+    fitter->_textLabel = p_label;
+    fitter->_margins = {p_margin, 0, p_margin, 0};
+    fitter->_fitVertically = false;
+    return fitter;
 }
 
 DifficultyProgressInfoManager* BuildDifficultyButton(GameObject* p_group, const char* p_key,
@@ -156,6 +168,7 @@ DifficultyProgressInfoManager* BuildDifficultyButton(GameObject* p_group, const 
     ui::Place(name->gameObject(), {0, 0.5f}, {50, 24}, {480, 70});
     name->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
     info->_difficultySkinModifier = boardui::SkinOf(name);
+    info->_difficultySizeFitter = WidthFitter(&name->rectTransform(), name, 0);
     Image* track = boardui::SkinImage(root, "Track", G::grayscale_light, 9);
     ui::Place(track->gameObject(), {0, 0.5f}, {50, -36},
               {DifficultyProgressInfoManager::_PROGRESS_BAR_WIDTH, 18});
@@ -165,10 +178,14 @@ DifficultyProgressInfoManager* BuildDifficultyButton(GameObject* p_group, const 
     info->_progressionText = boardui::SkinText(root, "Progress", "", 32, G::grayscale_dark, false);
     ui::Place(info->_progressionText->gameObject(), {0, 0.5f}, {270, -36}, {200, 44});
     info->_progressionText->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    // Pivoted at the button's right edge: the badge grows to the left.
+    GameObject* level = ui::CreateObject(root, "Level");
+    ui::Place(level, {1, 0.5f}, {-40, 0}, {170, 64});
     info->_badgeLevelObject =
-        LevelBadge(root, "Badge", G::primary, G::dialog_background_primary, info->_badgeLeveltext);
+        LevelBadge(level, "Badge", G::primary, G::dialog_background_primary, info->_badgeLeveltext);
     info->_grayLevelObject =
-        LevelBadge(root, "GrayBadge", G::grayscale_light, G::grayscale_dark, info->_grayLeveltext);
+        LevelBadge(level, "GrayBadge", G::grayscale_light, G::grayscale_dark, info->_grayLeveltext);
+    info->_badgeLevelSizeFitter = WidthFitter(&level->rectTransform(), info->_badgeLeveltext, 28);
     return info;
 }
 

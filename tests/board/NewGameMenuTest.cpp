@@ -7,6 +7,9 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "foundation/ABTestSO.h"
 #include "platform/core/RectTransform.h"
+#include "platform/device/Device.h"
+#include "platform/storage/JsonFields.h"
+#include "platform/storage/Paths.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "services/StatisticsData.h"
@@ -41,6 +44,20 @@ class NewGameMenuTest : public testing::GameScreenFixture {
         platform::GameObject* object = Find(p_path);
         const auto corners = object->rectTransform().GetWorldCorners();
         return platform::Canvas::RootOf(object)->CanvasToScreen(corners[1]);
+    }
+    static constexpr E_SudokuDifficulty kLastPlayed = E_SudokuDifficulty::hard;
+    // Each row's games won (its `difficulty` and `won`), hard as the difficulty played last; then the menu.
+    template <class Row, size_t N>
+    void OpenMenuWithWins(const Row (&p_rows)[N]) {
+        for (const Row& row : p_rows)
+            for (const auto& statistics : DataManager::UserProgress()->StatisticsDataList())
+                if (statistics->sudokuDifficulty == row.difficulty) statistics->gamesWon = row.won;
+        DataManager::DifficultyProgression()->SetLastDifficultyPlayed(kLastPlayed);
+        OpenMenu();
+    }
+    // The label of the badge that shows: the coloured one for the difficulty played last.
+    static std::string ShownBadgeLabel(const std::string& p_button, bool p_last) {
+        return p_button + (p_last ? "Level/Badge/Label" : "Level/GrayBadge/Label");
     }
     float ColumnHeight() { return Find(kMenu + "Column")->rectTransform().sizeDelta().y; }
     std::string TextOf(const std::string& p_path) {
@@ -125,24 +142,60 @@ TEST_F(NewGameMenuTest, EachDifficultyShowsItsLevelAndProgressTheLastPlayedInCol
                               {"medium", E_SudokuDifficulty::medium, 0, "Lv. 1", "0/5", 0},
                               {"hard", E_SudokuDifficulty::hard, 5, "Lv. 2", "0/10", 0},
                               {"expert", E_SudokuDifficulty::expert, 495, "MAX", "0/0", 200}};
-    for (const Progress& row : table)
-        for (const auto& statistics : DataManager::UserProgress()->StatisticsDataList())
-            if (statistics->sudokuDifficulty == row.difficulty) statistics->gamesWon = row.won;
-    DataManager::DifficultyProgression()->SetLastDifficultyPlayed(E_SudokuDifficulty::hard);
-
-    OpenMenu();
+    OpenMenuWithWins(table);
     for (const Progress& row : table) {
         const std::string button = kDifficultyButtons + row.button + "/";
-        const bool last = row.difficulty == E_SudokuDifficulty::hard;
-        EXPECT_EQ(Find(button + "Badge")->activeSelf(), last) << row.button;
-        EXPECT_EQ(Find(button + "GrayBadge")->activeSelf(), !last) << row.button;
-        EXPECT_EQ(TextOf(button + (last ? "Badge/Label" : "GrayBadge/Label")), row.badge) << row.button;
+        const bool last = row.difficulty == kLastPlayed;
+        EXPECT_EQ(Find(button + "Level/Badge")->activeSelf(), last) << row.button;
+        EXPECT_EQ(Find(button + "Level/GrayBadge")->activeSelf(), !last) << row.button;
+        EXPECT_EQ(TextOf(ShownBadgeLabel(button, last)), row.badge) << row.button;
         EXPECT_EQ(TextOf(button + "Progress"), row.caption) << row.button;
         EXPECT_FLOAT_EQ(Find(button + "Track/Bar")->rectTransform().sizeDelta().x, row.bar) << row.button;
         EXPECT_EQ(Find(button + "Name")->GetComponent<SkinModifier>()->skinGroup,
                   last ? E_SkinGroup::text_primary : E_SkinGroup::text_primary_dark)
             << row.button;
     }
+}
+
+TEST_F(NewGameMenuTest, EachLevelBadgeFitsItsTextInALanguageWithALongLevelWord) {
+    // A German device with a German table: the English texts but a long level word.
+    platform::Json table = platform::Json::parse(
+        testing::ReadText(platform::Paths::AssetsFolder() / "Languages" / "English.json"));
+    table["difficulty_level"] = "Schwierigkeitsstufe {value}";
+    testing::WriteText(DataFolder() / "Languages" / "German.json", table.dump());
+    platform::Device::SetLocaleOverride("de", "DE");
+    StartApp();
+    platform::Device::SetLocaleOverride("", "");
+    struct Badge {
+        const char* button;
+        E_SudokuDifficulty difficulty;
+        int won;
+        const char* text;
+    };
+    const Badge badges[] = {{"easy", E_SudokuDifficulty::easy, 0, "Schwierigkeitsstufe 1"},
+                            {"hard", E_SudokuDifficulty::hard, 14, "Schwierigkeitsstufe 2"},
+                            {"expert", E_SudokuDifficulty::expert, 495, "MAX"}};
+    OpenMenuWithWins(badges);
+    for (const Badge& badge : badges) {
+        const std::string button = kDifficultyButtons + badge.button + "/";
+        const bool last = badge.difficulty == kLastPlayed;
+        auto* label = Find(ShownBadgeLabel(button, last))->GetComponent<platform::Text>();
+        ASSERT_EQ(label->text(), badge.text);
+        const float width = Find(button + "Level")->rectTransform().sizeDelta().x;
+        EXPECT_NEAR(width, label->renderedSize().x + 56, 0.5f) << badge.text << ": the text and its margins";
+        EXPECT_EQ(Find(button + "Level")->rectTransform().sizeDelta().y, 64) << "one line high";
+        // The badge grows to the left and stays clear of the difficulty's name, fitted to its own text.
+        auto* name = Find(button + "Name")->GetComponent<platform::Text>();
+        EXPECT_NEAR(name->rectTransform().sizeDelta().x, name->renderedSize().x, 0.5f);
+        const auto badgeCorners = Find(button + "Level")->rectTransform().GetWorldCorners();
+        const auto nameCorners = name->rectTransform().GetWorldCorners();
+        const auto buttonCorners = Find(button)->rectTransform().GetWorldCorners();
+        EXPECT_GT(badgeCorners[0].x, nameCorners[2].x) << badge.text;
+        EXPECT_NEAR(badgeCorners[2].x, buttonCorners[2].x - 40, 0.5f) << badge.text;
+    }
+    EXPECT_LT(Find(kDifficultyButtons + "expert/Level")->rectTransform().sizeDelta().x, 170)
+        << "\"MAX\" is narrower than the badge as built";
+    EXPECT_GT(Find(kDifficultyButtons + "easy/Level")->rectTransform().sizeDelta().x, 300);
 }
 
 TEST_F(NewGameMenuTest, TheSimpleDifficultyPushesTheRowsDownAndStartsASixBySixBoard) {
