@@ -174,6 +174,7 @@ DifficultyProgressInfoManager* BuildDifficultyButton(GameObject* p_group, const 
               {DifficultyProgressInfoManager::_PROGRESS_BAR_WIDTH, 18});
     Image* bar = boardui::SkinImage(track->gameObject(), "Bar", G::primary, 9);
     ui::SetRect(bar->gameObject(), {0, 0}, {0, 1}, {0, 0}, {0, 0});
+    bar->rectTransform().SetPivot({0, 0.5f});  // the bar fills from the track's left end
     info->_progressBarRT = &bar->rectTransform();
     info->_progressionText = boardui::SkinText(root, "Progress", "", 32, G::grayscale_dark, false);
     ui::Place(info->_progressionText->gameObject(), {0, 0.5f}, {270, -36}, {200, 44});

@@ -151,6 +151,9 @@ TEST_F(NewGameMenuTest, EachDifficultyShowsItsLevelAndProgressTheLastPlayedInCol
         EXPECT_EQ(TextOf(ShownBadgeLabel(button, last)), row.badge) << row.button;
         EXPECT_EQ(TextOf(button + "Progress"), row.caption) << row.button;
         EXPECT_FLOAT_EQ(Find(button + "Track/Bar")->rectTransform().sizeDelta().x, row.bar) << row.button;
+        EXPECT_NEAR(Find(button + "Track/Bar")->rectTransform().GetWorldCorners()[0].x,
+                    Find(button + "Track")->rectTransform().GetWorldCorners()[0].x, 0.5f)
+            << row.button << ": the bar fills from the track's left end";
         EXPECT_EQ(Find(button + "Name")->GetComponent<SkinModifier>()->skinGroup,
                   last ? E_SkinGroup::text_primary : E_SkinGroup::text_primary_dark)
             << row.button;
