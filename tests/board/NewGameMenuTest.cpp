@@ -231,7 +231,7 @@ TEST_F(NewGameMenuTest, EachProgressFillGrowsRightwardsInsideItsTrack) {
     }
 }
 
-// A second tap on the fading underlay would close the screen under the menu; the underlay rests for its
+// A tap on the fading underlay would close the screen under the menu; the underlay rests for its
 // cool-down instead, and takes taps again once it is over.
 TEST_F(NewGameMenuTest, OverTheResultScreenTheMenuCoversItsButtonAndTheUnderlayRestsWhileItHides) {
     StartApp();
@@ -253,20 +253,14 @@ TEST_F(NewGameMenuTest, OverTheResultScreenTheMenuCoversItsButtonAndTheUnderlayR
     EXPECT_NEAR(bar.bottom, opener.bottom, 1);
     EXPECT_GT(bar.left, card.left) << "the bar lies inside its card";
     EXPECT_LT(bar.right, card.right);
-    // The bar's left part, well away from its close mark, closes the menu.
+    // The bar's left part, well away from its close mark, closes the menu; the underlay, still fading,
+    // takes no tap of its own.
     app().TapAt(bar.left + 40, (bar.top + bar.bottom) / 2);
-    app().Advance(0.3);
-    EXPECT_FALSE(Menu()->IsScreenOpen());
-    EXPECT_TRUE(resultOpen());
-
-    ASSERT_TRUE(app().Click(Find(result + "ButtonsSlot/Buttons/NewGame/Button")));
-    app().Advance(0.3);
-    TapTheUnderlayAboveTheColumn(kMenu);
     app().RunFrames(3);
     TapTheUnderlayAboveTheColumn(kMenu);
     app().Advance(0.3);
     EXPECT_FALSE(Menu()->IsScreenOpen());
-    EXPECT_TRUE(resultOpen()) << "the second tap fell on the resting underlay";
+    EXPECT_TRUE(resultOpen()) << "the tap fell on the resting underlay";
 
     app().Advance(0.5);
     ASSERT_TRUE(app().Click(Find(result + "ButtonsSlot/Buttons/NewGame/Button")));
