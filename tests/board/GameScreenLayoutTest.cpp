@@ -56,6 +56,16 @@ class LayoutFixture : public testing::GameScreenFixture {
         for (const char* line : {"InfoBar/Score", "InfoBar/Streak"})
             EXPECT_LE(BoxOf(area + line).bottom, boxes[1].top + 1) << line;
     }
+    // A saved game makes a new-game menu its tallest, with its restart row.
+    void ToTheDashboardWithASavedGame() {
+        StartApp();
+        StartNewGame();
+        app().PressBack();
+        app().Advance(0.5);
+    }
+    inline static const std::vector<std::string> kDifficultyRows = {
+        "Column/Difficulties/easy", "Column/Difficulties/medium", "Column/Difficulties/hard",
+        "Column/Difficulties/expert"};
     // A new-game menu's open column lies on a screen of the given height and holds its rows, top to
     // bottom, the menu's own new-game button last.
     void ExpectTheMenuColumnOnScreen(const std::string& p_menu, std::vector<std::string> p_rows,
@@ -152,10 +162,7 @@ TEST_P(GameScreenLayoutTest, ThePauseDialogsTitleStandsClearOfItsButtons) {
 }
 
 TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
-    StartApp();
-    StartNewGame();
-    app().PressBack();  // a saved game: the tallest menu, with its restart row
-    app().Advance(0.5);
+    ToTheDashboardWithASavedGame();
     ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.5);
     const std::string menu = "Screens/NewGameMenu/Content/Menu/Anchor/";
@@ -167,8 +174,7 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
                 ->Unfold(true);
             app().Advance(0.2);
         }
-        std::vector<std::string> rows = {"Column/Difficulties/easy", "Column/Difficulties/medium",
-                                         "Column/Difficulties/hard", "Column/Difficulties/expert"};
+        std::vector<std::string> rows = kDifficultyRows;
         if (simple) rows.insert(rows.begin(), "Column/simple");
         ExpectTheMenuColumnOnScreen(menu, rows, GetParam().height);
         Shoot(simple ? "new-game-menu-simple" : "new-game-menu");
@@ -176,17 +182,12 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
 }
 
 TEST_P(GameScreenLayoutTest, ThePlainNewGameMenuStaysOnScreenWithItsRowsApart) {
-    StartApp();
-    StartNewGame();
-    app().PressBack();  // a saved game: the tallest menu, with its restart row
-    app().Advance(0.5);
+    ToTheDashboardWithASavedGame();
     ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/DevToolsButton")));
     ASSERT_TRUE(app().Click(
         Find("MasterCanvas/SafeArea/DevTools/Panel/Card/Scroll/Content/Screens/PlainNewGameMenu")));
     app().Advance(0.5);
-    ExpectTheMenuColumnOnScreen("Screens/PlainNewGameMenu/Content/Menu/Anchor/",
-                                {"Column/Difficulties/easy", "Column/Difficulties/medium",
-                                 "Column/Difficulties/hard", "Column/Difficulties/expert"},
+    ExpectTheMenuColumnOnScreen("Screens/PlainNewGameMenu/Content/Menu/Anchor/", kDifficultyRows,
                                 GetParam().height);
     Shoot("plain-new-game-menu");
 }
