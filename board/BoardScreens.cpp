@@ -8,6 +8,7 @@
 #include "board/GameScreenController.h"
 #include "board/HowToPlayScreenBuilder.h"
 #include "board/HowToPlayScreenController.h"
+#include "board/NewGameScreenController.h"
 #include "board/NewGameWithProgressScreenController.h"
 #include "board/SudokuStreakCounterLoseScreen.h"
 #include "foundation/BoardUi.h"
@@ -60,6 +61,8 @@ void RegisterBoardScreens() {
     ScreenCatalog::Register(E_ScreenName::NewGameWithProgress, [](platform::GameObject* p_parent) {
         return BuildNewGameWithProgressScreen(p_parent);
     });
+    ScreenCatalog::Register(E_ScreenName::NewGame,
+                            [](platform::GameObject* p_parent) { return BuildNewGameScreen(p_parent); });
     ScreenCatalog::Register(E_ScreenName::BackPauseGame, [](platform::GameObject* p_parent) {
         return BuildBackPauseGameScreen(p_parent);
     });

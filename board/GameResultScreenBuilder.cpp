@@ -275,7 +275,9 @@ void BuildButtons(GameObject* p_design, GameResultScreenController* p_screen) {
     p_screen->buttonsRectTransform = &buttons->rectTransform();
     p_screen->buttonsCanvasGroup = Group(buttons);
 
+    // The group is its button's size: the new-game menu grows out of it and lays its own button over it.
     p_screen->newGameGroup = ButtonGroup(buttons, "NewGame");
+    ui::Place(p_screen->newGameGroup, {0.5f, 0.5f}, {0, 0}, {760, 150});
     WideButton(p_screen->newGameGroup, "Button", "new_game", G::result_new_game_button,
                G::result_new_game_text, {0, 0}, {760, 150})
         ->onClick.AddListener([p_screen] { p_screen->NewGameButton(); });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/AutoCompleteButtonHelper.h"
 #include "board/BoardEffectsBuilder.h"
 #include "board/BoardInfoMistakesManager.h"
 #include "board/BoardInfoScore.h"
@@ -16,6 +17,7 @@
 #include "board/SudokuBoardInfoManager.h"
 #include "board/SudokuBoardPerimeterManager.h"
 #include "board/SudokuNumberButtonsLayout.h"
+#include "board/SudokuNumberConfirmation.h"
 #include "board/SudokuNumberController.h"
 #include "board/SudokuNumbersManager.h"
 #include "board/SudokuSquareController.h"
@@ -35,6 +37,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiFactory.h"
 #include "services/UserInventorySO.h"
 
@@ -156,6 +159,18 @@ GameObject* BuildBoardGrid(GameObject* p_parent, const char* p_name, Vector2Int 
 
 // ---- Number pads ----
 
+// The held button's number, large on a bubble just above the button and as wide as it (so it never
+// covers a neighbour); it takes no touches.
+GameObject* BuildNumberPreview(GameObject* p_button, int p_number) {
+    Image* bubble = SkinImage(p_button, "Preview", G::primary, 30);
+    ui::SetRect(bubble->gameObject(), {0, 1}, {1, 1}, {0, 16}, {0, 196});
+    bubble->SetShadow(ShadowOf(G::board_border_primary_darker, 0.35f), {0, -8}, 30);
+    Text* value = SkinText(bubble->gameObject(), "Value", std::to_string(p_number), 120,
+                           G::dialog_background_primary, true);
+    value->rectTransform().Stretch();
+    return bubble->gameObject();
+}
+
 SudokuNumberController* BuildNumberButton(GameObject* p_pad, int p_number, float p_width, float p_x) {
     GameObject* root = ui::CreateObject(p_pad, fmt::format("Number_{}", p_number));
     ui::Place(root, {0, 0.5f}, {p_x, 0}, {p_width, 170});
@@ -196,6 +211,8 @@ SudokuNumberController* BuildNumberButton(GameObject* p_pad, int p_number, float
     auto* button = root->AddComponent<Button>();
     button->SetTargetGraphic(face);
     button->onClick.AddListener([number] { number->ButtonTouchedNumber(); });
+    root->AddComponent<SudokuNumberConfirmation>()->numberConfirmationObject =
+        BuildNumberPreview(root, p_number);
     return number;
 }
 
@@ -516,10 +533,20 @@ SudokuBoardBottomManager* BuildBottomBar(GameObject* p_boardGroup, GameScreenCon
     ui::Place(icon->gameObject(), {0, 0.5f}, {40, 0}, {44, 44});
     Text* label =
         KeyText(complete->gameObject(), "Label", "auto_complete", 36, G::dialog_background_primary, true);
-    ui::SetRect(label->gameObject(), {0, 0}, {1, 1}, {70, 0}, {-20, 0});
+    label->rectTransform().Stretch();
     manager->_autoCompleteRectTransform = &complete->rectTransform();
     manager->_autoCompleteCanvasGroup = complete->gameObject()->AddComponent<CanvasGroup>();
     complete->onClick.AddListener([manager] { manager->ButtonAutoComplete(); });
+    // The button's width follows its label (past the icon), and is fitted again each time the game
+    // screen opens: the language may have changed while it was closed.
+    auto* fitter = complete->gameObject()->AddComponent<TextContainerSizeFitter>();
+    fitter->_textContainerRectTransform = &complete->rectTransform();
+    fitter->_textLabel = label;
+    fitter->_margins = {.left = 96, .right = 40};
+    fitter->_fitVertically = false;
+    manager->_autoCompleteSizeFitter = fitter;
+    complete->gameObject()->AddComponent<AutoCompleteButtonHelper>()->OnEnableObject.AddListener(
+        [fitter] { fitter->ResizeTextContainer(); });
     manager->_lightningModeSwitch = BuildLightningSwitch(bar);
     p_screen->_lightningModeObject = manager->_lightningModeSwitch->gameObject();
     return manager;

@@ -1,9 +1,11 @@
 #include "board/NewGameWithProgressScreenController.h"
 
+#include <fmt/format.h>
+
 #include "board/DifficultyProgressInfoManager.h"
 #include "board/NewGameButtonsManager.h"
+#include "board/NewGameMenuBuilder.h"
 #include "engine/NewGameSO.h"
-#include "engine/SudokuSavedDataSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
@@ -16,9 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiFactory.h"
@@ -31,15 +31,11 @@ using platform::Wait;
 
 namespace {
 
-bool SavedGameInProgress() { return DataManager::SudokuSavedData()->IsSavedGameInProgress(); }
 bool SimpleShown() { return DataManager::ABTest()->SimpleSudoku() == AB_SimpleSudoku::B_ShowSimpleSudoku; }
 
 }  // namespace
 
-void NewGameWithProgressScreenController::Start() {
-    const platform::Vector2 size = _buttonsGroupRectTransform->sizeDelta();
-    _buttonsGroupRectTransform->SetSizeDelta({size.x, _INITIAL_HEIGHT});
-}
+void NewGameWithProgressScreenController::Start() { SetColumnHeight(_INITIAL_HEIGHT); }
 
 int32_t NewGameWithProgressScreenController::GetSlideMaxHeight(bool p_simpleShown) {
     _sliderHeight = _MINIMUN_SLIDE_HEIGHT + (SavedGameInProgress() ? 200 : 0) + (p_simpleShown ? 200 : 0);
@@ -51,11 +47,13 @@ void NewGameWithProgressScreenController::ShowScreen(bool p_open) {
         _showHandle.Start(this, C_Show());
     } else {
         _showHandle.Kill();
-        PlayHide();
+        PlayHide(_INITIAL_HEIGHT);
     }
 }
 
 void NewGameWithProgressScreenController::UpdateButtons(bool p_simpleShown) {
+    for (platform::GameObject* button : buttonsWithProgressList) button->SetActive(true);
+    for (platform::GameObject* button : buttonsNormalList) button->SetActive(false);
     _restartGroupButtonsObject->SetActive(SavedGameInProgress());
     _simpleGroupButtonObject->SetActive(p_simpleShown);
     _normalDifficultiesGroupRT->SetAnchoredPosition({0, p_simpleShown ? -605.0f : -405.0f});
@@ -101,11 +99,7 @@ platform::Routine NewGameWithProgressScreenController::C_Show() {
 void NewGameWithProgressScreenController::Unfold(bool p_simpleShown) {
     UpdateButtons(p_simpleShown);
     _cancelButtonsGroup->SetActive(true);
-    platform::tween::Fade(_underlayCanvasGroup, 1, 0.1).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
-    const float width = _buttonsGroupRectTransform->sizeDelta().x;
-    const float height = static_cast<float>(GetSlideMaxHeight(p_simpleShown));
-    _buttonsGroupRectTransform->SetSizeDelta({width, _INITIAL_HEIGHT});
-    platform::tween::Size(*_buttonsGroupRectTransform, {width, height}, 0.05).SetId(SHOW_HIDE_TWEEN_ID);
+    Unroll(_INITIAL_HEIGHT, static_cast<float>(GetSlideMaxHeight(p_simpleShown)));
 }
 
 platform::Routine NewGameWithProgressScreenController::C_UpdateProgress() {
@@ -113,26 +107,10 @@ platform::Routine NewGameWithProgressScreenController::C_UpdateProgress() {
     for (DifficultyProgressInfoManager* badge : _difficultiesProgressInfoList) badge->UpdateInfo();
 }
 
-void NewGameWithProgressScreenController::PlayHide() {
-    platform::Tweens::Current().Kill(SHOW_HIDE_TWEEN_ID);
-    _newGameMenuCanvasGroup->SetBlocksRaycasts(false);
-    const float width = _buttonsGroupRectTransform->sizeDelta().x;
-    platform::tween::Size(*_buttonsGroupRectTransform, {width, _INITIAL_HEIGHT}, 0.1)
-        .SetEase(Ease::OutQuad)
-        .SetId(SHOW_HIDE_TWEEN_ID);
-    platform::tween::Fade(_underlayCanvasGroup, 0, 0.1)
-        .SetDelay(0.1)
-        .SetEase(Ease::OutQuad)
-        .SetId(SHOW_HIDE_TWEEN_ID)
-        .OnComplete([this] { ActivateScreen(false); });
-}
-
 namespace {
 
 using namespace platform;
 using G = E_SkinGroup;
-
-constexpr float kButtonWidth = 860;
 
 // A pill with the level text: coloured for the difficulty played last, grey for the others; both fill
 // the badge's frame.
@@ -159,7 +137,7 @@ DifficultyProgressInfoManager* BuildDifficultyButton(GameObject* p_group, const 
                                                      std::function<void()> p_action) {
     Button* button =
         boardui::SkinButton(p_group, p_key, "", G::background_secondary, G::text_primary, 44, 48);
-    ui::Place(button->gameObject(), {0.5f, 1}, {0, p_y}, {kButtonWidth, 170});
+    ui::Place(button->gameObject(), {0.5f, 1}, {0, p_y}, {newgamemenu::kButtonWidth, 170});
     button->onClick.AddListener(std::move(p_action));
     GameObject* root = button->gameObject();
     auto* info = root->AddComponent<DifficultyProgressInfoManager>();
@@ -197,59 +175,35 @@ NewGameWithProgressScreenController* BuildNewGameWithProgressScreen(GameObject* 
     GameObject* content = nullptr;
     GameObject* root = boardui::ScreenRoot(p_parent, "NewGameMenu", content);
     auto* screen = root->AddComponent<NewGameWithProgressScreenController>();
-    auto* buttons = root->AddComponent<NewGameButtonsManager>();
-    screen->_newGameButtons = buttons;
-    screen->screenObject = content;
-    screen->screenType = E_ScreenType::Overlay;
     screen->cachedScreenName = E_ScreenName::NewGameWithProgress;
-    const auto cancel = [buttons] { buttons->ButtonCancel(); };
+    const newgamemenu::Frame frame =
+        newgamemenu::BuildFrame(screen, root, content, NewGameWithProgressScreenController::_INITIAL_HEIGHT);
+    NewGameButtonsManager* buttons = screen->_newGameButtons;
+    screen->_normalDifficultiesGroupRT = &frame.difficulties->rectTransform();
+    screen->_restartGroupButtonsObject = frame.restart;
+    screen->_restartGroupButtonRT = &frame.restart->rectTransform();
+    screen->_cancelButtonsGroup = frame.cancel;
 
-    Image* underlay = boardui::SkinImage(content, "Underlay", G::underlay);
-    underlay->rectTransform().Stretch();
-    underlay->SetRaycastTarget(true);
-    screen->_underlayCanvasGroup = underlay->gameObject()->AddComponent<CanvasGroup>();
-    underlay->gameObject()->AddComponent<Button>()->onClick.AddListener(cancel);
-
-    GameObject* menu = ui::CreateStretched(content, "Menu");
-    screen->_newGameMenuCanvasGroup = menu->AddComponent<CanvasGroup>();
-    GameObject* anchor = ui::CreateObject(menu, "Anchor");
-    ui::Place(anchor, {0.5f, 0.5f}, {0, 0}, {kButtonWidth, 180});
-    screen->_menuAnchorRectTransform = &anchor->rectTransform();
-
-    // The column grows upwards from under the menu's own new-game button; its rows hang from its top.
-    Image* column = boardui::SkinImage(anchor, "Column", G::dialog_background_primary, 60);
-    ui::Place(column->gameObject(), {0.5f, 0}, {0, -20},
-              {kButtonWidth + 80, NewGameWithProgressScreenController::_INITIAL_HEIGHT});
-    column->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.35f), {0, -10}, 60);
-    column->SetRaycastTarget(true);
-    column->gameObject()->AddComponent<RectMask>();
-    screen->_buttonsGroupRectTransform = &column->rectTransform();
-
-    GameObject* difficulties = ui::CreateObject(column->gameObject(), "Difficulties");
-    ui::Place(difficulties, {0.5f, 1}, {0, 0}, {kButtonWidth, 722});
-    difficulties->rectTransform().SetPivot({0.5f, 0.5f});
-    screen->_normalDifficultiesGroupRT = &difficulties->rectTransform();
-    struct Choice {
-        const char* key;
-        E_SudokuDifficulty difficulty;
-        void (NewGameButtonsManager::*handler)();
-    };
-    const Choice choices[] = {{"easy", E_SudokuDifficulty::easy, &NewGameButtonsManager::ButtonEasy},
-                              {"medium", E_SudokuDifficulty::medium, &NewGameButtonsManager::ButtonMedium},
-                              {"hard", E_SudokuDifficulty::hard, &NewGameButtonsManager::ButtonHard},
-                              {"expert", E_SudokuDifficulty::expert, &NewGameButtonsManager::ButtonExpert}};
+    // Each difficulty twice, plain and with its progress, as the plain menu has them; this one shows the
+    // buttons with progress (the opening's layout step hides the plain ones).
     float y = 0;
-    for (const Choice& choice : choices) {
-        screen->_difficultiesProgressInfoList.push_back(
-            BuildDifficultyButton(difficulties, choice.key, choice.difficulty, y,
-                                  [buttons, h = choice.handler] { (buttons->*h)(); }));
-        y -= 184;
+    for (const newgamemenu::Difficulty& choice : newgamemenu::Difficulties()) {
+        const auto start = [buttons, h = choice.handler] { (buttons->*h)(); };
+        GameObject* plain = newgamemenu::BuildPlainButton(
+            frame.difficulties, fmt::format("{}_plain", choice.key).c_str(), choice.key, y, start);
+        plain->SetActive(false);
+        screen->buttonsNormalList.push_back(plain);
+        DifficultyProgressInfoManager* info =
+            BuildDifficultyButton(frame.difficulties, choice.key, choice.difficulty, y, start);
+        screen->_difficultiesProgressInfoList.push_back(info);
+        screen->buttonsWithProgressList.push_back(info->gameObject());
+        y -= newgamemenu::kRowPitch;
     }
 
     // Above the four difficulties, in the room they make for it (the top of the first one's place).
-    Button* simple = boardui::SkinButton(column->gameObject(), "simple", "", G::background_secondary,
-                                         G::text_primary, 44, 48);
-    ui::Place(simple->gameObject(), {0.5f, 1}, {0, -44}, {kButtonWidth, 170});
+    Button* simple =
+        boardui::SkinButton(frame.column, "simple", "", G::background_secondary, G::text_primary, 44, 48);
+    ui::Place(simple->gameObject(), {0.5f, 1}, {0, -44}, {newgamemenu::kButtonWidth, 170});
     Text* simpleName =
         boardui::KeyText(simple->gameObject(), "Name", "simple", 50, G::text_primary_dark, true);
     ui::SetRect(simpleName->gameObject(), {0, 0}, {1, 1}, {50, 0}, {-140, 0});
@@ -259,29 +213,6 @@ NewGameWithProgressScreenController* BuildNewGameWithProgressScreen(GameObject* 
     simple->onClick.AddListener([buttons] { buttons->ButtonSimple(); });
     screen->_simpleGroupButtonObject = simple->gameObject();
     simple->gameObject()->SetActive(false);
-
-    Button* restart = boardui::SkinButton(column->gameObject(), "Restart", "", G::background_secondary,
-                                          G::text_primary, 44, 48);
-    ui::Place(restart->gameObject(), {0.5f, 1}, {0, 0}, {kButtonWidth, 150});
-    restart->rectTransform().SetPivot({0.5f, 0.5f});
-    Image* again = boardui::Icon(restart->gameObject(), "Icon", "restart_alt", 64, G::primary);
-    ui::Place(again->gameObject(), {0, 0.5f}, {50, 0}, {64, 64});
-    Text* restartLabel =
-        boardui::KeyText(restart->gameObject(), "Label", "restart_game", 48, G::text_primary, true);
-    ui::SetRect(restartLabel->gameObject(), {0, 0}, {1, 1}, {140, 0}, {-40, 0});
-    restartLabel->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
-    restart->onClick.AddListener([buttons] { buttons->ButtonRestart(); });
-    screen->_restartGroupButtonsObject = restart->gameObject();
-    screen->_restartGroupButtonRT = &restart->rectTransform();
-
-    Button* newGame = boardui::SkinButton(anchor, "NewGameButton", "new_game", G::primary,
-                                          G::dialog_background_primary, 60, 56);
-    newGame->rectTransform().Stretch();
-    newGame->onClick.AddListener(cancel);
-    screen->_newGameButtonRectTransform = &newGame->rectTransform();
-    Image* close = boardui::Icon(newGame->gameObject(), "Cancel", "close", 64, G::dialog_background_primary);
-    ui::Place(close->gameObject(), {1, 0.5f}, {-60, 0}, {64, 64});
-    screen->_cancelButtonsGroup = close->gameObject();
     return screen;
 }
 

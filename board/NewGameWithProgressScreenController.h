@@ -5,12 +5,11 @@
 // The buttons' handlers are the new-game buttons'.
 #include <vector>
 
-#include "foundation/ScreenBase.h"
+#include "board/NewGameMenuScreen.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
 
 namespace gridlark::platform {
-class CanvasGroup;
 class GameObject;
 class RectTransform;
 }  // namespace gridlark::platform
@@ -18,28 +17,22 @@ class RectTransform;
 namespace gridlark {
 
 class DifficultyProgressInfoManager;
-class NewGameButtonsManager;
 
-class NewGameWithProgressScreenController final : public ScreenBase {
+class NewGameWithProgressScreenController final : public NewGameMenuScreen {
   public:
     static constexpr float _INITIAL_HEIGHT = 160;
     static constexpr int32_t _MINIMUN_SLIDE_HEIGHT = 1000;
-    static constexpr const char* SHOW_HIDE_TWEEN_ID = "ShowHideNewGameScreenAnim";
 
     // Set in the scene.
-    platform::CanvasGroup* _underlayCanvasGroup = nullptr;
-    platform::CanvasGroup* _newGameMenuCanvasGroup = nullptr;
-    // Placed over the opener's button; the menu's other parts are laid out from it.
-    platform::RectTransform* _menuAnchorRectTransform = nullptr;
-    platform::RectTransform* _buttonsGroupRectTransform = nullptr;
-    platform::RectTransform* _newGameButtonRectTransform = nullptr;
     platform::GameObject* _cancelButtonsGroup = nullptr;
     std::vector<DifficultyProgressInfoManager*> _difficultiesProgressInfoList;
+    // The difficulty buttons without and with their progress: this menu shows the ones with it.
+    std::vector<platform::GameObject*> buttonsNormalList;
+    std::vector<platform::GameObject*> buttonsWithProgressList;
     platform::RectTransform* _normalDifficultiesGroupRT = nullptr;
     platform::GameObject* _simpleGroupButtonObject = nullptr;
     platform::GameObject* _restartGroupButtonsObject = nullptr;
     platform::RectTransform* _restartGroupButtonRT = nullptr;
-    NewGameButtonsManager* _newGameButtons = nullptr;
 
     void Start() override;
     void ShowScreen(bool p_open) override;
@@ -58,7 +51,6 @@ class NewGameWithProgressScreenController final : public ScreenBase {
     void PlaceOverOpener();
     platform::Routine C_Show();
     platform::Routine C_UpdateProgress();
-    void PlayHide();
 
     int32_t _sliderHeight = _MINIMUN_SLIDE_HEIGHT;
     platform::RoutineHandle _showHandle;

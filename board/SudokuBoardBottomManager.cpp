@@ -9,6 +9,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiTweens.h"
 
 namespace gridlark {
@@ -30,6 +31,7 @@ void SudokuBoardBottomManager::InitData() {
     _autoCompleteRectTransform->SetAnchoredPosition(
         {_autoCompleteRectTransform->anchoredPosition().x, offered ? -AUTO_COMPLETE_BUTTON_HEIGHT : 0});
     SetTouchable(offered);
+    _autoCompleteSizeFitter->ResizeTextContainer();
     _lightningModeSwitch->ForceSwitchStatus(game->IsLightningModeActive());
 }
 

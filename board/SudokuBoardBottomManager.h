@@ -7,6 +7,7 @@
 namespace gridlark::platform {
 class CanvasGroup;
 class RectTransform;
+class TextContainerSizeFitter;
 }  // namespace gridlark::platform
 
 namespace gridlark {
@@ -22,6 +23,8 @@ class SudokuBoardBottomManager final : public platform::Component {
     // Set in the scene.
     platform::CanvasGroup* _autoCompleteCanvasGroup = nullptr;
     platform::RectTransform* _autoCompleteRectTransform = nullptr;
+    // Fits the button's width to its label.
+    platform::TextContainerSizeFitter* _autoCompleteSizeFitter = nullptr;
     LightningModeSwitch* _lightningModeSwitch = nullptr;
 
     void Awake() override;

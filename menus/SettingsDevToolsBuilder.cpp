@@ -140,6 +140,10 @@ void BuildSections(GameObject* p_content, SettingsDevToolsManager* p_manager) {
               [m] { m->ButtonRestartGameForNewAB(); });
     DevButton(other, "AdsDebugger", "Ads debugger", 500, 380, [m] { m->ButtonAdsMediationDebbuger(); });
 
+    rows.Heading("ScreensHeading", "Screens");
+    DevButton(rows.Row("Screens", kRowHeight), "PlainNewGameMenu", "Plain new-game menu", 0, 480,
+              [m] { m->ButtonOpenPlainNewGameMenu(); });
+
     rows.Heading("ABHeading", "Experiments");
     GameObject* force = rows.Row("ForceAB", kRowHeight);
     m->_abTestInput = DevInput(force, "TestInput", "90", 0, 180);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/NewGameSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/ABVariantNames.h"
@@ -17,6 +18,7 @@
 #include "foundation/E_SudokuType.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "foundation/ScreensManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -179,6 +181,13 @@ void SettingsDevToolsManager::UpdateWinStreakToggleButton() {
 }
 
 void SettingsDevToolsManager::ButtonAdsMediationDebbuger() { AdsManager::ShowMediationDebugger(); }
+
+void SettingsDevToolsManager::ButtonOpenPlainNewGameMenu() {
+    ButtonOpenDevTools(false);
+    NewGameSO* place = DataManager::NewGameSO();
+    place->SetNewGamePositionType(E_NewGamePositionType::dashboard, place->ButtonSpawnPosition());
+    ScreensManager::Instance->ShowScreen(E_ScreenName::NewGame);
+}
 
 void SettingsDevToolsManager::ButtonMoveClock() {
     const std::string& input = _clockOffsetInput->text();

@@ -50,6 +50,9 @@ class SettingsDevToolsManager final : public platform::Component {
     void ButtonToggleWinStreakEventStatus();
     void UpdateWinStreakToggleButton();
     void ButtonAdsMediationDebbuger();
+    // Closes the tools and opens the plain new-game menu (the one without progress badges) over the
+    // dashboard, as a new-game button of the dashboard would.
+    void ButtonOpenPlainNewGameMenu();
     // Moves the wall clock on by the clock input's span ("12h", "3d", "-90m"); the reset takes it back.
     void ButtonMoveClock();
     void ButtonResetClock();

@@ -7,6 +7,7 @@
 #include "foundation/SettingsSO.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
 
 namespace gridlark {
@@ -118,6 +119,27 @@ TEST_F(BoardBottomBarTest, WithAutomaticCompletionOnTheOfferCompletesTheBoardAnd
     app().Advance(4);
     EXPECT_TRUE(game()->IsBoardSolved());
     EXPECT_EQ(CompleteY(), 0) << "hidden half a second after the board is solved";
+}
+
+// The language may change while the game screen is closed: each time the completion button is shown
+// again, its relay has it fitted to its label.
+TEST_F(BoardBottomBarTest, TheCompletionButtonIsFittedToItsLabelEachTimeItIsShownAgain) {
+    StartApp();
+    StartNewGame();
+    auto* label = Find(kBar + "AutoCompleteWindow/AutoComplete/Label")->GetComponent<platform::Text>();
+    const auto width = [this] { return CompleteButton()->rectTransform().sizeDelta().x; };
+    const float margins = 96 + 40;
+    const float fitted = width();
+    EXPECT_NEAR(fitted, label->renderedSize().x + margins, 1) << "fitted when the board was shown";
+
+    label->SetText("Complete every square of the board");
+    app().RunFrames(2);
+    EXPECT_EQ(width(), fitted) << "a new text alone is not fitted";
+    CompleteButton()->SetActive(false);
+    CompleteButton()->SetActive(true);
+    app().RunFrames(2);
+    EXPECT_GT(width(), fitted);
+    EXPECT_NEAR(width(), label->renderedSize().x + margins, 1);
 }
 
 TEST_F(BoardBottomBarTest, TheBorderLookFollowsItsVariant) {

@@ -56,6 +56,34 @@ class LayoutFixture : public testing::GameScreenFixture {
         for (const char* line : {"InfoBar/Score", "InfoBar/Streak"})
             EXPECT_LE(BoxOf(area + line).bottom, boxes[1].top + 1) << line;
     }
+    // A saved game makes a new-game menu its tallest, with its restart row.
+    void ToTheDashboardWithASavedGame() {
+        StartApp();
+        StartNewGame();
+        app().PressBack();
+        app().Advance(0.5);
+    }
+    inline static const std::vector<std::string> kDifficultyRows = {
+        "Column/Difficulties/easy", "Column/Difficulties/medium", "Column/Difficulties/hard",
+        "Column/Difficulties/expert"};
+    // A new-game menu's open column lies on a screen of the given height and holds its rows, top to
+    // bottom, the menu's own new-game button last.
+    void ExpectTheMenuColumnOnScreen(const std::string& p_menu, std::vector<std::string> p_rows,
+                                     int p_height) {
+        const ScreenBox column = BoxOf(p_menu + "Column");
+        EXPECT_GE(column.top, 0);
+        EXPECT_LE(column.bottom, p_height);
+        float above = column.top;
+        p_rows.insert(p_rows.end(), {"Column/Restart", "NewGameButton"});
+        for (const std::string& row : p_rows) {
+            const ScreenBox box = BoxOf(p_menu + row);
+            EXPECT_LE(above, box.top + 1) << row;
+            EXPECT_LE(box.bottom, column.bottom + 1) << row;
+            EXPECT_GE(box.left, column.left - 1) << row;
+            EXPECT_LE(box.right, column.right + 1) << row;
+            above = box.bottom;
+        }
+    }
 };
 
 class GameScreenLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<ScreenSize> {
@@ -134,10 +162,7 @@ TEST_P(GameScreenLayoutTest, ThePauseDialogsTitleStandsClearOfItsButtons) {
 }
 
 TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
-    StartApp();
-    StartNewGame();
-    app().PressBack();  // a saved game: the tallest menu, with its restart row
-    app().Advance(0.5);
+    ToTheDashboardWithASavedGame();
     ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton")));
     app().Advance(0.5);
     const std::string menu = "Screens/NewGameMenu/Content/Menu/Anchor/";
@@ -149,24 +174,22 @@ TEST_P(GameScreenLayoutTest, TheNewGameMenuStaysOnScreenWithItsRowsApart) {
                 ->Unfold(true);
             app().Advance(0.2);
         }
-        const ScreenBox column = BoxOf(menu + "Column");
-        EXPECT_GE(column.top, 0);
-        EXPECT_LE(column.bottom, GetParam().height);
-        float above = column.top;
-        std::vector<std::string> rows = {"Column/Difficulties/easy", "Column/Difficulties/medium",
-                                         "Column/Difficulties/hard", "Column/Difficulties/expert",
-                                         "Column/Restart",           "NewGameButton"};
+        std::vector<std::string> rows = kDifficultyRows;
         if (simple) rows.insert(rows.begin(), "Column/simple");
-        for (const std::string& row : rows) {
-            const ScreenBox box = BoxOf(menu + row);
-            EXPECT_LE(above, box.top + 1) << row;
-            EXPECT_LE(box.bottom, column.bottom + 1) << row;
-            EXPECT_GE(box.left, column.left - 1) << row;
-            EXPECT_LE(box.right, column.right + 1) << row;
-            above = box.bottom;
-        }
+        ExpectTheMenuColumnOnScreen(menu, rows, GetParam().height);
         Shoot(simple ? "new-game-menu-simple" : "new-game-menu");
     }
+}
+
+TEST_P(GameScreenLayoutTest, ThePlainNewGameMenuStaysOnScreenWithItsRowsApart) {
+    ToTheDashboardWithASavedGame();
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/DevToolsButton")));
+    ASSERT_TRUE(app().Click(
+        Find("MasterCanvas/SafeArea/DevTools/Panel/Card/Scroll/Content/Screens/PlainNewGameMenu")));
+    app().Advance(0.5);
+    ExpectTheMenuColumnOnScreen("Screens/PlainNewGameMenu/Content/Menu/Anchor/", kDifficultyRows,
+                                GetParam().height);
+    Shoot("plain-new-game-menu");
 }
 
 TEST_P(GameScreenLayoutTest, TheFirstTimeQuestionAndTheCoinCounterFitTheScreen) {

@@ -2,6 +2,7 @@
 
 #include "board/DifficultyProgressInfoManager.h"
 #include "board/GameScreenFixture.h"
+#include "board/NewGameScreenController.h"
 #include "board/NewGameWithProgressScreenController.h"
 #include "engine/DifficultyProgressionSO.h"
 #include "engine/SudokuSavedDataSO.h"
@@ -14,12 +15,15 @@
 #include "platform/ui/Text.h"
 #include "services/StatisticsData.h"
 #include "services/UserProgressSO.h"
+#include "support/ScreenBox.h"
 
 namespace gridlark {
 namespace {
 
 using platform::Vector2;
 using platform::Vector2Int;
+using testing::ScreenBox;
+using testing::ScreenBoxOf;
 
 class NewGameMenuTest : public testing::GameScreenFixture {
   protected:
@@ -62,6 +66,33 @@ class NewGameMenuTest : public testing::GameScreenFixture {
     float ColumnHeight() { return Find(kMenu + "Column")->rectTransform().sizeDelta().y; }
     std::string TextOf(const std::string& p_path) {
         return Find(p_path)->GetComponent<platform::Text>()->text();
+    }
+    NewGameScreenController* PlainMenu() {
+        return ScreensManager::Instance->GetScreen<NewGameScreenController>(E_ScreenName::NewGame);
+    }
+    // Through the developer tools, the plain menu's one way in.
+    void OpenPlainMenu() {
+        ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/DevToolsButton")));
+        ASSERT_TRUE(app().Click(
+            Find("MasterCanvas/SafeArea/DevTools/Panel/Card/Scroll/Content/Screens/PlainNewGameMenu")));
+        app().Advance(0.3);
+        ASSERT_TRUE(PlainMenu()->IsScreenOpen());
+    }
+    // The result screen of a won easy game, its new-game button leading to the menu.
+    void OpenTheResultScreen() {
+        DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::RemoveDifficultyMenuAtResult), "A");
+        ShowResult([](GameResultSO& p_result) {
+            p_result.sudokuType = E_SudokuType::normal;
+            p_result.sudokuDifficulty = E_SudokuDifficulty::easy;
+            p_result.chapterProgressGamesTarget = 5;
+            p_result.gamesCompleted = 2;
+        });
+        app().Advance(9);
+    }
+    void TapTheUnderlayAboveTheColumn(const std::string& p_menu) {
+        const float columnTop = ScreenTopLeftOf(p_menu + "Column").y;
+        ASSERT_GT(columnTop, 40);
+        app().TapAt(app().ScreenCenterOf(Find(p_menu + "Column")).x, columnTop / 2);
     }
     // Leaves the running game for the dashboard, keeping it saved.
     void LeaveGame() {
@@ -115,9 +146,7 @@ TEST_F(NewGameMenuTest, TheUnderlayClosesTheMenu) {
     for (const bool underlay : {false, true}) {
         OpenMenu();
         if (underlay) {
-            const float columnTop = ScreenTopLeftOf(kMenu + "Column").y;
-            ASSERT_GT(columnTop, 40);
-            app().TapAt(app().ScreenCenterOf(Find(kMenu + "Column")).x, columnTop / 2);
+            TapTheUnderlayAboveTheColumn(kMenu);
         } else {
             ASSERT_TRUE(app().Click(Find(kMenu + "NewGameButton")));
         }
@@ -230,6 +259,100 @@ TEST_F(NewGameMenuTest, TheSimpleDifficultyPushesTheRowsDownAndStartsASixBySixBo
     EXPECT_EQ(game()->BoardGridSize(), (Vector2Int{6, 6}));
     EXPECT_EQ(game()->BaseLevelData().unsolvedData.size(), 36u);
     EXPECT_FALSE(Menu()->IsScreenOpen());
+}
+
+TEST_F(NewGameMenuTest, EachProgressFillGrowsRightwardsInsideItsTrack) {
+    StartApp();
+    struct Fill {
+        const char* button;
+        E_SudokuDifficulty difficulty;
+        int won;
+        float share;
+    };
+    // Level 1 takes 5 games, level 2 ten more.
+    const Fill fills[] = {{"easy", E_SudokuDifficulty::easy, 3, 0.6f},
+                          {"medium", E_SudokuDifficulty::medium, 1, 0.2f},
+                          {"hard", E_SudokuDifficulty::hard, 14, 0.9f},
+                          {"expert", E_SudokuDifficulty::expert, 0, 0}};
+    for (const Fill& fill : fills)
+        for (const auto& statistics : DataManager::UserProgress()->StatisticsDataList())
+            if (statistics->sudokuDifficulty == fill.difficulty) statistics->gamesWon = fill.won;
+    OpenMenu();
+    for (const Fill& fill : fills) {
+        const std::string track = kDifficultyButtons + fill.button + "/Track";
+        const ScreenBox outer = ScreenBoxOf(Find(track)), bar = ScreenBoxOf(Find(track + "/Bar"));
+        EXPECT_NEAR(bar.left, outer.left, 0.5f) << fill.button << ": the fill starts at the track's left end";
+        EXPECT_NEAR(bar.right - bar.left, fill.share * (outer.right - outer.left), 0.5f) << fill.button;
+        EXPECT_LE(bar.right, outer.right + 0.5f) << fill.button;
+    }
+}
+
+// A tap on the fading underlay would close the screen under the menu; the underlay rests for its
+// cool-down instead, and takes taps again once it is over.
+TEST_F(NewGameMenuTest, OverTheResultScreenTheMenuCoversItsButtonAndTheUnderlayRestsWhileItHides) {
+    StartApp();
+    OpenTheResultScreen();
+    const std::string result = "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/";
+    const auto resultOpen = [] {
+        return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult);
+    };
+    ASSERT_TRUE(app().Click(Find(result + "ButtonsSlot/Buttons/NewGame/Button")));
+    app().Advance(0.3);
+    ASSERT_TRUE(Menu()->IsScreenOpen());
+
+    const ScreenBox bar = ScreenBoxOf(Find(kMenu + "NewGameButton"));
+    const ScreenBox opener = ScreenBoxOf(Find(result + "ButtonsSlot/Buttons/NewGame/Button"));
+    const ScreenBox card = ScreenBoxOf(Find(kMenu + "Column"));
+    EXPECT_NEAR(bar.left, opener.left, 1);
+    EXPECT_NEAR(bar.right, opener.right, 1);
+    EXPECT_NEAR(bar.top, opener.top, 1);
+    EXPECT_NEAR(bar.bottom, opener.bottom, 1);
+    EXPECT_GT(bar.left, card.left) << "the bar lies inside its card";
+    EXPECT_LT(bar.right, card.right);
+    // The bar's left part, well away from its close mark, closes the menu; the underlay, still fading,
+    // takes no tap of its own.
+    app().TapAt(bar.left + 40, (bar.top + bar.bottom) / 2);
+    app().RunFrames(3);
+    TapTheUnderlayAboveTheColumn(kMenu);
+    app().Advance(0.3);
+    EXPECT_FALSE(Menu()->IsScreenOpen());
+    EXPECT_TRUE(resultOpen()) << "the tap fell on the resting underlay";
+
+    app().Advance(0.5);
+    ASSERT_TRUE(app().Click(Find(result + "ButtonsSlot/Buttons/NewGame/Button")));
+    app().Advance(0.3);
+    TapTheUnderlayAboveTheColumn(kMenu);
+    app().Advance(0.3);
+    EXPECT_FALSE(Menu()->IsScreenOpen()) << "after its cool-down the underlay cancels again";
+}
+
+TEST_F(NewGameMenuTest, ThePlainMenuOpensAtItsPlaceWithoutBadgesAndStartsAGame) {
+    const std::string plain = "MasterCanvas/SafeArea/Screens/PlainNewGameMenu/Content/Menu/Anchor/";
+    StartApp();
+    for (const bool saved : {false, true}) {
+        OpenPlainMenu();
+        EXPECT_EQ(Find(plain + "Column")->rectTransform().sizeDelta().y, saved ? 1200 : 1000) << saved;
+        EXPECT_EQ(Find(plain + "Column/Restart")->activeSelf(), saved) << "restart only with a saved game";
+        EXPECT_EQ(Find(plain + "NewGameButton")->rectTransform().anchoredPosition().y, saved ? -120 : 0);
+        EXPECT_EQ(Find(plain + "Column/Difficulties/easy")
+                      ->GetComponentInChildren<DifficultyProgressInfoManager>(true),
+                  nullptr)
+            << "no progress badges";
+        // Open, the whole menu is on the screen and its rows take taps.
+        const ScreenBox column = ScreenBoxOf(Find(plain + "Column"));
+        EXPECT_GE(column.top, 0);
+        EXPECT_LE(column.bottom, 1920);
+        TapTheUnderlayAboveTheColumn(plain);
+        app().Advance(0.3);
+        EXPECT_FALSE(PlainMenu()->IsScreenOpen()) << saved;
+
+        OpenPlainMenu();
+        ASSERT_TRUE(app().Click(Find(plain + "Column/Difficulties/medium")));
+        WaitForBoard();
+        EXPECT_EQ(game()->GameDifficulty(), E_SudokuDifficulty::medium);
+        EXPECT_FALSE(PlainMenu()->IsScreenOpen());
+        LeaveGame();
+    }
 }
 
 }  // namespace
