@@ -11,6 +11,7 @@
 #include "foundation/E_SceneName.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MasterCanvasManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SkinModifier.h"
 #include "menus/AppUpdateDialogController.h"
@@ -206,7 +207,7 @@ platform::GameObject* BuildLogo(platform::GameObject* p_parent, const std::strin
 }  // namespace
 
 LoadingSceneManager* BuildLoadingScene() {
-    platform::Canvas* canvas = platform::ui::CreateRootCanvas("LoadingSceneManager");
+    platform::Canvas* canvas = BuildPortraitCanvas("LoadingSceneManager");
     platform::GameObject* root = canvas->gameObject();
     platform::SceneManager::WakeBatch batch;
     Skinned(platform::ui::CreateImage(root, "Background", platform::Color::White()),

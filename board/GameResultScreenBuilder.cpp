@@ -123,17 +123,32 @@ void BuildCelebration(GameObject* p_design, GameResultScreenController* p_screen
         ray->rectTransform().SetAnchoredPosition({0, 0});
         ray->rectTransform().SetRotation(static_cast<float>(i) * 30);
     }
-    const float xs[] = {-340, 0, 340};
+    // Bunting across the screen: the first garland drops to the lower row, the other two to the top
+    // row, of which each holds one half. A flag is a triangle turned about its centre, so that it hangs
+    // under its rope.
     const G flags[] = {G::primary, G::success, G::error, G::secondary};
+    constexpr int kFlags = 15;
+    constexpr float kFlagStep = 72, kRope = -10, kWidth = 1080;
+    struct Span {
+        int first, last;
+        float left, right;
+    };
+    const Span spans[] = {{0, kFlags - 1, -kWidth / 2, kWidth / 2},
+                          {0, kFlags / 2 - 1, -kWidth / 2, -kFlagStep / 2},
+                          {kFlags / 2, kFlags - 1, -kFlagStep / 2, kWidth / 2}};
     for (int g = 0; g < 3; ++g) {
         GameObject* garland = ui::CreateObject(p_design, "Garland" + std::to_string(g));
-        ui::Place(garland, {0.5f, 1}, {xs[g], 600}, {360, 150});
+        ui::Place(garland, {0.5f, 1}, {0, 600}, {kWidth, 150});
         Image* rope = SkinImage(garland, "Rope", G::grayscale_dark, 4);
-        ui::Place(rope->gameObject(), {0.5f, 1}, {0, -10}, {360, 8});
-        for (int f = 0; f < 5; ++f) {
+        ui::Place(rope->gameObject(), {0.5f, 1}, {(spans[g].left + spans[g].right) / 2, kRope},
+                  {spans[g].right - spans[g].left, 8});
+        for (int f = spans[g].first; f <= spans[g].last; ++f) {
             Image* flag = SkinImage(garland, "Flag" + std::to_string(f), flags[(f + g) % 4]);
             flag->SetTriangle();
-            ui::Place(flag->gameObject(), {0.5f, 1}, {-144.0f + 72.0f * f, -14}, {56, 80});
+            ui::Place(flag->gameObject(), {0.5f, 1}, {0, 0}, {56, 80});
+            flag->rectTransform().SetPivot({0.5f, 0.5f});
+            flag->rectTransform().SetAnchoredPosition(
+                {kFlagStep * static_cast<float>(f - kFlags / 2), kRope - 44});
             flag->rectTransform().SetRotation(180);
         }
         p_screen->garlandsRectTransformList.push_back(&garland->rectTransform());
@@ -228,17 +243,18 @@ void BuildChapter(GameObject* p_design, GameResultScreenController* p_screen) {
     p_screen->gamesCompletedCanvasGroup = Group(group);
     p_screen->gamesCompleteRectTransform = &card->rectTransform();
     p_screen->rewardCounterLabel = SkinText(group, "Counter", "", 44, G::text_secondary, true);
-    ui::Place(p_screen->rewardCounterLabel->gameObject(), {0.5f, 1}, {-40, -22}, {760, 60});
+    // The counter and the bar leave the card's right end to the gift, which stays inside the card.
+    ui::Place(p_screen->rewardCounterLabel->gameObject(), {0.5f, 1}, {-60, -22}, {720, 60});
     p_screen->rewardCounterLabel->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
     Image* track = SkinImage(group, "BarTrack", G::grayscale_light, 22);
-    ui::Place(track->gameObject(), {0.5f, 0}, {-40, 45}, {760, 44});
+    ui::Place(track->gameObject(), {0.5f, 0}, {-60, 45}, {720, 44});
     Image* fill = SkinImage(track->gameObject(), "Bar", G::primary, 22);
     ui::Place(fill->gameObject(), {0, 0.5f}, {0, 0}, {0, 44});
     p_screen->rewardBarRectTransform = &fill->rectTransform();
     p_screen->rewardBarCanvasGroup = Group(track->gameObject());
 
     GameObject* gift = ui::CreateObject(group, "GiftBox");
-    ui::Place(gift, {0.5f, 0.5f}, {420, -10}, {120, 120});
+    ui::Place(gift, {0.5f, 0.5f}, {GameResultScreenController::GIFT_BOX_REST_X, -10}, {120, 120});
     p_screen->giftBoxRectTransform = &gift->rectTransform();
     p_screen->giftBoxCanvasGroup = Group(gift);
     Image* box = SkinImage(gift, "Box", G::error, 14);

@@ -186,7 +186,7 @@ void GameResultScreenController::SetUpElements() {
         {barProgressRewardSegmentWidth * result->gamesCompleted, rewardBarRectTransform->sizeDelta().y});
     giftBoxCanvasGroup->SetAlpha(1);
     giftBoxRectTransform->SetLocalScale({1, 1});
-    giftBoxRectTransform->SetAnchoredPosition({420, -10});
+    giftBoxRectTransform->SetAnchoredPosition({GIFT_BOX_REST_X, -10});
     giftTopRectTransform->SetRotation(0);
     rewardCoinsCanvasGroup->SetAlpha(0);
     rewardCoinsRectTransform->SetLocalScale({0.5f, 0.5f});

@@ -35,6 +35,8 @@ class GameResultScreenController final : public ScreenBase {
     static constexpr float STATS_GROUP_BASE_HEIGHT = 420;
     static constexpr float STAT_ELEMENT_HEIGHT = 140;
     static constexpr float BAR_PROGRESS_REWARD_TOTAL_WIDTH = 850;
+    // Where the gift rests at the right end of the chapter card, inside it.
+    static constexpr float GIFT_BOX_REST_X = 380;
     static constexpr const char* TWEEN_ID = "ResultScreenAnimation";
 
     // One row of the statistics: it fades in while its label and value slide to the middle.

@@ -268,10 +268,11 @@ GameObject* CoinBadge(GameObject* p_circle, int p_price) {
     Image* pill = SkinImage(p_circle, "Coins", G::dialog_background_primary, 22);
     pill->SetShadow(ShadowOf(G::board_border_primary_darker, 0.3f), {0, -3}, 10);
     ui::Place(pill->gameObject(), {1, 1}, {12, 0}, {100, 44});
+    // The coin at the pill's left end and the price beside it, clear of each other.
     Image* coin = Icon(pill->gameObject(), "Coin", "monetization_on", 32, G::text_shop_offer);
-    ui::Place(coin->gameObject(), {0, 0.5f}, {22, 0}, {32, 32});
+    ui::Place(coin->gameObject(), {0, 0.5f}, {8, 0}, {32, 32});
     Text* price = SkinText(pill->gameObject(), "Price", std::to_string(p_price), 26, G::text_primary, true);
-    ui::SetRect(price->gameObject(), {0, 0}, {1, 1}, {38, 0}, {-4, 0});
+    ui::SetRect(price->gameObject(), {0, 0}, {1, 1}, {42, 0}, {-6, 0});
     return pill->gameObject();
 }
 

@@ -75,11 +75,41 @@ void GameScreenController::SubscribeEngineEvents() {
         *this, [this] { platform::Scheduler::Current().CallDelayed(this, 0, [this] { RefitPlayArea(); }); });
 }
 
+namespace {
+
+// The base scale is given for a camera that shows 10 world units of the screen's height over a canvas
+// kept 1920 units high: on a phone it follows the screen's width (0.43 per world unit from the centre to
+// the right edge), on a tablet it is flat. The play area is as wide as this at base scale 1 on that
+// canvas: 1020 of the 1080 units of the reference phone screen at that phone's base scale.
+constexpr float kWorldHalfHeight = 5;
+constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
+constexpr float kPlayAreaWidthAtUnitScale = 1020 / (GameScreenController::MOBILE_RESCALE_FACTOR *
+                                                    kWorldHalfHeight * kReferenceWidth / kReferenceHeight);
+
+// The canvas the screen lies on, in canvas units (its viewport when a wide window keeps it narrower).
+platform::Vector2 CanvasSize(const platform::GameObject* p_object) {
+    const platform::Canvas* root = platform::Canvas::RootOf(p_object);
+    if (!root) return {kReferenceWidth, kReferenceHeight};
+    const platform::Rect view = root->ScreenViewport();
+    return view.size() * (1 / root->scaleFactor());
+}
+
+}  // namespace
+
 void GameScreenController::ComputeBaseScale() {
-    // The play area is drawn at a fixed design width and scaled to the screen's width. Computed at
-    // wake: the screen opens (and scales) in the frame it is first activated, before it starts.
-    const float width = GameManager::IsTablet() ? 900.0f : 1020.0f;
-    _baseScaleFactor = width / _gameplayDesignWidth;
+    // Computed at wake (the screen opens, and scales, in the frame it is first activated, before it
+    // starts) and again when the window changes shape.
+    const platform::Vector2 canvas = CanvasSize(gameObject());
+    const float worldRightEdge = kWorldHalfHeight * canvas.x / canvas.y;
+    _baseScaleFactor = GameManager::IsTablet() ? TAB_RESCALE_FACTOR : MOBILE_RESCALE_FACTOR * worldRightEdge;
+}
+
+float GameScreenController::DesignScale() const {
+    // This canvas keeps 1080 units of width instead of the reference height: a base scale becomes a
+    // scale of the design by the canvas's height over the reference height.
+    const float canvasHeight = CanvasSize(gameObject()).y;
+    return _baseScaleFactor * kPlayAreaWidthAtUnitScale / _gameplayDesignWidth * canvasHeight /
+           kReferenceHeight;
 }
 
 void GameScreenController::ForEachSquare(const std::function<void(SudokuSquareController*)>& p_action) const {
@@ -103,8 +133,7 @@ void GameScreenController::ShowScreen(bool p_Open) {
         return;
     }
     SetCanBackButtonCloseScreen(false);
-    const bool adsRemoved = DataManager::ShopData()->_areAdsRemoved;
-    _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
+    KeepBannerRoom();
     ApplyGameplayScale();
     ChangeMode(E_UIGroupMode::Game);
     _boardPerimeter->InitPerimeter();
@@ -130,34 +159,46 @@ void GameScreenController::ActivateScreen(bool p_State) {
 
 void GameScreenController::ApplyGameplayScale() {
     _keypadScaleFactor = 1;
-    FitPlayAreaToHeight(_baseScaleFactor);
+    FitPlayArea(DesignScale());
     _alignerHandle.Start(this, C_EnableAlignerForFrames(1));
+}
+
+void GameScreenController::KeepBannerRoom() {
+    const bool adsRemoved = DataManager::ShopData()->_areAdsRemoved;
+    _screenRectTransform->SetOffsetMin({0, adsRemoved ? 0.0f : (GameManager::IsTablet() ? 240.0f : 180.0f)});
 }
 
 void GameScreenController::RefitPlayArea() {
     if (!IsScreenOpen()) return;
+    // A window turned from a phone's shape to a tablet's keeps a tablet's room for the banner.
+    KeepBannerRoom();
     ComputeBaseScale();
-    FitPlayAreaToHeight(_baseScaleFactor);
+    FitPlayArea(DesignScale());
 }
 
-void GameScreenController::FitPlayAreaToHeight(float p_scale) {
-    // The play area's sections in design units from the board's top edge: the board with the bar under
-    // it, the action bar and the number pad; below the top bar and the info bar, with a margin at the
-    // bottom.
-    constexpr float kTop = 310, kInfoBarAboveBoard = 130, kBottomMargin = 30;
+void GameScreenController::FitPlayArea(float p_scale) {
+    // The sections from the top: the info bar (not scaled), the board with the bar under it, the action
+    // bar and the number pad, in design units from the board's top edge; all under the top bar. A screen
+    // too short for them at the base scale scales them down; the height left over is shared between the
+    // gaps above, between and below them, as a vertical layout does with its children.
+    constexpr float kTopBar = 170, kInfoBar = 116, kLeastGap = 8;
     constexpr float kActionsTop = 1316, kNumbersTop = 1531, kStackHeight = 1701;
-    const float room = std::max(0.0f, _screenRectTransform->rect().height - kTop - kBottomMargin);
-    const float scale = std::min(p_scale, room / kStackHeight);
+    constexpr int kGaps = 5;
+    const float room = std::max(0.0f, _screenRectTransform->rect().height - kTopBar);
+    const float fits = (room - kInfoBar - kGaps * kLeastGap) / kStackHeight;
+    const float scale = std::max(0.0f, std::min(p_scale, fits));
+    const float gap = std::max(0.0f, room - kInfoBar - kStackHeight * scale) / kGaps;
     const float keypad = scale * _keypadScaleFactor;
-    const float top = kTop + (room - kStackHeight * scale) / 2;
+    const float infoTop = kTopBar + gap;
+    const float boardTop = infoTop + kInfoBar + gap;
     const auto place = [](platform::RectTransform* p_rect, float p_top, float p_scale) {
         p_rect->SetAnchoredPosition({0, -p_top});
         p_rect->SetLocalScale({p_scale, p_scale});
     };
-    place(_boardGroupRectTransform, top, scale);
-    place(_actionButtonsGroupRectTransform, top + kActionsTop * scale, keypad);
-    place(_numbersGroupRectTransform, top + kNumbersTop * scale, keypad);
-    if (_infoBarRectTransform) _infoBarRectTransform->SetAnchoredPosition({0, -(top - kInfoBarAboveBoard)});
+    place(_boardGroupRectTransform, boardTop, scale);
+    place(_actionButtonsGroupRectTransform, boardTop + kActionsTop * scale + gap, keypad);
+    place(_numbersGroupRectTransform, boardTop + kNumbersTop * scale + 2 * gap, keypad);
+    if (_infoBarRectTransform) _infoBarRectTransform->SetAnchoredPosition({0, -infoTop});
 }
 
 platform::Routine GameScreenController::C_EnableAlignerForFrames(int p_frames) {

@@ -110,9 +110,13 @@ class GameScreenController final : public ScreenBase {
     void SubscribeEngineEvents();
     void ForEachSquare(const std::function<void(SudokuSquareController*)>& p_action) const;
     void ApplyGameplayScale();
-    // Scales the play area down where the screen is too short for it, and places the sections from
-    // the top, the room a tall screen has left split above and below them.
-    void FitPlayAreaToHeight(float p_scale);
+    // The screen's bottom edge clear of the banner, unless advertisements are switched off.
+    void KeepBannerRoom();
+    // The scale of the play area's design for the base scale on this canvas.
+    float DesignScale() const;
+    // Places the sections at the scale, scaled down where the screen is too short for it, the room a
+    // tall screen has left shared between the gaps above, between and below them.
+    void FitPlayArea(float p_scale);
     // The fit again, for the screen's new size.
     void RefitPlayArea();
     void PlayEntrance();

@@ -96,7 +96,8 @@ void SudokuActionButtonsManager::InitActionButtons() {
     PlaceButtons();
 }
 
-// The shown buttons side by side, centred; placed at each initialisation and then fixed.
+// The shown buttons side by side, centred, all smaller when more are shown than the bar holds (the
+// bombs and the magic notes join the four first ones); placed at each initialisation and then fixed.
 void SudokuActionButtonsManager::PlaceButtons() {
     std::vector<platform::RectTransform*> shown;
     for (size_t i = 0; i < gameObject()->childCount(); ++i)
@@ -105,10 +106,13 @@ void SudokuActionButtonsManager::PlaceButtons() {
     float width = 0;
     for (platform::RectTransform* button : shown) width += button->sizeDelta().x;
     width += BUTTON_SPACING * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
-    float x = -width / 2;
+    const float room = rectTransform().rect().width - 2 * BAR_SIDE_MARGIN;
+    const float fit = width > room && room > 0 ? room / width : 1;
+    float x = -width * fit / 2;
     for (platform::RectTransform* button : shown) {
-        button->SetAnchoredPosition({x + button->sizeDelta().x / 2, 0});
-        x += button->sizeDelta().x + BUTTON_SPACING;
+        button->SetLocalScale({fit, fit});
+        button->SetAnchoredPosition({x + button->sizeDelta().x * fit / 2, 0});
+        x += (button->sizeDelta().x + BUTTON_SPACING) * fit;
     }
 }
 

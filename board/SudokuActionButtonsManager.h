@@ -24,6 +24,8 @@ class SudokuActionButtonsManager final : public platform::Component {
     enum class Booster : int32_t { Hint, Bomb, MagicNotes };
 
     static constexpr float BUTTON_SPACING = 18;
+    // The least room left free at each end of the bar.
+    static constexpr float BAR_SIDE_MARGIN = 40;
 
     // Set in the scene: the bar's buttons are its children.
     std::vector<platform::RectTransform*> _buttonsTextTransformList;

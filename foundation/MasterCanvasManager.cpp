@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -128,8 +129,18 @@ FadeUpTextManager* BuildFadeUpText(GameObject* p_parent) {
 
 }  // namespace
 
+Canvas* BuildPortraitCanvas(const std::string& p_name) {
+    // Width over height of an upright tablet (3:4), the widest shape the screens are laid out for.
+    constexpr float kWidestAspect = 0.75f;
+    Canvas* canvas = ui::CreateRootCanvas(p_name);
+    canvas->GetComponent<CanvasScaler>()->widestAspect = kWidestAspect;
+    canvas->gameObject()->AddComponent<Camera>();
+    canvas->gameObject()->AddComponent<SkinModifier>()->skinGroup = E_SkinGroup::background_primary;
+    return canvas;
+}
+
 MasterCanvasManager* BuildMasterCanvas() {
-    Canvas* canvas = ui::CreateRootCanvas("MasterCanvas");
+    Canvas* canvas = BuildPortraitCanvas("MasterCanvas");
     GameObject* root = canvas->gameObject();
     auto* manager = root->AddComponent<MasterCanvasManager>();
     manager->canvas = canvas;

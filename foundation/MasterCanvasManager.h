@@ -58,6 +58,10 @@ class MasterCanvasManager final : public platform::Component {
     bool _explicitBlock = false;
 };
 
+// A root canvas of the game: the reference portrait, never wider than a tablet held upright; a wider or
+// square window shows it centred at the largest size that fits, the sides in the skin's background.
+platform::Canvas* BuildPortraitCanvas(const std::string& p_name);
+
 // The master canvas with its anchors, the flying-icon layer and the fade-up notice, above which the
 // screens hang. Returns the manager (its object is the canvas).
 MasterCanvasManager* BuildMasterCanvas();

@@ -16,7 +16,10 @@ using platform::Vector2;
 void NotchSafeArea::Awake() {
     Instance = this;
     _safeAreaContainerRect = &rectTransform();
+    _authoredAnchors = {_safeAreaContainerRect->anchorMin(), _safeAreaContainerRect->anchorMax()};
     ApplySafeArea();
+    // A resized window moves the insets against the canvas: they are fitted again.
+    Screen::OnChanged.Subscribe(*this, [this] { ApplySafeArea(); });
 }
 
 void NotchSafeArea::OnDestroy() {
@@ -24,16 +27,25 @@ void NotchSafeArea::OnDestroy() {
 }
 
 void NotchSafeArea::ApplySafeArea() {
-    const Rect safeArea = Screen::safeArea();
-    if (safeArea == _lastSafeArea) return;
-    const float width = float(Screen::width()), height = float(Screen::height());
+    // The canvas may cover only a centred column of a wide window; the insets count inside it.
+    const platform::Canvas* root = platform::Canvas::RootOf(gameObject());
+    const Rect view =
+        root ? root->ScreenViewport() : Rect{0, 0, float(Screen::width()), float(Screen::height())};
+    const Rect safeArea = Screen::safeArea().Intersect(view);
+    if (safeArea == _lastSafeArea || view.Empty()) return;
     // Only a notch or bar at the top or bottom counts; side insets alone leave the authored layout.
-    if (safeArea.height >= height) return;
+    if (safeArea.height >= view.height) {
+        if (_lastSafeArea.Empty()) return;
+        _lastSafeArea = {};
+        _safeAreaContainerRect->SetAnchors(_authoredAnchors.first, _authoredAnchors.second);
+        return;
+    }
     if (platform::Device::Platform() == platform::PlatformKind::IOS) topMenuOffset = {0, 20};
     _lastSafeArea = safeArea;
     _safeAreaContainerRect->SetAnchors(
-        {safeArea.x / width, safeArea.y / height},
-        {(safeArea.xMax() + topMenuOffset.x) / width, (safeArea.yMax() + topMenuOffset.y) / height});
+        {(safeArea.x - view.x) / view.width, (safeArea.y - view.y) / view.height},
+        {(safeArea.xMax() - view.x + topMenuOffset.x) / view.width,
+         (safeArea.yMax() - view.y + topMenuOffset.y) / view.height});
 }
 
 Vector2 NotchSafeArea::ReferenceResolution() const {

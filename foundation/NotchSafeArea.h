@@ -1,6 +1,9 @@
 #pragma once
 // Fits one container of the master canvas to the device's safe area (away from notches and rounded
-// corners) once, when it wakes, and tells screens that place their own content where its edges lie.
+// corners) when it wakes and again when the screen changes shape, and tells screens that place their
+// own content where its edges lie.
+#include <utility>
+
 #include "platform/core/Component.h"
 #include "platform/geometry/Rect.h"
 #include "platform/geometry/Vector2.h"
@@ -36,6 +39,7 @@ class NotchSafeArea final : public platform::Component {
 
     platform::RectTransform* _safeAreaContainerRect = nullptr;
     platform::Rect _lastSafeArea{};
+    std::pair<platform::Vector2, platform::Vector2> _authoredAnchors;
 };
 
 }  // namespace gridlark

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace gridlark {
@@ -20,8 +19,10 @@ bool UIExtensions::IsInsideScreenHorizontal(const platform::RectTransform& p_rec
     }
     const auto corners = p_rect.GetWorldCorners();
     const float left = corners[0].x, right = corners[3].x;
-    const float screenLeft = root->ScreenToCanvas({0, 0}).x;
-    const float screenRight = root->ScreenToCanvas({float(platform::Screen::width()), 0}).x;
+    // The screen is the part its canvas covers (a wide window shows the game in a centred column).
+    const platform::Rect view = root->ScreenViewport();
+    const float screenLeft = root->ScreenToCanvas({view.xMin(), 0}).x;
+    const float screenRight = root->ScreenToCanvas({view.xMax(), 0}).x;
     if (left <= screenLeft) o_offset.x = screenLeft - left;
     if (right >= screenRight) o_offset.x = screenRight - right;
     return left >= screenLeft && right <= screenRight;

@@ -12,6 +12,8 @@
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Scheduler.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Text.h"
 #include "services/UserInventorySO.h"
 
@@ -21,6 +23,9 @@ void MainUICenterGroupManager::Awake() {
     UserInventorySO::OnExperienceModified.Subscribe(*this, [this](int32_t p_experience) {
         _experienceLabel->SetText(Notation::SpacedNumber(p_experience));
     });
+    // A resized window fits the centre again once the canvas has taken the new size.
+    platform::Screen::OnChanged.Subscribe(
+        *this, [this] { platform::Scheduler::Current().CallDelayed(this, 0, [this] { FitToHeight(); }); });
 }
 
 void MainUICenterGroupManager::UpdateDashboardData() {

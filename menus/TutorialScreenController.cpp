@@ -11,6 +11,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/GameSkinsSO.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/RectTransformExtensions.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
@@ -39,8 +40,10 @@ using S = E_TutorialStep;
 
 constexpr char kUnderlayTweenId[] = "[GameIntroductionUnderlay]";
 constexpr Vector2 kCardSize{880, 400};
-// How far the card stands from the element it points at.
+// How far the card stands from the element it points at, and the least room it leaves to the screen's
+// edges.
 constexpr float kCardDistance = 330;
+constexpr float kCardMargin = 30;
 
 struct ViewEntry {
     S step;
@@ -217,8 +220,10 @@ void TutorialScreenController::PlaceBeside(IntroductionView& p_view) {
     const Vector2 target =
         holder->InverseTransformPoint(p_view.highlighter->gameObject()->rectTransform().position());
     object.SetAnchoredPosition(target);
-    // Below an element in the upper half of the screen, above one in the lower half.
+    // Below an element in the upper half of the screen, above one in the lower half; never past the
+    // screen's (safe area's) edges, whatever the element's place.
     p_view.card->SetAnchoredPosition({-target.x * 0.5f, target.y > 0 ? -kCardDistance : kCardDistance});
+    RectTransformExtensions::KeepInside(*p_view.card, *holder, kCardMargin);
 }
 
 std::string TutorialScreenController::StyledText(const std::string& p_key) {

@@ -11,12 +11,18 @@
 
 namespace gridlark::platform {
 
-float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
-        return 1;
-    const float logW = std::log2(screenWidth / referenceResolution.x);
-    const float logH = std::log2(screenHeight / referenceResolution.y);
+float CanvasScaler::ScaleFor(float width, float height) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || width <= 0 || height <= 0) return 1;
+    const float logW = std::log2(width / referenceResolution.x);
+    const float logH = std::log2(height / referenceResolution.y);
     return std::exp2(logW + (logH - logW) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+}
+
+Rect CanvasScaler::ViewportFor(float screenWidth, float screenHeight) const {
+    if (widestAspect <= 0 || screenHeight <= 0 || screenWidth <= screenHeight * widestAspect)
+        return {0, 0, screenWidth, screenHeight};
+    const float width = screenHeight * widestAspect;
+    return {std::floor((screenWidth - width) / 2), 0, width, screenHeight};
 }
 
 int SortingLayerValue(const std::string& name) {
@@ -62,20 +68,37 @@ Canvas* Canvas::RootOf(const GameObject* object) {
     return root;
 }
 
+namespace {
+
+const CanvasScaler* ScalerOf(const Canvas& p_canvas) {
+    const Canvas* root = p_canvas.isRootCanvas() ? &p_canvas : Canvas::RootOf(p_canvas.gameObject());
+    return root->GetComponent<CanvasScaler>();
+}
+
+}  // namespace
+
 float Canvas::scaleFactor() const {
-    const Canvas* root = isRootCanvas() ? this : RootOf(gameObject());
-    const auto* scaler = root->GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFor(float(Screen::width()), float(Screen::height())) : 1.0f;
+    const Rect view = ScreenViewport();
+    const auto* scaler = ScalerOf(*this);
+    return scaler ? scaler->ScaleFor(view.width, view.height) : 1.0f;
+}
+
+Rect Canvas::ScreenViewport() const {
+    const float w = float(Screen::width()), h = float(Screen::height());
+    const auto* scaler = ScalerOf(*this);
+    return scaler ? scaler->ViewportFor(w, h) : Rect{0, 0, w, h};
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 p) const {
     const float s = scaleFactor();
-    return {p.x / s, (float(Screen::height()) - p.y) / s};
+    const Rect view = ScreenViewport();
+    return {(p.x - view.x) / s, (float(Screen::height()) - p.y - view.y) / s};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 p) const {
     const float s = scaleFactor();
-    return {p.x * s, float(Screen::height()) - p.y * s};
+    const Rect view = ScreenViewport();
+    return {view.x + p.x * s, float(Screen::height()) - view.y - p.y * s};
 }
 
 Vector2 Canvas::ScreenCenterOf(const GameObject& object) {
@@ -106,7 +129,8 @@ void Canvas::FitToScreen() {
     rt.SetAnchoredPosition({0, 0});
     rt.SetLocalScale({1, 1});
     rt.SetRotation(0);
-    rt.SetSizeDelta({float(Screen::width()) / s, float(Screen::height()) / s});
+    const Rect view = ScreenViewport();
+    rt.SetSizeDelta({view.width / s, view.height / s});
 }
 
 void GraphicRaycaster::OnEnable() { UiChanges::Bump(); }

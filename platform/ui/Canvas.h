@@ -2,7 +2,9 @@
 // Canvases: the roots of drawn UI. A root canvas (no canvas above it) covers the screen; with a
 // CanvasScaler its units are the reference resolution's (1080 x 1920 portrait, width matched). A nested
 // canvas draws with its parent unless it overrides sorting, in which case it draws in the order of its
-// sorting layer and order among all canvases ("UI" 800 lifts an element above the rest).
+// sorting layer and order among all canvases ("UI" 800 lifts an element above the rest). A scaler with a
+// widest aspect keeps its canvas to that shape: a wider screen shows it centred, as large as fits, the
+// sides left to the clear colour.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -14,8 +16,11 @@ class CanvasScaler final : public Component {
   public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height
-    // Screen pixels per canvas unit for a screen of the given size.
-    float ScaleFor(float screenWidth, float screenHeight) const;
+    float widestAspect = 0;        // width / height the canvas grows to at most; 0: any shape
+    // Screen pixels per canvas unit for a canvas of the given size in pixels.
+    float ScaleFor(float width, float height) const;
+    // The part of a screen of the given size that the canvas covers, in pixels, origin bottom-left.
+    Rect ViewportFor(float screenWidth, float screenHeight) const;
 };
 
 // Marks a canvas whose graphics receive pointer events.
@@ -43,6 +48,9 @@ class Canvas final : public Component {
     static Canvas* RootOf(const GameObject* object);
     // Screen pixels per canvas unit (the root's scaler).
     float scaleFactor() const;
+    // The part of the screen the root canvas covers, in pixels, origin bottom-left: the whole screen
+    // unless its scaler keeps it narrower.
+    Rect ScreenViewport() const;
     Vector2 ScreenToCanvas(Vector2 screenPoint) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
     // The centre of an object's rectangle in screen pixels (its world point when it lies on no canvas).

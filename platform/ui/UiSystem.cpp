@@ -65,7 +65,10 @@ struct Walk {
             }
             if (canvas->isRootCanvas()) {
                 const float s = canvas->scaleFactor();
-                state.context.worldToPixels = {s, 0, 0, -s, 0, float(Screen::height())};
+                const Rect view = canvas->ScreenViewport();
+                state.context.worldToPixels = {s, 0, 0, -s, view.x, float(Screen::height()) - view.y};
+                // A canvas narrower than the screen clips what slides past its edges.
+                if (batch >= 0 && view.width < float(Screen::width())) ClipTo(o, state);
             }
             state.raycaster = Enabled<GraphicRaycaster>(o, UiRole::Raycaster) != nullptr;
         }
@@ -79,13 +82,15 @@ struct Walk {
                     {g, state.context, state.raycaster, state.mask, state.group, state.raycaster});
             });
             // A mask clips what it holds, not its own graphic: a rounded panel keeps its shadow.
-            if (Enabled<RectMask>(o, UiRole::Mask)) {
-                masks.push_back({&o->rectTransform(), state.context.worldToPixels, state.mask, {}});
-                state.mask = static_cast<int>(masks.size()) - 1;
-                state.context.clipped = true;
-            }
+            if (Enabled<RectMask>(o, UiRole::Mask)) ClipTo(o, state);
         }
         for (size_t i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), state, batch);
+    }
+
+    void ClipTo(GameObject* o, WalkState& state) {
+        masks.push_back({&o->rectTransform(), state.context.worldToPixels, state.mask, {}});
+        state.mask = static_cast<int>(masks.size()) - 1;
+        state.context.clipped = true;
     }
 };
 

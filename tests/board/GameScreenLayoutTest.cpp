@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/GameScreenFixture.h"
 #include "board/NewGameWithProgressScreenController.h"
 #include "engine/GameResultSO.h"
+#include "foundation/GameManager.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
+#include "foundation/SettingsSO.h"
 #include "menus/ResourcesSliderManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
 #include "support/ScreenBox.h"
@@ -35,26 +40,67 @@ class LayoutFixture : public testing::GameScreenFixture {
     ScreenBox BoxOf(const std::string& p_path) {
         return testing::ScreenBoxOf(Find("MasterCanvas/SafeArea/" + p_path));
     }
-    // The play area's sections of the open game screen lie on a screen of the size, one under another.
+    // The part of the window the game is drawn in: all of a portrait window, a centred column of the
+    // shape of an upright tablet in a wider one.
+    static ScreenBox Column(ScreenSize p_size) {
+        const float width = std::min(float(p_size.width), float(p_size.height) * 0.75f);
+        const float left = std::floor((float(p_size.width) - width) / 2);
+        return {left, 0, left + width, float(p_size.height)};
+    }
+    // Every booster's button shown, side by side over the board's width.
+    void ExpectEveryActionButtonOverTheBoard() {
+        const std::string bar = "Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/";
+        const ScreenBox board = BoxOf("Screens/GameScreen/Content/SafeArea/BoardGroup");
+        std::vector<ScreenBox> buttons;
+        for (const char* button : {"Undo", "Erase", "Notes", "MagicNotes", "Hint", "Bomb", "MegaBomb"}) {
+            ASSERT_TRUE(Find("MasterCanvas/SafeArea/" + bar + button)->activeInHierarchy()) << button;
+            buttons.push_back(BoxOf(bar + button));
+            ExpectInside(buttons.back(), {board.left, 0, board.right, 1e6f}, button);
+            if (buttons.size() > 1) {
+                EXPECT_LE((buttons.end() - 2)->right, buttons.back().left + 1) << button;
+            }
+        }
+    }
+    static void ExpectInside(const ScreenBox& p_box, const ScreenBox& p_bounds, const std::string& p_what) {
+        EXPECT_GE(p_box.left, p_bounds.left - 1) << p_what;
+        EXPECT_GE(p_box.top, p_bounds.top - 1) << p_what;
+        EXPECT_LE(p_box.right, p_bounds.right + 1) << p_what;
+        EXPECT_LE(p_box.bottom, p_bounds.bottom + 1) << p_what;
+    }
+    // The play area's sections of the open game screen lie on a screen of the size, one under another,
+    // the board across most of the width, with no empty band between the top bar and the room kept for
+    // the banner taller than the smallest section.
     void ExpectThePlayAreaOnScreen(ScreenSize p_size) {
-        const std::string area = "Screens/GameScreen/Content/SafeArea/";
+        const std::string area = "Screens/GameScreen/Content/SafeArea";
         const std::vector<std::string> sections = {"InfoBar", "BoardGroup", "BoardGroup/BottomBar",
                                                    "ActionButtons", "Numbers"};
+        const ScreenBox column = Column(p_size);
         std::vector<ScreenBox> boxes;
         for (const std::string& section : sections) {
-            const ScreenBox box = BoxOf(area + section);
-            EXPECT_GE(box.left, -1) << section;
-            EXPECT_GE(box.top, -1) << section;
-            EXPECT_LE(box.right, p_size.width + 1) << section;
-            EXPECT_LE(box.bottom, p_size.height + 1) << section;
-            boxes.push_back(box);
+            boxes.push_back(BoxOf(area + "/" + section));
+            ExpectInside(boxes.back(), column, section);
         }
         for (size_t i = 1; i < boxes.size(); ++i)
             EXPECT_LE(boxes[i - 1].bottom, boxes[i].top + 1)
                 << sections[i - 1] << " runs into " << sections[i];
         // The score and streak lines under the info bar stay above the board.
-        for (const char* line : {"InfoBar/Score", "InfoBar/Streak"})
-            EXPECT_LE(BoxOf(area + line).bottom, boxes[1].top + 1) << line;
+        float infoBottom = boxes[0].bottom;
+        for (const char* line : {"InfoBar/Score", "InfoBar/Streak"}) {
+            infoBottom = std::max(infoBottom, BoxOf(area + "/" + line).bottom);
+            EXPECT_LE(BoxOf(area + "/" + line).bottom, boxes[1].top + 1) << line;
+        }
+        const ScreenBox& board = boxes[1];
+        EXPECT_GE(board.right - board.left, 0.55f * (column.right - column.left)) << "the board's width";
+        EXPECT_NEAR(board.left - column.left, column.right - board.right, 2) << "the board is centred";
+        const float smallest = std::min(
+            {infoBottom - boxes[0].top, boxes[3].bottom - boxes[3].top, boxes[4].bottom - boxes[4].top});
+        const std::vector<std::pair<const char*, float>> bands = {
+            {"under the top bar", boxes[0].top - BoxOf("TopBar").bottom},
+            {"above the board", board.top - infoBottom},
+            {"above the action bar", boxes[3].top - boxes[2].bottom},
+            {"above the number pad", boxes[4].top - boxes[3].bottom},
+            {"under the number pad", BoxOf(area).bottom - boxes[4].bottom}};
+        for (const auto& [where, band] : bands) EXPECT_LE(band, smallest) << "the empty band " << where;
     }
     // A saved game makes a new-game menu its tallest, with its restart row.
     void ToTheDashboardWithASavedGame() {
@@ -117,11 +163,32 @@ TEST_F(GameScreenResizeTest, AResizedWindowFitsThePlayAreaAgain) {
     StartApp();
     StartNewGame();
     app().Advance(1);
-    for (const ScreenSize size : {ScreenSize{768, 1024}, ScreenSize{540, 1170}, ScreenSize{540, 960}}) {
+    for (const ScreenSize size : {ScreenSize{768, 1024}, ScreenSize{540, 1170}, ScreenSize{1024, 768},
+                                  ScreenSize{800, 600}, ScreenSize{540, 960}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         app().Resize(size.width, size.height);
         app().Advance(0.1);
         ExpectThePlayAreaOnScreen(size);
+    }
+}
+
+TEST_F(GameScreenResizeTest, AResizedWindowFitsTheDashboardAgain) {
+    StartApp();
+    StartNewGame();
+    app().PressBack();  // to the dashboard, with the continue button
+    app().Advance(1);
+    for (const ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{400, 900}, ScreenSize{800, 600}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        app().Resize(size.width, size.height);
+        app().Advance(0.1);
+        const ScreenBox hero = BoxOf("DashboardCenter/Experience");
+        const ScreenBox continueButton = BoxOf("DashboardCenter/MainButtons/ContinueButton");
+        const ScreenBox newGame = BoxOf("DashboardCenter/MainButtons/NewGameButton");
+        EXPECT_LE(hero.bottom, continueButton.top);
+        EXPECT_LE(continueButton.bottom, newGame.top);
+        ExpectInside(continueButton, Column(size), "the continue button");
+        ExpectInside(newGame, Column(size), "the new-game button");
+        EXPECT_LE(newGame.bottom, BoxOf("BottomMenu").top + 1) << "above the bottom menu";
     }
 }
 
@@ -276,6 +343,21 @@ TEST_P(GameScreenLayoutTest, TheResultScreensSectionsStandInOrderOnScreen) {
     const ScreenBox stats = BoxOf(result + "Statistics");
     for (const char* row : {"Difficulty", "Experience", "Time"})
         EXPECT_LE(BoxOf(result + "Statistics/" + row).bottom, stats.bottom + 1) << row;
+    // The bunting hangs from its ropes inside the screen.
+    struct Garland {
+        const char* name;
+        const char *first, *last;  // its end flags
+    };
+    for (const Garland g : {Garland{"Garland0", "/Flag0", "/Flag14"}, Garland{"Garland1", "/Flag0", "/Flag6"},
+                            Garland{"Garland2", "/Flag7", "/Flag14"}}) {
+        const std::string at = "Screens/ResultScreen/Content/Design/" + std::string(g.name);
+        const ScreenBox rope = BoxOf(at + "/Rope");
+        for (const char* flag : {g.first, g.last}) {
+            const ScreenBox box = BoxOf(at + flag);
+            ExpectInside(box, Column(GetParam()), g.name + std::string(flag));
+            EXPECT_GE(box.top, rope.top) << g.name << flag << " hangs under its rope";
+        }
+    }
     Shoot("result");
 }
 
@@ -312,8 +394,72 @@ TEST_P(GameScreenLayoutTest, TheProceedButtonAndAnEventHeadingStandApartOnScreen
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << parts[i] << " covers " << parts[j];
+    // The chapter is not complete: its gift rests at the card's end, inside the card, clear of the bar.
+    const std::string card = at + "GamesCompleted";
+    const ScreenBox frame = BoxOf(card);
+    for (const char* part : {"/GiftBox/Box", "/GiftBox/Lid", "/BarTrack"})
+        ExpectInside(BoxOf(card + part), frame, part);
+    EXPECT_FALSE(BoxOf(card + "/BarTrack").Overlaps(BoxOf(card + "/GiftBox/Box")))
+        << "the bar runs into the gift";
     Shoot("result-proceed");
     ScreenCatalog::Clear();
+}
+
+// The introductions over a board point at the top bar's shop button and at the bomb button, near the
+// screen's edges; their cards stay inside the screen. With every booster shown (bombs unlocked, magic
+// notes on, a developer build's mega bomb) the action bar's buttons stay over the board, apart.
+TEST_P(GameScreenLayoutTest, TheIntroductionCardsAndEveryActionButtonStayOnScreen) {
+    ScreenCatalog::Register(E_ScreenName::Shop, [](platform::GameObject* p_parent) {
+        return BuildPlainScreen(p_parent, E_ScreenName::Shop, E_ScreenType::Full);
+    });
+    StartApp();
+    GameManager::Instance->gameEnvironmentType = E_GameEnvironment::Development;
+    DataManager::Settings()->SwitchMagicNote();
+    ASSERT_TRUE(DataManager::Settings()->MagicNote());
+    const std::string elements = "Screens/TutorialScreen/Content/Elements/";
+    struct Case {
+        int32_t step;
+        const char* view;
+    };
+    for (const Case c : {Case{2, "RemoveAds"}, Case{6, "BombIntroduction"}}) {
+        SCOPED_TRACE(c.view);
+        DataManager::Tutorial()->currentTutorialStep = c.step;
+        DataManager::Tutorial()->tutorialsCompletedList = {0, 1, 3, 4, 5};  // only the two are due
+        StartNewGame();
+        app().Advance(0.5);
+        ASSERT_TRUE(Find("MasterCanvas/SafeArea/" + elements + c.view)->activeInHierarchy());
+        ExpectInside(BoxOf(elements + c.view + "/Card"), Column(GetParam()), "the card");
+        if (c.step == 6) ExpectEveryActionButtonOverTheBoard();
+        Shoot(std::string("introduction-") + c.view);
+        // Read, and home with the game saved.
+        ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/" + elements + c.view + "/Card/Button")));
+        app().Advance(0.5);
+        app().PressBack();
+        app().Advance(1);
+    }
+    ScreenCatalog::Clear();
+}
+
+// The price badges of the boosters show their coin beside the price, not over its first digit.
+TEST_P(GameScreenLayoutTest, ThePriceBadgesKeepTheirCoinBesideThePrice) {
+    StartApp();
+    DataManager::Settings()->SwitchMagicNote();
+    DataManager::UserInventory()->SetHintsValue(0);
+    DataManager::UserInventory()->SetMagicNotesValue(0);
+    StartNewGame();
+    const std::string bar = "Screens/GameScreen/Content/SafeArea/ActionButtons/ActionBar/";
+    for (const char* button : {"Hint", "MagicNotes"}) {
+        const std::string badge = bar + button + "/Circle/Coins";
+        ASSERT_TRUE(Find("MasterCanvas/SafeArea/" + badge)->activeInHierarchy()) << button;
+        const auto* price = Find("MasterCanvas/SafeArea/" + badge + "/Price")->GetComponent<platform::Text>();
+        const ScreenBox priceBox = BoxOf(badge + "/Price");
+        const float priceWidth =
+            price->renderedSize().x * (priceBox.right - priceBox.left) / price->rectTransform().rect().width;
+        const float firstDigit = (priceBox.left + priceBox.right - priceWidth) / 2;
+        EXPECT_LE(BoxOf(badge + "/Coin").right, firstDigit) << button << " " << price->text();
+        EXPECT_LE(firstDigit + priceWidth, BoxOf(badge).right) << button;
+    }
+    Shoot("price-badges");
 }
 
 TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
@@ -357,7 +503,8 @@ TEST_P(GameScreenLayoutTest, TheTopBarsButtonsStandApartEvenWithALongBalance) {
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreenLayoutTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1170}, ScreenSize{768, 1024},
-                                           ScreenSize{1536, 2048}),
+                                           ScreenSize{1536, 2048}, ScreenSize{800, 600},
+                                           ScreenSize{1024, 768}),
                          [](const auto& p_info) {
                              return std::to_string(p_info.param.width) + "x" +
                                     std::to_string(p_info.param.height);

@@ -107,5 +107,25 @@ TEST_F(NotchSafeAreaTest, OnIOSTheTopEdgeLies20PixelsAboveTheSafeArea) {
     EXPECT_NEAR(NotchSafeArea::RightSize(), 1080, 1e-3f);
 }
 
+// A canvas kept to an upright tablet's shape shows in a centred column of a wide window: the insets
+// count against the column, and a resized window or removed insets fit the container again.
+TEST_F(NotchSafeAreaTest, InAWideWindowsColumnTheInsetsCountAgainstTheColumnAndFollowTheWindow) {
+    canvas->GetComponent<CanvasScaler>()->widestAspect = 0.75f;
+    Screen::SetSize(800, 600);
+    Screen::SetSafeAreaInsets({60, 30, 0, 0});
+    RectTransform& rect = Wake();
+    EXPECT_NEAR(rect.anchorMin().x, 0, 1e-6f) << "the column's left edge, not the window's";
+    EXPECT_NEAR(rect.anchorMax().x, 1, 1e-6f);
+    EXPECT_NEAR(rect.anchorMin().y, 30.0f / 600, 1e-6f);
+    EXPECT_NEAR(rect.anchorMax().y, 540.0f / 600, 1e-6f);
+    Screen::SetSize(600, 1200);
+    EXPECT_NEAR(rect.anchorMin().y, 30.0f / 1200, 1e-6f) << "the resized window";
+    EXPECT_NEAR(rect.anchorMax().y, 1140.0f / 1200, 1e-6f);
+    Screen::SetSafeAreaInsets({});
+    EXPECT_EQ(rect.anchorMin(), (Vector2{0.1f, 0.1f})) << "no insets: the authored anchors again";
+    EXPECT_EQ(rect.anchorMax(), (Vector2{0.9f, 0.9f}));
+    Screen::SetSize(540, 1170);
+}
+
 }  // namespace
 }  // namespace gridlark
