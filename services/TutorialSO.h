@@ -89,6 +89,7 @@ class TutorialSO final : public platform::DataAsset, public IDataContainer {
     void OnEnable() override { ResetData(); }
 
   private:
+    void CompleteIntroductionsWithoutScreens();
     static void CloseCurrentScreen();
     static void OpenOverlay();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DataManager.h"
+#include "support/LogCapture.h"
 #include "tests/menus/MainUIFixture.h"
 
 namespace gridlark {
@@ -58,6 +59,27 @@ TEST_F(TutorialProgressionTest, WinsUnlockTheItemsAndEachIntroductionShowsOnce) 
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (Ids{0, 1, 2, 3, 4, 5, 6}));
 }
 
+// The first win's introductions lead to the daily challenge and the shop, which the game does not have
+// yet: neither shows, each says so once, and the counter and the second board go on as after them.
+TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsCompleteUnseen) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    testing::LogCapture log;
+    StartApp();
+    WinGameNumber(1);
+    EXPECT_EQ(tutorial()->currentTutorialStep, 2) << "as after the daily challenge introduction";
+    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kDailyChallengeId));
+    StartNewGame();
+    app().RunFrames(3);
+    EXPECT_FALSE(overlay()->IsScreenOpen()) << "no remove-ads introduction over the second board";
+    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kRemoveAdsId));
+    EXPECT_TRUE(introductionsSeen.empty());
+    for (const char* line :
+         {"[Tutorial] The daily challenge introduction is not shown: the game has no DailyChallenge screen "
+          "yet",
+          "[Tutorial] The remove-ads introduction is not shown: the game has no Shop screen yet"})
+        EXPECT_EQ(log.Count(line), 1u) << line;
+}
+
 TEST_F(TutorialProgressionTest, TotalsBetweenTheMilestonesChangeNothing) {
     StartApp();
     for (int32_t total : {2, 5, 6, 7, 9, 11, 40}) {
@@ -94,6 +116,7 @@ TEST_F(TutorialProgressionTest, ADashboardLoadRebuildsTheStateFromTheTotal) {
         {10, {6}, 0, 6, {1, 2, 3, 4, 5, 6}},
         {11, {}, 0, 6, {1, 2, 3, 4, 5, 6}},
     };
+    RegisterStandInScreens();  // the pending introductions wait for their screens, as in the full game
     StartApp();
     for (const Case& c : cases) {
         DataManager::UserProgress()->SetRecoveredTotalGames(c.total);
