@@ -116,6 +116,7 @@ void TutorialSO::IfTutorialCanProgress() {
     }
     SaveData();
     OnTutorialProgression();
+    CompleteIntroductionsWithoutScreens();
 }
 
 void TutorialSO::InitCheckTutorialsCompleted() {
@@ -180,6 +181,8 @@ void TutorialSO::InitTutorialsByRecover(int32_t p_GamesCompleted) {
 void TutorialSO::CheckTutorialAvailable() {
     tutorialStepToShow = E_TutorialStep::none;
     if (IsOverlayOpen()) return;
+    if (CanShowDailyChallengeIntroduction() && !HasScreensFor(S::dailyChallenge))
+        CompleteDailyChallengeIntroductionUnseen();
     CompleteIntroductionsWithoutScreens();
     if (CanShowDailyChallengeIntroduction()) {
         tutorialStepToShow = E_TutorialStep::dailyChallenge;
@@ -199,17 +202,12 @@ void TutorialSO::CheckTutorialAvailable() {
     }
 }
 
-// An introduction whose feature has no screen in the game yet is completed unseen where it would show,
-// as its target's tap would complete it: the counter keeps its course and nothing (the result's buttons,
-// the board's start message) waits for it again. The daily gift's introduction changes neither, so it
-// waits for its screen.
+// An introduction whose feature has no screen in the game yet is completed unseen, as its target's tap
+// would complete it, so that nothing waits for it (the result's buttons, the board's start message): the
+// remove-ads and clubs introductions as soon as they are due, the daily challenge's where it would show,
+// on the dashboard, since its completion moves the counter on, and the interstitial after the first board
+// would come with it. The daily gift's introduction holds nothing back: it waits for its screen.
 void TutorialSO::CompleteIntroductionsWithoutScreens() {
-    if (CanShowDailyChallengeIntroduction() && !HasScreensFor(S::dailyChallenge)) {
-        MarkTutorialAsCompleted(kDailyChallengeId);
-        ++currentTutorialStep;
-        SaveData();
-        OnDailyChallengeIntroduced();
-    }
     if (CanShowRemoveAds() && !HasScreensFor(S::RemoveAds)) {
         MarkTutorialAsCompleted(kRemoveAdsId);
         OnRemoveAdsIntroduced();
@@ -218,6 +216,13 @@ void TutorialSO::CompleteIntroductionsWithoutScreens() {
         MarkTutorialAsCompleted(kClubsId);
         OnClubsIntroduced();
     }
+}
+
+void TutorialSO::CompleteDailyChallengeIntroductionUnseen() {
+    MarkTutorialAsCompleted(kDailyChallengeId);
+    ++currentTutorialStep;
+    SaveData();
+    OnDailyChallengeIntroduced();
 }
 
 void TutorialSO::MarkTutorialAsCompleted(int32_t p_Step) {

@@ -90,6 +90,7 @@ class TutorialSO final : public platform::DataAsset, public IDataContainer {
 
   private:
     void CompleteIntroductionsWithoutScreens();
+    void CompleteDailyChallengeIntroductionUnseen();
     static void CloseCurrentScreen();
     static void OpenOverlay();
 

@@ -80,6 +80,26 @@ TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsComplete
         EXPECT_EQ(log.Count(line), 1u) << line;
 }
 
+// Without the club screens the eighth win's result does not hold the player to its proceed button for
+// an introduction that will not show.
+TEST_F(TutorialProgressionTest, WithoutTheClubScreensTheEighthWinsResultOffersANewGame) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    StartApp();
+    tutorial()->currentTutorialStep = 4;
+    tutorial()->tutorialsCompletedList = {0, 1, 2, 3, 4};
+    DataManager::UserProgress()->SetRecoveredTotalGames(7);
+    StartNewGame();
+    SolveByTaps();
+    auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+    ASSERT_TRUE(RunUntil([result] { return result->IsScreenOpen() && result->HasFinishedAnimFlow(); }, 20));
+    EXPECT_EQ(tutorial()->currentTutorialStep, 5);
+    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kClubsId));
+    const std::string buttons =
+        "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/";
+    EXPECT_TRUE(Find(buttons + "NewGame")->activeSelf());
+    EXPECT_FALSE(Find(buttons + "Proceed")->activeSelf());
+}
+
 TEST_F(TutorialProgressionTest, TotalsBetweenTheMilestonesChangeNothing) {
     StartApp();
     for (int32_t total : {2, 5, 6, 7, 9, 11, 40}) {
