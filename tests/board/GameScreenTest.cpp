@@ -255,7 +255,8 @@ TEST_F(GameScreenTest, HintWithCoinsBuysOneAndWithoutCoinsPlaysARewardedAd) {
     StartNewGame();
     EXPECT_TRUE(Bar()->hintsCoinsObject->activeSelf());
     EXPECT_FALSE(Bar()->hintsAdsObject->activeSelf());
-    if (!game()->IsAnySquareSelected()) {
+    ASSERT_FALSE(game()->IsAnySquareSelected()) << "a new board starts with no cell selected";
+    {
         testing::LogCapture log;
         TapAction("Hint");
         EXPECT_EQ(log.Count("[Hints Button] Cannot modify a prefilled square"), 1u) << "no cell: a log line";
