@@ -8,11 +8,14 @@
 #include "engine/SudokuGameSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/TutorialScreenController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Screen.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
@@ -30,6 +33,10 @@ GameScreenController* GameScreen() {
     return ScreensManager::Instance
                ? ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game)
                : nullptr;
+}
+
+bool AtScreen(E_ScreenName p_name) {
+    return ScreensManager::Instance && ScreensManager::Instance->IsPlayerAtScreen(p_name);
 }
 
 bool BoardPlayable() {
@@ -93,21 +100,58 @@ std::vector<AutoPlayer::Move> AutoPlayer::PlanMoves() const {
     return plan;
 }
 
+// What stands between the player and the next tap is answered as a player would: an ad is watched to
+// its close button, an introduction is read and closed by its button, the first-time question is
+// answered "played before", and the keep-streak warning is answered by going on with the game in progress.
+platform::Routine AutoPlayer::C_ClearTheWay() {
+    for (int round = 0; round < 20; ++round) {
+        platform::AdsService& ads = platform::AdsService::Shared();
+        if (ads.IsShowing()) {
+            co_await Wait::Until([&ads] {
+                const platform::GameObject* ad = ads.ShowingObject();
+                const platform::GameObject* close = ad ? ad->Find("Close") : nullptr;
+                return !ad || (close && close->activeInHierarchy());
+            });
+            if (platform::GameObject* ad = ads.ShowingObject()) {
+                Log::Info("[AutoPlayer] Closing an ad");
+                Tap(ad->Find("Close"));
+            }
+        } else if (AtScreen(E_ScreenName::Tutorial)) {
+            // The overlay shows its introduction a frame after it opens.
+            co_await Wait::Seconds(0.3);
+            auto* overlay =
+                ScreensManager::Instance->GetScreen<TutorialScreenController>(E_ScreenName::Tutorial);
+            const E_TutorialStep step = DataManager::Tutorial()->tutorialStepToShow;
+            platform::Button* button = step == E_TutorialStep::none ? nullptr : overlay->View(step).button;
+            Log::Infof("[AutoPlayer] Reading introduction {}", static_cast<int>(step));
+            if (!Tap(button ? button->gameObject() : overlay->underlayObject))
+                ScreensManager::Instance->CloseCurrentScreen();
+        } else if (AtScreen(E_ScreenName::Popup_FirstTimePlay)) {
+            Tap(kScreens + "FirstTimePlayPopup/Content/Card/PlayedBefore");
+        } else if (AtScreen(E_ScreenName::SudokuStreakCounterLose)) {
+            Log::Info("[AutoPlayer] Keeping the streak: going on with the game in progress");
+            Tap(kScreens + "SudokuStreakCounterLose/Content/Card/Continue");
+        } else {
+            co_return;
+        }
+        co_await Wait::Seconds(0.5);
+    }
+}
+
 platform::Routine AutoPlayer::C_Play() {
     co_await Wait::Until([] { return DashboardTakesTaps(platform::Engine::Current().scenes()); });
+    co_await Wait::Seconds(0.5);  // the dashboard's introductions open a frame after it shows
+    co_await C_ClearTheWay();
     if (!Tap("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton"))
         co_return Stop("the new-game button is not there");
     _underway = true;
     co_await Wait::Seconds(0.5);
-    // A new player is first asked whether they played before.
-    if (ScreensManager::Instance &&
-        ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Popup_FirstTimePlay)) {
-        Tap(kScreens + "FirstTimePlayPopup/Content/Card/PlayedBefore");
-        co_await Wait::Seconds(0.5);
-    }
+    co_await C_ClearTheWay();  // a new player is first asked whether they played before
     if (!Tap(kScreens + "NewGameMenu/Content/Menu/Anchor/Column/Difficulties/easy"))
         co_return Stop("the easy button is not there");
     Log::Info("[AutoPlayer] New easy game");
+    co_await Wait::Seconds(0.5);
+    co_await C_ClearTheWay();  // an ad before the game, or the keep-streak warning
     co_await Wait::Until(BoardPlayable);
     // A new board opens under its pre-game message; a tap skips it.
     if (Tap(kGame + "PreGameUnderlay")) co_await Wait::Seconds(kTapPause);
@@ -115,6 +159,7 @@ platform::Routine AutoPlayer::C_Play() {
     bool notesOn = false;
     int played = 0;
     for (const Move& move : PlanMoves()) {
+        co_await C_ClearTheWay();  // an introduction over the board, an ad between moves
         if (move.note != notesOn) {
             if (!Tap(kGame + "ActionButtons/ActionBar/Notes"))
                 co_return Stop("the notes button is not there");
@@ -134,7 +179,11 @@ platform::Routine AutoPlayer::C_Play() {
     }
     Log::Infof("[AutoPlayer] Played {} moves{}", played,
                DataManager::GameData()->IsBoardSolved() ? ", the board is solved" : "");
-    co_await Wait::Seconds(lingerSeconds);
+    // The ad after a solved board is closed too, so that the result shows while the player lingers.
+    for (const double until = platform::Time::time() + lingerSeconds; platform::Time::time() < until;) {
+        co_await C_ClearTheWay();
+        co_await Wait::Seconds(0.5);
+    }
     Log::Info("[AutoPlayer] Done");
     platform::Engine::Current().Quit();
 }

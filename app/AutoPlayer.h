@@ -37,6 +37,7 @@ class AutoPlayer final : public platform::Component {
     };
 
     platform::Routine C_Play();
+    platform::Routine C_ClearTheWay();
     // Taps the middle of the object; false when it is missing, hidden or off the screen.
     bool Tap(platform::GameObject* p_object);
     bool Tap(const std::string& p_path);

@@ -7,8 +7,10 @@
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/MultiTargetButton.h"
+#include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -47,8 +49,18 @@ void GameOverScreenController::ShowScreen(bool p_open) {
     _newGameButtonObject->SetActive(!IsDailyChallenge());
     _restartChallengeButtonObject->SetActive(IsDailyChallenge());
     noAvailableAdPopUp->SetActive(false);
+    _coinsChanceButton->SetInteractable(CanPayOrShop());
     StartPolling();
     AdsManager::ShowBanner(false);
+}
+
+// Short of coins, the coin button leads to the shop: without a shop in the game it takes no tap.
+bool GameOverScreenController::CanPayOrShop() {
+    if (DataManager::UserInventory()->HasCoinsToBuySecondChance() || ScreenCatalog::Find(E_ScreenName::Shop))
+        return true;
+    platform::Log::WarningOnce(
+        "[GameOver] The coin second chance waits for coins: the game has no Shop screen yet");
+    return false;
 }
 
 void GameOverScreenController::StartPolling() {
@@ -153,6 +165,7 @@ GameOverScreenController* BuildGameOverScreen(platform::GameObject* p_parent) {
     ui::Place(price->gameObject(), {1, 0.5f}, {-40, 0}, {110, 80});
     coins->targetConfigs->targetTextList = {coinsLabel, price};
     coins->onClick.AddListener([screen] { screen->CoinsSecondChanceButton(); });
+    screen->_coinsChanceButton = coins;
 
     MultiTargetButton* video =
         boardui::MultiButton(card, "AdChance", "", G::success, G::dialog_background_primary, 50, 46);

@@ -22,6 +22,7 @@ class GameOverScreenController final : public ScreenBase {
     platform::GameObject* adChanceActiveGroup = nullptr;
     platform::GameObject* adChanceLoaderGroup = nullptr;
     platform::Button* addChanceButton = nullptr;
+    platform::Button* _coinsChanceButton = nullptr;
     platform::GameObject* noAvailableAdPopUp = nullptr;
 
     void Awake() override;
@@ -37,6 +38,7 @@ class GameOverScreenController final : public ScreenBase {
   private:
     platform::Routine C_PollRewardedAd();
     void StartPolling();
+    static bool CanPayOrShop();
 
     int _retryCount = 0;
     platform::RoutineHandle _adSecondChanceStatusHandle;

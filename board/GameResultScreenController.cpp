@@ -521,6 +521,8 @@ void GameResultScreenController::RunCollectSequence() {
         ChooseTypeGroup();
     });
     tween::Fade(rewardCoinsCanvasGroup, 0, 0.8).SetDelay(0.5).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
+    // With its bar and its gift gone, the chapter's card has nothing left to show: it goes with the coins.
+    tween::Fade(gamesCompletedCanvasGroup, 0, 0.8).SetDelay(0.5).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
     tween::Fade(buttonsCanvasGroup, 1, 1).SetDelay(1).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
     tween::MoveY(*buttonsRectTransform, 0, 1).SetDelay(1).SetEase(Ease::OutExpo).SetId(TWEEN_ID);
 }

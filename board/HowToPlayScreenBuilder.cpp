@@ -199,8 +199,11 @@ HowToPlayScreenController* BuildHowToPlayScreen(GameObject* p_parent) {
     screen->inputNumbersFloatingElement = MessagePrompt(lesson, "InputNumbers", "how_to_play_input_numbers",
                                                         kPadTop + kPadHeight + 50, {700, 80});
 
+    // The final card holds the tap to proceed in its lower part: the two are prompts of their own that
+    // show together.
+    constexpr float kFinalTop = kBoardTop + 250, kFinalHeight = 520;
     Image* final = boardui::SkinImage(lesson, "FinalMessage", G::dialog_background_primary, 48);
-    ui::Place(final->gameObject(), {0.5f, 1}, {0, -(kBoardTop + 250)}, {860, 360});
+    ui::Place(final->gameObject(), {0.5f, 1}, {0, -kFinalTop}, {860, kFinalHeight});
     final->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.4f), {0, -12}, 48);
     Text* well =
         boardui::KeyText(final->gameObject(), "Title", "how_to_play_well_done", 60, G::text_primary, true);
@@ -210,9 +213,10 @@ HowToPlayScreenController* BuildHowToPlayScreen(GameObject* p_parent) {
     ui::Place(message->gameObject(), {0.5f, 1}, {0, -140}, {780, 180});
     message->SetWrap(true);
     screen->finalMessageFloatingElement = Element(final->gameObject());
-    Button* proceed = boardui::SkinButton(lesson, "TapToProceed", "how_to_play_lets_play", G::primary,
+    constexpr Vector2 kProceed{560, 130};
+    Button* proceed = boardui::SkinButton(lesson, "TapToProceed", "how_to_play_proceed", G::primary,
                                           G::dialog_background_primary, 50, 48);
-    ui::Place(proceed->gameObject(), {0.5f, 1}, {0, -(kBoardTop + 650)}, {560, 130});
+    ui::Place(proceed->gameObject(), {0.5f, 1}, {0, -(kFinalTop + kFinalHeight - 45 - kProceed.y)}, kProceed);
     proceed->onClick.AddListener([screen] { screen->MoveToNextStep(); });
     screen->tapToProceedButtonFloatingElement = Element(proceed->gameObject());
     return screen;

@@ -22,9 +22,12 @@ namespace gridlark {
 void SudokuStreakCounterLoseScreen::ShowScreen(bool p_Open) {
     AnimateScreen(p_Open);
     if (!p_Open) return;
-    std::string message = LocalizationManager::GetKeyValue("sudoku_streak_lose_message");
+    // One puzzle has a text of its own: "puzzles" would not read right after 1.
+    const int32_t streak = _streakCounter->StreakAmount();
+    std::string message = LocalizationManager::GetKeyValue(streak == 1 ? "sudoku_streak_lose_message_one"
+                                                                       : "sudoku_streak_lose_message");
     if (const size_t at = message.find("{value}"); at != std::string::npos)
-        message.replace(at, 7, Notation::SpacedNumber(_streakCounter->StreakAmount()));
+        message.replace(at, 7, Notation::SpacedNumber(streak));
     _messageText->SetText(message);
     _continueButtonObject->SetActive(false);
     _goBackButtonObject->SetActive(false);

@@ -56,6 +56,8 @@ void MainUIBottomGroupManager::Awake() {
 }
 
 void MainUIBottomGroupManager::Start() {
+    // The dashboard the menu opens on is Main's.
+    SelectMenuItem(E_MainMenu::Main);
     UpdateButtonsVisibility();
     UpdateMenuMarkers();
     if (DataManager::ClubData()->IsMyHelpRequestFull()) UpdateClubMarker(true);

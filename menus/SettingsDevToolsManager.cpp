@@ -19,6 +19,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/MainUIGroupsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/LevelStatusAPI.h"
+#include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
 #include "services/UserProgressSO.h"
@@ -97,6 +99,12 @@ void RecordFakeWin() {
     }
 }
 
+// A field left empty stands for the value its placeholder shows.
+std::string ValueOf(const platform::InputField* p_field) {
+    if (!p_field->text().empty() || !p_field->placeholder) return p_field->text();
+    return p_field->placeholder->text();
+}
+
 platform::Clock& WallClock() { return platform::Engine::Current().clock(); }
 
 }  // namespace
@@ -111,10 +119,13 @@ void SettingsDevToolsManager::Start() {
 
 void SettingsDevToolsManager::ButtonOpenDevTools(bool p_Status) {
     _devToolsScreen->SetActive(p_Status);
+    _clockTick.Reset();
     if (!p_Status) return;
     UpdateABValues();
     UpdateWinStreakToggleButton();
     UpdateClockText();
+    // The clock line keeps time while the panel is open.
+    _clockTick = GameManager::OnTimersUpdate.Subscribe([this] { UpdateClockText(); });
 }
 
 void SettingsDevToolsManager::UpdateABValues() {
@@ -127,8 +138,8 @@ void SettingsDevToolsManager::UpdateABValues() {
 }
 
 void SettingsDevToolsManager::ButtonChangeAB() {
-    const std::string& test = _abTestInput->text();
-    const std::string& group = _abGroupInput->text();
+    const std::string test = ValueOf(_abTestInput);
+    const std::string group = ValueOf(_abGroupInput);
     const std::optional<int32_t> number = WholeNumber(test);
     if (!number) {
         _abChangeMessage->SetText(fmt::format("AB # needs a whole number, not \"{}\"", test));
@@ -148,7 +159,7 @@ void SettingsDevToolsManager::ButtonRestartGameForNewAB() {
 }
 
 void SettingsDevToolsManager::CompleteConsecutiveGames() {
-    const std::string& input = _gamesCompleteInput->text();
+    const std::string input = ValueOf(_gamesCompleteInput);
     const std::optional<int32_t> games = WholeNumber(input);
     if (!games || *games < 0 || *games > kMostFakeWins) {
         _gamesCompleteMessage->SetText(
@@ -161,11 +172,21 @@ void SettingsDevToolsManager::CompleteConsecutiveGames() {
 
 platform::Routine SettingsDevToolsManager::C_CompleteConsecutiveGames(int32_t p_games) {
     for (int32_t i = 0; i < p_games; ++i) RecordFakeWin();
-    Log::Infof("[DevTools] {} fake easy wins recorded; {} games won in all", p_games,
-               DataManager::UserProgress()->TotalCompletedGames());
-    _gamesCompleteMessage->SetText(
-        fmt::format("{} wins recorded, {} in all; the tutorial moves at the next start", p_games,
-                    DataManager::UserProgress()->TotalCompletedGames()));
+    // Fake wins run no tutorial progression: the tutorial catches up from the new total as a dashboard
+    // load rebuilds it, at once, so that the dashboard beneath the panel shows it.
+    TutorialSO* tutorial = DataManager::Tutorial();
+    if (p_games > 0) {
+        tutorial->InitCheckTutorialsCompleted();
+        TutorialSO::OnTutorialProgression();
+    }
+    const int32_t total = DataManager::UserProgress()->TotalCompletedGames();
+    Log::Infof("[DevTools] {} fake easy wins recorded; {} games won in all", p_games, total);
+    _gamesCompleteMessage->SetText(fmt::format("{} wins recorded, {} in all; tutorial step {}", p_games,
+                                               total, tutorial->currentTutorialStep));
+    // The dashboard beneath the panel shows the new state, and the introduction it brings, at once.
+    if (MainUIGroupsManager::Instance && ScreensManager::Instance &&
+        ScreensManager::Instance->AreAllScreensClosed())
+        MainUIGroupsManager::Instance->ChangeGroupMode(E_UIGroupMode::Dashboard);
     co_return;
 }
 
@@ -190,7 +211,7 @@ void SettingsDevToolsManager::ButtonOpenPlainNewGameMenu() {
 }
 
 void SettingsDevToolsManager::ButtonMoveClock() {
-    const std::string& input = _clockOffsetInput->text();
+    const std::string input = ValueOf(_clockOffsetInput);
     const std::optional<platform::TimeSpan> span = platform::Clock::ParseWallOffset(input);
     if (!span) {
         _clockOffsetText->SetText(fmt::format("Clock: \"{}\" is no span such as 12h, 3d or -90m", input));

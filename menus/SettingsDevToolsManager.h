@@ -1,13 +1,15 @@
 #pragma once
 // The developer panel of Development builds: the player's variant of each running experiment and a
 // picker that forces one, a wipe of the local data for a fresh experiment draw with a restart, a number
-// of fake easy wins recorded at once, the win-streak event's always-active switch, the ad service's
-// debugger, and a move of the game's wall clock (a later day, an event's last hour). A production
-// start builds none of it.
+// of fake easy wins recorded at once (the tutorial and the dashboard follow them), the win-streak
+// event's always-active switch, the ad service's debugger, and a move of the game's wall clock (a later
+// day, an event's last hour). An empty field stands for its placeholder. A production start builds none
+// of it.
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
 
@@ -62,6 +64,7 @@ class SettingsDevToolsManager final : public platform::Component {
     platform::Routine C_CompleteConsecutiveGames(int32_t p_games);
 
     platform::RoutineHandle _completeConsecutiveGamesHandler;
+    platform::Subscription _clockTick;
 };
 
 // The manager with its panel, over everything under the panel's parent, and the button that opens it,

@@ -1,6 +1,11 @@
 #include "services/TutorialSO.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/DataManager.h"
 #include "foundation/ScreenCatalog.h"
@@ -10,6 +15,8 @@
 
 namespace gridlark {
 namespace {
+
+using S = E_TutorialStep;
 
 ScreensManager* Screens() { return ScreensManager::Instance; }
 
@@ -27,11 +34,31 @@ bool NoOtherScreenOpen() {
 
 bool IsAtGameScreen() { return Screens() && Screens()->IsPlayerAtScreen(E_ScreenName::Game); }
 
-// The gift's introduction points at the gift: it waits until the game has the gift's screen.
-bool HasDailyGift() {
-    if (ScreenCatalog::Find(E_ScreenName::DailyGift)) return true;
+// The screens an introduction leads to, with its feature's name for the log (the bombs' introduction
+// leads to the board's bomb button, which every board has).
+std::pair<std::string_view, std::vector<E_ScreenName>> FeatureScreens(E_TutorialStep p_step) {
+    switch (p_step) {
+        case S::dailyChallenge:
+            return {"daily challenge", {E_ScreenName::DailyChallenge}};
+        case S::RemoveAds:
+            return {"remove-ads", {E_ScreenName::Shop}};
+        case S::dailyReward:
+            return {"daily gift", {E_ScreenName::DailyGift}};
+        case S::clubsIntro:
+            return {"clubs", {E_ScreenName::ClubJoinCreate, E_ScreenName::ClubOverview}};
+        default:
+            return {"bombs", {}};
+    }
+}
+
+bool HasScreensFor(E_TutorialStep p_step) {
+    const auto [feature, screens] = FeatureScreens(p_step);
+    const auto missing = std::find_if(screens.begin(), screens.end(),
+                                      [](E_ScreenName p_screen) { return !ScreenCatalog::Find(p_screen); });
+    if (missing == screens.end()) return true;
     platform::Log::WarningOnce(
-        "[Tutorial] The daily gift introduction waits: the game has no daily gift yet");
+        fmt::format("[Tutorial] The {} introduction is not shown: the game has no {} screen yet", feature,
+                    ScreenNameText(*missing)));
     return false;
 }
 
@@ -89,6 +116,7 @@ void TutorialSO::IfTutorialCanProgress() {
     }
     SaveData();
     OnTutorialProgression();
+    CompleteIntroductionsWithoutScreens();
 }
 
 void TutorialSO::InitCheckTutorialsCompleted() {
@@ -153,13 +181,16 @@ void TutorialSO::InitTutorialsByRecover(int32_t p_GamesCompleted) {
 void TutorialSO::CheckTutorialAvailable() {
     tutorialStepToShow = E_TutorialStep::none;
     if (IsOverlayOpen()) return;
+    if (CanShowDailyChallengeIntroduction() && !HasScreensFor(S::dailyChallenge))
+        CompleteDailyChallengeIntroductionUnseen();
+    CompleteIntroductionsWithoutScreens();
     if (CanShowDailyChallengeIntroduction()) {
         tutorialStepToShow = E_TutorialStep::dailyChallenge;
         OpenOverlay();
     } else if (CanShowRemoveAds() && IsAtGameScreen()) {
         OpenOverlay();
         tutorialStepToShow = E_TutorialStep::RemoveAds;
-    } else if (CanShowDailyGiftIntroduction() && NoOtherScreenOpen() && HasDailyGift()) {
+    } else if (CanShowDailyGiftIntroduction() && NoOtherScreenOpen() && HasScreensFor(S::dailyReward)) {
         OpenOverlay();
         tutorialStepToShow = E_TutorialStep::dailyReward;
     } else if (CanShowClubIntroduction()) {
@@ -169,6 +200,29 @@ void TutorialSO::CheckTutorialAvailable() {
         tutorialStepToShow = E_TutorialStep::bombIntro;
         if (IsAtGameScreen()) OpenOverlay();
     }
+}
+
+// An introduction whose feature has no screen in the game yet is completed unseen, as its target's tap
+// would complete it, so that nothing waits for it (the result's buttons, the board's start message): the
+// remove-ads and clubs introductions as soon as they are due, the daily challenge's where it would show,
+// on the dashboard, since its completion moves the counter on, and the interstitial after the first board
+// would come with it. The daily gift's introduction holds nothing back: it waits for its screen.
+void TutorialSO::CompleteIntroductionsWithoutScreens() {
+    if (CanShowRemoveAds() && !HasScreensFor(S::RemoveAds)) {
+        MarkTutorialAsCompleted(kRemoveAdsId);
+        OnRemoveAdsIntroduced();
+    }
+    if (CanShowClubIntroduction() && !HasScreensFor(S::clubsIntro)) {
+        MarkTutorialAsCompleted(kClubsId);
+        OnClubsIntroduced();
+    }
+}
+
+void TutorialSO::CompleteDailyChallengeIntroductionUnseen() {
+    MarkTutorialAsCompleted(kDailyChallengeId);
+    ++currentTutorialStep;
+    SaveData();
+    OnDailyChallengeIntroduced();
 }
 
 void TutorialSO::MarkTutorialAsCompleted(int32_t p_Step) {

@@ -89,6 +89,8 @@ class TutorialSO final : public platform::DataAsset, public IDataContainer {
     void OnEnable() override { ResetData(); }
 
   private:
+    void CompleteIntroductionsWithoutScreens();
+    void CompleteDailyChallengeIntroductionUnseen();
     static void CloseCurrentScreen();
     static void OpenOverlay();
 

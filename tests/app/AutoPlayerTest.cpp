@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoPlayer.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "engine/SudokuStreakCounterSO.h"
+#include "foundation/ABTestSO.h"
+#include "foundation/DataManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/sdk/AdsService.h"
+#include "services/UserProgressSO.h"
 #include "support/LogCapture.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -62,6 +68,35 @@ TEST_F(AutoPlayerTest, ARestartOfTheGameUnderItPlaysAgainFromTheDashboard) {
     EXPECT_EQ(log.Count("[AutoPlayer] Played 81 moves, the board is solved"), 1u);
     EXPECT_EQ(log.Count("stopping"), 0u) << log.Joined();
     EXPECT_TRUE(game()->IsBoardSolved());
+}
+
+// A player of ten wins with a game in progress and a puzzle streak: the new game asks whether to end the
+// streak, an ad comes before the board and the bombs' introduction over it; the player answers each.
+TEST_F(AutoPlayerTest, AnswersThePopUpsOfAPlayerWithSeveralWins) {
+    StartApp();
+    DataManager::UserProgress()->SetRecoveredTotalGames(10);
+    StartNewGame();
+    const platform::Vector2Int cell = FirstEmptyCell();
+    TapCell(cell.x, cell.y);
+    TapNumber(Data(cell.x, cell.y)->correctNumber);
+    app().PressBack();  // home, the board saved
+    app().Advance(0.6);
+    ASSERT_TRUE(DataManager::SudokuSavedData()->IsSavedGameInProgress());
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::SudokuStreakCounter), "B");
+    DataManager::SudokuStreakCounter()->IncreaseStreak();
+    ASSERT_TRUE(DataManager::SudokuStreakCounter()->CanLoseStreak());
+    platform::AdsService::Shared().outcomes.interstitialReady = true;
+    RecreateApp();
+    Play(81, 180);
+    ASSERT_TRUE(app().engine().QuitRequested()) << log.Joined();
+    for (const char* line :
+         {"[AutoPlayer] Keeping the streak: going on with the game in progress", "[AutoPlayer] Closing an ad",
+          "[AutoPlayer] Reading introduction 5", "[AutoPlayer] Played 81 moves, the board is solved"})
+        EXPECT_GE(log.Count(line), 1u) << line;
+    EXPECT_EQ(log.Count("stopping"), 0u) << log.Joined();
+    EXPECT_TRUE(game()->IsBoardSolved());
+    EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::GameResult))
+        << "the ad after the board closed too";
 }
 
 TEST_F(AutoPlayerTest, FewerMovesThanEmptyCellsLeaveTheBoardOpen) {

@@ -19,6 +19,8 @@
 #include "foundation/Notation.h"
 #include "foundation/Pool.h"
 #include "menus/MainUIGroupsManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
@@ -149,6 +151,8 @@ TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
     EXPECT_EQ(DataManager::UserInventory()->Coins(), before + reward);
     EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(before + reward));
     EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/Collect")->activeSelf());
+    EXPECT_LT(Find(kResult + "GamesCompleted")->GetComponent<platform::CanvasGroup>()->alpha(), 0.01f)
+        << "the chapter's card, its bar and gift gone, leaves with the coins";
     EXPECT_TRUE(Find(kResult + "ButtonsSlot/Buttons/Proceed")->activeSelf())
         << "after the coins, the first win's introduction leads on";
     EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
@@ -258,11 +262,13 @@ TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
     ASSERT_TRUE(app().Click(Find(kGameOver + "NoVideo/Ok")));
     EXPECT_FALSE(Find(kGameOver + "NoVideo")->activeSelf());
     EXPECT_TRUE(GameOver()->IsPollingAd());
+    // Short of coins the coin button leads to the shop, which the game does not have: it takes no tap.
+    EXPECT_FALSE(Find(kGameOver + "CoinsChance")->GetComponent<platform::Button>()->interactable());
     ASSERT_TRUE(app().Click(Find(kGameOver + "CoinsChance")));
     EXPECT_EQ(game()->MistakesMade(), 3) << "99 coins buy no second chance";
     EXPECT_EQ(DataManager::UserInventory()->Coins(), 99);
-    if (ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Shop))
-        ScreensManager::Instance->CloseCurrentScreen();
+    EXPECT_EQ(ScreensManager::Instance->OpenScreens(),
+              (std::vector{E_ScreenName::Game, E_ScreenName::GameOver}));
     app().Advance(0.6);
     ASSERT_TRUE(GameOver()->IsScreenOpen());
 

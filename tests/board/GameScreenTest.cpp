@@ -255,6 +255,14 @@ TEST_F(GameScreenTest, HintWithCoinsBuysOneAndWithoutCoinsPlaysARewardedAd) {
     StartNewGame();
     EXPECT_TRUE(Bar()->hintsCoinsObject->activeSelf());
     EXPECT_FALSE(Bar()->hintsAdsObject->activeSelf());
+    ASSERT_FALSE(game()->IsAnySquareSelected()) << "a new board starts with no cell selected";
+    {
+        testing::LogCapture log;
+        TapAction("Hint");
+        EXPECT_EQ(log.Count("[Hints Button] Cannot modify a prefilled square"), 1u) << "no cell: a log line";
+        EXPECT_EQ(inventory->Coins(), 100) << "and nothing else";
+        EXPECT_FALSE(platform::AdsService::Shared().IsShowing());
+    }
     Vector2Int empty = FirstEmptyCell();
     TapCell(empty.x, empty.y);
     TapAction("Hint");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -92,6 +93,24 @@ TEST_F(HowToPlayTest, TheLessonIsFinishedByTapsAloneAndLeavesThePlayersDataAlone
     EXPECT_EQ(Digits(0, 4, 1, 0), "158943726") << "row 4";
     EXPECT_EQ(Digits(7, 0, 0, 1), "581924367") << "column 7";
     app().Advance(2);
+    // The tap to proceed stands in the final card, under its message (world y grows upwards).
+    struct Box {
+        float left, low, right, high;
+    };
+    const auto box = [this](const std::string& p_path) {
+        const auto corners = Find(kLesson + "Lesson/" + p_path)->rectTransform().GetWorldCorners();
+        Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const platform::Vector2& corner : corners) {
+            b = {std::min(b.left, corner.x), std::min(b.low, corner.y), std::max(b.right, corner.x),
+                 std::max(b.high, corner.y)};
+        }
+        return b;
+    };
+    const Box card = box("FinalMessage"), proceed = box("TapToProceed");
+    EXPECT_GE(proceed.left, card.left);
+    EXPECT_LE(proceed.right, card.right);
+    EXPECT_GE(proceed.low, card.low);
+    EXPECT_LE(proceed.high, box("FinalMessage/Message").low);
     TapPrompt("TapToProceed");
     app().Advance(0.5);
     EXPECT_FALSE(Lesson()->IsScreenOpen());

@@ -86,5 +86,23 @@ TEST_F(SudokuStreakCounterLoseScreenTest, EndingTheStreakStartsTheChosenGame) {
     EXPECT_TRUE(game()->IsNewBoard());
 }
 
+TEST_F(SudokuStreakCounterLoseScreenTest, TheWarningCountsOnePuzzleAndSeveralPuzzles) {
+    StartApp();
+    LeaveAGameInProgress();
+    RunAStreakOf(1);
+    for (const auto& [streak, words] :
+         {std::pair{1, "your streak of 1 puzzle."}, std::pair{2, "of 2 puzzles."}}) {
+        while (Streak()->StreakAmount() < streak) Streak()->IncreaseStreak();
+        PickFromTheMenu("medium");
+        ASSERT_TRUE(WarningOpen());
+        const std::string text = Find(kWarning + "Message")->GetComponent<platform::Text>()->text();
+        EXPECT_NE(text.find(words), std::string::npos) << text;
+        ASSERT_TRUE(app().Click(Find(kWarning + "Continue")));
+        WaitForBoard();
+        app().PressBack();
+        app().Advance(0.5);
+    }
+}
+
 }  // namespace
 }  // namespace gridlark

@@ -61,15 +61,15 @@ TEST_F(DevToolsTest, AProductionStartHasNeitherTheButtonNorThePanel) {
     EXPECT_TRUE(Find("MasterCanvas")->GetComponentsInChildren<SettingsDevToolsManager>(true).empty());
 }
 
-TEST_F(DevToolsTest, TenFakeWinsReachTheTenthWinsTutorialStepAtTheNextDashboardLoad) {
+TEST_F(DevToolsTest, TenFakeWinsReachTheTenthWinsTutorialStepAtOnce) {
     StartApp();
     OpenPanel();
     Type("Wins/GamesInput", "10");
     Tap("Wins/RecordWins");
     UserProgressSO* progress = DataManager::UserProgress();
     EXPECT_EQ(progress->TotalCompletedGames(), 10);
-    EXPECT_EQ(DataManager::Tutorial()->currentTutorialStep, 0) << "fake wins run no tutorial progression";
-    EXPECT_EQ(TextOf("WinsMessage"), "10 wins recorded, 10 in all; the tutorial moves at the next start");
+    EXPECT_EQ(DataManager::Tutorial()->currentTutorialStep, 6) << "the step of a tenth win: bombs";
+    EXPECT_EQ(TextOf("WinsMessage"), "10 wins recorded, 10 in all; tutorial step 6");
     const auto starts = QueuedRequests(E_WssEndPoint::level_start);
     const auto completes = QueuedRequests(E_WssEndPoint::level_complete);
     ASSERT_EQ(starts.size(), 10u);
@@ -80,21 +80,37 @@ TEST_F(DevToolsTest, TenFakeWinsReachTheTenthWinsTutorialStepAtTheNextDashboardL
     EXPECT_EQ(completes[0]["mistakes"], "0");
 
     ToTheNextDashboard();
-    EXPECT_EQ(DataManager::Tutorial()->currentTutorialStep, 6) << "the step of a tenth win: bombs";
+    EXPECT_EQ(DataManager::Tutorial()->currentTutorialStep, 6) << "and the next dashboard load agrees";
     EXPECT_TRUE(DataManager::Tutorial()->IsClubsUnlocked());
+}
+
+// A field left empty stands for its placeholder; the clock line keeps time while the panel is open.
+TEST_F(DevToolsTest, EmptyFieldsTakeTheirPlaceholdersAndTheClockLineTicks) {
+    StartApp();
+    OpenPanel();
+    Tap("Wins/RecordWins");
+    EXPECT_EQ(DataManager::UserProgress()->TotalCompletedGames(), 10) << "the placeholder's 10";
+    Tap("Clock/MoveClock");
+    EXPECT_EQ(app().engine().clock().WallOffset(), TimeSpan(12, 0, 0)) << "the placeholder's 12h";
+    Tap("ForceAB/ChangeAB");
+    EXPECT_EQ(TextOf("ABMessage"), "AB #90 was set to group B");
+    const std::string clockLine = TextOf("ClockState");
+    app().Advance(2);
+    EXPECT_NE(TextOf("ClockState"), clockLine) << "two seconds later";
+    EXPECT_EQ(TextOf("ClockState").rfind("Clock +12h: ", 0), 0u);
 }
 
 TEST_F(DevToolsTest, TheGamesCountIsAWholeNumberAndZeroRecordsNothing) {
     StartApp();
     OpenPanel();
-    for (const char* input : {"0", "ten", "-3", "2.5", ""}) {
+    for (const char* input : {"0", "ten", "-3", "2.5"}) {
         SCOPED_TRACE(input);
         Type("Wins/GamesInput", input);
         Tap("Wins/RecordWins");
         EXPECT_EQ(DataManager::UserProgress()->TotalCompletedGames(), 0);
         EXPECT_TRUE(QueuedRequests(E_WssEndPoint::level_start).empty());
     }
-    EXPECT_EQ(TextOf("WinsMessage"), "Games needs a whole number from 0 to 1000, not \"\"");
+    EXPECT_EQ(TextOf("WinsMessage"), "Games needs a whole number from 0 to 1000, not \"2.5\"");
 }
 
 TEST_F(DevToolsTest, AForcedVariantShowsInItsLabelAtOnceAndIsReported) {

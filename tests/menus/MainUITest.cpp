@@ -153,6 +153,8 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
 TEST_F(MainUITest, TheClosingScreensPickTheHighlightedItem) {
     RegisterStandInScreens();
     StartApp();
+    EXPECT_EQ(IconGroup(M::Main), E_SkinGroup::primary) << "the first dashboard is Main's";
+    EXPECT_EQ(bottom()->ItemOf(M::Main).label->skinGroup, E_SkinGroup::primary);
     struct Case {
         N beneath;
         M highlighted;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DataManager.h"
+#include "support/LogCapture.h"
 #include "tests/menus/MainUIFixture.h"
 
 namespace gridlark {
@@ -58,6 +59,47 @@ TEST_F(TutorialProgressionTest, WinsUnlockTheItemsAndEachIntroductionShowsOnce) 
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (Ids{0, 1, 2, 3, 4, 5, 6}));
 }
 
+// The first win's introductions lead to the daily challenge and the shop, which the game does not have
+// yet: neither shows, each says so once, and the counter and the second board go on as after them.
+TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsCompleteUnseen) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    testing::LogCapture log;
+    StartApp();
+    WinGameNumber(1);
+    EXPECT_EQ(tutorial()->currentTutorialStep, 2) << "as after the daily challenge introduction";
+    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kDailyChallengeId));
+    StartNewGame();
+    app().RunFrames(3);
+    EXPECT_FALSE(overlay()->IsScreenOpen()) << "no remove-ads introduction over the second board";
+    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kRemoveAdsId));
+    EXPECT_TRUE(introductionsSeen.empty());
+    for (const char* line :
+         {"[Tutorial] The daily challenge introduction is not shown: the game has no DailyChallenge screen "
+          "yet",
+          "[Tutorial] The remove-ads introduction is not shown: the game has no Shop screen yet"})
+        EXPECT_EQ(log.Count(line), 1u) << line;
+}
+
+// Without the club screens the eighth win's result does not hold the player to its proceed button for
+// an introduction that will not show.
+TEST_F(TutorialProgressionTest, WithoutTheClubScreensTheEighthWinsResultOffersANewGame) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    StartApp();
+    tutorial()->currentTutorialStep = 4;
+    tutorial()->tutorialsCompletedList = {0, 1, 2, 3, 4};
+    DataManager::UserProgress()->SetRecoveredTotalGames(7);
+    StartNewGame();
+    SolveByTaps();
+    auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+    ASSERT_TRUE(RunUntil([result] { return result->IsScreenOpen() && result->HasFinishedAnimFlow(); }, 20));
+    EXPECT_EQ(tutorial()->currentTutorialStep, 5);
+    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kClubsId));
+    const std::string buttons =
+        "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/";
+    EXPECT_TRUE(Find(buttons + "NewGame")->activeSelf());
+    EXPECT_FALSE(Find(buttons + "Proceed")->activeSelf());
+}
+
 TEST_F(TutorialProgressionTest, TotalsBetweenTheMilestonesChangeNothing) {
     StartApp();
     for (int32_t total : {2, 5, 6, 7, 9, 11, 40}) {
@@ -94,6 +136,7 @@ TEST_F(TutorialProgressionTest, ADashboardLoadRebuildsTheStateFromTheTotal) {
         {10, {6}, 0, 6, {1, 2, 3, 4, 5, 6}},
         {11, {}, 0, 6, {1, 2, 3, 4, 5, 6}},
     };
+    RegisterStandInScreens();  // the pending introductions wait for their screens, as in the full game
     StartApp();
     for (const Case& c : cases) {
         DataManager::UserProgress()->SetRecoveredTotalGames(c.total);
