@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/SudokuGameSO.h"
 #include "foundation/BoardUi.h"
@@ -12,7 +13,6 @@
 #include "foundation/LocalizationManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Tweens.h"
@@ -28,14 +28,27 @@ void ReplaceAll(std::string& p_text, std::string_view p_from, std::string_view p
         p_text.replace(at, p_from.size(), p_to);
 }
 
+// A fraction in [0, 1] fixed by the level: a level's figure does not change from one game to the next.
+float LevelFraction(E_SudokuDifficulty p_difficulty, int32_t p_levelIndex) {
+    uint64_t mixed =
+        (uint64_t{static_cast<uint32_t>(p_difficulty)} << 32) | static_cast<uint32_t>(p_levelIndex);
+    mixed += 0x9E3779B97F4A7C15ull;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    mixed ^= mixed >> 31;
+    return static_cast<float>(static_cast<double>(mixed >> 11) / static_cast<double>(uint64_t{1} << 53));
+}
+
 }  // namespace
 
-StartMessageData PreGameMessageController::SetMessageData(E_SudokuDifficulty p_difficulty) {
+StartMessageData PreGameMessageController::SetMessageData(E_SudokuDifficulty p_difficulty,
+                                                          int32_t p_levelIndex) {
     struct Range {
         float from, to;
     };
     StartMessageData data{"start_message_fails_sudoku", 100};
-    const auto draw = [&](Range r) { data.value = 100 - platform::Random::Range(r.from, r.to); };
+    const float fraction = LevelFraction(p_difficulty, p_levelIndex);
+    const auto draw = [&](Range r) { data.value = 100 - (r.from + fraction * (r.to - r.from)); };
     switch (p_difficulty) {
         case E_SudokuDifficulty::easy:
             draw({66, 95});
@@ -67,7 +80,7 @@ void PreGameMessageController::InitStartMessage() {
 void PreGameMessageController::InitMessageData() {
     SudokuGameSO* game = DataManager::GameData();
     game->SetPreGameMessageValue("");
-    _messageData = SetMessageData(game->GameDifficulty());
+    _messageData = SetMessageData(game->GameDifficulty(), game->BaseLevelData().levelIndex);
     _tmpValue = fmt::format("{:.2f}", _messageData.value);
     game->SetPreGameMessageValue(_tmpValue);
 }

@@ -36,8 +36,9 @@ class PreGameMessageController final : public platform::Component {
     void InitStartMessage();
     void Button_CompleteAnimation() { _messageBoxAnimSequence.Complete(); }
 
-    // The share of failing players shown for a difficulty, drawn anew at each call.
-    static StartMessageData SetMessageData(E_SudokuDifficulty p_difficulty);
+    // The share of failing players shown for a level: within its difficulty's range, and the same figure
+    // whenever that level is played.
+    static StartMessageData SetMessageData(E_SudokuDifficulty p_difficulty, int32_t p_levelIndex);
     const StartMessageData& MessageData() const { return _messageData; }
 
   private:
