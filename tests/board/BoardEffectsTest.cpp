@@ -370,7 +370,7 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
     EXPECT_FLOAT_EQ(spawn.y, Cell(square.x, square.y)->SquareTransform()->anchoredPosition().y + 40);
     EXPECT_FLOAT_EQ(shown[0]->rectTransform().anchoredPosition().x, spawn.x);
     // A label of the top row starts lower: its whole rise stays on the board.
-    const float placedY = shown[0]->rectTransform().anchoredPosition().y;
+    const float placedY = shown[0]->GetComponent<BoardMiniPopupElement>()->_spawnPosition.y;
     EXPECT_LE(placedY, spawn.y);
     EXPECT_LE(placedY + BoardMiniPopupElement::kRise + shown[0]->rectTransform().sizeDelta().y / 2, 0.0f);
 
