@@ -169,6 +169,16 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
     return true;
 }
 
+// A window needs a display to show on; without one SDL may open it on a driver nobody sees. An explicit
+// SDL_VIDEODRIVER is the caller's own choice.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 class Window {
   public:
     bool Open(const Options& options) {
@@ -273,6 +283,10 @@ int main(int argc, char** argv) {
     gridlark::LaunchReport launch;
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    if (!options.headless && !options.screenshot && !HasDisplay()) {
+        std::fputs("no display: set DISPLAY, or run with --headless\n", stderr);
+        return 1;
+    }
     // A moved wall clock is a tester's tool: a shipped game keeps the system's time.
     if (options.clockOffset &&
         gridlark::AppSettings::Environment() != gridlark::E_GameEnvironment::Development) {

@@ -87,6 +87,8 @@ BoardMiniPopupComboElement* MakeComboLabel(GameObject* p_parent) {
     label->_textContainer = &pill->rectTransform();
     label->_comboText = SkinText(pill->gameObject(), "Value", "", 36, G::dialog_background_primary, true);
     label->_comboText->rectTransform().Stretch();
+    // Measured on one line: the pill grows to the text, the text never wraps inside a narrower pill.
+    label->_comboText->SetWrap(false);
     return label;
 }
 

@@ -3,14 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "board/MiniPopupPlacement.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/Notation.h"
 #include "platform/core/Ease.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Tweens.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
@@ -38,22 +40,32 @@ void BoardMiniPopupElement::Place(Vector2 p_spawn) {
     _pivot->SetAnchoredPosition(p_spawn);
 }
 
-void BoardMiniPopupElement::KeepInsideScreen() {
-    const platform::Canvas* root = platform::Canvas::RootOf(gameObject());
-    const platform::GameObject* parent = _pivot->gameObject()->parent();
-    if (!root || !parent) return;
-    const auto screen = root->rectTransform().GetWorldCorners();
-    const auto label = _pivot->GetWorldCorners();
-    // Corners: bottom-left, top-left, top-right, bottom-right.
-    const float overLeft = screen[0].x - label[0].x, overRight = label[2].x - screen[2].x;
-    const float offset = overLeft > 0 ? overLeft : (overRight > 0 ? -overRight : 0);
-    if (offset == 0) return;
-    const platform::RectTransform& space = parent->rectTransform();
-    const Vector2 world = _pivot->position();
-    const Vector2 from = space.InverseTransformPoint(world);
-    const Vector2 to = space.InverseTransformPoint({world.x + offset, world.y});
-    const Vector2 at = _pivot->anchoredPosition();
-    _pivot->SetAnchoredPosition({at.x + to.x - from.x, at.y + to.y - from.y});
+void BoardMiniPopupElement::PlaceOnBoard() {
+    const platform::GameObject* board = _pivot->gameObject()->parent();
+    if (!board) return;
+    const Vector2 boardSize = board->rectTransform().rect().size();
+    const Vector2 size = _pivot->sizeDelta();
+    // The labels of every kind share the board: each one still showing keeps what its rise covers.
+    std::vector<BoardMiniPopupElement*> others;
+    std::vector<platform::Rect> taken;
+    for (size_t i = 0; i < board->childCount(); ++i) {
+        const platform::GameObject* sibling = board->GetChild(i);
+        auto* other = sibling->activeSelf() ? sibling->GetComponent<BoardMiniPopupElement>() : nullptr;
+        if (!other || other == this || !other->IsShowing()) continue;
+        others.push_back(other);
+        taken.push_back(
+            MiniPopupPlacement::Footprint(other->_spawnPosition, other->_pivot->sizeDelta(), kRise));
+    }
+    std::optional<Vector2> spot = MiniPopupPlacement::FreeSpot(_spawnPosition, size, boardSize, kRise, taken);
+    if (!spot) {
+        // A crowded board: the labels in the way make room, so no two ever cover each other.
+        spot = MiniPopupPlacement::InsideBoard(_spawnPosition, size, boardSize, kRise);
+        const platform::Rect mine = MiniPopupPlacement::Footprint(*spot, size, kRise);
+        for (size_t i = 0; i < others.size(); ++i)
+            if (MiniPopupPlacement::Overlap(mine, taken[i]) && others[i]->_pool) others[i]->_pool(others[i]);
+    }
+    _spawnPosition = *spot;
+    _pivot->SetAnchoredPosition(*spot);
 }
 
 void BoardMiniPopupElement::Rise() {
@@ -74,7 +86,7 @@ void BoardMiniPopupExperienceElement::ShowPopup(Vector2 p_spawn) { Play(C_Show(p
 
 Routine BoardMiniPopupExperienceElement::C_Show(Vector2 p_spawn) {
     Place(p_spawn);
-    KeepInsideScreen();
+    PlaceOnBoard();
     Rise();
     co_await C_HoldAndReturn();
 }
@@ -85,7 +97,7 @@ void BoardMiniPopupScoreElement::ShowPopup(Vector2 p_spawn, int32_t p_score) {
 
 Routine BoardMiniPopupScoreElement::C_Show(Vector2 p_spawn, int32_t p_score) {
     Place(p_spawn);
-    KeepInsideScreen();
+    PlaceOnBoard();
     _scoreText->SetText("+ " + Notation::SpacedNumber(p_score));
     // Fitted to its box once; a rising label keeps its size.
     _scoreText->SetAutoSize(true, kMinFontSize, kFontSize);
@@ -108,7 +120,7 @@ Routine BoardMiniPopupComboElement::C_Show(Vector2 p_spawn, int32_t p_combo) {
     _comboText->SetText(text);
     FitContainerToText();
     co_await Wait::Frames(2);
-    KeepInsideScreen();
+    PlaceOnBoard();
     Rise();
     co_await C_HoldAndReturn();
 }

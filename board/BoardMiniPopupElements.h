@@ -43,8 +43,9 @@ class BoardMiniPopupElement : public platform::Component {
     void Play(platform::Routine p_show);
     // Transparent at the spawn point.
     void Place(platform::Vector2 p_spawn);
-    // Moves the label right or left by exactly what it overhangs the screen's edge.
-    void KeepInsideScreen();
+    // Moves the label inside its board over its whole rise and clear of the other labels showing there
+    // (those of every kind share the board); where no clear spot is left, the labels in its way go.
+    void PlaceOnBoard();
     // Fades in while rising, both at once.
     void Rise();
     // Holds the risen label, fades it out and gives it back.

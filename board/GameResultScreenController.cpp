@@ -132,6 +132,19 @@ void GameResultScreenController::FitToScreen() {
     screenRectTransform->SetAnchoredPosition({0, menuHeight / 2});
 }
 
+void GameResultScreenController::SetUpCoins() {
+    // The balance as it stands now, not as it stood when the board was solved: coins that came in since
+    // (a server's reload, a reply) arrived before this screen listened. Only a chapter's coins still to
+    // fly in on a collect button are left out; with no collect offered they are announced at once.
+    UserInventorySO* inventory = DataManager::UserInventory();
+    const GameResultSO* result = Result();
+    const bool collectOffered = collectRewardGroup->activeSelf() || collectDoubleRewardGroup->activeSelf();
+    const int32_t toCollect = collectOffered ? result->completedSudokusRewardValue : 0;
+    _cachedCoinsValue = std::max(0, inventory->Coins() - toCollect);
+    coinsValueLabel->SetText(Notation::SpacedNumber(_cachedCoinsValue));
+    if (result->hasCompletedChapterProgressGames && !collectOffered) inventory->RunDelayedCoinsUpdate(0);
+}
+
 void GameResultScreenController::ResetRow(StatRow& p_row, bool p_shown) {
     p_row.group->gameObject()->SetActive(p_shown);
     p_row.group->SetAlpha(0);
@@ -144,10 +157,9 @@ void GameResultScreenController::SetUpElements() {
     const GameResultSO* result = Result();
     SettingsSO* settings = DataManager::Settings();
     _hasFinishedAnimFlow = false;
-    _cachedCoinsValue = result->currentCoins;
-    coinsValueLabel->SetText(Notation::SpacedNumber(result->currentCoins));
     shopButtonObject->SetActive(HasScreen(E_ScreenName::Shop, "shop button"));
     ChooseButtonGroup();
+    SetUpCoins();
 
     _canvasGroup->SetAlpha(0);
     // Drawn from the start but too faint to show, so that the rays' pictures are made before they fade in.

@@ -117,6 +117,8 @@ class GameResultScreenController final : public ScreenBase {
 
   private:
     void SetUpElements();
+    // The coins shown first: the player's balance less a chapter reward that a collect button will show.
+    void SetUpCoins();
     void ResetRow(StatRow& p_row, bool p_shown);
     void ChooseButtonGroup();
     void ChooseTypeGroup();

@@ -3,6 +3,7 @@
 #include "engine/LevelStoreFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/storage/Paths.h"
 
 namespace gridlark {
 
@@ -70,7 +71,7 @@ bool LevelsDatabaseSO::LoadFromFile(const std::string& p_path) {
 }
 
 std::string LevelsDatabaseSO::PackagedFilePath() {
-    return std::string(GRIDLARK_ASSETS_DIR) + "/Levels/LevelsDatabase.txt";
+    return (platform::Paths::AssetsFolder() / "Levels" / "LevelsDatabase.txt").string();
 }
 
 LevelDataSO* LevelsDatabaseSO::AddLevel(E_SudokuDifficulty p_list, int32_t p_id, std::string p_unsolved,

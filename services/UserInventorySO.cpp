@@ -1,6 +1,7 @@
 #include "services/UserInventorySO.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "platform/core/Engine.h"
@@ -14,6 +15,16 @@ int32_t Clamped(int64_t p_amount) {
     return static_cast<int32_t>(std::clamp<int64_t>(p_amount, 0, std::numeric_limits<int32_t>::max()));
 }
 int32_t Added(int32_t p_amount, int32_t p_delta) { return Clamped(int64_t{p_amount} + p_delta); }
+
+// Runs the announcement p_delay seconds from now, or at once for 0; it reads the amount as it stands then
+// (the store lives for the whole run).
+void AnnounceAfter(platform::DataAsset* p_owner, float p_delay, std::function<void()> p_announce) {
+    if (p_delay == 0) {
+        p_announce();
+        return;
+    }
+    platform::Scheduler::Current().CallDelayed(p_owner, p_delay, std::move(p_announce));
+}
 
 }  // namespace
 
@@ -127,16 +138,16 @@ void UserInventorySO::ConsumeMagicNotes() {
 }
 
 void UserInventorySO::RunDelayed(float p_delay, platform::Event<int32_t>& p_event, const int32_t& p_amount) {
-    if (p_delay == 0) {
-        p_event.Raise(p_amount);
-        return;
-    }
-    // The amount as it stands when the icons arrive; the store lives for the whole run.
-    platform::Scheduler::Current().CallDelayed(this, p_delay,
-                                               [&p_event, &p_amount] { p_event.Raise(p_amount); });
+    AnnounceAfter(this, p_delay, [&p_event, &p_amount] { p_event.Raise(p_amount); });
 }
 
-void UserInventorySO::RunDelayedCoinsUpdate(float p_delay) { RunDelayed(p_delay, OnCoinsModified, _coins); }
+void UserInventorySO::RunDelayedCoinsUpdate(float p_delay) {
+    // The announcement ends a held coin change, so a server value after it is announced again.
+    AnnounceAfter(this, p_delay, [this] {
+        _canUpdateUICoinsValue = true;
+        OnCoinsModified.Raise(_coins);
+    });
+}
 void UserInventorySO::RunDelayedHintsUpdate(float p_delay) { RunDelayed(p_delay, OnHintsModified, _hints); }
 void UserInventorySO::RunDelayedBombsUpdate(float p_delay) { RunDelayed(p_delay, OnBombsModified, _bombs); }
 

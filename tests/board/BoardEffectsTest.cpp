@@ -2,6 +2,7 @@
 // timed with the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -368,12 +369,16 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
     screen()->GetSquareMiniPopupPosition(square, {}, spawn);
     EXPECT_FLOAT_EQ(spawn.y, Cell(square.x, square.y)->SquareTransform()->anchoredPosition().y + 40);
     EXPECT_FLOAT_EQ(shown[0]->rectTransform().anchoredPosition().x, spawn.x);
+    // A label of the top row starts lower: its whole rise stays on the board.
+    const float placedY = shown[0]->GetComponent<BoardMiniPopupElement>()->_spawnPosition.y;
+    EXPECT_LE(placedY, spawn.y);
+    EXPECT_LE(placedY + BoardMiniPopupElement::kRise + shown[0]->rectTransform().sizeDelta().y / 2, 0.0f);
 
     app().Advance(0.5);
     ASSERT_EQ(active(labels, "ScorePopup").size(), 1u) << "the score label half a second later";
     platform::GameObject* scoreLabel = active(labels, "ScorePopup")[0];
     EXPECT_EQ(scoreLabel->GetComponentInChildren<platform::Text>()->text().rfind("+ ", 0), 0u);
-    EXPECT_NEAR(shown[0]->rectTransform().anchoredPosition().y, spawn.y + BoardMiniPopupElement::kRise, 1.0f)
+    EXPECT_NEAR(shown[0]->rectTransform().anchoredPosition().y, placedY + BoardMiniPopupElement::kRise, 1.0f)
         << "the experience label has risen";
     EXPECT_NEAR(shown[0]->GetComponent<platform::CanvasGroup>()->alpha(), 1.0f, 0.01f);
 
@@ -428,6 +433,64 @@ TEST_F(BoardEffectsTest, ALabelPoolKeepsAtMostItsIdleMaximumAndRefusesALabelGive
     score->ShowScorePopup(InnerEmptyCell(), 10);
     EXPECT_EQ(score->PopupPool().objects.size(), BoardMiniPopupScorePool::kMaxIdle)
         << "an idle label is reused";
+}
+
+// Automatic completion fills a square every tenth of a second, each with its experience, score and combo
+// labels: frame by frame, every label in sight lies inside the board, none covers another, and a combo's
+// pill holds its whole text on one line.
+TEST_F(BoardEffectsTest, LabelsOfACompletionStayInsideTheBoardAndNeverCoverEachOther) {
+    StartApp();
+    for (E_ABType test : {E_ABType::ScoreSystem, E_ABType::ExperienceMiniPopup, E_ABType::ComboCounter})
+        DataManager::ABTest()->ForceAB(static_cast<int32_t>(test), "B");
+    StartNewGame();
+    if (!DataManager::Settings()->DisplayScore()) DataManager::Settings()->Switch_DisplayScore();
+    platform::GameObject* labels =
+        Find("MasterCanvas/SafeArea/Screens/GameScreen/Content/SafeArea/BoardGroup/Board/MiniPopups");
+    const platform::Vector2 board = labels->rectTransform().rect().size();
+    const auto inSight = [&] {
+        std::vector<platform::GameObject*> shown;
+        for (size_t i = 0; i < labels->childCount(); ++i) {
+            platform::GameObject* label = labels->GetChild(i);
+            const auto* group = label->GetComponent<platform::CanvasGroup>();
+            if (label->activeSelf() && group && group->alpha() > 0.01f) shown.push_back(label);
+        }
+        return shown;
+    };
+    const auto rectOf = [](const platform::GameObject* p_label) {
+        const platform::Vector2 at = p_label->rectTransform().anchoredPosition();
+        const platform::Vector2 size = p_label->rectTransform().sizeDelta();
+        return platform::Rect::MinMax(at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2,
+                                      at.y + size.y / 2);
+    };
+    std::set<std::string> combos;
+    size_t mostAtOnce = 0;
+    game()->UseAutoComplete();
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        app().RunFrames(1);
+        const std::vector<platform::GameObject*> shown = inSight();
+        mostAtOnce = std::max(mostAtOnce, shown.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const platform::Rect a = rectOf(shown[i]);
+            EXPECT_TRUE(a.xMin() >= -0.5f && a.xMax() <= board.x + 0.5f && a.yMin() >= -board.y - 0.5f &&
+                        a.yMax() <= 0.5f)
+                << shown[i]->name() << " leaves the board at frame " << frame;
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const platform::Rect b = rectOf(shown[j]);
+                EXPECT_FALSE(a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
+                             b.yMin() < a.yMax())
+                    << shown[i]->name() << " covers " << shown[j]->name() << " at frame " << frame;
+            }
+            if (shown[i]->name() != "ComboPopup") continue;
+            const auto* text = shown[i]->GetComponentInChildren<platform::Text>();
+            combos.insert(text->text());
+            EXPECT_EQ(text->LayoutNow()->lineCount, 1) << text->text();
+            EXPECT_LE(text->renderedSize().x, shown[i]->rectTransform().sizeDelta().x) << text->text();
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(game()->IsBoardSolved());
+    EXPECT_GE(combos.size(), 2u) << "combos of two counts or more showed";
+    EXPECT_GE(mostAtOnce, 3u) << "labels showed side by side";
 }
 
 TEST_F(BoardEffectsTest, PraiseComesAfterAtLeastThreeQuietEntriesInFreshWordsAndNeverOnTheSmallBoard) {

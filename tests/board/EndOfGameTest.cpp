@@ -11,6 +11,8 @@
 #include "board/GameOverScreenController.h"
 #include "board/GameResultScreenController.h"
 #include "board/GameScreenFixture.h"
+#include "board/PostGameMessageController.h"
+#include "board/PreGameMessageController.h"
 #include "engine/GameResultSO.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
@@ -157,6 +159,67 @@ TEST_F(EndOfGameTest, AChapterRewardIsPaidOnceWhenCollectIsTappedTwice) {
         << "after the coins, the first win's introduction leads on";
     EXPECT_FALSE(Find(kResult + "ButtonsSlot/Buttons/NewGame")->activeSelf());
     EXPECT_TRUE(testing::QueuedRequests(E_WssEndPoint::level_reward_double).empty());
+}
+
+// The pre-game message's figure is drawn within its difficulty's range at every start, and both messages
+// show it as a percentage.
+TEST_F(EndOfGameTest, BothMessagesShowTheDrawnFigureAsAPercentage) {
+    struct Range {
+        E_SudokuDifficulty difficulty;
+        float from, to;
+    };
+    for (const Range& r : {Range{E_SudokuDifficulty::easy, 5, 34}, Range{E_SudokuDifficulty::medium, 15, 50},
+                           Range{E_SudokuDifficulty::hard, 30, 70}, Range{E_SudokuDifficulty::expert, 35, 92},
+                           Range{E_SudokuDifficulty::simple, 0, 25}}) {
+        for (int draw = 0; draw < 40; ++draw) {
+            const float figure = PreGameMessageController::SetMessageData(r.difficulty).value;
+            EXPECT_GE(figure, r.from);
+            EXPECT_LE(figure, r.to);
+        }
+    }
+
+    StartApp();
+    StartNewGame();
+    const std::string figure = game()->PlayersCompletedPercentage();
+    ASSERT_EQ(figure.size(), 5u) << figure;  // "dd.dd"
+    PreGameMessageController* pre = screen()->_preGameMessage;
+    EXPECT_NE(pre->_messageText->text().find(figure + "%"), std::string::npos) << pre->_messageText->text();
+    app().Advance(5);
+    EXPECT_EQ(PostGameMessageController::MessageText(0, figure),
+              "Only " + figure + "% of players completed this level!");
+    SolveByTaps();
+    app().Advance(1.6);
+    const std::string post = screen()->_postGameMessage->_messageText->text();
+    ASSERT_FALSE(post.empty());
+    if (const size_t at = post.find(figure); at != std::string::npos)
+        EXPECT_EQ(post.substr(at, 6), figure + "%");
+}
+
+// Coins that reach the player between the last number and the result (a server's value, here set as
+// its reply would) are on the result's label: the balance as it stands, not as the board left it.
+TEST_F(EndOfGameTest, TheResultShowsTheBalanceAsItStandsWhenItOpens) {
+    StartApp();
+    StartNewGame();
+    SolveByTaps();
+    app().Advance(1);
+    ASSERT_FALSE(ResultOpen());
+    DataManager::UserInventory()->SetCoinsValue(610);
+    WaitForTheRevealsEnd();
+    EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(610));
+}
+
+TEST_F(EndOfGameTest, AChaptersCoinsArriveOnTheBalanceAsItStandsWhenTheResultOpens) {
+    platform::AdsService::Shared().outcomes.rewardedReady = false;
+    StartApp();
+    const int32_t reward = SolveTheChapterGame().reward;
+    ASSERT_GT(reward, 0);
+    const int32_t balance = 610 + reward;  // the server's balance holds the chapter's coins
+    DataManager::UserInventory()->SetCoinsValue(balance);
+    WaitForTheRevealsEnd();
+    EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(610)) << "before the coins fly in";
+    ASSERT_TRUE(app().Click(Find(kResult + "ButtonsSlot/Buttons/Collect/Button")));
+    app().Advance(3);
+    EXPECT_EQ(TextOf(kResult + "Coins/Value"), Notation::SpacedNumber(balance));
 }
 
 // Each video outcome in a game of its own: a first win leaves the daily challenge introduction due at the

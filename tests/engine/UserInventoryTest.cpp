@@ -161,6 +161,15 @@ TEST_F(UserInventoryTest, AHeldCoinChangeIsAnnouncedWhenTheIconsArrive) {
     EXPECT_EQ(announced, (std::vector<std::string>{"coins 1500"})) << "the amount as it stands then";
     inventory->SetCoinsValue(1600);
     EXPECT_EQ(announced.back(), "coins 1600") << "the hold has ended";
+
+    // With nothing in between, the delayed announcement itself ends the hold: the next server value is
+    // not swallowed.
+    inventory->ModifyCoinsValue(200, false);
+    inventory->RunDelayedCoinsUpdate(0.8f);
+    Wait(0.9);
+    EXPECT_EQ(announced.back(), "coins 1800");
+    inventory->SetCoinsValue(610);
+    EXPECT_EQ(announced.back(), "coins 610") << "announced, not held";
 }
 
 TEST_F(UserInventoryTest, DelayedAnnouncementsOfHintsAndBombs) {

@@ -306,19 +306,27 @@ TEST_F(TextEngineTest, HostileTextAndStylesNeitherCrashNorHang) {
     for (int i = 0; i < 300; ++i) nested += "<size=200%><b><color=#ff0000>";
     nested += "deep";
     std::string longWord(5000, 'w');
-    const std::string texts[] = {
-        std::string("bad \xC3\x28 utf8 \xF0\x9F\x98 end \xFF"),
-        std::string("nul\0inside", 10),
-        nested,
-        longWord,
-        "<noparse>" + std::string(2000, '<') + "</noparse>",
-        "\u200D\u2060\uFE0F",
-        "\n\n\n",
-    };
     TextStyle style = LeftTop();
-    for (const std::string& text : texts) {
-        auto block = engine.Layout(text, style, {300, 300}, 1);
-        EXPECT_GE(block->lineCount, 0);
+    // A run too long for one line breaks where the next glyph would pass the box's 300 units.
+    const auto linesOfRun = [&](size_t p_glyphs, const std::string& p_glyph) {
+        const auto perLine = static_cast<size_t>(300 / engine.Measure(p_glyph, style, 0).x);
+        return static_cast<int>((p_glyphs + perLine - 1) / perLine);
+    };
+    const struct {
+        std::string text;
+        int lines;
+    } cases[] = {
+        {std::string("bad \xC3\x28 utf8 \xF0\x9F\x98 end \xFF"), 2},  // wider than the box: wrapped once
+        {std::string("nul\0inside", 10), 1},
+        {nested, 4},  // at the largest size each letter of "deep" takes a line
+        {longWord, linesOfRun(longWord.size(), "w")},
+        {"<noparse>" + std::string(2000, '<') + "</noparse>", linesOfRun(2000, "<noparse><</noparse>")},
+        {"\u200D\u2060\uFE0F", 1},
+        {"\n\n\n", 4},  // three breaks, four empty lines
+    };
+    for (const auto& c : cases) {
+        auto block = engine.Layout(c.text, style, {300, 300}, 1);
+        EXPECT_EQ(block->lineCount, c.lines) << c.text.substr(0, 40);
     }
     for (float size : {0.0f, -5.0f, NAN, 1e9f}) {
         TextStyle odd = LeftTop(size);
