@@ -46,8 +46,13 @@ platform::Routine GameScreenController::C_EndOfGame() {
     co_await platform::Wait::Frames(1);
     co_await platform::Wait::Frames(1);
     AdsManager::ShowInterstitialAd([] {
-        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+        if (!ScreensManager::Instance) return;
+        if (auto* game = ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game))
+            game->HoldExit(false);
+        ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
     });
+    // Under an ad the closing screen waits, so that the result is drawn before the board leaves.
+    if (AdsManager::IsAdShowing()) HoldExit(true);
 }
 
 }  // namespace gridlark
