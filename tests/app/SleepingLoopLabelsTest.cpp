@@ -50,6 +50,25 @@ TEST_F(SleepingLoopLabelsTest, AnIdleDashboardLetsTheLoopSleep) {
     EXPECT_THAT(loop.drawnWhileAsleep(), ::testing::IsEmpty());
 }
 
+// What the loop waits for: on a still dashboard nothing but input, a whole minute without a wake; on a
+// board, the next second of its clock.
+TEST_F(SleepingLoopLabelsTest, AStillDashboardWaitsForInputAloneAndABoardForItsClock) {
+    StartApp();
+    testing::SleepingLoop loop(app());
+    loop.Run(5);  // what the dashboard opened with settles
+    EXPECT_GE(app().engine().SecondsUntilWork(), platform::FrameLoop::kLongestSleep);
+    const double slept = loop.sleptSeconds();
+    loop.Run(platform::FrameLoop::kLongestSleep);
+    EXPECT_GE(loop.sleptSeconds() - slept, platform::FrameLoop::kLongestSleep - 0.05)
+        << "a still dashboard does not wake in a minute";
+
+    StartNewGame();
+    loop.Run(3);
+    const double untilTick = app().engine().SecondsUntilWork();
+    EXPECT_GT(untilTick, 0.0);
+    EXPECT_LE(untilTick, 1.0) << "the clock's next second";
+}
+
 // Notes each new text of a label with the clock time of the frame that set it, in every frame the
 // engine runs (the loop's own and those stepped inside its sleeps).
 class TextWatch final : public platform::Component {
