@@ -50,17 +50,15 @@ TEST_F(SleepingLoopLabelsTest, AnIdleDashboardLetsTheLoopSleep) {
     EXPECT_THAT(loop.drawnWhileAsleep(), ::testing::IsEmpty());
 }
 
-// What the loop waits for: on a still dashboard nothing but input, a whole minute without a wake; on a
-// board, the next second of its clock.
-TEST_F(SleepingLoopLabelsTest, AStillDashboardWaitsForInputAloneAndABoardForItsClock) {
+// What the loop waits for: on a still dashboard nothing that is shown, so a whole minute passes without
+// a frame drawn (offline, only the connection's tries wake it); on a board, the next second of its clock.
+TEST_F(SleepingLoopLabelsTest, AStillDashboardWaitsForNothingShownAndABoardForItsClock) {
     StartApp();
     testing::SleepingLoop loop(app());
     loop.Run(5);  // what the dashboard opened with settles
-    EXPECT_GE(app().engine().SecondsUntilWork(), platform::FrameLoop::kLongestSleep);
-    const double slept = loop.sleptSeconds();
+    const int64_t drawn = app().engine().RenderedFrames();
     loop.Run(platform::FrameLoop::kLongestSleep);
-    EXPECT_GE(loop.sleptSeconds() - slept, platform::FrameLoop::kLongestSleep - 0.05)
-        << "a still dashboard does not wake in a minute";
+    EXPECT_EQ(app().engine().RenderedFrames(), drawn) << "a still dashboard draws nothing in a minute";
 
     StartNewGame();
     loop.Run(3);
