@@ -112,6 +112,9 @@ TEST_F(ScreenHandOverTest, TheEndOfABoardDrawsTheGameScreenUntilTheResultShows) 
         PassTheFirstWin();
         StartNewGame();
         SolveByTaps();
+        // The result screen is made before the board starts to close, not in the long frame it opens.
+        ASSERT_TRUE(RunUntil([this] { return Shown("GameScreen") < 1; }, 6));
+        EXPECT_NE(app().engine().scenes().Find(kScreens + "ResultScreen"), nullptr);
         DrawAnInterstitial();
         const std::vector<Frame> frames = FramesUntilTheResultShows(16);
         ExpectNoBlankFrame(frames);
