@@ -33,6 +33,7 @@
 #include "platform/render/RendererChoice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/WindowWait.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
@@ -194,29 +195,16 @@ class Window {
         }
         _renderer = std::make_unique<SdlRenderer>(_window, options.renderer);
         if (!_renderer->ok()) return false;
-        // Work posted from other threads wakes the sleeping loop with an event of its own.
-        _wakeEvent = SDL_RegisterEvents(1);
-        MainThreadQueue::Shared().SetWaker([type = _wakeEvent] {
-            SDL_Event e{};
-            e.type = type;
-            SDL_PushEvent(&e);
-        });
+        // Work posted from other threads wakes the sleeping loop.
+        _wait = std::make_unique<WindowWait>(_window);
+        MainThreadQueue::Shared().SetWaker([wait = _wait.get()] { wait->Wake(); });
         return true;
     }
-    // Until an event arrives or the time is up. SDL's wait can sleep through an event of the window
-    // system (seen under X: a close of the window lay unseen until the next timer woke the loop), so the
-    // wait goes in slices with a look at the window system's queue between them.
-    void Wait(double seconds) {
-        const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::ceil(seconds * 1000));
-        for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(end - now, kWaitSliceMs))))
-                return;
-            SDL_PumpEvents();
-            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-        }
-    }
+    // Until an event arrives, a wake-up, or the time is up.
+    void Wait(double seconds) { _wait->Wait(seconds); }
     ~Window() {
         MainThreadQueue::Shared().SetWaker({});
+        _wait.reset();
         _renderer.reset();
         if (_window) SDL_DestroyWindow(_window);
         SDL_Quit();
@@ -247,10 +235,9 @@ class Window {
     }
 
   private:
-    static constexpr uint64_t kWaitSliceMs = 250;
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
-    uint32_t _wakeEvent = 0;
+    std::unique_ptr<WindowWait> _wait;
 };
 
 // The sleep of a loop without a window: until the time is up or a wake-up (a stop signal, work posted

@@ -1,7 +1,9 @@
 // The game screen at 1080 x 1920 drawn off screen: an idle frame of a game in progress (budget: under
 // 0.1 ms), the frame of a clock tick (under 0.2 ms), the frame of a cell entry (under 2 ms), frames
-// during a row cascade, a bomb, a mega bomb, the result screen's frames while its numbers roll and its
-// confetti falls and while it closes (median and worst frame; budget: worst under 4 ms), and the cold start
+// during a row cascade, a bomb, a mega bomb, a board's level-load reveal, the end of a solved board up to
+// its result screen, the game-over pop-up opening and closing, the new-game menu growing out of its
+// button and folding back, the result screen's frames while its numbers roll and its confetti falls and
+// while it closes (median and worst frame; budget: worst under 4 ms), and the cold start
 // from the first scene to an interactive dashboard with every store encrypted (budget: under 200 ms). Frames
 // are timed in the main thread's CPU time, as the budgets count them; each frame benchmark also reports its
 // worst wall time, labels its result against its budget and counts the share of the screen its frames redrew.
@@ -21,8 +23,10 @@
 
 #include "BenchDataFolder.h"
 #include "app/GameApp.h"
+#include "board/GameOverScreenController.h"
 #include "board/GameScreenController.h"
 #include "engine/GameResultSO.h"
+#include "engine/NewGameSO.h"
 #include "engine/SudokuGameSO.h"
 #include "engine/SudokuSquareData.h"
 #include "foundation/AppSettings.h"
@@ -41,6 +45,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "services/TutorialSO.h"
+#include "services/UserInventorySO.h"
 
 namespace {
 
@@ -85,8 +90,7 @@ struct App {
     }
     // A new easy board, from its entrance to its pre-game message tapped away as a player would.
     void StartGame() {
-        DataManager::GameData()->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
-        ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
+        OpenBoard();
         const auto* screen = ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game);
         for (int i = 0; i < 600 && !screen->CanBackButtonCloseScreen(); ++i) engine.Frame();
         engine.Frame();  // the message starts a frame later
@@ -100,8 +104,51 @@ struct App {
     void FinishGame() {
         for (int i = 0; i < 600 && !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); ++i)
             engine.Frame();
+        CloseEverything();
+    }
+    // Every screen closed and a second of frames after, untimed: the dashboard as the next run starts.
+    void CloseEverything(benchmark::State* p_state = nullptr) {
+        if (p_state) p_state->PauseTiming();
         ScreensManager::Instance->CloseAllScreens();
         engine.RunFrames(60);
+        if (p_state) p_state->ResumeTiming();
+    }
+
+    // A new easy board on the game screen: its level-load reveal starts.
+    static void OpenBoard() {
+        DataManager::GameData()->CreateNewSudokuBoard(E_SudokuDifficulty::easy);
+        ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
+    }
+    static int EmptySquares() {
+        int count = 0;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                count += DataManager::GameData()->SquareByPos(x, y)->IsEmpty() ? 1 : 0;
+        return count;
+    }
+    // Right numbers in every empty square but the last, which is selected and returned.
+    SudokuSquareData* FillAllButOneSquare() {
+        SudokuSquareData* square = SelectEmptySquare();
+        for (; EmptySquares() > 1; square = SelectEmptySquare()) {
+            DataManager::GameData()->SetNumberToSquare(square->correctNumber);
+            engine.RunFrames(2);
+        }
+        engine.RunFrames(60);
+        return square;
+    }
+    // The next empty square, selected; null when the board is full.
+    static SudokuSquareData* SelectEmptySquare() {
+        SudokuGameSO* game = DataManager::GameData();
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                SudokuSquareData* square = game->SquareByPos(x, y);
+                if (square && square->IsEmpty()) {
+                    game->SetSelectedSquare(x, y);
+                    return square;
+                }
+            }
+        }
+        return nullptr;
     }
 
   private:
@@ -228,16 +275,7 @@ void BM_GameScreenCellEntryFrame(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
-        SudokuSquareData* empty = nullptr;
-        for (int y = 0; y < 9 && !empty; ++y) {
-            for (int x = 0; x < 9 && !empty; ++x) {
-                SudokuSquareData* square = game->SquareByPos(x, y);
-                if (square && square->IsEmpty()) {
-                    game->SetSelectedSquare(x, y);
-                    empty = square;
-                }
-            }
-        }
+        SudokuSquareData* empty = App::SelectEmptySquare();
         if (!empty) {
             app.FinishGame();
             app.StartGame();
@@ -307,9 +345,7 @@ void BM_MegaBombFrames(benchmark::State& state) {
         state.PauseTiming();
         app.StartGame();
         SudokuGameSO* game = DataManager::GameData();
-        int squares = 0;
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x) squares += game->SquareByPos(x, y)->IsEmpty() ? 1 : 0;
+        const int squares = App::EmptySquares();
         state.ResumeTiming();
         game->UseMegaBomb();
         for (int i = 0; i < squares * 3; ++i) times.Time(app);  // 0.05 s is three frames
@@ -320,6 +356,83 @@ void BM_MegaBombFrames(benchmark::State& state) {
     times.Report(state, 4000, true);
 }
 BENCHMARK(BM_MegaBombFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each iteration runs on one app drawn at 1080 x 1920 and times the frames it wants; the worst counts
+// (budget: under 4 ms of CPU).
+void TimeAnimation(benchmark::State& state, const std::function<void(App&, FrameTimes&)>& p_iteration) {
+    App app(true);
+    FrameTimes times;
+    for (auto _ : state) p_iteration(app, times);
+    times.Report(state, 4000, true);
+}
+
+// A new board's level-load reveal, from the board's opening: the screen fades in and its squares show
+// row by row (3 s of frames).
+void BM_LevelLoadRevealFrames(benchmark::State& state) {
+    TimeAnimation(state, [&](App& app, FrameTimes& times) {
+        App::OpenBoard();
+        for (int i = 0; i < 180; ++i) times.Time(app);
+        app.CloseEverything(&state);
+    });
+}
+BENCHMARK(BM_LevelLoadRevealFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The end of a solved board from its last number: the rings of completed squares, the time bonus, the
+// post-game message, the game screen closing and the result screen opening (6 s of frames).
+void BM_EndOfGameFrames(benchmark::State& state) {
+    TimeAnimation(state, [&](App& app, FrameTimes& times) {
+        state.PauseTiming();
+        app.StartGame();
+        SudokuSquareData* last = app.FillAllButOneSquare();
+        state.ResumeTiming();
+        DataManager::GameData()->SetNumberToSquare(last->correctNumber);
+        for (int i = 0; i < 360; ++i) times.Time(app);
+        app.CloseEverything(&state);
+    });
+}
+BENCHMARK(BM_EndOfGameFrames)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The game-over pop-up over a board lost by its third mistake, opening, and closing by a second chance
+// bought with coins (1 s of frames each).
+void BM_GameOverOpenCloseFrames(benchmark::State& state) {
+    TimeAnimation(state, [&](App& app, FrameTimes& times) {
+        SudokuGameSO* game = DataManager::GameData();
+        state.PauseTiming();
+        if (!ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game)) app.StartGame();
+        // Two wrong numbers by turns in one square up to the mistake before the last.
+        SudokuSquareData* square = App::SelectEmptySquare();
+        const int wrong = square->correctNumber % 9 + 1;
+        const auto nextWrong = [&] { return game->MistakesMade() % 2 ? wrong % 9 + 1 : wrong; };
+        while (game->MistakesMade() < 2) {
+            game->SetNumberToSquare(nextWrong());
+            app.engine.RunFrames(30);
+        }
+        DataManager::UserInventory()->SetCoinsValue(UserInventorySO::SECOND_CHANCE_COST);
+        state.ResumeTiming();
+        game->SetNumberToSquare(nextWrong());
+        for (int i = 0; i < 60; ++i) times.Time(app);
+        ScreensManager::Instance->GetScreen<GameOverScreenController>(E_ScreenName::GameOver)
+            ->CoinsSecondChanceButton();
+        for (int i = 0; i < 60; ++i) times.Time(app);
+    });
+}
+BENCHMARK(BM_GameOverOpenCloseFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The new-game menu over the dashboard, growing out of the dashboard's new-game button and folding back
+// into it (1 s of frames each).
+void BM_NewGameMenuFrames(benchmark::State& state) {
+    TimeAnimation(state, [](App& app, FrameTimes& times) {
+        GameObject* button =
+            app.engine.scenes().Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/NewGameButton");
+        DataManager::NewGameSO()->SetNewGamePositionType(E_NewGamePositionType::dashboard,
+                                                         &button->rectTransform());
+        ScreensManager::Instance->ShowScreen(E_ScreenName::NewGameWithProgress);
+        for (int i = 0; i < 60; ++i) times.Time(app);
+        ScreensManager::Instance->CloseCurrentScreen();
+        for (int i = 0; i < 60; ++i) times.Time(app);
+    });
+}
+BENCHMARK(BM_NewGameMenuFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The result screen of a hard board with a completed chapter, opened.
 void ShowTheResultScreen() {
@@ -347,10 +460,7 @@ void BM_ResultScreenRevealFrames(benchmark::State& state) {
     for (auto _ : state) {
         ShowTheResultScreen();
         for (int i = 0; i < 420; ++i) times.Time(app);
-        state.PauseTiming();
-        ScreensManager::Instance->CloseAllScreens();
-        app.engine.RunFrames(60);
-        state.ResumeTiming();
+        app.CloseEverything(&state);
     }
     times.Report(state, 4000, true);
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/SnapshotGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
@@ -396,6 +397,7 @@ GameResultScreenController* BuildResultScreen(GameObject* p_parent) {
     screen->screenType = E_ScreenType::Full;
     screen->cachedScreenName = E_ScreenName::GameResult;
     screen->screenRectTransform = &design->rectTransform();
+    screen->_designPicture = design->AddComponent<SnapshotGroup>();
     BuildCelebration(design, screen);
     screen->_dailyStreakCounterGroup = ui::CreateStretched(design, "DailyStreak");
     screen->_dailyStreakCounterResult =

@@ -34,6 +34,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/SnapshotGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "services/AdsManager.h"
@@ -112,6 +113,7 @@ void GameResultScreenController::ShowScreen(bool p_open) {
     }
     _coinsSubscription =
         UserInventorySO::OnCoinsModified.Subscribe([this](int32_t p_coins) { UpdateCoinsHandle(p_coins); });
+    _designPicture->Release();  // a screen opened again while it closed is drawn as it is
     ActivateScreen(true);
     FitToScreen();
     _resultScreenGroup->SetActive(false);
@@ -568,11 +570,16 @@ void GameResultScreenController::ProceedButton() {
 }
 
 void GameResultScreenController::PlayClosing() {
+    // The design grows and fades as a whole: drawn from one picture of itself meanwhile.
+    _designPicture->Hold();
     tween::Fade(_canvasGroup, 0, 0.5).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
     tween::Scale(*screenRectTransform, 1.4f * screenRectTransform->localScale().x, 0.5)
         .SetEase(Ease::OutQuad)
         .SetId(TWEEN_ID)
-        .OnComplete([this] { ActivateScreen(false); });
+        .OnComplete([this] {
+            _designPicture->Release();
+            ActivateScreen(false);
+        });
 }
 
 }  // namespace gridlark

@@ -17,6 +17,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class SnapshotGroup;
 class Text;
 }  // namespace platform
 
@@ -50,6 +51,7 @@ class GameResultScreenController final : public ScreenBase {
 
     // Set in the scene.
     platform::RectTransform* screenRectTransform = nullptr;  // the 1920-unit design, scaled to fit
+    platform::SnapshotGroup* _designPicture = nullptr;       // the design while it closes
     platform::GameObject* _resultScreenGroup = nullptr;
     platform::GameObject* _dailyStreakCounterGroup = nullptr;
     DailyStreakCounterResult* _dailyStreakCounterResult = nullptr;

@@ -15,6 +15,9 @@
 namespace gridlark {
 namespace {
 
+// Into the post-game message's stand, once its entrance has played.
+constexpr double kBuildResultAfter = 1.0;
+
 void BlockInteraction(bool p_state) {
     if (MasterCanvasManager::Instance) MasterCanvasManager::Instance->BlockInteraction(p_state);
 }
@@ -40,14 +43,23 @@ platform::Routine GameScreenController::C_EndOfGame() {
     if (DataManager::Settings()->DisplayExperience() && boardInfoManager) boardInfoManager->ShowBonusTimer();
     co_await platform::Wait::Seconds(1);
     if (_postGameMessage) _postGameMessage->ShowMessage();
-    co_await platform::Wait::Seconds(BASE_BOARD_FINISH_TIME);
+    // The result screen is made while the message stands, not in the frame it opens: a frame that long
+    // would let the board's closing run out before the result is drawn over it.
+    co_await platform::Wait::Seconds(kBuildResultAfter);
+    if (ScreensManager::Instance) ScreensManager::Instance->GetScreen(E_ScreenName::GameResult);
+    co_await platform::Wait::Seconds(BASE_BOARD_FINISH_TIME - kBuildResultAfter);
     BlockInteraction(false);
     if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
     co_await platform::Wait::Frames(1);
     co_await platform::Wait::Frames(1);
     AdsManager::ShowInterstitialAd([] {
-        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+        if (!ScreensManager::Instance) return;
+        if (auto* game = ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game))
+            game->HoldExit(false);
+        ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
     });
+    // Under an ad the closing screen waits, so that the result is drawn before the board leaves.
+    if (AdsManager::IsAdShowing()) HoldExit(true);
 }
 
 }  // namespace gridlark

@@ -230,12 +230,19 @@ void GameScreenController::PlayEntrance() {
 void GameScreenController::PlayExit() {
     auto& tweens = platform::Tweens::Current();
     tweens.Kill(SHOW_HIDE_TWEEN_ID);
-    platform::tween::MoveY(*boardRectTransform, -1000, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
-    platform::tween::Fade(boardCanvasGroup, 0, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID);
-    platform::tween::Fade(_canvasGroup, 0, 0.4)
-        .SetEase(Ease::OutQuad)
-        .SetId(SHOW_HIDE_TWEEN_ID)
-        .OnComplete([this] { ActivateScreen(false); });
+    _exitTweens = {
+        platform::tween::MoveY(*boardRectTransform, -1000, 0.2)
+            .SetEase(Ease::OutQuad)
+            .SetId(SHOW_HIDE_TWEEN_ID),
+        platform::tween::Fade(boardCanvasGroup, 0, 0.2).SetEase(Ease::OutQuad).SetId(SHOW_HIDE_TWEEN_ID),
+        platform::tween::Fade(_canvasGroup, 0, 0.4)
+            .SetEase(Ease::OutQuad)
+            .SetId(SHOW_HIDE_TWEEN_ID)
+            .OnComplete([this] { ActivateScreen(false); })};
+}
+
+void GameScreenController::HoldExit(bool p_hold) {
+    for (platform::TweenHandle& tween : _exitTweens) p_hold ? tween.Pause() : tween.Play();
 }
 
 void GameScreenController::InitBoard() {

@@ -121,6 +121,9 @@ class GameScreenController final : public ScreenBase {
     void RefitPlayArea();
     void PlayEntrance();
     void PlayExit();
+    // An interstitial over the closing screen holds its exit until the ad closes, so that the result
+    // screen opens over it as it does without an ad.
+    void HoldExit(bool p_hold);
     void InitBoard();
     platform::Routine C_StartOfBoard();
     platform::Routine C_EnableAlignerForFrames(int p_frames);
@@ -176,6 +179,7 @@ class GameScreenController final : public ScreenBase {
     float _keypadScaleFactor = 1;
     platform::RoutineHandle _startOfBoardHandle;
     platform::RoutineHandle _alignerHandle;
+    std::vector<platform::TweenHandle> _exitTweens;
 };
 
 }  // namespace gridlark

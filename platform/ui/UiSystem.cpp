@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
+#include "platform/render/DirtyRegions.h"
+#include "platform/render/PictureMaker.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/SnapshotGroup.h"
 
 namespace gridlark::platform {
 namespace {
@@ -44,6 +47,7 @@ struct WalkState {
     int mask = -1;
     int group = -1;
     bool raycaster = false;
+    bool pictured = false;  // under a held snapshot
 };
 
 struct Batch {
@@ -51,10 +55,17 @@ struct Batch {
     std::vector<UiSystem::DrawnGraphic> items;
 };
 
+const SnapshotGroup* HeldSnapshotOn(const GameObject* o) {
+    for (const SnapshotGroup* s : SnapshotGroup::Held())
+        if (s->gameObject() == o && s->enabled()) return s;
+    return nullptr;
+}
+
 struct Walk {
     std::vector<Batch>& batches;
     std::vector<UiSystem::Mask>& masks;
     std::vector<UiSystem::Group>& groups;
+    std::vector<UiSystem::Snapshot>& snapshots;
 
     void Visit(GameObject* o, WalkState state, int batch) {
         if (!o->activeInHierarchy()) return;
@@ -72,11 +83,19 @@ struct Walk {
             }
             state.raycaster = Enabled<GraphicRaycaster>(o, UiRole::Raycaster) != nullptr;
         }
+        int snapshot = -1;
         if (batch >= 0) {
             ForEachEnabled<CanvasGroup>(o, UiRole::Group, [&](CanvasGroup* g) {
                 groups.push_back({g, state.group});
                 state.group = static_cast<int>(groups.size()) - 1;
             });
+            if (const SnapshotGroup* held =
+                    state.pictured || SnapshotGroup::Held().empty() ? nullptr : HeldSnapshotOn(o)) {
+                snapshot = static_cast<int>(snapshots.size());
+                snapshots.push_back({const_cast<SnapshotGroup*>(held), batches[batch].items.size(), 0,
+                                     state.context, state.mask, state.group, groups.size(), batch});
+                state.pictured = true;
+            }
             ForEachEnabled<Graphic>(o, UiRole::Graphic, [&](Graphic* g) {
                 batches[batch].items.push_back(
                     {g, state.context, state.raycaster, state.mask, state.group, state.raycaster});
@@ -85,6 +104,7 @@ struct Walk {
             if (Enabled<RectMask>(o, UiRole::Mask)) ClipTo(o, state);
         }
         for (size_t i = 0; i < o->childCount(); ++i) Visit(o->GetChild(i), state, batch);
+        if (snapshot >= 0) snapshots[static_cast<size_t>(snapshot)].end = batches[batch].items.size();
     }
 
     void ClipTo(GameObject* o, WalkState& state) {
@@ -163,14 +183,30 @@ void UiSystem::Collect() {
     std::vector<Batch> batches;
     _masks.clear();
     _groups.clear();
-    Walk walk{batches, _masks, _groups};
+    _snapshots.clear();
+    Walk walk{batches, _masks, _groups, _snapshots};
     const auto& roots = _engine.scenes().roots();
     for (size_t i = 0; i < roots.size(); ++i) walk.Visit(roots[i].get(), WalkState{}, -1);
-    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    // The batches in drawing order, each told where its items begin in it.
+    std::vector<size_t> sorted(batches.size()), offsets(batches.size());
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
+        const Batch &x = batches[a], &y = batches[b];
+        return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
     });
     _order.clear();
-    for (Batch& b : batches) _order.insert(_order.end(), b.items.begin(), b.items.end());
+    for (size_t i : sorted) {
+        offsets[i] = _order.size();
+        _order.insert(_order.end(), batches[i].items.begin(), batches[i].items.end());
+    }
+    // A snapshot with nothing of its own batch to picture draws nothing.
+    std::erase_if(_snapshots, [](const Snapshot& s) { return s.begin == s.end; });
+    for (Snapshot& s : _snapshots) {
+        s.begin += offsets[static_cast<size_t>(s.batch)];
+        s.end += offsets[static_cast<size_t>(s.batch)];
+    }
+    std::sort(_snapshots.begin(), _snapshots.end(),
+              [](const Snapshot& a, const Snapshot& b) { return a.begin < b.begin; });
     _structureGeneration = UiChanges::StructureGeneration();
     _clipsGeneration = 0;
     _groupsGeneration = 0;
@@ -184,6 +220,9 @@ void UiSystem::RefreshClips() {
     }
     for (DrawnGraphic& d : _order) {
         if (d.mask >= 0) d.context.clip = _masks[d.mask].clip;
+    }
+    for (Snapshot& s : _snapshots) {
+        if (s.mask >= 0) s.context.clip = _masks[s.mask].clip;
     }
     _clipsGeneration = UiChanges::LayoutGeneration();
 }
@@ -213,10 +252,77 @@ const std::vector<UiSystem::DrawnGraphic>& UiSystem::DrawOrder() {
 void UiSystem::BuildDrawList(DrawList& o_list) {
     o_list.Clear();
     o_list.clearColor = clearColor;
-    for (const DrawnGraphic& d : DrawOrder()) {
-        if (d.graphic->Draw(d.context, o_list)) ++_work.populatedGraphics;
+    const std::vector<DrawnGraphic>& order = DrawOrder();
+    size_t snapshot = 0;  // the next one in draw order
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (snapshot < _snapshots.size() && _snapshots[snapshot].begin == i) {
+            DrawSnapshot(_snapshots[snapshot], o_list);
+            i = _snapshots[snapshot++].end - 1;
+            continue;
+        }
+        if (order[i].graphic->Draw(order[i].context, o_list)) ++_work.populatedGraphics;
     }
     AddNotchBars(o_list);
+}
+
+float UiSystem::InnerAlpha(int p_group, size_t p_innerGroups) const {
+    float alpha = 1;
+    for (int g = p_group; g >= 0 && static_cast<size_t>(g) >= p_innerGroups; g = _groups[g].parent) {
+        alpha *= _groups[g].group->alpha();
+        if (_groups[g].group->ignoreParentGroups()) break;
+    }
+    return alpha;
+}
+
+void UiSystem::DrawSnapshot(const Snapshot& s, DrawList& o_list) {
+    const SnapshotGroup& snapshot = *s.snapshot;
+    const Affine2 toPixels = s.context.worldToPixels * snapshot.rectTransform().localToWorld();
+    // A picture is upright: a turned or mirrored object is drawn as it is.
+    if (!toPixels.IsAxisAligned() || toPixels.a <= 0 || toPixels.d >= 0) {
+        for (size_t i = s.begin; i < s.end; ++i) {
+            if (_order[i].graphic->Draw(_order[i].context, o_list)) ++_work.populatedGraphics;
+        }
+        return;
+    }
+    if (!snapshot.picture()) {
+        // Its graphics as they are drawn now, but for the opacity of the groups on and above the object,
+        // which the picture takes as a whole.
+        DrawList inner;
+        for (size_t i = s.begin; i < s.end; ++i) {
+            DrawContext context = _order[i].context;
+            context.alpha = InnerAlpha(_order[i].group, s.innerGroups);
+            _order[i].graphic->Populate(context, inner);
+            ++_work.populatedGraphics;
+        }
+        const SDL_Rect screen{0, 0, Screen::width(), Screen::height()};
+        SDL_Rect area{0, 0, 0, 0};
+        for (const DrawCommand& cmd : inner.commands) {
+            const SDL_Rect bounds = CommandBounds(cmd, screen);
+            if (bounds.w > 0 && bounds.h > 0) SDL_UnionRect(&area, &bounds, &area);
+        }
+        SnapshotGroup::Picture picture;
+        if (area.w > 0 && area.h > 0) {
+            picture.surface = DrawPicture(inner, area);
+            const Affine2 toLocal = toPixels.Inverse();
+            const Vector2 a = toLocal.Apply({float(area.x), float(area.y + area.h)}),
+                          b = toLocal.Apply({float(area.x + area.w), float(area.y)});
+            picture.local = Rect::MinMax(a.x, a.y, b.x, b.y);
+        }
+        snapshot.SetPicture(std::move(picture));
+        ++_work.pictures;
+    }
+    const SnapshotGroup::Picture& picture = *snapshot.picture();
+    if (!picture.surface) return;
+    DrawCommand cmd;
+    cmd.surface = picture.surface;
+    cmd.premultiplied = true;
+    cmd.stretched = true;
+    cmd.local = picture.local;
+    cmd.toPixels = toPixels;
+    cmd.color = Color::White().WithAlpha(s.group >= 0 ? _groups[static_cast<size_t>(s.group)].alpha : 1);
+    cmd.clipped = s.context.clipped;
+    cmd.clip = s.context.clip;
+    o_list.commands.push_back(std::move(cmd));
 }
 
 void UiSystem::RebuildFromScratch() {

@@ -21,6 +21,7 @@ class Renderer;
 class Canvas;
 class CanvasGroup;
 class RectTransform;
+class SnapshotGroup;
 
 class UiSystem {
   public:
@@ -59,6 +60,17 @@ class UiSystem {
         float alpha = 1;
         bool blocks = true;
     };
+    // A held snapshot on the walk: the run of its object's graphics in the draw order, which its
+    // picture stands in for.
+    struct Snapshot {
+        SnapshotGroup* snapshot;
+        size_t begin = 0, end = 0;  // of its graphics in the draw order
+        DrawContext context;        // of its object: its canvas's pixels, the clip of the masks above it
+        int mask = -1;              // the innermost mask above it
+        int group = -1;             // the innermost canvas group on or above it, whose opacity it takes
+        size_t innerGroups = 0;     // the groups from here on lie under its object
+        int batch = -1;             // of the walk, while the draw order is put together
+    };
     // Every visible graphic, bottom first (walked again when the structure changed; clips follow the
     // layout, opacities the groups).
     const std::vector<DrawnGraphic>& DrawOrder();
@@ -71,6 +83,7 @@ class UiSystem {
     struct Work {
         int64_t walks = 0;              // of the whole tree
         int64_t populatedGraphics = 0;  // graphics whose commands were made anew
+        int64_t pictures = 0;           // of held snapshots
     };
     const Work& work() const { return _work; }
 
@@ -83,6 +96,10 @@ class UiSystem {
     void Collect();
     void RefreshClips();
     void RefreshGroups();
+    // Draws a held snapshot's picture in place of its graphics, picturing them first where it has none.
+    void DrawSnapshot(const Snapshot& s, DrawList& o_list);
+    // The opacity the groups from `p_innerGroups` on give a graphic under the group `p_group`.
+    float InnerAlpha(int p_group, size_t p_innerGroups) const;
     // Simulated insets show as black bands, the look of a notch, so a screenshot shows them.
     static void AddNotchBars(DrawList& o_list);
     // What a frame was laid out for: when it changes, most of the screen moves.
@@ -99,6 +116,7 @@ class UiSystem {
     std::vector<DrawnGraphic> _order;
     std::vector<Mask> _masks;
     std::vector<Group> _groups;
+    std::vector<Snapshot> _snapshots;  // in draw order
     uint64_t _structureGeneration = 0;
     uint64_t _clipsGeneration = 0;
     uint64_t _groupsGeneration = 0;

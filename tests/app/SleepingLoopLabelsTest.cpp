@@ -50,6 +50,23 @@ TEST_F(SleepingLoopLabelsTest, AnIdleDashboardLetsTheLoopSleep) {
     EXPECT_THAT(loop.drawnWhileAsleep(), ::testing::IsEmpty());
 }
 
+// What the loop waits for: on a still dashboard nothing that is shown, so a whole minute passes without
+// a frame drawn (offline, only the connection's tries wake it); on a board, the next second of its clock.
+TEST_F(SleepingLoopLabelsTest, AStillDashboardWaitsForNothingShownAndABoardForItsClock) {
+    StartApp();
+    testing::SleepingLoop loop(app());
+    loop.Run(5);  // what the dashboard opened with settles
+    const int64_t drawn = app().engine().RenderedFrames();
+    loop.Run(platform::FrameLoop::kLongestSleep);
+    EXPECT_EQ(app().engine().RenderedFrames(), drawn) << "a still dashboard draws nothing in a minute";
+
+    StartNewGame();
+    loop.Run(3);
+    const double untilTick = app().engine().SecondsUntilWork();
+    EXPECT_GT(untilTick, 0.0);
+    EXPECT_LE(untilTick, 1.0) << "the clock's next second";
+}
+
 // Notes each new text of a label with the clock time of the frame that set it, in every frame the
 // engine runs (the loop's own and those stepped inside its sleeps).
 class TextWatch final : public platform::Component {

@@ -1,0 +1,48 @@
+#pragma once
+// An object drawn, with everything under it, from one picture of itself while it moves, scales or fades
+// as a whole (a screen's opening or closing): while held, its graphics are pictured once, in the first
+// frame drawn, and that picture follows the object's transform and the opacity of its canvas groups, so
+// no shape, mask, mesh or text under it is made again at each new size. What moves inside it meanwhile
+// is not seen until it is released; released, it draws itself again as it is. Graphics under a nested
+// canvas with a sorting of its own are drawn as usual, and so is an object turned or mirrored.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/geometry/Rect.h"
+
+namespace gridlark::platform {
+
+class SnapshotGroup final : public Component {
+  public:
+    ~SnapshotGroup() override;
+    // From the next frame drawn on, the object is drawn from its picture, until Release.
+    void Hold();
+    void Release();
+    bool held() const { return _held; }
+    // A hidden object lets its picture go; shown again while held, it is pictured anew.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The held snapshots, for the canvas walk.
+    static const std::vector<const SnapshotGroup*>& Held();
+
+    // The picture, for the UI system: its pixels (null when it shows nothing) and the area it covers in
+    // the object's own units.
+    struct Picture {
+        std::shared_ptr<SDL_Surface> surface;
+        Rect local;
+    };
+    const Picture* picture() const { return _picture ? &*_picture : nullptr; }
+    void SetPicture(Picture p_picture) const;
+
+  private:
+    void Track(bool p_on);
+
+    bool _held = false;
+    mutable std::unique_ptr<Picture> _picture;
+};
+
+}  // namespace gridlark::platform
