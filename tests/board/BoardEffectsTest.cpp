@@ -411,7 +411,7 @@ TEST_F(BoardEffectsTest, LabelsRiseAboveTheirSquareOneAfterAnotherAndGoBackToThe
     }
 }
 
-TEST_F(BoardEffectsTest, ALabelPoolKeepsAtMostItsIdleMaximumAndRefusesALabelGivenBackTwice) {
+TEST_F(BoardEffectsTest, ALabelPoolReusesItsLabelsAndRefusesALabelGivenBackTwice) {
     testing::LogCapture log;
     StartApp();
     StartNewGame();
@@ -421,18 +421,18 @@ TEST_F(BoardEffectsTest, ALabelPoolKeepsAtMostItsIdleMaximumAndRefusesALabelGive
             ->GetComponent<BoardMiniPopupScorePool>();
     const size_t burst = BoardMiniPopupScorePool::kMaxIdle + 3;
     for (size_t i = 0; i < burst; ++i) score->ShowScorePopup(InnerEmptyCell(), 10);
-    EXPECT_EQ(score->PopupPool().objects.size(), burst) << "labels on screen at once are all made";
+    const size_t made = score->PopupPool().objects.size();
+    EXPECT_LE(made, BoardMiniPopupScorePool::kMaxIdle)
+        << "a burst on one square retires the labels in the way and takes them again";
     app().Advance(2);
-    EXPECT_EQ(score->PopupPool().objects.size(), BoardMiniPopupScorePool::kMaxIdle);
-    EXPECT_EQ(score->PopupPool().FreeCount(), BoardMiniPopupScorePool::kMaxIdle);
+    EXPECT_EQ(score->PopupPool().FreeCount(), made) << "every label is back in the pool";
 
     auto* label = score->PopupPool().objects.back().object->GetComponent<BoardMiniPopupScoreElement>();
     score->ReturnToPool(label);
     EXPECT_TRUE(log.Contains("[BoardMiniPopupPool] A label was given back twice"));
-    EXPECT_EQ(score->PopupPool().FreeCount(), BoardMiniPopupScorePool::kMaxIdle);
+    EXPECT_EQ(score->PopupPool().FreeCount(), made);
     score->ShowScorePopup(InnerEmptyCell(), 10);
-    EXPECT_EQ(score->PopupPool().objects.size(), BoardMiniPopupScorePool::kMaxIdle)
-        << "an idle label is reused";
+    EXPECT_EQ(score->PopupPool().objects.size(), made) << "an idle label is reused";
 }
 
 // Automatic completion fills a square every tenth of a second, each with its experience, score and combo
