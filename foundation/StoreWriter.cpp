@@ -137,11 +137,6 @@ StoreWriter::Reports StoreWriter::TakeReports() {
     return std::exchange(_reports, {});
 }
 
-size_t StoreWriter::Waiting() const {
-    std::lock_guard lock(_mutex);
-    return _queue.size() + (_busy ? 1 : 0);
-}
-
 void StoreWriter::Process(Job& p_job) {
     switch (p_job.kind) {
         case Job::E_Kind::Save:

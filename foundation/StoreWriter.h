@@ -72,8 +72,6 @@ class StoreWriter {
     };
     // What the writer reported since the last call (main thread).
     Reports TakeReports();
-    // Saves handed over and not tried yet.
-    size_t Waiting() const;
 
   private:
     struct Job {
@@ -98,7 +96,7 @@ class StoreWriter {
 
     const E_Mode _mode;
 
-    mutable std::mutex _mutex;
+    std::mutex _mutex;
     std::condition_variable _work, _idle;
     std::deque<Job> _queue;
     bool _busy = false;
