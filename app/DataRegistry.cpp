@@ -40,6 +40,7 @@
 #include "foundation/GameSkinsSO.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/StoreTable.h"
+#include "foundation/StoreWriter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "services/AdBidFloorRequestBonusSO.h"
@@ -89,6 +90,7 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r = object->AddComponent<DataManager>();
         r->SetGameEnvironment(p_environment);
         r->_stores = std::make_unique<StoreTable>();
+        r->_writer = std::make_unique<StoreWriter>();
         StoreTable& stores = *r->_stores;
         using Wipe = StoreTable::E_Wipe;
         // In declaration order. A persistent store's row: its positions in the load order and in the

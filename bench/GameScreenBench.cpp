@@ -211,9 +211,10 @@ class FrameTimes {
         state.counters["worst_wall_us"] = _worstWall;
         state.counters["redrawn_share"] = _redrawn / double(_frames.size());
         const double measured = p_worstCounts ? worst : median;
-        state.SetLabel(fmt::format("{} frame {:.3f} ms: {} the {:g} ms budget",
+        state.SetLabel(fmt::format("{} frame {:.3f} ms: {} the {:g} ms budget; worst wall {:.3f} ms",
                                    p_worstCounts ? "worst" : "median", measured / 1000,
-                                   measured <= p_budgetUs ? "within" : "OVER", p_budgetUs / 1000));
+                                   measured <= p_budgetUs ? "within" : "OVER", p_budgetUs / 1000,
+                                   _worstWall / 1000));
     }
 
   private:
@@ -433,6 +434,41 @@ void BM_NewGameMenuFrames(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NewGameMenuFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A whole easy game, one correct number in each timed frame, taken in the frame's input as a tap is: the
+// moves with their saves, and the last one's end of the game with the saves of the win.
+void BM_WholeGameMoveFrames(benchmark::State& state) {
+    App app(true);
+    FrameTimes times;
+    SudokuGameSO* game = DataManager::GameData();
+    const auto enterNext = [game] {
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                const SudokuSquareData* square = game->SquareByPos(x, y);
+                if (!square || !square->IsEmpty()) continue;
+                game->SetSelectedSquare(x, y);
+                game->SetNumberToSquare(square->correctNumber);
+                return;
+            }
+        }
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.StartGame();
+        state.ResumeTiming();
+        while (!game->IsBoardSolved()) {
+            app.ui->SetEventPump(enterNext);
+            times.Time(app);
+            app.ui->SetEventPump({});
+            app.engine.RunFrames(3);
+        }
+        state.PauseTiming();
+        app.FinishGame();
+        state.ResumeTiming();
+    }
+    times.Report(state, 4000, true);
+}
+BENCHMARK(BM_WholeGameMoveFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The result screen of a hard board with a completed chapter, opened.
 void ShowTheResultScreen() {

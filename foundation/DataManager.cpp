@@ -7,6 +7,7 @@
 #include "foundation/IDataContainer.h"
 #include "foundation/StoreFiles.h"
 #include "foundation/StoreTable.h"
+#include "foundation/StoreWriter.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
@@ -28,12 +29,25 @@ void MoveAside(const std::filesystem::path& p_path, std::string_view p_reason) {
 
 }  // namespace
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager() { StoreFiles::Detach(_writer.get()); }
 
-void DataManager::Awake() { Instance = this; }
+void DataManager::Awake() {
+    Instance = this;
+    StoreFiles::Attach(_writer.get());
+}
+
+void DataManager::Update() {
+    if (Instance != this) return;
+    for (const auto& [file, reason] : StoreFiles::CollectReports()) OnSaveFailed.Raise(file, reason);
+}
+
+void DataManager::OnApplicationPause(bool p_paused) {
+    if (_writer) _writer->SetWaitForEachSave(p_paused);
+}
 
 void DataManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    StoreFiles::Detach(_writer.get());
 }
 
 void DataManager::Start() {

@@ -52,6 +52,7 @@ class RoadmapLevelsSO;
 class SettingsSO;
 class ShopDataSO;
 class StoreTable;
+class StoreWriter;
 class SudokuGameSO;
 class SudokuSaveSystemSO;
 class SudokuSavedDataSO;
@@ -146,7 +147,15 @@ class DataManager final : public platform::Component {
 
     void Awake() override;
     void Start() override;
+    // Collects the store writer's reports: a save that failed raises OnSaveFailed here.
+    void Update() override;
+    // While the app is in the background every save waits for the writer: it may be killed there.
+    void OnApplicationPause(bool p_paused) override;
     void OnDestroy() override;
+
+    // Raised on the main thread, at the frame after the writer found that a file could not be saved
+    // (its name and why); once per file until a save of it lands again (StoreFiles.h).
+    platform::Event<std::string_view, std::string_view> OnSaveFailed;
 
     // What the erase routines ask of the account, wired by the game's composition: signing the account
     // out before its stores are wiped, starting the request ids afresh after, and forgetting the sign-in
@@ -166,8 +175,8 @@ class DataManager final : public platform::Component {
     static std::filesystem::path GetFilePath(std::string_view p_fileName);
     // GetFilePath, with ".dev" after it in NoEncrypt mode: where a store's file lives this run.
     static std::filesystem::path StoreFilePath(std::string_view p_fileName);
-    // Writes the store's file now. Writes are always synchronous and atomic: a write on a worker
-    // could land after the next save of the same store, so the threaded flag changes nothing.
+    // Takes the store's text now and hands it to the store writer, which lands it atomically after
+    // the saves handed over before it (StoreFiles.h); the threaded flag changes nothing.
     static void SaveToFile(const IDataContainer& p_store, bool p_threaded = false);
     // The same with the store's JSON text already written (a store that keeps parts of it between saves).
     static void SaveJsonTextToFile(const IDataContainer& p_store, std::string_view p_json);
@@ -189,6 +198,8 @@ class DataManager final : public platform::Component {
     // The persistent stores: how the start loads them and the erase routines wipe them (made by the
     // registry builder).
     std::unique_ptr<StoreTable> _stores;
+    // The one writer of the store files (made by the registry builder).
+    std::unique_ptr<StoreWriter> _writer;
 };
 
 #undef GRIDLARK_DATA_STORE

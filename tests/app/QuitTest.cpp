@@ -12,8 +12,10 @@
 #include "app/QuitRequest.h"
 #include "board/GameOverScreenController.h"
 #include "board/GameResultScreenController.h"
+#include "foundation/StoreWriter.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/MainThreadQueue.h"
+#include "services/UserInventorySO.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark::testing {
@@ -104,6 +106,32 @@ TEST_F(QuitTest, ASignalOrTheWindowsCloseSavesAndStopsFromEveryScreen) {
             << "what the background saves is on disk";
         if (std::string(c.screen) == "board") EXPECT_GE(SavedGameTime(), 6) << "the running board's time";
     }
+}
+
+TEST_F(QuitTest, APauseAndAQuitWaitForTheStoreWriter) {
+    // Saves wait for the writer until something finishes it, as a slow disk would keep them waiting.
+    StoreWriter::SetDefaultMode(StoreWriter::E_Mode::Held);
+    RestartApp();
+    UserInventorySO& inventory = *DataManager::UserInventory();
+    const auto coinsOnDisk = [this] {
+        const std::string text = ReadText(StoreFolder() / "UserInventorySO.zqgl.dev");
+        const size_t at = text.find("\"_coins\":");
+        return at == std::string::npos ? -1 : std::stoi(text.substr(at + 9));
+    };
+    inventory.ModifyCoinsValue(7, false);
+    EXPECT_NE(coinsOnDisk(), inventory.Coins()) << "the save waits";
+    app().Pause();
+    EXPECT_EQ(coinsOnDisk(), inventory.Coins()) << "the pause waited for it";
+    inventory.ModifyCoinsValue(1, false);
+    EXPECT_EQ(coinsOnDisk(), inventory.Coins()) << "in the background each save waits for the writer";
+    app().Resume();
+    app().RunFrames(2);
+    inventory.ModifyCoinsValue(1, false);
+    EXPECT_NE(coinsOnDisk(), inventory.Coins());
+    app().engine().Quit();
+    ASSERT_TRUE(QuitRequest::ShouldStop(app().engine()));
+    QuitRequest::Save(app().engine());
+    EXPECT_EQ(coinsOnDisk(), inventory.Coins()) << "the quit waited for it";
 }
 
 TEST_F(QuitTest, ASleepingLoopOnTheGameOverScreenWakesForTheSignal) {

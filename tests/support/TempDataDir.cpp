@@ -6,6 +6,7 @@
 
 #include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
+#include "foundation/StoreWriter.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
@@ -38,6 +39,9 @@ TempDataDir::TempDataDir() {
     setenv("GRIDLARK_DEVICE_ID_FILE", DeviceIdFile().c_str(), 1);
     platform::Prefs::Reload();
     DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
+    // Each save lands before the call returns, so a test reads the files it saved; the writer's own
+    // tests choose its mode.
+    StoreWriter::SetDefaultMode(StoreWriter::E_Mode::Inline);
     // The shipped settings name Production; tests choose Development unless they say otherwise.
     AppSettings::SetEnvironment(E_GameEnvironment::Development);
     // Nothing listens here: a connect fails at once unless a test points the settings at its own server,
@@ -50,6 +54,7 @@ TempDataDir::TempDataDir() {
 
 TempDataDir::~TempDataDir() {
     _engine.reset();
+    StoreWriter::SetDefaultMode(StoreWriter::E_Mode::Thread);
     platform::EventBase::ResetAll();
     DataManager::EncryptType = DataManager::E_EncryptType::NoEncrypt;
     AppSettings::Reload();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/E_SudokuDifficulty.h"
 #include "foundation/SettingsSO.h"
+#include "foundation/StoreFiles.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -49,6 +51,10 @@ std::map<std::string, uint64_t> StoreFileHashes(const std::filesystem::path& p_f
     return hashes;
 }
 
+// What the player reports as saved is on the disk: it waits for the store writer first. The budget is
+// a test machine's, whose disk may be slow under load; running out of it is logged.
+void Landed() { StoreFiles::Finish(std::chrono::seconds(20)); }
+
 // The game as a fresh start builds it on the folder: its lock, the stores, the registry's start.
 class Game {
   public:
@@ -77,6 +83,7 @@ class Player {
     // The start is a step of its own: loading may save stores again.
     void Started() {
         _reportedRequests = DataManager::OfflineRequestsQueue()->requestList.size();
+        Landed();
         ReportChangedFiles();
         Report("end");
     }
@@ -103,6 +110,7 @@ class Player {
                 for (int i = 0; i < 4; ++i) Move();
                 break;
         }
+        Landed();
         ReportChangedFiles();
         Report("end");
     }
@@ -136,6 +144,7 @@ class Player {
     }
     // Reports the requests queued since the last report.
     void ReportQueued() {
+        Landed();
         const auto& queue = DataManager::OfflineRequestsQueue()->requestList;
         for (; _reportedRequests < queue.size(); ++_reportedRequests)
             Report(fmt::format("queued {}", HashOf(queue[_reportedRequests].requestMessage)));
@@ -154,7 +163,10 @@ class Player {
                 if (!square || square->IsInputCorrect()) continue;
                 game.SetSelectedSquare(x, y);
                 game.SetNumberToSquare(square->correctNumber);
-                if (game.IsBoardSolved()) Report("win");
+                if (game.IsBoardSolved()) {
+                    Landed();
+                    Report("win");
+                }
                 return;
             }
         }

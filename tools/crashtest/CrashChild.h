@@ -4,8 +4,9 @@
 //
 // The player plays and saves in a loop (moves and wins, boosters, settings switches, queued requests)
 // and reports on a pipe what each step has confirmed saved: "begin", then "file <name> <hash>" for each
-// store file the step changed and "queued <hash>" for a request it queued, then "end". The checker
-// is the next start: it loads every store and prints what it found ("file", "queued", "wins",
+// store file the step changed and "queued <hash>" for a request it queued, then "end"; it reports a
+// save once the game's store writer has landed it, and the kill may come while the writer writes. The
+// checker is the next start: it loads every store and prints what it found ("file", "queued", "wins",
 // "unreadable <log line>").
 #include <cstdint>
 #include <filesystem>

@@ -139,7 +139,9 @@ bool TakeReport(const std::vector<std::string>& p_lines, Confirmed& io_confirmed
     return inStep;
 }
 
-void Check(const std::filesystem::path& p_folder, bool p_inStep, const Confirmed& p_confirmed,
+// A win under way at the kill that the next start found landed counts as confirmed from then on: the
+// start made it the disk's (the player is killed before it reports the win, once its saves landed).
+void Check(const std::filesystem::path& p_folder, bool p_inStep, Confirmed& io_confirmed,
            Figures& io_figures) {
     Child checker = Spawn({"--check", p_folder.string()}, true);
     std::string partial;
@@ -172,7 +174,7 @@ void Check(const std::filesystem::path& p_folder, bool p_inStep, const Confirmed
             fmt::print("crash-test: kill {}: {}\n", io_figures.kills, line);
         }
     }
-    for (const auto& [name, hash] : p_confirmed.files) {
+    for (const auto& [name, hash] : io_confirmed.files) {
         const auto found = files.find(name);
         if (found == files.end() || (!p_inStep && found->second != hash)) {
             ++io_figures.wrongFiles;
@@ -180,14 +182,16 @@ void Check(const std::filesystem::path& p_folder, bool p_inStep, const Confirmed
                        found == files.end() ? "missing" : "neither as before nor as after its save");
         }
     }
-    for (const std::string& request : p_confirmed.queued)
+    for (const std::string& request : io_confirmed.queued)
         if (!queued.contains(request)) ++io_figures.lost;
     // A win under way at the kill counts once or not at all; any other counts exactly; each has its report.
-    if ((wins != p_confirmed.wins && !(p_inStep && wins == p_confirmed.wins + 1)) || wins != reportedWins) {
+    const bool landedUnderWay = p_inStep && wins == io_confirmed.wins + 1;
+    if ((wins != io_confirmed.wins && !landedUnderWay) || wins != reportedWins) {
         ++io_figures.winsWrong;
         fmt::print("crash-test: kill {}: {} wins on the disk, {} confirmed, {} reported\n", io_figures.kills,
-                   wins, p_confirmed.wins, reportedWins);
+                   wins, io_confirmed.wins, reportedWins);
     }
+    if (landedUnderWay) io_confirmed.wins = wins;
 }
 
 // Runs one player on the folder and kills it at a random moment after its start.
