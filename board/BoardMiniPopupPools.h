@@ -33,7 +33,7 @@ class BoardMiniPopupPool : public platform::Component {
     GameScreenController* _gameBoard = nullptr;
 
     void Awake() override {
-        _popupPool = gameObject()->AddComponent<Pool>();
+        _popupPool = gameObject()->template AddComponent<Pool>();
         _popupPool->objects.reserve(kInitialCapacity);
         _popupPool->objectTemplate = [this] { return MakeLabel()->gameObject(); };
     }

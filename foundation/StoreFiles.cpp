@@ -21,15 +21,16 @@ struct State {
     std::vector<std::pair<std::string, std::string>> failed;  // not collected yet
 };
 
+// Never destroyed: a registry torn down by an exit handler still finishes its saves through it.
 State& Current() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 
 // Writes before the call returns, for saves made while no registry lives (tools).
 StoreWriter& WriterNow() {
     if (StoreWriter* writer = Current().writer) return *writer;
-    static StoreWriter alone(StoreWriter::E_Mode::Inline);
+    static StoreWriter& alone = *new StoreWriter(StoreWriter::E_Mode::Inline);
     return alone;
 }
 
@@ -173,6 +174,10 @@ void StoreFiles::Recover(const std::filesystem::path& p_folder) {
         std::filesystem::rename(journal, aside, ec);
         Log::Errorf("[DataManager] {} is not a whole journal; it is moved aside and no file is changed",
                     journal.filename().string());
+    }
+    if (files && files->Empty()) {  // a whole journal that names no file has nothing to finish
+        std::error_code ec;
+        std::filesystem::remove(journal, ec);
     }
     if (!files) files.emplace();  // the writer drops what it still held all the same
     if (!files->Empty())

@@ -184,5 +184,17 @@ TEST_F(StoreFilesTest, AJournalThatIsNotWholeChangesNoFile) {
     }
 }
 
+// A whole journal that names no file (a group stopped before it held any save) leaves nothing to finish:
+// the next start removes it and changes no file.
+TEST_F(StoreFilesTest, AWholeJournalThatNamesNoFileIsRemovedByTheNextStart) {
+    Start();
+    Inventory().SaveData();
+    const std::string inventory = ReadText(FileOf("UserInventorySO"));
+    WriteText(StoreFiles::JournalPath(StoreFolder()), "gridlark-journal 1\nend\n");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(StoreFiles::JournalPath(StoreFolder())));
+    EXPECT_EQ(ReadText(FileOf("UserInventorySO")), inventory);
+}
+
 }  // namespace
 }  // namespace gridlark
