@@ -13,12 +13,10 @@ namespace gridlark {
 
 class NewGameScreenController final : public NewGameMenuScreen {
   public:
-    const float INITIAL_HEIGHT;
+    static constexpr float INITIAL_HEIGHT = 160;
 
     // Set in the scene.
     platform::GameObject* _restartButtonObject = nullptr;
-
-    NewGameScreenController() : INITIAL_HEIGHT(160) {}
 
     void Start() override;
     void ShowScreen(bool p_open) override;

@@ -55,12 +55,13 @@ Routine FlyingItemsManager::C_Spawn(E_ItemType p_type, int p_count, Vector2 p_st
     }
 }
 
-FlyingItemController::FlyingItemController()
-    : _scaleTweenId(fmt::format("FlyingItemScale_{}", GetInstanceID())) {}
+std::string FlyingItemController::ScaleTweenId() const {
+    return fmt::format("FlyingItemScale_{}", GetInstanceID());
+}
 
 void FlyingItemController::AnimateFlyingItem(std::shared_ptr<const Sprite> p_icon, Vector2 p_start,
                                              RectTransform* p_target, E_ItemType p_type) {
-    Tweens::Current().Kill(_scaleTweenId);
+    Tweens::Current().Kill(ScaleTweenId());
     rectTransform().SetLocalScale({1.5f, 1.5f});
     if (itemImage) {
         itemImage->SetSprite(p_icon);
@@ -88,7 +89,7 @@ Routine FlyingItemController::C_Fly(Vector2 p_start, RectTransform* p_target, Li
     PlaceAt(p_start);
     const Vector2 burst =
         p_start + Vector2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 0.0f)} * burstRadius;
-    tween::Scale(rectTransform(), 1, 0.4).SetDelay(0.15).SetId(_scaleTweenId);
+    tween::Scale(rectTransform(), 1, 0.4).SetDelay(0.15).SetId(ScaleTweenId());
 
     for (double progress = 0; progress <= 1; progress += Time::deltaTime() / kBurstSeconds) {
         PlaceAt(p_start + (burst - p_start) * static_cast<float>(std::clamp(progress, 0.0, 1.0)));

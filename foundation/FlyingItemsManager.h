@@ -27,8 +27,6 @@ class FlyingItemController final : public platform::Component {
     platform::Image* itemImage = nullptr;  // set with the scene
     float burstRadius = 160;               // canvas units
 
-    FlyingItemController();
-
     // Scale 1.5, the icon, active, then the flight (a second start during a flight is ignored; a flight
     // ends when the item is deactivated, so a reused item starts clean).
     void AnimateFlyingItem(std::shared_ptr<const platform::Sprite> p_icon, platform::Vector2 p_start,
@@ -39,7 +37,7 @@ class FlyingItemController final : public platform::Component {
                             platform::LifeToken p_targetLife, E_ItemType p_type);
     void PlaceAt(platform::Vector2 p_world);
     platform::RoutineHandle _flyingAnimationHandle;
-    std::string _scaleTweenId;
+    std::string ScaleTweenId() const;  // this item's own scale tween
 };
 
 class FlyingItemsManager final : public platform::Component {
