@@ -20,7 +20,9 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
+#include "foundation/StoreFiles.h"
 #include "menus/DashboardSceneManager.h"
+#include "platform/storage/Prefs.h"
 #include "services/AdBidFloorRequestBonusSO.h"
 #include "services/AnalyticsManager.h"
 #include "services/OfflineRequestsQueueSO.h"
@@ -152,6 +154,8 @@ void WireLocalization(LocalizationManager& p_localization) {
 }
 
 void WireStores(const WiredStores& p_stores) {
+    // The preferences' file is saved as the stores' files are: by their writer, off the main thread.
+    platform::Prefs::SetFileAccess({StoreFiles::Read, StoreFiles::Write});
     WireSettings(*p_stores.settings);
     WireExperiments(*p_stores.abTest);
     WireProgress(*p_stores.progress);

@@ -10,6 +10,7 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SettingsSO.h"
+#include "platform/ui/Canvas.h"
 #include "services/AdsManager.h"
 
 namespace gridlark {
@@ -17,6 +18,9 @@ namespace {
 
 // Into the post-game message's stand, once its entrance has played.
 constexpr double kBuildResultAfter = 1.0;
+// The result screen fades in under the board for this long before the board leaves: its celebration
+// starts as the board goes out, so no frame shows the bare background between them.
+constexpr double kResultLeadTime = 0.55;
 
 void BlockInteraction(bool p_state) {
     if (MasterCanvasManager::Instance) MasterCanvasManager::Instance->BlockInteraction(p_state);
@@ -50,16 +54,29 @@ platform::Routine GameScreenController::C_EndOfGame() {
     co_await platform::Wait::Seconds(BASE_BOARD_FINISH_TIME - kBuildResultAfter);
     BlockInteraction(false);
     if (ScreensManager::Instance) ScreensManager::Instance->CloseAllScreens();
+    // The board stays as it is, under an ad too, until the result screen lies under it.
+    HoldExit(true);
     co_await platform::Wait::Frames(1);
     co_await platform::Wait::Frames(1);
     AdsManager::ShowInterstitialAd([] {
-        if (!ScreensManager::Instance) return;
-        if (auto* game = ScreensManager::Instance->GetScreen<GameScreenController>(E_ScreenName::Game))
-            game->HoldExit(false);
-        ScreensManager::Instance->ShowScreen(E_ScreenName::GameResult);
+        ScreensManager* screens = ScreensManager::Instance;
+        if (!screens) return;
+        screens->ShowScreen(E_ScreenName::GameResult);
+        if (auto* game = screens->GetScreen<GameScreenController>(E_ScreenName::Game))
+            game->HandOverTo(screens->GetScreen(E_ScreenName::GameResult));
     });
-    // Under an ad the closing screen waits, so that the result is drawn before the board leaves.
-    if (AdsManager::IsAdShowing()) HoldExit(true);
+}
+
+void GameScreenController::HandOverTo(const ScreenBase* p_next) {
+    const auto* next = p_next ? p_next->GetComponent<platform::Canvas>() : nullptr;
+    auto* own = GetComponent<platform::Canvas>();
+    if (!next || !own || !p_next->IsScreenOpen()) {
+        HoldExit(false);
+        return;
+    }
+    // Over the next screen and the bars placed over it, until this one has gone.
+    own->SetSortingOrder(next->sortingOrder() + 2);
+    platform::Scheduler::Current().CallDelayed(this, kResultLeadTime, [this] { HoldExit(false); });
 }
 
 }  // namespace gridlark

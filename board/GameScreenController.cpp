@@ -4,6 +4,7 @@
 
 #include "board/EncouragingMessageController.h"
 #include "board/LevelAnimator.h"
+#include "board/PlayAreaScale.h"
 #include "board/PostGameMessageController.h"
 #include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
@@ -75,41 +76,14 @@ void GameScreenController::SubscribeEngineEvents() {
         *this, [this] { platform::Scheduler::Current().CallDelayed(this, 0, [this] { RefitPlayArea(); }); });
 }
 
-namespace {
-
-// The base scale is given for a camera that shows 10 world units of the screen's height over a canvas
-// kept 1920 units high: on a phone it follows the screen's width (0.43 per world unit from the centre to
-// the right edge), on a tablet it is flat. The play area is as wide as this at base scale 1 on that
-// canvas: 1020 of the 1080 units of the reference phone screen at that phone's base scale.
-constexpr float kWorldHalfHeight = 5;
-constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
-constexpr float kPlayAreaWidthAtUnitScale = 1020 / (GameScreenController::MOBILE_RESCALE_FACTOR *
-                                                    kWorldHalfHeight * kReferenceWidth / kReferenceHeight);
-
-// The canvas the screen lies on, in canvas units (its viewport when a wide window keeps it narrower).
-platform::Vector2 CanvasSize(const platform::GameObject* p_object) {
-    const platform::Canvas* root = platform::Canvas::RootOf(p_object);
-    if (!root) return {kReferenceWidth, kReferenceHeight};
-    const platform::Rect view = root->ScreenViewport();
-    return view.size() * (1 / root->scaleFactor());
-}
-
-}  // namespace
-
 void GameScreenController::ComputeBaseScale() {
     // Computed at wake (the screen opens, and scales, in the frame it is first activated, before it
     // starts) and again when the window changes shape.
-    const platform::Vector2 canvas = CanvasSize(gameObject());
-    const float worldRightEdge = kWorldHalfHeight * canvas.x / canvas.y;
-    _baseScaleFactor = GameManager::IsTablet() ? TAB_RESCALE_FACTOR : MOBILE_RESCALE_FACTOR * worldRightEdge;
+    _baseScaleFactor = PlayAreaScale::BaseScale(gameObject(), TAB_RESCALE_FACTOR, MOBILE_RESCALE_FACTOR);
 }
 
 float GameScreenController::DesignScale() const {
-    // This canvas keeps 1080 units of width instead of the reference height: a base scale becomes a
-    // scale of the design by the canvas's height over the reference height.
-    const float canvasHeight = CanvasSize(gameObject()).y;
-    return _baseScaleFactor * kPlayAreaWidthAtUnitScale / _gameplayDesignWidth * canvasHeight /
-           kReferenceHeight;
+    return PlayAreaScale::Width(gameObject(), _baseScaleFactor) / _gameplayDesignWidth;
 }
 
 void GameScreenController::ForEachSquare(const std::function<void(SudokuSquareController*)>& p_action) const {

@@ -121,9 +121,12 @@ class GameScreenController final : public ScreenBase {
     void RefitPlayArea();
     void PlayEntrance();
     void PlayExit();
-    // An interstitial over the closing screen holds its exit until the ad closes, so that the result
-    // screen opens over it as it does without an ad.
+    // The end of a board holds the closing screen's exit (under an interstitial too) until the result
+    // screen has opened.
     void HoldExit(bool p_hold);
+    // The screen, closing, is drawn over the next one (just opened) while that fades in beneath it, then
+    // plays its exit: the two cross. With no next screen open it leaves at once.
+    void HandOverTo(const ScreenBase* p_next);
     void InitBoard();
     platform::Routine C_StartOfBoard();
     platform::Routine C_EnableAlignerForFrames(int p_frames);

@@ -5,7 +5,7 @@
 #include "board/FirstTimePlayPopupController.h"
 #include "board/HowToPlayFloatingElementController.h"
 #include "board/HowToPlaySquareController.h"
-#include "foundation/GameManager.h"
+#include "board/PlayAreaScale.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/Ease.h"
@@ -35,8 +35,10 @@ int BoxOrigin(int p_value) { return p_value >= 0 && p_value <= 8 ? p_value / 3 *
 }  // namespace
 
 void HowToPlayScreenController::Start() {
-    // The lesson is drawn at a phone's width and scaled to the screen, down further where it is short.
-    const float width = GameManager::IsTablet() ? 900.0f : 1020.0f;
+    // The lesson's play area takes the width of its own base scale, as the game's does, and is scaled
+    // down further where the screen is short.
+    const float width = PlayAreaScale::Width(
+        gameObject(), PlayAreaScale::BaseScale(gameObject(), TAB_RESCALE_FACTOR, MOBILE_RESCALE_FACTOR));
     constexpr float kDesignWidth = 1000, kHeaderHeight = 300, kBottomMargin = 40;
     const float room = std::max(0.0f, rectTransform().rect().height - kHeaderHeight - kBottomMargin);
     const float scale = std::min(width / kDesignWidth, room / _lessonDesignHeight);

@@ -25,6 +25,7 @@ class HowToPlayScreenController final : public ScreenBase {
   public:
     static constexpr const char* SHOW_HIDE_TWEEN_ID = "HowToPlay_ShowHideScreen";
     static constexpr float TAB_RESCALE_FACTOR = 1.23f;
+    static constexpr float MOBILE_RESCALE_FACTOR = 0.43f;
 
     // Set in the scene.
     platform::RectTransform* _boardGroupRectTransform = nullptr;

@@ -18,12 +18,21 @@ struct State {
     bool dirty = false;
 };
 
+Prefs::FileAccess& Access() {
+    static Prefs::FileAccess access{
+        [](const std::filesystem::path& p_path) { return AtomicFile::Read(p_path); },
+        [](const std::filesystem::path& p_path, std::string_view p_text) {
+            return AtomicFile::Write(p_path, p_text);
+        }};
+    return access;
+}
+
 State& Loaded() {
     static State state;
     const std::filesystem::path path = Paths::PersistentDataFolder() / "Prefs.json";
     if (state.path != path) {
         state = State{path};
-        if (auto text = AtomicFile::Read(path)) {
+        if (auto text = Access().read(path)) {
             auto parsed = ParseJson(*text);
             if (parsed && parsed->is_object()) {
                 state.values = std::move(*parsed);
@@ -95,7 +104,11 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
     State& state = Loaded();
     if (!state.dirty) return;
-    if (AtomicFile::Write(state.path, DumpJson(state.values))) state.dirty = false;
+    if (Access().write(state.path, DumpJson(state.values))) state.dirty = false;
+}
+
+void Prefs::SetFileAccess(FileAccess p_access) {
+    if (p_access.read && p_access.write) Access() = std::move(p_access);
 }
 
 void Prefs::Reload() { Loaded().path.clear(); }

@@ -3,6 +3,9 @@
 // ("Prefs.json" in the persistent data folder) that Save writes atomically. Values are read once,
 // lazily, from the file of the current data folder. Main thread only.
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,15 @@ class Prefs {
     static void Save();
     // Forgets what was read, so the next call reads the file again (tests, a changed data folder).
     static void Reload();
+
+    // How the file is read and written: by default at once, on the calling thread. The game hands its
+    // saves to a writer of its own, so that no frame waits for the disk; reads then see a save that
+    // has not landed yet. A write returns false when the file is not written at all.
+    struct FileAccess {
+        std::function<std::optional<std::string>(const std::filesystem::path&)> read;
+        std::function<bool(const std::filesystem::path&, std::string_view)> write;
+    };
+    static void SetFileAccess(FileAccess p_access);
 };
 
 }  // namespace gridlark::platform

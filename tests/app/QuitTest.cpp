@@ -15,6 +15,7 @@
 #include "foundation/StoreWriter.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/storage/Prefs.h"
 #include "services/UserInventorySO.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -132,6 +133,21 @@ TEST_F(QuitTest, APauseAndAQuitWaitForTheStoreWriter) {
     ASSERT_TRUE(QuitRequest::ShouldStop(app().engine()));
     QuitRequest::Save(app().engine());
     EXPECT_EQ(coinsOnDisk(), inventory.Coins()) << "the quit waited for it";
+}
+
+TEST_F(QuitTest, ThePreferencesAreSavedByTheStoreWriterAndReadBackBeforeTheyLand) {
+    StoreWriter::SetDefaultMode(StoreWriter::E_Mode::Held);
+    RestartApp();
+    const std::filesystem::path file = DataFolder() / "Prefs.json";
+    platform::Prefs::SetInt("QuitTestCounter", 41);
+    platform::Prefs::Save();
+    EXPECT_EQ(ReadText(file).find("QuitTestCounter"), std::string::npos) << "the save waits for the writer";
+    platform::Prefs::Reload();
+    EXPECT_EQ(platform::Prefs::GetInt("QuitTestCounter"), 41) << "a read sees the save not landed yet";
+    app().engine().Quit();
+    ASSERT_TRUE(QuitRequest::ShouldStop(app().engine()));
+    QuitRequest::Save(app().engine());
+    EXPECT_NE(ReadText(file).find("\"QuitTestCounter\":41"), std::string::npos) << "the quit waited for it";
 }
 
 TEST_F(QuitTest, ASleepingLoopOnTheGameOverScreenWakesForTheSignal) {

@@ -1,5 +1,6 @@
 // Where one screen hands over to the next, every frame shows one of them: the end of a solved board
 // draws the game screen until the result screen shows, with or without an interstitial between them,
+// and the board stays until the result's celebration comes in (no frame of bare backgrounds),
 // and an interstitial closed before a new board leaves nothing of the menu it covered. Frames are read
 // back as the shipped game draws them, off screen, one by one on the manual clock.
 #include <SDL_image.h>
@@ -15,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/sdk/AdsService.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
@@ -69,20 +71,39 @@ class ScreenHandOverTest : public testing::GameScreenFixture {
     struct Frame {
         double at;
         float game, result, ad;
+        // What the two screens show beyond their backgrounds: the board, the result's celebration.
+        float board, celebration;
         // Together at least half of a screen: the game and the result cross-fade, an ad covers both.
         bool Blank() const { return 1 - (1 - game) * (1 - result) < 0.5f && ad < 0.5f; }
+        // Only the backgrounds: the board has gone and nothing of the result has come in.
+        bool Bare() const { return board < 0.01f && celebration < 0.01f && ad < 0.5f; }
     };
+    float Celebration() {
+        const std::string design = kScreens + "ResultScreen/Content/Design/";
+        float shown = Shown(design + "SunRays");
+        for (const char* garland : {"Garland0", "Garland1", "Garland2"}) {
+            const platform::GameObject* g = app().engine().scenes().Find(design + garland);
+            // A garland counts once it hangs into the screen from above.
+            if (g && platform::Canvas::ScreenCenterOf(*g).y > 0) shown = std::max(shown, Shown(g));
+        }
+        return shown;
+    }
     std::vector<Frame> FramesUntilTheResultShows(double p_seconds) {
         std::vector<Frame> frames;
         for (double t = 0; t < p_seconds; t += 1.0 / 60) {
             app().RunFrames(1);
             platform::AdsService& ads = platform::AdsService::Shared();
-            const Frame frame{t, Shown("GameScreen"), Shown("ResultScreen"), Shown(ads.ShowingObject())};
-            if (frame.Blank() &&
-                std::none_of(frames.begin(), frames.end(), [](auto& f) { return f.Blank(); }))
+            const Frame frame{t,
+                              Shown("GameScreen"),
+                              Shown("ResultScreen"),
+                              Shown(ads.ShowingObject()),
+                              Shown("GameScreen/Content/SafeArea/BoardGroup/Board"),
+                              Celebration()};
+            if ((frame.Blank() || frame.Bare()) &&
+                std::none_of(frames.begin(), frames.end(), [](auto& f) { return f.Blank() || f.Bare(); }))
                 app().offscreen()->SavePng(testing::ScreenshotPath("blank-hand-over.png").string());
             frames.push_back(frame);
-            if (frame.result >= 0.99f) break;
+            if (frame.result >= 0.99f && frame.celebration > 0.05f) break;
             if (ads.IsShowing() && t > 0.5) {
                 app().Advance(1.2);  // the placeholder's countdown
                 EXPECT_TRUE(app().Click(ads.ShowingObject()->Find("Close")));
@@ -96,6 +117,8 @@ class ScreenHandOverTest : public testing::GameScreenFixture {
         for (const Frame& f : p_frames) {
             EXPECT_FALSE(f.Blank()) << f.at << " s after the last number: the game screen at " << f.game
                                     << ", the result at " << f.result << ", an ad at " << f.ad;
+            EXPECT_FALSE(f.Bare()) << f.at << " s after the last number: the board at " << f.board
+                                   << ", the celebration at " << f.celebration << ", an ad at " << f.ad;
         }
     }
 };
@@ -113,7 +136,8 @@ TEST_F(ScreenHandOverTest, TheEndOfABoardDrawsTheGameScreenUntilTheResultShows) 
         StartNewGame();
         SolveByTaps();
         // The result screen is made before the board starts to close, not in the long frame it opens.
-        ASSERT_TRUE(RunUntil([this] { return Shown("GameScreen") < 1; }, 6));
+        ASSERT_TRUE(
+            RunUntil([] { return !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game); }, 6));
         EXPECT_NE(app().engine().scenes().Find(kScreens + "ResultScreen"), nullptr);
         DrawAnInterstitial();
         const std::vector<Frame> frames = FramesUntilTheResultShows(16);
