@@ -10,6 +10,7 @@
 #include "app/StoreWiring.h"
 #include "foundation/AppSettings.h"
 #include "foundation/AudioManager.h"
+#include "foundation/CharReplacerHindi.h"
 #include "foundation/E_SceneName.h"
 #include "foundation/EventExecutor.h"
 #include "foundation/GameManager.h"
@@ -54,6 +55,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     root->AddComponent<InternetCheck>();
     root->AddComponent<AskForReviewManager>();
     WireLocalization(*root->AddComponent<LocalizationManager>());
+    root->AddComponent<CharReplacerHindi>();
     BuildAudioManager(root, p_config.audio);
 }
 

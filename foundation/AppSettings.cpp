@@ -23,6 +23,9 @@ struct Loaded {
     std::string probeUrl;
     std::optional<platform::ScreenInsets> safeAreaInsets;
     std::string storePageUrl;
+    std::string webSiteUrl;
+    std::string contactPageUrl;
+    std::vector<std::string> moreGamesUrls;
 };
 
 std::optional<E_GameEnvironment> EnvironmentNamed(std::string_view p_name) {
@@ -97,6 +100,10 @@ Loaded Load() {
     ReadKey(*json, "probeUrl", loaded.probeUrl);
     loaded.safeAreaInsets = ReadInsets(*json);
     ReadKey(*json, "storePageUrl", loaded.storePageUrl);
+    ReadKey(*json, "webSiteUrl", loaded.webSiteUrl);
+    ReadKey(*json, "contactPageUrl", loaded.contactPageUrl);
+    for (const Json& link : json->value("moreGamesUrls", Json::array()))
+        if (link.is_string()) loaded.moreGamesUrls.push_back(link.get<std::string>());
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -117,6 +124,9 @@ const BackendSettings& AppSettings::Backend() { return Current().backend; }
 const std::string& AppSettings::TranslationHost() { return Current().translationHost; }
 const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
 const std::string& AppSettings::StorePageUrl() { return Current().storePageUrl; }
+const std::string& AppSettings::WebSiteUrl() { return Current().webSiteUrl; }
+const std::string& AppSettings::ContactPageUrl() { return Current().contactPageUrl; }
+const std::vector<std::string>& AppSettings::MoreGamesUrls() { return Current().moreGamesUrls; }
 void AppSettings::SetEnvironment(E_GameEnvironment p_environment) { Current().environment = p_environment; }
 void AppSettings::SetBackend(BackendSettings p_backend) { Current().backend = std::move(p_backend); }
 

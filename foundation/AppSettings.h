@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/GameEnvironment.h"
 #include "platform/render/Screen.h"
@@ -40,6 +41,11 @@ class AppSettings {
     static const std::optional<platform::ScreenInsets>& SafeAreaInsets();
     // The game's page in the app store, where an update is installed from.
     static const std::string& StorePageUrl();
+    // The maker's web site (its legal documents) and contact page.
+    static const std::string& WebSiteUrl();
+    static const std::string& ContactPageUrl();
+    // The store links of the maker's other games, in the more-games screen's order.
+    static const std::vector<std::string>& MoreGamesUrls();
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);

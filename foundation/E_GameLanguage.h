@@ -1,6 +1,7 @@
 #pragma once
 // The 30 languages of the game. The value name names the language files; the two-letter code (the
 // value's description) is what the player profile stores and the server receives.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -58,7 +59,17 @@ struct EnumDescriptions<E_GameLanguage> {
     };
 };
 
-// The value name ("SerboCroatian"), which names the language's files.
-std::string_view GameLanguageName(E_GameLanguage p_language);
+// The value names ("SerboCroatian"), which name the language's files, in value order.
+inline constexpr std::array<std::string_view, kGameLanguageCount> kGameLanguageNames{
+    "Bulgarian",     "Chinese",    "Czech",   "Danish",    "Dutch",      "English",    "Finnish",  "French",
+    "German",        "Greek",      "Hindi",   "Hungarian", "Indonesian", "Italian",    "Japanese", "Korean",
+    "Latvian",       "Lithuanian", "Malay",   "Norwegian", "Polish",     "Portuguese", "Romanian", "Russian",
+    "SerboCroatian", "Slovak",     "Spanish", "Swedish",   "Turkish",    "Ukrainian"};
+
+// The value name ("SerboCroatian"); empty for a number that is no language.
+inline std::string_view GameLanguageName(E_GameLanguage p_language) {
+    const auto index = static_cast<size_t>(p_language);
+    return index < kGameLanguageNames.size() ? kGameLanguageNames[index] : std::string_view();
+}
 
 }  // namespace gridlark

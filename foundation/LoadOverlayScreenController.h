@@ -1,20 +1,20 @@
 #pragma once
-// The loading overlay: a full-screen dimmed layer with a turning spinner that takes every touch while a
-// long task runs (the return after a long pause). Shown outside the screen stack.
+// The loading overlay: a full-screen layer with the game's logo, drawn for the skin in force (the bright
+// or the dark logo), that takes every touch while a long task runs (the return after a long pause).
+// Shown outside the screen stack.
 #include "foundation/ScreenBase.h"
-#include "platform/core/TweenHandle.h"
 
 namespace gridlark {
 
 class LoadOverlayScreenController final : public ScreenBase {
   public:
-    platform::RectTransform* spinner = nullptr;
+    // Set in the scene.
+    platform::GameObject* logoBrightObject = nullptr;
+    platform::GameObject* logoDarkObject = nullptr;
 
     void ShowScreen(bool p_Open) override;
-    void OnDisable() override { _spin.Kill(); }
-
-  private:
-    platform::TweenHandle _spin;
+    // Shows the logo of the skin in force.
+    void InitScreen();
 };
 
 LoadOverlayScreenController* BuildLoadOverlay(platform::GameObject* p_parent);

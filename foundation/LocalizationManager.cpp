@@ -18,11 +18,6 @@ namespace {
 using platform::Log;
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::array<std::string_view, kGameLanguageCount> kNames{
-    "Bulgarian",     "Chinese",    "Czech",   "Danish",    "Dutch",      "English",    "Finnish",  "French",
-    "German",        "Greek",      "Hindi",   "Hungarian", "Indonesian", "Italian",    "Japanese", "Korean",
-    "Latvian",       "Lithuanian", "Malay",   "Norwegian", "Polish",     "Portuguese", "Romanian", "Russian",
-    "SerboCroatian", "Slovak",     "Spanish", "Swedish",   "Turkish",    "Ukrainian"};
 
 std::string FileName(E_GameLanguage p_language) {
     return std::string(GameLanguageName(p_language)) + ".json";
@@ -58,11 +53,6 @@ void LogRefreshError(E_GameLanguage p_language, const platform::HttpResponse& p_
 }
 
 }  // namespace
-
-std::string_view GameLanguageName(E_GameLanguage p_language) {
-    const auto index = static_cast<size_t>(p_language);
-    return index < kNames.size() ? kNames[index] : std::string_view();
-}
 
 void LocalizationManager::Awake() {
     Instance = this;

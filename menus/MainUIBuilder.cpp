@@ -8,12 +8,16 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/NotchSafeArea.h"
 #include "foundation/ScreensManager.h"
+#include "menus/ChangeLanguageScreenController.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUIBarsBuilder.h"
+#include "menus/MainUICenterGroupAligner.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/MoreGamesScreenController.h"
 #include "menus/ResourcesSliderManager.h"
 #include "menus/SettingsDevToolsManager.h"
+#include "menus/SettingsScreenController.h"
 #include "menus/TutorialScreenController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -58,7 +62,9 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     ui::SetRect(center->_experienceLabel->gameObject(), {0, 0}, {1, 1}, {80, 0}, {-20, 0});
 
     GameObject* buttons = ui::CreateObject(content, "MainButtons");
-    ui::Place(buttons, {0.5f, 0}, {0, 420}, {860, 480});
+    ui::Place(buttons, {0.5f, 0}, {0, 420}, {860, MainUICenterGroupAligner::kTwoButtonsHeight});
+    content->AddComponent<MainUICenterGroupAligner>()->mainButtonsGroupRectTransform =
+        &buttons->rectTransform();
     Button* continueButton =
         boardui::SkinButton(buttons, "ContinueButton", "", G::dialog_background_primary, G::primary, 60, 46);
     ui::Place(continueButton->gameObject(), {0.5f, 0.5f}, {0, 120}, {860, 200});
@@ -96,6 +102,9 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterExitGamePopup();
     RegisterTutorialScreen();
+    RegisterSettingsScreen();
+    RegisterChangeLanguageScreen();
+    RegisterMoreGamesScreen();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
     GameObject* root = BuildMasterCanvas()->gameObject();

@@ -92,6 +92,7 @@ void MainUITopGroupManager::ChangeGroupMode(E_UIGroupMode p_groupMode) {
         _featuresGroup->SetActive(false);
     }
     _settingsButtonObject->SetActive(HasScreen(E_ScreenName::Settings));
+    PlaceSettingsButton();
     ResizeCoins();
     UpdateProfileButtonVisibility();
     UpdateShopButtonVisibility();
@@ -164,13 +165,23 @@ void MainUITopGroupManager::ResizeCoins() {
     PlaceCoinsAndLogo();
 }
 
-// The balance keeps to the right edge, or beside the settings or the pause button; the logo takes the
+// In a game the settings button stands left of the pause button, which keeps the corner.
+void MainUITopGroupManager::PlaceSettingsButton() {
+    platform::RectTransform& settings = _settingsButtonObject->rectTransform();
+    const float x = _pauseButtonObject->activeSelf() ? kBesideRoundButton : kCornerButtonInset;
+    settings.SetAnchoredPosition({-x, settings.anchoredPosition().y});
+}
+
+// The balance keeps to the right edge, or beside the settings and pause buttons; the logo takes the
 // room left between the back button and the balance, so a long balance shrinks it instead of covering it.
 void MainUITopGroupManager::PlaceCoinsAndLogo() {
     constexpr float kEdge = 40, kGap = 20;
     platform::RectTransform& coins = _coinsGroup->rectTransform();
-    const bool beside = _settingsButtonObject->activeSelf() || _pauseButtonObject->activeSelf();
-    const float right = beside ? kBesideRoundButton : kEdge;
+    const int roundButtons =
+        (_settingsButtonObject->activeSelf() ? 1 : 0) + (_pauseButtonObject->activeSelf() ? 1 : 0);
+    const float right = roundButtons == 0
+                            ? kEdge
+                            : kCornerButtonInset + roundButtons * (kBesideRoundButton - kCornerButtonInset);
     coins.SetAnchoredPosition({-right, coins.anchoredPosition().y});
     platform::RectTransform& logo = _logoGroup->rectTransform();
     const float room = _TopGroupObject->rectTransform().rect().width - kBesideRoundButton - right -

@@ -29,6 +29,8 @@ class MainUITopGroupManager final : public platform::Component {
   public:
     // From the bar's edge to just past a corner's round button (95 in, 110 wide, a 20 gap).
     static constexpr float kBesideRoundButton = 225;
+    // A corner's round button stands this far in from the bar's edge.
+    static constexpr float kCornerButtonInset = 95;
 
     // Set in the scene.
     platform::GameObject* _TopGroupObject = nullptr;
@@ -84,6 +86,7 @@ class MainUITopGroupManager final : public platform::Component {
     // The coin container fits its text.
     void ResizeCoins();
     void PlaceCoinsAndLogo();
+    void PlaceSettingsButton();
     platform::Routine C_ShowShopButtonTimed(float p_seconds);
 
     int32_t _cachedInt = 0;

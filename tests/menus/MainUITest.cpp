@@ -131,9 +131,9 @@ TEST_F(MainUITest, TheTopBarFollowsTheStepCounter) {
         EXPECT_TRUE(Shown("TopBar/Settings")) << c.step;
         EXPECT_TRUE(Shown("TopBar/Coins")) << c.step;
     }
-    // The feature screens are not part of the game: whichever is drawn stays hidden.
-    EXPECT_FALSE(Shown("TopBar/Features/Invite") || Shown("TopBar/Features/MoreGames") ||
-                 Shown("TopBar/Features/SignIn"));
+    // Of the feature screens only more games is part of the game: invite and sign-in stay hidden when drawn.
+    EXPECT_FALSE(Shown("TopBar/Features/Invite") || Shown("TopBar/Features/SignIn"));
+    EXPECT_EQ(Shown("TopBar/Features/MoreGames"), top()->CachedFeature() == 1);
 }
 
 TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
@@ -141,9 +141,9 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
     StartApp();
     for (int32_t step : {3, 6}) SetStep(step);
     EXPECT_EQ(ShownItems(), std::vector{M::Main}) << "every other item's screen is missing";
-    for (const char* button : {"Coins/Shop", "Settings", "Profile/Avatar", "Features/Invite",
-                               "Features/MoreGames", "Features/SignIn"})
+    for (const char* button : {"Coins/Shop", "Profile/Avatar", "Features/Invite", "Features/SignIn"})
         EXPECT_FALSE(Shown(std::string("TopBar/") + button)) << button;
+    EXPECT_TRUE(Shown("TopBar/Settings")) << "the settings page is part of the game";
     EXPECT_TRUE(Shown("TopBar/Coins")) << "the balance itself shows";
     // Said once per run, whichever test came first.
     EXPECT_LE(log.Count("[MainUI] The Statistics item stays hidden: the game has no Profile screen yet"), 1u);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "PlaceholderArt.h"
+#include "foundation/E_GameLanguage.h"
 
 namespace gridlark::testserver {
 
@@ -22,6 +23,25 @@ namespace {
 const std::regex kTranslation("/json/gridlark/[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,4})?");
 const std::regex kArt(
     "/Event_Roadmap/(Backgrounds/[0-9]{2}_[A-Za-z0-9_]+\\.jpg|Medals/[0-9]{2}_[A-Za-z0-9_]+\\.png)");
+
+// The project's own table of a translation path's language code, so that a local start's refresh gets
+// the texts the game ships instead of replacing them with another copy; none for a code of no language.
+std::optional<std::string> PackagedTable(const std::string& p_path) {
+    constexpr std::string_view kPrefix = "/json/gridlark/";
+    if (!p_path.starts_with(kPrefix)) return std::nullopt;
+    const std::string_view code = std::string_view(p_path).substr(kPrefix.size());
+    for (const auto& [language, languageCode] : EnumDescriptions<E_GameLanguage>::table) {
+        if (languageCode != code) continue;
+        std::ifstream file(std::string(GRIDLARK_TESTSERVER_ASSETS_DIR) + "/Languages/" +
+                               std::string(GameLanguageName(language)) + ".json",
+                           std::ios::binary);
+        if (!file) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    return std::nullopt;
+}
 
 std::string ContentTypeOf(const std::string& p_path) {
     if (p_path.ends_with(".jpg")) return "image/jpeg";
@@ -120,8 +140,8 @@ std::optional<ContentAnswer> ContentHost::Answer(const std::string& p_target) co
     return ContentAnswer{200, ContentTypeOf(p_target), std::move(*body)};
 }
 
-// Set content first, then a file under the data folder, then stand-in art; p_path has matched a fixed
-// pattern, so it cannot leave the data folder.
+// Set content first, then a file under the data folder, then the project's own language table, then
+// stand-in art; p_path has matched a fixed pattern, so it cannot leave the data folder.
 std::optional<std::string> ContentHost::Lookup(const std::string& p_path) const {
     auto found = _content.find(p_path);
     if (found != _content.end()) return found->second;
@@ -133,6 +153,7 @@ std::optional<std::string> ContentHost::Lookup(const std::string& p_path) const 
             return bytes.str();
         }
     }
+    if (std::optional<std::string> table = PackagedTable(p_path)) return table;
     std::string art = PlaceholderArt(p_path);
     if (art.empty()) return std::nullopt;
     return art;

@@ -2,6 +2,9 @@
 // completions that run only on the main thread and never after the client is gone.
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "GameServer.h"
 #include "NetTestKit.h"
 #include "platform/net/HttpClient.h"
@@ -81,6 +84,20 @@ TEST_F(HttpClientTest, ContentOverVerifiedTlsKeepsBinaryBodiesWhole) {
     EXPECT_EQ(missing.status, 404);
     EXPECT_FALSE(missing.Succeeded());
     EXPECT_EQ(Fetch(client, Http("/json/gridlark/../../etc/passwd")).status, 404);
+}
+
+TEST_F(HttpClientTest, TheTranslationPathServesTheProjectsOwnTables) {
+    HttpClient client;
+    std::ifstream file(std::string(GRIDLARK_ASSETS_DIR) + "/Languages/English.json", std::ios::binary);
+    const std::string english((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(english.empty());
+    HttpResponse table = Fetch(client, Http("/json/gridlark/en"));
+    EXPECT_EQ(table.status, 200);
+    EXPECT_EQ(table.body, english) << "the packaged table, as a refresh would store it";
+    for (const char* path : {"/json/gridlark/xx", "/json/gridlark/EN"})
+        EXPECT_EQ(Fetch(client, Http(path)).status, 404) << path << ": no language of the game";
+    server->SetContent("/json/gridlark/en", R"({"ok":"OK"})");
+    EXPECT_EQ(Fetch(client, Http("/json/gridlark/en")).body, R"({"ok":"OK"})") << "set content wins";
 }
 
 TEST_F(HttpClientTest, EventArtWithoutAFileIsADecodableStandIn) {
