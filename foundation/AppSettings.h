@@ -12,6 +12,7 @@
 
 #include "foundation/GameEnvironment.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
@@ -40,6 +41,13 @@ class AppSettings {
     static const std::optional<platform::ScreenInsets>& SafeAreaInsets();
     // The game's page in the app store, where an update is installed from.
     static const std::string& StorePageUrl();
+    // What the local stand-ins of the outside services answer (sign-ins, consent, analytics, ...): the
+    // file's "standIns" object, or the JSON file GRIDLARK_STANDINS names; an empty object when none.
+    static const platform::Json& StandInOutcomes();
+    static void SetStandInOutcomes(platform::Json p_outcomes);
+    // A web page address of the "pages" object ("privacyPolicy", "dataAccess", "deletionData",
+    // "termsOfService"); empty when the file names none.
+    static std::string PageUrl(std::string_view p_name);
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);

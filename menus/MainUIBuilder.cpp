@@ -12,6 +12,8 @@
 #include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/PrivacyOptionsScreen.h"
+#include "menus/RecoverAccountPopUpController.h"
 #include "menus/ResourcesSliderManager.h"
 #include "menus/SettingsDevToolsManager.h"
 #include "menus/TutorialScreenController.h"
@@ -95,6 +97,8 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterExitGamePopup();
+    RegisterAccountDialogs();
+    RegisterPrivacyOptionsScreens();
     RegisterTutorialScreen();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
