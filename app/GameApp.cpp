@@ -17,6 +17,7 @@
 #include "foundation/InitSceneManager.h"
 #include "foundation/InternetCheck.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ScreensManager.h"
 #include "foundation/SoftCloseManager.h"
 #include "menus/DashboardSceneManager.h"
 #include "menus/MainUIBuilder.h"
@@ -24,25 +25,41 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/Device.h"
 #include "platform/render/EmojiSprites.h"
 #include "platform/render/Screen.h"
 #include "platform/render/TextEngine.h"
 #include "services/AnalyticsManager.h"
 #include "services/AskForReviewManager.h"
+#include "services/AttributionManager.h"
+#include "services/GameServicesManager.h"
 
 namespace gridlark {
 namespace {
 
 using platform::GameObject;
 
+// The phone the stand-ins play ("android", "ios" or "desktop"), when the stand-ins' settings name one.
+void ApplyStandInPlatform() {
+    const platform::Json& standIns = AppSettings::StandInOutcomes();
+    const std::string kind = standIns.value("platform", std::string());
+    if (kind == "android") platform::Device::SetPlatform(platform::PlatformKind::Android);
+    if (kind == "ios") platform::Device::SetPlatform(platform::PlatformKind::IOS);
+    if (kind == "desktop") platform::Device::SetPlatform(platform::PlatformKind::Desktop);
+}
+
 // Created once per run; a later visit of the first scene finds them in place.
 void BuildKeptObjects(const GameConfig& p_config) {
     if (GameManager::Instance) return;
     if (const auto& insets = AppSettings::SafeAreaInsets()) platform::Screen::SetSafeAreaInsets(*insets);
     const E_GameEnvironment environment = AppSettings::Environment();
+    ApplyStandInPlatform();
     BuildDataRegistry(environment);
     BuildRequestHub();
     AnalyticsManager::InitAnalytics();
+    AttributionManager::Init();
+    // The screen stack's crash-report keys ("ScreenOpen") go to the crash reporter.
+    ScreensManager::SetCustomKey = &AnalyticsManager::SetCustomKey;
     platform::RegisterEmojiSprites(platform::TextEngine::Shared());
     GameObject* root = GameObject::Create("GameManager");
     platform::DontDestroyOnLoad(root);
@@ -54,6 +71,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     root->AddComponent<EventExecutor>();
     root->AddComponent<InternetCheck>();
     root->AddComponent<AskForReviewManager>();
+    root->AddComponent<GameServicesManager>()->gameEnvironment = environment;
     WireLocalization(*root->AddComponent<LocalizationManager>());
     root->AddComponent<CharReplacerHindi>();
     BuildAudioManager(root, p_config.audio);

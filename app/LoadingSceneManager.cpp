@@ -7,6 +7,7 @@
 #include "events/RoadmapDatabaseSO.h"
 #include "events/RoadmapEventsSO.h"
 #include "foundation/ABTestSO.h"
+#include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "foundation/E_SceneName.h"
 #include "foundation/GameManager.h"
@@ -21,10 +22,13 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Tweens.h"
+#include "platform/device/Device.h"
+#include "platform/sdk/AdvertisingIdService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/AdsDataSO.h"
 #include "services/AdsManager.h"
 #include "services/ApiManager.h"
 #include "services/AskForReviewManager.h"
@@ -75,7 +79,21 @@ void LoadingSceneManager::InitLoadingData() {
     if (logoBrightObject) logoBrightObject->SetActive(!dark);
     if (logoDarkObject) logoDarkObject->SetActive(dark);
     ShowProgress(kStartedProgress);
+    StoreAdvertisingId();
     _loadingFlowHandle.Start(this, C_LoadingFlow(), platform::StartMode::Ignore);
+}
+
+// Once per install: on iOS after the tracking prompt, whatever its answer; elsewhere at once.
+void LoadingSceneManager::StoreAdvertisingId() {
+    AdsDataSO& ads = *DataManager::AdsData();
+    if (ads.HasIdfa()) return;
+    const platform::AdvertisingIdService service(AppSettings::StandInOutcomes());
+    if (platform::Device::Platform() != platform::PlatformKind::IOS) return ads.SaveGoogleIdfa();
+    service.RequestTrackingAuthorization([service](bool) {
+        if (!DataManager::Instance) return;
+        if (const std::optional<std::string> id = service.ReadAdvertisingId())
+            DataManager::AdsData()->SaveAppleIdfa(*id);
+    });
 }
 
 void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {

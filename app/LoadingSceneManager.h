@@ -38,6 +38,8 @@ class LoadingSceneManager final : public platform::Component {
 
     // Shows the logo of the skin in force and starts the flow; a start while it runs is ignored.
     void InitLoadingData();
+    // The advertising identifier, when none is stored yet.
+    void StoreAdvertisingId();
 
   private:
     platform::Routine C_LoadingFlow();

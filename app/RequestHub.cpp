@@ -5,7 +5,11 @@
 #include "events/RoadmapEventsSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
+#include "services/AccountConnectAPI.h"
 #include "services/ApiManager.h"
+#include "services/AppleManager.h"
+#include "services/ConsentManager.h"
+#include "services/GoogleManager.h"
 #include "services/LevelStatusAPI.h"
 #include "services/RoadmapEventsAPI.h"
 #include "services/UserAuthRegisterAPI.h"
@@ -48,6 +52,10 @@ ApiManager* BuildRequestHub() {
     // The modules are components of the hub's object; the hub has not woken yet when the scene builds it.
     WireLevelReplies(*hub->GetComponent<LevelStatusAPI>());
     WireReloadParts(*hub);
+    // The platform sign-ins live beside the module that links their accounts.
+    hub->GetComponent<AccountConnectAPI>()->SetSignIns(hub->gameObject()->AddComponent<GoogleManager>(),
+                                                       hub->gameObject()->AddComponent<AppleManager>());
+    hub->gameObject()->AddComponent<ConsentManager>();
     return hub;
 }
 

@@ -26,7 +26,22 @@ struct Loaded {
     std::string webSiteUrl;
     std::string contactPageUrl;
     std::vector<std::string> moreGamesUrls;
+    Json standIns = Json::object();
+    Json pages = Json::object();
 };
+
+// An optional object of the file, or of the file an environment variable names.
+Json ReadObject(const Json& p_object, const char* p_key, const char* p_variable) {
+    if (const char* file = p_variable ? std::getenv(p_variable) : nullptr; file && *file) {
+        const std::optional<std::string> text = platform::AtomicFile::Read(file);
+        const std::optional<Json> json = text ? platform::ParseJson(*text) : std::nullopt;
+        if (json && json->is_object()) return *json;
+        Log::Errorf("[Settings] {} names no readable JSON object; \"{}\" of the settings is used", p_variable,
+                    p_key);
+    }
+    auto it = p_object.find(p_key);
+    return it != p_object.end() && it->is_object() ? *it : Json::object();
+}
 
 std::optional<E_GameEnvironment> EnvironmentNamed(std::string_view p_name) {
     if (p_name == "Development") return E_GameEnvironment::Development;
@@ -104,6 +119,8 @@ Loaded Load() {
     ReadKey(*json, "contactPageUrl", loaded.contactPageUrl);
     for (const Json& link : json->value("moreGamesUrls", Json::array()))
         if (link.is_string()) loaded.moreGamesUrls.push_back(link.get<std::string>());
+    loaded.standIns = ReadObject(*json, "standIns", "GRIDLARK_STANDINS");
+    loaded.pages = ReadObject(*json, "pages", nullptr);
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -154,6 +171,13 @@ const std::optional<platform::ScreenInsets>& AppSettings::SafeAreaInsets() {
     return Current().safeAreaInsets;
 }
 void AppSettings::SetSafeAreaInsets(platform::ScreenInsets p_insets) { Current().safeAreaInsets = p_insets; }
+const Json& AppSettings::StandInOutcomes() { return Current().standIns; }
+void AppSettings::SetStandInOutcomes(Json p_outcomes) { Current().standIns = std::move(p_outcomes); }
+std::string AppSettings::PageUrl(std::string_view p_name) {
+    const Json& pages = Current().pages;
+    auto it = pages.find(std::string(p_name));
+    return it != pages.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 void AppSettings::Reload() { Cache().reset(); }
 
 }  // namespace gridlark

@@ -13,6 +13,7 @@
 
 #include "foundation/GameEnvironment.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/JsonFields.h"
 
 namespace gridlark {
 
@@ -46,6 +47,13 @@ class AppSettings {
     static const std::string& ContactPageUrl();
     // The store links of the maker's other games, in the more-games screen's order.
     static const std::vector<std::string>& MoreGamesUrls();
+    // What the local stand-ins of the outside services answer (sign-ins, consent, analytics, ...): the
+    // file's "standIns" object, or the JSON file GRIDLARK_STANDINS names; an empty object when none.
+    static const platform::Json& StandInOutcomes();
+    static void SetStandInOutcomes(platform::Json p_outcomes);
+    // A web page address of the "pages" object ("privacyPolicy", "dataAccess", "deletionData",
+    // "termsOfService"); empty when the file names none.
+    static std::string PageUrl(std::string_view p_name);
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);

@@ -15,6 +15,8 @@
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
 #include "menus/MoreGamesScreenController.h"
+#include "menus/PrivacyOptionsScreen.h"
+#include "menus/RecoverAccountPopUpController.h"
 #include "menus/ResourcesSliderManager.h"
 #include "menus/SettingsDevToolsManager.h"
 #include "menus/SettingsScreenController.h"
@@ -101,6 +103,8 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterExitGamePopup();
+    RegisterAccountDialogs();
+    RegisterPrivacyOptionsScreens();
     RegisterTutorialScreen();
     RegisterSettingsScreen();
     RegisterChangeLanguageScreen();

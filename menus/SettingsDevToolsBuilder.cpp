@@ -6,6 +6,7 @@
 
 #include "foundation/BoardUi.h"
 #include "foundation/MasterCanvasManager.h"
+#include "foundation/ScreensManager.h"
 #include "menus/SettingsDevToolsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/AccountConnectAPI.h"
+#include "services/ApiManager.h"
+#include "services/GoogleManager.h"
 
 namespace gridlark {
 namespace {
@@ -143,6 +147,16 @@ void BuildSections(GameObject* p_content, SettingsDevToolsManager* p_manager) {
     rows.Heading("ScreensHeading", "Screens");
     DevButton(rows.Row("Screens", kRowHeight), "PlainNewGameMenu", "Plain new-game menu", 0, 480,
               [m] { m->ButtonOpenPlainNewGameMenu(); });
+
+    // The sign-in stand-ins' answers come from the settings; these start the flows by hand.
+    rows.Heading("AccountsHeading", "Accounts");
+    GameObject* accounts = rows.Row("Accounts", kRowHeight);
+    DevButton(accounts, "GoogleSignIn", "Google sign-in", 0, 300,
+              [] { ApiManager::AccountConnect()->Google()->SignIn({}); });
+    DevButton(accounts, "GoogleUnlink", "Unlink", 320, 200,
+              [] { ApiManager::AccountConnect()->Google()->Revoke(); });
+    DevButton(accounts, "PrivacyOptions", "Privacy", 540, 240,
+              [] { ScreensManager::Instance->ShowScreen(E_ScreenName::PrivacyOptions); });
 
     rows.Heading("ABHeading", "Experiments");
     GameObject* force = rows.Row("ForceAB", kRowHeight);

@@ -1,18 +1,34 @@
 #pragma once
-// The analytics and push service's side of the game: its start, the push token and the game events,
-// recorded by the local stand-in in the data folder's "sdk-log.jsonl".
+// The analytics, crash-reporting and push service's side of the game: its start after the dependency
+// check, its consent flags, the crash reporter's user id and keys, the push token and messages, and the
+// game's own events. The local stand-in records everything in the data folder's "sdk-log.jsonl".
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace gridlark {
 
 class AnalyticsManager {
   public:
-    // Starts the service; the local stand-in is ready at once.
+    // Asks the service to check its dependencies; when they are available, collection starts, the
+    // crash reporter gets the player id, and the push handlers are subscribed (Android, or iOS with a
+    // stored push token).
     static void InitAnalytics();
-    // The service finished starting.
+    // The dependencies were available and collection is on.
     static bool IsInitialized() { return _isInitialized; }
+    // The four consent types, granted or denied together.
+    static void UpdateConsentFlags(bool p_Consent);
+    // The crash reporter's user id: the player id, once the player has one.
+    static void UpdateCrashReporterUserId();
+    // A crash-report key, overwritten by its last value.
+    static void SetCustomKey(std::string_view p_key, std::string_view p_value);
+    // A push token from the service: stored (and reported) when it differs from the stored one.
+    static void TokenReceivedHandler(const std::string& p_token);
+    static void MessageReceivedHandler(const std::string& p_from, const std::string& p_messageId);
     // On Android, fetches the push token and stores it in the settings when it changed.
     static void EnablePushNotificationsForAndroid();
+    // The iOS permission prompt; p_playerConcentAction runs after the answer, then the token is fetched.
+    static void RequestPermissionForPushNotifications(std::function<void()> p_playerConcentAction);
     // The level-end event, named by the total of completed games.
     static void LogCompletedPuzzle();
     // The event "unlock_achievement", when the total of completed games has just become 5.
@@ -22,6 +38,7 @@ class AnalyticsManager {
 
   private:
     static inline bool _isInitialized = false;
+    static inline bool _crashCollection = false;
 };
 
 }  // namespace gridlark

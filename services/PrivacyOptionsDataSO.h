@@ -1,5 +1,7 @@
 #pragma once
 // The privacy options: the player's saved personalised-ads choice and what the consent service asks.
+#include <string>
+
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {
@@ -23,6 +25,16 @@ class PrivacyOptionsDataSO final : public platform::DataAsset {
 
     // Whether the personalised-ads switch is offered (the user_auth reply); not saved.
     void SetPersonalizedAdsVisibility(bool p_Status) { MustShowPersonalizedAds = p_Status; }
+    bool IsUsingPersonalizedAds() const;
+    // The choice, stored and saved (also when it is switched on again).
+    void SetUsingPersonalizedAdsStatus(bool p_Status);
+
+    // The account's id as decimal text.
+    std::string UserId() const;
+    // The last "-"-separated piece of the access token (the whole token when it has none).
+    std::string DeletionToken() const;
+    // Base64 of "VEXA-{deletion token}-{user id}": what the data-access and deletion pages are opened with.
+    std::string DataAccessToken() const;
 
     bool MustShowPersonalizedAds = false;
 

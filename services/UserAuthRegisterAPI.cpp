@@ -13,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "services/AccountConnectAPI.h"
+#include "services/AdsDataSO.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/ApiManager.h"
@@ -135,6 +137,12 @@ void UserAuthRegisterAPI::AuthUser() {
 }
 
 void UserAuthRegisterAPI::UserReload() { SendAPIRequest(E_WssEndPoint::user_reload); }
+
+void UserAuthRegisterAPI::UserAdsIdentifier() {
+    WssContent content;
+    content.emplace_back("idfa", DataManager::AdsData()->UserIdfa());
+    QueueApiRequest(E_WssEndPoint::user_identifier, content);
+}
 
 void UserAuthRegisterAPI::RecoverableAccountUsed() {
     SendAPIRequest(E_WssEndPoint::recoverable_account_used);
@@ -265,7 +273,11 @@ void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
     if (std::optional<int32_t> cmp = PresentIntegerOf(p_reply, "cmp")) {
         user.SetCMPRequirement(*cmp == 1);
         if (user.MustShowCMP) {
-            ConsentManager::Initialize([] { AdsManager::InitAdsManager(); });
+            if (auto* consent = GetComponent<ConsentManager>()) {
+                consent->Initialize([] { AdsManager::InitAdsManager(); });
+            } else {
+                AdsManager::InitAdsManager();
+            }
         } else {
             ConsentManager::SetAnalyticsAndAttributionConsent(ConsentUserInteraction::AcceptAll);
             AdsManager::InitAdsManager();
@@ -339,8 +351,10 @@ void UserAuthRegisterAPI::ForgetRejectedAccount() {
     OfflineRequestsQueueSO& queue = *DataManager::OfflineRequestsQueue();
     // What the player earned and the server never received goes to the new account.
     const std::vector<WssRequest> earned = EarnedReportsOf(queue);
+    ApiManager::AccountConnect()->LeavePlatformSignIn();
     DataManager::UserData()->DeleteAuthData();
     DataManager::DeleteFilesForAccountRecover();
+    DataManager::UserProfile()->SetInitialRandomInfo();
     if (!earned.empty()) {
         OfflineRequestsQueueSO::SaveBatch batch(queue);
         for (const WssRequest& request : earned) queue.QueueRequest(request);

@@ -28,6 +28,8 @@ class UserAuthRegisterAPI : public ApiModule {
     platform::Event<const platform::Json&> OnClubReloaded;
 
     void RegisterUser();
+    // "user_identifier" with the stored advertising identifier; queued only.
+    void UserAdsIdentifier();
     void AuthUser();
     void UserReload();
     // The switch to the recoverable account: recoverable_account_used is sent, and the game restarts two

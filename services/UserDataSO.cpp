@@ -12,6 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/sdk/SignInService.h"
+#include "services/AccountConnectAPI.h"
 #include "services/ApiManager.h"
 #include "services/ReplyFields.h"
 #include "services/RequestAutoId.h"
@@ -33,7 +35,9 @@ std::string TextOf(const platform::Json& p_data, const char* p_key) {
 
 void UserDataSO::ResetData() {
     userIP.clear();
+    givenConsentDate.clear();
     userDeviceId.clear();
+    _isEuropeUser = false;
     userId = 0;
     userAuthToken.clear();
     appUpdateType = E_AppUpdateType::NoUpdateRequired;
@@ -47,6 +51,7 @@ void UserDataSO::ResetData() {
     hasBeenConnectedToGoogle = false;
     appleId.clear();
     appleToken.clear();
+    appleEmail.clear();
     hasBeenConnectedToApple = false;
     IsUserAuthed = false;
     _hasRecoverableAccount = false;
@@ -69,6 +74,68 @@ void UserDataSO::DeleteAuthData() {
     hasBeenConnectedToGoogle = false;
     hasBeenConnectedToApple = false;
     IsUserAuthed = false;
+    SaveData();
+}
+
+void UserDataSO::SetConsentData(bool p_IsEuropeUser) {
+    givenConsentDate = DateTimeUtils::DateToString(platform::Time::UtcNow());
+    if (p_IsEuropeUser) _isEuropeUser = true;
+    SaveData();
+}
+
+void UserDataSO::SaveConsentUserInteraction(ConsentUserInteraction p_UserInteraction) {
+    consentUserInteraction = p_UserInteraction;
+    SaveData();
+}
+
+void UserDataSO::SaveGoogleAuthData(const std::string& p_UserId, const std::string& p_Token,
+                                    const std::string& p_Email, const std::string& p_AuthCode) {
+    googleId = p_UserId;
+    googleToken = p_Token;
+    googleEmail = p_Email;
+    googleAuthCode = p_AuthCode;
+    ApiManager::AccountConnect()->AccountConnect(E_ConnectProvider::google, p_UserId, p_Token, p_Email);
+    platform::Log::Infof("[GoogleConnect] Saved Data {} - {}", p_UserId, platform::MaskEmail(p_Email));
+    SaveData();
+}
+
+void UserDataSO::SaveAppleAuthData(const std::string& p_UserId, const std::string& p_Token,
+                                   const std::string& p_Email, const std::string& p_AuthCode) {
+    appleId = p_UserId;
+    appleToken = p_Token;
+    appleEmail = p_Email;
+    appleAuthCode = p_AuthCode;
+    ApiManager::AccountConnect()->AccountConnect(E_ConnectProvider::apple, p_UserId, p_Token, p_Email);
+    platform::Log::Infof("[AppleConnect] Saved Data {} - {}", p_UserId, platform::MaskEmail(p_Email));
+    SaveData();
+}
+
+void UserDataSO::RemoveGoogleAuthData() {
+    googleId.clear();
+    googleToken.clear();
+    googleEmail.clear();
+    googleAuthCode.clear();
+    SaveData();
+}
+
+void UserDataSO::RemoveAppleAuthData() {
+    appleId.clear();
+    SaveData();
+}
+
+void UserDataSO::SaveGoogleFirstConnection() {
+    hasBeenConnectedToGoogle = true;
+    SaveData();
+}
+
+void UserDataSO::SaveAppleFirstConnection() {
+    hasBeenConnectedToApple = true;
+    SaveData();
+}
+
+void UserDataSO::SaveUserAuthData(int32_t p_UserId, const std::string& p_Token) {
+    userId = p_UserId;
+    userAuthToken = p_Token;
     SaveData();
 }
 
@@ -135,23 +202,29 @@ void UserDataSO::TakeOverRecoverableAccount() {
     userId = PresentIntegerOf(account, "user_id").value_or(0);
     userAuthToken = TextOf(account, "access_token");
     SaveData();
-    // The desktop has no platform sign-in to leave; a linked provider is remembered as linked once.
-    if (auto linked = account.find("connected_with"); linked != account.end() && linked->is_array()) {
+    ApiManager::AccountConnect()->LeavePlatformSignIn();
+    TakeOverAccountProgress(account);
+    platform::Log::Infof("[UserDataSO] Switched to the recovered account {}", userId);
+}
+
+void UserDataSO::TakeOverAccountProgress(const platform::Json& p_account) {
+    if (auto linked = p_account.find("connected_with"); linked != p_account.end() && linked->is_array()) {
         for (const platform::Json& provider : *linked) {
-            if (provider == "google") hasBeenConnectedToGoogle = true;
-            if (provider == "apple") hasBeenConnectedToApple = true;
-            SaveData();
+            if (provider == "google") SaveGoogleFirstConnection();
+            if (provider == "apple") SaveAppleFirstConnection();
         }
     }
-    OnDailyChallengesRecovered.Raise(account);
-    if (auto tests = account.find("ab_tests"); tests != account.end() && tests->is_array() && !tests->empty())
-        DataManager::ABTest()->RecoverABData(account);
-    const int32_t gamesWon = PresentIntegerOf(account, "games_won").value_or(0);
+    OnDailyChallengesRecovered.Raise(p_account);
+    if (auto tests = p_account.find("ab_tests");
+        tests != p_account.end() && tests->is_array() && !tests->empty())
+        DataManager::ABTest()->RecoverABData(p_account);
+    const int32_t gamesWon = PresentIntegerOf(p_account, "games_won").value_or(0);
     UserProgressSO& progress = *DataManager::UserProgress();
-    progress.UpdateDataOnRecover(account.value("reward_info", platform::Json::object()));
+    const auto rewards = p_account.find("reward_info");
+    progress.UpdateDataOnRecover(
+        rewards != p_account.end() && rewards->is_object() ? *rewards : platform::Json::object());
     progress.SetRecoveredTotalGames(gamesWon);
     DataManager::Tutorial()->InitTutorialsByRecover(gamesWon);
-    platform::Log::Infof("[UserDataSO] Switched to the recovered account {}", userId);
 }
 
 }  // namespace gridlark

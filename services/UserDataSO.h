@@ -10,6 +10,7 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/Event.h"
 #include "platform/storage/JsonFields.h"
+#include "services/ConsentManager.h"
 
 namespace gridlark {
 
@@ -25,7 +26,10 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     GRIDLARK_SERIALIZABLE(UserDataSO)
     void Fields(auto& v) {
         v("userIP", userIP);
+        v("givenConsentDate", givenConsentDate);
+        v("consentUserInteraction", consentUserInteraction);
         v("userDeviceId", userDeviceId);
+        v("_isEuropeUser", _isEuropeUser);
         v("userId", userId);
         v("userAuthToken", userAuthToken);
         v("friendCode", friendCode);
@@ -39,6 +43,8 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
         v("hasBeenConnectedToGoogle", hasBeenConnectedToGoogle);
         v("appleId", appleId);
         v("appleToken", appleToken);
+        v("appleEmail", appleEmail);
+        v("appleAuthCode", appleAuthCode);
         v("hasBeenConnectedToApple", hasBeenConnectedToApple);
         v("_languageFileUpdateDate", _languageFileUpdateDate);
     }
@@ -77,7 +83,39 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     // switches to the offered one, takes over its progress and restarts two seconds later.
     void SetRecoverableAccountDecision(bool p_Status);
 
+    // Consent: when the player consented, the consent service's last answer, and whether the player is
+    // in the region that needs consent (once true, it stays true).
+    bool HasPlayerGaveConsentData() const { return !givenConsentDate.empty(); }
+    // AcceptAll and NoInteraction count as accepted.
+    bool HasUserAcceptAllConsent() const {
+        return consentUserInteraction != ConsentUserInteraction::DenyAll &&
+               consentUserInteraction != ConsentUserInteraction::Granular;
+    }
+    bool IsEuropeUser() const { return _isEuropeUser; }
+    // The consent is given now; inside the consent region it marks the player as such. Saves.
+    void SetConsentData(bool p_IsEuropeUser);
+    void SaveConsentUserInteraction(ConsentUserInteraction p_UserInteraction);
+
+    // The linked platform accounts. Storing one sends the link request; ids and e-mails are logged
+    // masked, tokens and codes never. Each saves.
+    bool IsGoogleConnected() const { return !googleId.empty(); }
+    // An Apple ID is stored and the platform reports it authorized.
+    bool IsAppleConnected() const { return !appleId.empty() && appleCredentialAuthorized; }
+    void SaveGoogleAuthData(const std::string& p_UserId, const std::string& p_Token,
+                            const std::string& p_Email, const std::string& p_AuthCode);
+    void SaveAppleAuthData(const std::string& p_UserId, const std::string& p_Token,
+                           const std::string& p_Email, const std::string& p_AuthCode);
+    void RemoveGoogleAuthData();
+    // Only the Apple ID goes; its token, e-mail and code stay.
+    void RemoveAppleAuthData();
+    void SaveGoogleFirstConnection();
+    void SaveAppleFirstConnection();
+    // A recovery's id and token become the account's. Saves.
+    void SaveUserAuthData(int32_t p_UserId, const std::string& p_Token);
+
     std::string userIP;
+    std::string givenConsentDate;
+    ConsentUserInteraction consentUserInteraction = ConsentUserInteraction::AcceptAll;
     std::string userDeviceId;
     int32_t userId = 0;
     std::string userAuthToken;
@@ -92,6 +130,10 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     std::string appleId;
     std::string appleToken;
     bool hasBeenConnectedToApple = false;
+    std::string appleEmail;
+    std::string appleAuthCode;
+    // The platform's last answer for the stored Apple ID (kept by the Apple sign-in; not in the file).
+    bool appleCredentialAuthorized = false;
     bool IsUserAuthed = false;
     // The server asks for the consent dialog (the user_auth reply; not kept in the file).
     bool MustShowCMP = false;
@@ -107,6 +149,12 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     // Takes the offered account's id, token, linked providers and progress.
     void TakeOverRecoverableAccount();
 
+  public:
+    // A recovered account's linked providers, daily challenges, experiments, rewards, won games and
+    // tutorial, from an offer or an account_recover reply.
+    void TakeOverAccountProgress(const platform::Json& p_account);
+
+  private:
     bool _hasRecoverableAccount = false;
     platform::Json _recoverableAccountData;
     int32_t _currentSession = 0;
@@ -114,6 +162,7 @@ class UserDataSO final : public platform::DataAsset, public IDataContainer {
     std::string _languageFileUpdateDate;
     int32_t _languageLastUpdateHours = 0;
     bool _hasPassed48hFromLastSession = false;
+    bool _isEuropeUser = false;
 };
 
 }  // namespace gridlark

@@ -66,22 +66,12 @@ size_t CodePointStart(const std::string& p_text, size_t p_at) {
     return p_at;
 }
 
-// A received text as its log line shows it: masked, and beyond the prefix cut off with its full length.
-std::string LogTextOf(const std::string& p_text) {
-    if (p_text.size() <= kLoggedMessagePrefix) return MaskAccessTokens(p_text);
-    // A token cut off by the prefix is masked to the prefix's end.
-    const std::string prefix = p_text.substr(0, CodePointStart(p_text, kLoggedMessagePrefix));
-    return fmt::format("{}... ({} bytes)", MaskAccessTokens(prefix), p_text.size());
-}
-
-}  // namespace
-
-std::string MaskAccessTokens(const std::string& p_text) {
-    static const std::string kKey = "\"access_token\"";
+// The text with the value of every member named p_key replaced by "***".
+std::string MaskValuesOf(const std::string& p_text, const std::string& p_key) {
     std::string out;
     size_t copied = 0;
-    for (size_t at = p_text.find(kKey); at != std::string::npos; at = p_text.find(kKey, at + 1)) {
-        size_t value = SkipSpace(p_text, at + kKey.size());
+    for (size_t at = p_text.find(p_key); at != std::string::npos; at = p_text.find(p_key, at + 1)) {
+        size_t value = SkipSpace(p_text, at + p_key.size());
         if (value >= p_text.size() || p_text[value] != ':') continue;
         value = SkipSpace(p_text, value + 1);
         size_t end;
@@ -97,6 +87,23 @@ std::string MaskAccessTokens(const std::string& p_text) {
         at = end - 1;
     }
     return out.append(p_text, copied);
+}
+
+// A received text as its log line shows it: masked, and beyond the prefix cut off with its full length.
+std::string LogTextOf(const std::string& p_text) {
+    if (p_text.size() <= kLoggedMessagePrefix) return MaskAccessTokens(p_text);
+    // A token cut off by the prefix is masked to the prefix's end.
+    const std::string prefix = p_text.substr(0, CodePointStart(p_text, kLoggedMessagePrefix));
+    return fmt::format("{}... ({} bytes)", MaskAccessTokens(prefix), p_text.size());
+}
+
+}  // namespace
+
+std::string MaskAccessTokens(const std::string& p_text) {
+    std::string masked = p_text;
+    for (const char* key : {"\"access_token\"", "\"token\"", "\"firebase_token\"", "\"email\""})
+        masked = MaskValuesOf(masked, key);
+    return masked;
 }
 
 WebSocketsManager::WebSocketsManager() { _current = this; }

@@ -113,7 +113,8 @@ class WebSocketsManager {
     double _wakeAt = 0;
 };
 
-// The text with the value of every "access_token" key replaced by "***", for log lines.
+// The text with the values of the secret members ("access_token", "token", "firebase_token",
+// "email") replaced by "***", for log lines.
 std::string MaskAccessTokens(const std::string& p_text);
 
 }  // namespace gridlark

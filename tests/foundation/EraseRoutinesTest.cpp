@@ -193,11 +193,12 @@ TEST_F(EraseRoutinesTest, ExperimentResetSignsOutCountsOneStartAndWipesAsForANew
     ExpectTable(&Row::accountRecover);
     EXPECT_EQ(
         ReadText(Path("UserDataSO")),
-        R"({"userIP":"","userDeviceId":"","userId":0,"userAuthToken":"","friendCode":"","appUpdateType":0,)"
+        R"({"userIP":"","givenConsentDate":"","consentUserInteraction":0,"userDeviceId":"","_isEuropeUser":false,)"
+        R"("userId":0,"userAuthToken":"","friendCode":"","appUpdateType":0,)"
         R"("_currentSession":1,)"
         R"("_sessionStartDate":"0001-01-01 00:00:00","googleId":"",)"
         R"("googleToken":"","googleEmail":"","googleAuthCode":"","hasBeenConnectedToGoogle":false,)"
-        R"("appleId":"","appleToken":"","hasBeenConnectedToApple":false,)"
+        R"("appleId":"","appleToken":"","appleEmail":"","appleAuthCode":"","hasBeenConnectedToApple":false,)"
         R"("_languageFileUpdateDate":"0001-01-01 00:00:00"})");
     EXPECT_FALSE(DataManager::UserData()->IsPlayerRegistered());
     EXPECT_EQ(ReadText(Path("ABTestSO")), "{}");

@@ -395,9 +395,10 @@ TEST_F(LoadingFlowTest, ANewPlayerGetsARandomProfileAndTheDeviceInformationOnceB
         for (const auto& [key, value] : account.items()) names.push_back(key);
         return names;
     }();
-    ASSERT_GE(keys.size(), 3u);
-    EXPECT_EQ((std::vector<std::string>(keys.begin(), keys.begin() + 3)),
-              (std::vector<std::string>{"userIP", "userDeviceId", "userId"}));
+    ASSERT_GE(keys.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>(keys.begin(), keys.begin() + 6)),
+              (std::vector<std::string>{"userIP", "givenConsentDate", "consentUserInteraction",
+                                        "userDeviceId", "_isEuropeUser", "userId"}));
 
     // Still unregistered (offline): the next start draws again, as for any player without a token.
     StartServer();

@@ -338,6 +338,11 @@ void GameServer::OfferRecoverableAccount(const std::string& p_deviceId, Json p_a
 
 void GameServer::DeleteAccount(int64_t p_userId) { _impl->processor.DeleteAccount(p_userId); }
 
+void GameServer::LinkPlatformAccount(const std::string& p_provider, const std::string& p_id,
+                                     int64_t p_userId) {
+    _impl->processor.LinkPlatformAccount(p_provider, p_id, p_userId);
+}
+
 void GameServer::SetChaos(std::optional<ChaosOptions> p_chaos) { _impl->processor.SetChaos(p_chaos); }
 
 void GameServer::CloseConnections(uint16_t p_code, const std::string& p_reason) {

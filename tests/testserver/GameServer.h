@@ -99,6 +99,8 @@ class GameServer {
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     // From now on its user_auth and its requests get authentication_failure.
     void DeleteAccount(int64_t p_userId);
+    // The platform account ("google", "apple" and its id) is linked with the game account.
+    void LinkPlatformAccount(const std::string& p_provider, const std::string& p_id, int64_t p_userId);
     // Starts the mischief afresh from its seed; no options end it.
     void SetChaos(std::optional<ChaosOptions> p_chaos);
     // The server's wall clock (event timings, account ages) runs this far from the system's.

@@ -32,6 +32,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     _world.requireAuth = p_requireAuth;
     AddAccountEndPoints(_endPoints);
     AddReportEndPoints(_endPoints);
+    AddAccountLinkEndPoints(_endPoints);
 }
 
 std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection, const std::string& p_raw) {
@@ -185,6 +186,12 @@ void RequestProcessor::DeleteAccount(int64_t p_userId) {
     std::lock_guard lock(_mutex);
     _world.accounts.erase(p_userId);
     _store.Delete(p_userId);
+}
+
+void RequestProcessor::LinkPlatformAccount(const std::string& p_provider, const std::string& p_id,
+                                           int64_t p_userId) {
+    std::lock_guard lock(_mutex);
+    _world.platformLinks[p_provider + ":" + p_id] = p_userId;
 }
 
 TestCertificates RequestProcessor::Certificates(const std::vector<std::string>& p_names) {

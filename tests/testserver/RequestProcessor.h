@@ -42,6 +42,7 @@ class RequestProcessor {
     void SetAuthReply(AuthReplyFlags p_flags);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     void DeleteAccount(int64_t p_userId);
+    void LinkPlatformAccount(const std::string& p_provider, const std::string& p_id, int64_t p_userId);
     void SetChaos(std::optional<ChaosOptions> p_chaos);
     void SetClockOffset(std::chrono::seconds p_offset) { _clock.SetOffset(p_offset); }
     // The server's certificates, kept in its world store.

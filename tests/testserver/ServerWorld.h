@@ -61,6 +61,7 @@ struct ServerWorld {
     std::map<std::string, Json> recoverableByDevice;  // "recoverable_account" offered at registration
     int64_t now = 0;                                  // the server clock for the request in hand
     std::set<int64_t> changed;                        // accounts to store before the reply leaves
+    std::map<std::string, int64_t> platformLinks;     // "provider:platform id" -> the linked account
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -103,5 +104,7 @@ using EndPointTable = std::map<std::string, EndPointDef>;
 void AddAccountEndPoints(EndPointTable& io_table);
 // The queued reports: level_start, level_complete, booster_use, settings_update, ...
 void AddReportEndPoints(EndPointTable& io_table);
+// account_connect, account_recover, account_disconnect.
+void AddAccountLinkEndPoints(EndPointTable& io_table);
 
 }  // namespace gridlark::testserver
