@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EventEndPoints.h"
 #include "RequestCheck.h"
 
 namespace gridlark::testserver {
@@ -61,6 +62,7 @@ struct ServerWorld {
     std::map<std::string, Json> recoverableByDevice;  // "recoverable_account" offered at registration
     int64_t now = 0;                                  // the server clock for the request in hand
     std::set<int64_t> changed;                        // accounts to store before the reply leaves
+    EventState events;                                // the live events as tests set them
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -103,5 +105,9 @@ using EndPointTable = std::map<std::string, EndPointDef>;
 void AddAccountEndPoints(EndPointTable& io_table);
 // The queued reports: level_start, level_complete, booster_use, settings_update, ...
 void AddReportEndPoints(EndPointTable& io_table);
+// The live events' queries and claims: win_streak_event, win_streak_reward_claim.
+void AddEventEndPoints(EndPointTable& io_table);
+// The win-streak event's times in a reload: as the test set them, else a running week.
+Json WinStreakTimesOf(const ServerWorld& p_world);
 
 }  // namespace gridlark::testserver
