@@ -32,11 +32,8 @@ class WinStreakEventSOTest : public testing::StoresFixture {
                              {{"item", "booster_hint"}, {"amount", 3}}}}});
         return {{"tree_height", p_height}, {"rewards", rewards}, {"claimed", p_claimed}};
     }
-    // The tower screen played what happened.
-    static void ShowOnTower() {
-        Event().UpdateCurrentScreenbehaviour();
-        Event().FinishCurrentBehaviour();
-    }
+    // The tower screen opens on a win and climbs to the gift (the claim applies the climb).
+    static void ClimbOnTower() { Event().UpdateCurrentScreenbehaviour(); }
 };
 
 TEST_F(WinStreakEventSOTest, TheTowerIsDrawnWithShelvesAndGiftLooksByHeight) {
@@ -132,6 +129,7 @@ TEST_F(WinStreakEventSOTest, AGiftIsPaidOnceAndAReplyWhileItWaitsKeepsTheTower) 
     EXPECT_EQ(Event().TowerHeight(), 10);
 
     const int32_t coins = Inventory().Coins();
+    ClimbOnTower();
     ASSERT_TRUE(Event().CanClaimReward(items));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].previousAmount, coins);
@@ -152,6 +150,7 @@ TEST_F(WinStreakEventSOTest, TheTopGiftEndsTheRun) {
     const int32_t bombs = Inventory().Bombs();
     const int32_t hints = Inventory().Hints();
     std::vector<WinStreakCachedReward> items;
+    ClimbOnTower();
     ASSERT_TRUE(Event().CanClaimReward(items));
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(Inventory().Bombs(), bombs + 2);

@@ -61,6 +61,7 @@ TEST_F(WinStreakRepliesTest, TheServersTowerArrivesAndAGiftIsPaidOnceOnBothSides
     Event().LevelWon();
     const int32_t coins = DataManager::UserInventory()->Coins();
     std::vector<WinStreakCachedReward> items;
+    Event().UpdateCurrentScreenbehaviour();
     ASSERT_TRUE(Event().CanClaimReward(items));
     EXPECT_FALSE(Event().CanClaimReward(items));
     EXPECT_EQ(DataManager::UserInventory()->Coins(), coins + 30);
