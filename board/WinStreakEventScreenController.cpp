@@ -74,6 +74,7 @@ void WinStreakEventScreenController::ShowScreen(bool p_open) {
         return;
     }
     _towerCG->SetAlpha(0);
+    _hasDrawnTower = false;
     InitScreenBehaviour();
     AdsManager::ShowBanner(false);
 }
@@ -105,6 +106,7 @@ void WinStreakEventScreenController::UpdateScreenEvent() {
     event.UpdateCurrentScreenbehaviour();
     ShowTimeLeft();
     CreateTowerUI();
+    _hasDrawnTower = true;
     const E_EventBehaviour behaviour = event.CurrentEventBehaviour();
     towerScrollRect->SetVerticalNormalizedPosition(behaviour == E_EventBehaviour::firstTimeEnter
                                                        ? 1.0f

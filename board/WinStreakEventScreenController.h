@@ -70,6 +70,8 @@ class WinStreakEventScreenController final : public ScreenBase {
     WinStreakLevelCellview* CellOfLevel(int32_t p_level) const;
     float TowerGeneratedHeight() const { return _towerGeneratedHeight; }
     bool IsPlayingBehaviour() const { return _behaviourHandle.IsRunning(); }
+    // The tower was drawn since the screen opened (the event's reply or its time-out came).
+    bool HasDrawnTower() const { return _hasDrawnTower; }
 
   private:
     void InitScreenBehaviour();
@@ -99,6 +101,7 @@ class WinStreakEventScreenController final : public ScreenBase {
     platform::RoutineHandle _timerHandle;
     platform::RoutineHandle _behaviourHandle;
     bool _giftScreenPending = false;
+    bool _hasDrawnTower = false;
     const std::string _animId = "WinStreakEventPlayButton";
     platform::Subscriptions _subscriptions;
 };

@@ -7,7 +7,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 
@@ -48,18 +47,15 @@ void BuildBalanceBar(GameObject* p_content, Screen* p_screen) {
     Image* bar = boardui::SkinImage(p_content, "Balances", G::dialog_background_primary, 50);
     ui::Place(bar->gameObject(), {0.5f, 1}, {0, -120}, {900, 110});
     p_screen->_rewardInfoCanvasGroup = bar->gameObject()->AddComponent<CanvasGroup>();
-    auto* row = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    row->SetSpacing(40);
-    row->SetChildAlignment(TextAnchor::MiddleCenter);
     for (size_t i = 0; i < 3; ++i) {
         Screen::ItemViews& views = p_screen->_items[i];
         views.type = kItems[i].type;
         GameObject* group = ui::CreateObject(bar->gameObject(), kItems[i].name);
-        group->rectTransform().SetSizeDelta({240, 100});
+        ui::Place(group, {0.5f, 0.5f}, {0, 0}, {WinStreakRewardScreenController::kBarSlotWidth, 100});
         Image* icon = boardui::Icon(group, "Icon", kItems[i].glyph, 64, G::text_shop_offer);
-        ui::Place(icon->gameObject(), {0, 0.5f}, {40, 0}, {64, 64});
+        ui::Place(icon->gameObject(), {0, 0.5f}, {24, 0}, {64, 64});
         Text* value = boardui::SkinText(group, "Value", "", 44, G::text_primary, true);
-        ui::SetRect(value->gameObject(), {0, 0}, {1, 1}, {84, 0}, {0, 0});
+        ui::SetRect(value->gameObject(), {0, 0}, {1, 1}, {100, 0}, {-10, 0});
         value->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
         views.infoGroupGO = group;
         views.infoIconRT = &icon->rectTransform();

@@ -102,9 +102,13 @@ platform::Routine WinStreakRewardScreenController::C_Opening() {
         views->infoValueTXT->SetText(Notation::SpacedNumber(item.previousAmount));
         views->rewardValueTXT->SetText("x" + Notation::SpacedNumber(item.EarnedAmount()));
     }
-    const std::vector<ItemViews*> shown = ShownItems();
-    _items[1].infoGroupGO->SetSiblingIndex(shown.size() == 3 ? 0 : 2);
-    _items[2].infoGroupGO->SetAsLastSibling();
+    // The bar reads bombs, coins, hints with all three, else in the gift's order, centred.
+    std::vector<ItemViews*> shown = ShownItems();
+    if (shown.size() == 3) shown = {&_items[1], &_items[0], &_items[2]};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float slot = static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2;
+        shown[i]->infoGroupGO->rectTransform().SetAnchoredPosition({slot * kBarSlotWidth, 0});
+    }
 
     _rewardGroupCanvasGroup->SetAlpha(0);
     _rewardGroupRectTransform->SetLocalScale({1, 1});

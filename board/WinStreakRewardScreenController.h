@@ -25,6 +25,8 @@ class Text;
 
 class WinStreakRewardScreenController final : public ScreenBase {
   public:
+    static constexpr float kBarSlotWidth = 260;  // one kind of item in the balance bar
+
     // One kind of item: its group in the balance bar and its item in the middle.
     struct ItemViews {
         E_ItemType type = E_ItemType::none;

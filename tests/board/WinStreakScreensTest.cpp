@@ -45,10 +45,17 @@ class WinStreakScreensTest : public testing::GameScreenFixture {
         Event().ProcessEventData({{"tree_height", 10}, {"rewards", rewards}, {"claimed", Json::array()}});
         Event().SetTowerAnimWatched();
     }
-    // Opens the tower and lets the event's request time out and the behaviour play.
-    void OpenTower(double p_seconds = 6) {
+    // Opens the tower and waits for the event's request to time out (offline, the reconnect's own
+    // failure ends it, which takes a varying time) and for its behaviour to play.
+    void OpenTower() {
         Screens().ShowScreen(E_ScreenName::WinStreakEvent);
-        app().Advance(p_seconds);
+        ASSERT_TRUE(RunUntil([this] { return Tower()->HasDrawnTower(); }, 30));
+        ASSERT_TRUE(RunUntil(
+            [this] {
+                return !Tower()->IsPlayingBehaviour() ||
+                       Screens().IsPlayerAtScreen(E_ScreenName::WinStreakReward);
+            },
+            10));
     }
     platform::GameObject* PlayButton() {
         return Find(Path("WinStreakEventScreen/Content/Buttons/Slide/Play"));
@@ -89,7 +96,8 @@ TEST_F(WinStreakScreensTest, GivingUpShowsTheTowerFallingToItsFoot) {
     app().RunFrames(2);
     ASSERT_TRUE(Screens().IsPlayerAtScreen(E_ScreenName::WinStreakEvent));
     EXPECT_EQ(Event().CurrentEventBehaviour(), E_EventBehaviour::levelfailed);
-    app().Advance(6);
+    ASSERT_TRUE(RunUntil([this] { return Tower()->HasDrawnTower(); }, 30));
+    ASSERT_TRUE(RunUntil([this] { return !Tower()->IsPlayingBehaviour(); }, 10));
     EXPECT_EQ(Event().CurrentStreaklevel(), 0);
     EXPECT_EQ(Event().CurrentEventBehaviour(), E_EventBehaviour::none);
     const float tagY = Find(Path("WinStreakEventScreen/Content/Tower/Content/ProgressTag"))
@@ -104,10 +112,12 @@ TEST_F(WinStreakScreensTest, GivingUpShowsTheTowerFallingToItsFoot) {
 TEST_F(WinStreakScreensTest, TheFirstEntryPlaysTheIntroAndTheTowerHasItsGeometry) {
     // A tower not entered yet.
     Event().ProcessEventData({{"tree_height", 10}, {"rewards", Json::array()}});
-    OpenTower(3);
+    Screens().ShowScreen(E_ScreenName::WinStreakEvent);
+    ASSERT_TRUE(RunUntil([this] { return Tower()->HasDrawnTower(); }, 30));
+    app().Advance(2);
     EXPECT_EQ(Event().CurrentEventBehaviour(), E_EventBehaviour::firstTimeEnter);
     EXPECT_FALSE(PlayButton()->activeInHierarchy()) << "no button while the intro plays";
-    app().Advance(4);
+    app().Advance(2);
     EXPECT_TRUE(Event().IntroAnimWatched());
     EXPECT_TRUE(PlayButton()->activeInHierarchy());
     EXPECT_EQ(PlayButton()->Find("Label")->GetComponent<platform::Text>()->text(), "Play level 1/10");
@@ -128,7 +138,7 @@ TEST_F(WinStreakScreensTest, AClimbToAGiftOpensItsScreenWhichPaysOnce) {
     Screens().CloseAllScreens();
     Event().LevelWon();
     const int32_t coins = DataManager::UserInventory()->Coins();
-    OpenTower(5);
+    OpenTower();
     ASSERT_TRUE(Screens().IsPlayerAtScreen(E_ScreenName::WinStreakReward));
     EXPECT_EQ(DataManager::UserInventory()->Coins(), coins + 20) << "claimed as the screen opens";
     auto* reward = Screens().GetScreen<WinStreakRewardScreenController>(E_ScreenName::WinStreakReward);
@@ -160,7 +170,7 @@ TEST_F(WinStreakScreensTest, TheTopGiftEndsTheRunAndLeadsToTheEventsCard) {
     OpenTower();
     Screens().CloseAllScreens();
     Event().LevelWon();
-    OpenTower(5);
+    OpenTower();
     ASSERT_TRUE(Screens().IsPlayerAtScreen(E_ScreenName::WinStreakReward));
     app().Advance(6);
     ASSERT_TRUE(app().Click(Find(Path("WinStreakRewardScreen/Content/Buttons/Claim"))));
