@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "services/UserDataSO.h"
 #include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark {
@@ -179,6 +180,22 @@ TEST_F(WinStreakScreensTest, TheTopGiftEndsTheRunAndLeadsToTheEventsCard) {
     EXPECT_TRUE(Find(Path("WinStreakInfoScreen/Content/Card/Start"))->activeInHierarchy()) << "start again";
     EXPECT_TRUE(Event().HasEventFinished());
     EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked());
+}
+
+TEST_F(WinStreakScreensTest, TheDashboardsButtonShowsAfterThreeGamesAndLeadsToTheEventsCard) {
+    const std::string button = "MasterCanvas/SafeArea/DashboardCenter/EventsSidebar/WinStreakSidebar/Button";
+    EnterTower();
+    Event().ResetData();  // a running event not entered yet
+    Event().UpdateUserReloadData({{"event_starts", 0}, {"event_ends", 3 * 86400}});
+    for (int won = 0; won < 3; ++won) {
+        DataManager::UserProgress()->AddGameWon(E_SudokuType::normal, E_SudokuDifficulty::easy, 10);
+        RestartApp();
+        EXPECT_EQ(Find(button)->activeInHierarchy(), won == 2) << won + 1 << " games";
+    }
+    EXPECT_TRUE(Find(button + "/New")->activeInHierarchy());
+    ASSERT_TRUE(app().Click(Find(button)));
+    app().RunFrames(2);
+    ASSERT_TRUE(Screens().IsPlayerAtScreen(E_ScreenName::WinStreakInfo));
 }
 
 TEST_F(WinStreakScreensTest, AnEmptyTowerShowsNoPlayButton) {
