@@ -37,6 +37,10 @@ void WireReloadParts(ApiManager& p_hub) {
         [](const Json& p_event) { DataManager::RoadmapEvents()->UpdateUserReloadData(p_event); });
     p_hub.GetComponent<WinStreakEventAPI>()->OnEventReloaded.AddListener(
         [](const Json& p_event) { DataManager::WinStreakEvent()->UpdateUserReloadData(p_event); });
+    p_hub.GetComponent<WinStreakEventAPI>()->OnEventDataReceived.AddListener(
+        [](const Json& p_reply) { DataManager::WinStreakEvent()->ProcessEventData(p_reply); });
+    p_hub.GetComponent<WinStreakEventAPI>()->OnRewardClaimReceived.AddListener(
+        [](const Json& p_reply) { DataManager::WinStreakEvent()->ProcessClaimReward(p_reply); });
     UserAuthRegisterAPI& auth = *p_hub.GetComponent<UserAuthRegisterAPI>();
     auth.OnFriendRewardsReloaded.AddListener(
         [](const Json& p_rewards) { DataManager::FriendsInvite()->SetInviteFriendsRewardsData(p_rewards); });

@@ -8,6 +8,7 @@
 #include "board/LevelFeedbackManager.h"
 #include "board/NewGameButtonsManager.h"
 #include "board/ResultTimerTopTag.h"
+#include "board/WinStreakSidebarController.h"
 #include "engine/ResultTimerTopTagSO.h"
 #include "events/SidebarEventsManager.h"
 #include "foundation/BoardUi.h"
@@ -405,6 +406,8 @@ GameResultScreenController* BuildResultScreen(GameObject* p_parent) {
     screen->_dailyStreakCounterResultSO = DataManager::DailyStreakCounterResult();
     screen->_sidebarEvents =
         ui::CreateStretched(design, "EventsSidebar")->AddComponent<SidebarEventsManager>();
+    BuildWinStreakSidebar(screen->_sidebarEvents->gameObject(), screen->_sidebarEvents, E_SidebarType::Result)
+        ->hasFinishedAnimFlow = [screen] { return screen->HasFinishedAnimFlow(); };
     // Everything but the celebration waits for the reveal.
     GameObject* result = ui::CreateStretched(design, "Result");
     screen->_resultScreenGroup = result;

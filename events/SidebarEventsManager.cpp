@@ -1,21 +1,18 @@
 #include "events/SidebarEventsManager.h"
 
-#include "platform/core/Log.h"
-
 namespace gridlark {
 
 void SidebarEventsManager::InitEventsSidebar() {
-    platform::Log::WarningOnce(
-        "[SidebarEvents] The events sidebar has no items yet: the win-streak button arrives with its event");
+    for (const Item& item : _items) item.show(true);
 }
 
 void SidebarEventsManager::HideEventsSidebar() {
-    platform::Log::WarningOnce("[SidebarEvents] The events sidebar has no items to hide yet");
+    for (const Item& item : _items) item.show(false);
 }
 
 void SidebarEventsManager::FadeResultsSidebar() {
-    platform::Log::WarningOnce(
-        "[SidebarEvents] The result screen's events sidebar has no items to fade in yet");
+    for (const Item& item : _items)
+        if (item.fadeIn) item.fadeIn();
 }
 
 }  // namespace gridlark

@@ -3,6 +3,9 @@
 #include "board/BoardScreens.h"
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
+#include "board/WinStreakScreens.h"
+#include "board/WinStreakSidebarController.h"
+#include "events/SidebarEventsManager.h"
 #include "foundation/BoardUi.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
@@ -95,6 +98,8 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
     center->_newGameButtonRectTransform = &newGame->rectTransform();
     newGame->onClick.AddListener([center] { center->NewGameButton(); });
+    auto* sidebar = ui::CreateStretched(content, "EventsSidebar")->AddComponent<SidebarEventsManager>();
+    BuildWinStreakSidebar(sidebar->gameObject(), sidebar, E_SidebarType::Dashboard);
     return center;
 }
 
@@ -109,6 +114,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterSettingsScreen();
     RegisterChangeLanguageScreen();
     RegisterMoreGamesScreen();
+    RegisterWinStreakScreens();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
     GameObject* root = BuildMasterCanvas()->gameObject();

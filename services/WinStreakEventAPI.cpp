@@ -14,6 +14,10 @@ void WinStreakEventAPI::Start() {
             OnEventReloaded.Raise(*event);
     });
     RegisterAPIListener(E_WssEndPoint::win_streak_continue, GameOverAPI::TakeCoinsBalance);
+    RegisterAPIListener(E_WssEndPoint::win_streak_event,
+                        [this](const platform::Json& p_reply) { OnEventDataReceived.Raise(p_reply); });
+    RegisterAPIListener(E_WssEndPoint::win_streak_reward_claim,
+                        [this](const platform::Json& p_reply) { OnRewardClaimReceived.Raise(p_reply); });
 }
 
 void WinStreakEventAPI::EventData(std::function<void()> p_TimeOutAction) {

@@ -17,6 +17,9 @@ class WinStreakEventAPI : public ApiModule {
     void Start() override;
     // The reload's win-streak event, for the event store (wired by the game's composition).
     platform::Event<const platform::Json&> OnEventReloaded;
+    // The win_streak_event reply (the tower) and the win_streak_reward_claim reply (the claimed levels).
+    platform::Event<const platform::Json&> OnEventDataReceived;
+    platform::Event<const platform::Json&> OnRewardClaimReceived;
 
     // "win_streak_event" without keys, under the 2-second answer time-out; the action runs when it
     // expires or the reconnect fails.

@@ -179,14 +179,16 @@ TEST_F(ResultButtonsTest, WithoutTheEventScreensARunningEventLeadsOnWithANewGame
     StartApp();
     SetTutorial(2, {0, 1});
     SetEvents(Event::running);
-    for (E_SudokuType type :
-         {E_SudokuType::roadmap_event, E_SudokuType::win_streak_event, E_SudokuType::roadmap_event}) {
+    for (E_SudokuType type : {E_SudokuType::roadmap_event, E_SudokuType::roadmap_event}) {
         OpenResult(type);
         EXPECT_EQ(ShownGroups(), std::vector<std::string>{"NewGame"});
         CloseAll();
     }
     EXPECT_EQ(log.Count("the game has no RoadmapEvent screen yet"), 1u) << log.Joined();
-    EXPECT_EQ(log.Count("the game has no WinStreakEvent screen yet"), 1u);
+    // The tower is in the game: its game leads back to it.
+    OpenResult(E_SudokuType::win_streak_event);
+    EXPECT_EQ(ShownGroups(), std::vector<std::string>{"ContinueWinStreak"});
+    EXPECT_EQ(log.Count("the game has no WinStreakEvent screen yet"), 0u);
     EXPECT_FALSE(Find(kResult + "Shop")->activeSelf()) << "no shop to open";
     EXPECT_EQ(log.Count("the game has no Shop screen yet"), 1u);
 }

@@ -95,7 +95,7 @@ EndPointOutcome Reload(EndPointContext& p_context) {
     reply["club_icon"] = 0;
     reply["club_role"] = "";
     reply["roadmap_event"] = RoadmapEventTimes(p_context.world.now);
-    reply["win_streak_event"] = WinStreakEventTimes(p_context.world.now);
+    reply["win_streak_event"] = WinStreakTimesOf(p_context.world);
     return outcome;
 }
 

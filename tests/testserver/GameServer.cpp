@@ -332,6 +332,10 @@ void GameServer::SetAuthReply(int p_updateAvailable, int p_cmp, std::optional<in
     _impl->processor.SetAuthReply({p_updateAvailable, p_cmp, p_cmpPersonalized});
 }
 
+void GameServer::EditEvents(const std::function<void(EventState&)>& p_edit) {
+    _impl->processor.EditEvents(p_edit);
+}
+
 void GameServer::OfferRecoverableAccount(const std::string& p_deviceId, Json p_account) {
     _impl->processor.OfferRecoverableAccount(p_deviceId, std::move(p_account));
 }

@@ -96,6 +96,8 @@ class GameServer {
     void SwallowNextReply(const std::string& p_endPoint);
     void SetRequireAuth(bool p_required);
     void SetAuthReply(int p_updateAvailable, int p_cmp, std::optional<int> p_cmpPersonalized);
+    // The live events' state (EventEndPoints.h), changed under the server's lock.
+    void EditEvents(const std::function<void(EventState&)>& p_edit);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     // From now on its user_auth and its requests get authentication_failure.
     void DeleteAccount(int64_t p_userId);

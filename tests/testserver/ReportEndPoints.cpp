@@ -249,32 +249,6 @@ EndPointOutcome RoadmapEvent(EndPointContext& p_context) {
     return outcome;
 }
 
-// A tower of five levels with coins at each, none claimed yet; a claim pays its level's coins and
-// answers with its position.
-constexpr int64_t kTowerHeight = 5;
-int64_t TowerCoins(int64_t p_position) { return 25 * p_position; }
-
-EndPointOutcome WinStreakEvent(EndPointContext&) {
-    EndPointOutcome outcome;
-    Json rewards = Json::array();
-    for (int64_t position = 1; position <= kTowerHeight; ++position)
-        rewards.push_back(
-            {{"position", position},
-             {"rewards", Json::array({{{"item", "coins"}, {"amount", TowerCoins(position)}}})}});
-    outcome.payload["tree_height"] = kTowerHeight;
-    outcome.payload["rewards"] = rewards;
-    outcome.payload["claimed"] = Json::array();
-    return outcome;
-}
-EndPointOutcome WinStreakRewardClaim(EndPointContext& p_context) {
-    const int64_t position = WholeField(p_context.request, "position");
-    if (position > kTowerHeight) return {Json::object(), "invalid_value"};
-    EndPointOutcome outcome =
-        Recorded(p_context, Apply(*p_context.account, {{&Account::coins, TowerCoins(position)}}));
-    if (outcome.error.empty()) outcome.payload["claimed"] = Json::array({position});
-    return outcome;
-}
-
 KeySpec Whole(const char* p_name, int64_t p_least, int64_t p_most, E_KeyForm p_form = E_KeyForm::Text,
               bool p_optional = false) {
     return {p_name, p_form, p_optional, WholeRange{p_least, p_most}};
@@ -342,8 +316,6 @@ void AddReportEndPoints(EndPointTable& io_table) {
     io_table["roadmap_reward_claim"] = {{{"item"}, Amount("amount", F::Number)}, false, RoadmapReward};
     io_table["roadmap_reward_triple"] = {{{"item"}, Amount("amount", F::Number)}, false, RoadmapTripleReward};
     io_table["roadmap_medal_claim"] = {{{"event_week"}, {"medal", F::Text, true}}, false, Record};
-    io_table["win_streak_event"] = {{}, false, WinStreakEvent};
-    io_table["win_streak_reward_claim"] = {{Whole("position", 1, kMaxBalance)}, false, WinStreakRewardClaim};
     io_table["win_streak_continue"] = {{{"currency"}}, false, SecondChance};
     io_table["free_coins"] = {{}, false, FreeCoins};
     io_table["ad_view"] = {{{"type"}, {"revenue"}}, false, Record};

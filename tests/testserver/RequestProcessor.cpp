@@ -33,6 +33,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     AddAccountEndPoints(_endPoints);
     AddReportEndPoints(_endPoints);
     AddAccountLinkEndPoints(_endPoints);
+    AddEventEndPoints(_endPoints);
 }
 
 std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection, const std::string& p_raw) {
@@ -170,6 +171,11 @@ void RequestProcessor::SetChaos(std::optional<ChaosOptions> p_chaos) {
 void RequestProcessor::SetRequireAuth(bool p_required) {
     std::lock_guard lock(_mutex);
     _world.requireAuth = p_required;
+}
+
+void RequestProcessor::EditEvents(const std::function<void(EventState&)>& p_edit) {
+    std::lock_guard lock(_mutex);
+    p_edit(_world.events);
 }
 
 void RequestProcessor::SetAuthReply(AuthReplyFlags p_flags) {

@@ -40,6 +40,7 @@ class RequestProcessor {
     void Script(const std::string& p_endPoint, ScriptedReply p_reply);
     void SetRequireAuth(bool p_required);
     void SetAuthReply(AuthReplyFlags p_flags);
+    void EditEvents(const std::function<void(EventState&)>& p_edit);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     void DeleteAccount(int64_t p_userId);
     void LinkPlatformAccount(const std::string& p_provider, const std::string& p_id, int64_t p_userId);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EventEndPoints.h"
 #include "RequestCheck.h"
 
 namespace gridlark::testserver {
@@ -62,6 +63,7 @@ struct ServerWorld {
     int64_t now = 0;                                  // the server clock for the request in hand
     std::set<int64_t> changed;                        // accounts to store before the reply leaves
     std::map<std::string, int64_t> platformLinks;     // "provider:platform id" -> the linked account
+    EventState events;                                // the live events as tests set them
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -106,5 +108,9 @@ void AddAccountEndPoints(EndPointTable& io_table);
 void AddReportEndPoints(EndPointTable& io_table);
 // account_connect, account_recover, account_disconnect.
 void AddAccountLinkEndPoints(EndPointTable& io_table);
+// The live events' queries and claims: win_streak_event, win_streak_reward_claim.
+void AddEventEndPoints(EndPointTable& io_table);
+// The win-streak event's times in a reload: as the test set them, else a running week.
+Json WinStreakTimesOf(const ServerWorld& p_world);
 
 }  // namespace gridlark::testserver

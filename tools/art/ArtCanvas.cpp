@@ -6,8 +6,10 @@
 
 namespace art {
 
-Surface Canvas(int p_size) {
-    Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, p_size, p_size, 32, SDL_PIXELFORMAT_RGBA32),
+Surface Canvas(int p_size) { return Canvas(p_size, p_size); }
+
+Surface Canvas(int p_width, int p_height) {
+    Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, p_width, p_height, 32, SDL_PIXELFORMAT_RGBA32),
                    SDL_FreeSurface);
     SDL_FillRect(canvas.get(), nullptr, 0);
     return canvas;
@@ -36,17 +38,23 @@ void Paste(SDL_Surface* p_canvas, SDL_Surface* p_picture, int p_x, int p_y, int 
 
 void FillShape(SDL_Surface* p_canvas, const std::function<bool(float, float)>& p_inside, Rgb p_color,
                uint8_t p_alpha) {
+    FillShapeIn(p_canvas, {0, 0, p_canvas->w, p_canvas->h}, p_inside, p_color, p_alpha);
+}
+
+void FillShapeIn(SDL_Surface* p_canvas, SDL_Rect p_bounds, const std::function<bool(float, float)>& p_inside,
+                 Rgb p_color, uint8_t p_alpha) {
     constexpr int kSamples = 4;
-    const int size = p_canvas->w;
+    const int width = p_canvas->w;
+    const int height = p_canvas->h;
     auto* pixels = static_cast<uint8_t*>(p_canvas->pixels);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    for (int y = std::max(0, p_bounds.y); y < std::min(height, p_bounds.y + p_bounds.h); ++y) {
+        for (int x = std::max(0, p_bounds.x); x < std::min(width, p_bounds.x + p_bounds.w); ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
-                    hits +=
-                        p_inside((static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(size),
-                                 (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(size));
+                    hits += p_inside(
+                        (static_cast<float>(x) + (sx + 0.5f) / kSamples) / static_cast<float>(width),
+                        (static_cast<float>(y) + (sy + 0.5f) / kSamples) / static_cast<float>(height));
             if (hits == 0) continue;
             // Source-over of the covered part.
             const float alpha = static_cast<float>(p_alpha) / 255.0f * static_cast<float>(hits) /
