@@ -3,6 +3,7 @@
 #include "board/BoardScreens.h"
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
+#include "events/DailyScreens.h"
 #include "foundation/BoardUi.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
@@ -94,6 +95,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
+    RegisterDailyScreens();
     RegisterExitGamePopup();
     RegisterTutorialScreen();
     SceneManager::WakeBatch batch;

@@ -103,8 +103,8 @@ TEST_F(TutorialWalkTest, WithoutTheFeatureScreensOnlyTheBombsIntroductionShows) 
     const Walked walked = Walk();
     EXPECT_EQ(walked.steps, kCourse);
     EXPECT_EQ(introductionsSeen, std::vector{S::bombIntro}) << "the bomb button is on every board";
-    EXPECT_EQ(walked.buttonsOpened, 0) << "no item or button but Main shows";
-    EXPECT_EQ(ShownItems(), std::vector{E_MainMenu::Main});
+    EXPECT_GT(walked.buttonsOpened, 0) << "the daily item, whose calendar is there, opens on the way";
+    EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::DailyChallenge}));
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(
         log.Count(
