@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/SudokuGameSO.h"
+#include "foundation/ABTestSO.h"
 #include "events/CalendarDayController.h"
 #include "events/DailyChallengeLevelsSO.h"
 #include "events/DailyChallengeSO.h"
 #include "events/DailyChallengeScreenController.h"
+#include "events/DailyStreakCounterRecoverScreen.h"
+#include "events/DailyStreakCounterSO.h"
 #include "platform/core/Tweens.h"
 #include "services/E_WssEndPoint.h"
 #include "support/QueuedRequests.h"
@@ -118,6 +121,33 @@ TEST_F(DailyCalendarTest, AStartedDayOffersContinueOrRestartAndAnUnstartedDayPla
     app().RunFrames(3);
     ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Game));
     EXPECT_EQ(game()->GameTime(), 0) << "the restart starts the day afresh";
+}
+
+TEST_F(DailyCalendarTest, TwoDaysAfterTheLastSolveTheDashboardOffersTheStreaksRecovery) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    platform::AdsService::Shared().outcomes.rewardedReady = false;
+    app().clock().SetLocalOffset({});
+    app().clock().SetUtcNow(DateTime(2026, 12, 16, 10, 0, 0));
+    StartApp();
+    DataManager::ABTest()->ForceAB(
+        78, "B");  // the daily streak's video recovery, as the developer tools force it
+    WinGameNumber(1);
+    ASSERT_EQ(DataManager::DailyStreakCounter()->StreakAmount(), 1);
+    app().clock().JumpDays(2);
+    StartApp();  // the next start
+    auto* dialog = ScreensManager::Instance->GetScreen<DailyStreakCounterRecoverScreen>(
+        E_ScreenName::DailyStreakCounterRecover);
+    ASSERT_TRUE(dialog->IsScreenOpen());
+    EXPECT_TRUE(dialog->_buttonAdRecoverObject->activeSelf());
+    EXPECT_FALSE(dialog->_buttonAdRecover->interactable()) << "no video yet: the loader waits";
+    app().Advance(5.2);
+    EXPECT_FALSE(dialog->_buttonAdRecoverObject->activeSelf());
+    ASSERT_TRUE(dialog->_buttonAdFreeRecoverObject->activeSelf()) << "no video in 5 seconds: a free keep";
+    ASSERT_TRUE(app().Click(dialog->_buttonAdFreeRecoverObject));
+    app().RunFrames(3);
+    EXPECT_FALSE(dialog->IsScreenOpen());
+    EXPECT_FALSE(DataManager::DailyStreakCounter()->IsStreakLost());
+    EXPECT_EQ(DataManager::DailyStreakCounter()->StreakAmount(), 1);
 }
 
 }  // namespace
