@@ -37,12 +37,12 @@ CalendarDayController* BuildDayCell(GameObject* p_grid, int p_index) {
     cell->dayButton->onClick.AddListener([cell] { cell->SelectDay(); });
 
     Image* selected = boardui::SkinCircle(cellObject, "Selected", G::daily_challenge_day_selected);
-    ui::Place(selected->gameObject(), {0.5f, 0.5f}, {0, 0}, {118, 118});
+    ui::Place(selected->gameObject(), {0.5f, 0.5f}, {0, 6}, {108, 108});
     selected->SetRing(8);  // a ring, so the day number inside stays readable
     cell->selectedObject = selected->gameObject();
     Image* selectedCompleted =
         boardui::SkinCircle(cellObject, "SelectedCompleted", G::daily_challenge_progress_selected);
-    ui::Place(selectedCompleted->gameObject(), {0.5f, 0.5f}, {0, 0}, {118, 118});
+    ui::Place(selectedCompleted->gameObject(), {0.5f, 0.5f}, {0, 6}, {108, 108});
     selectedCompleted->SetRing(8);
     cell->selectedCompletedObject = selectedCompleted->gameObject();
 
@@ -51,11 +51,11 @@ CalendarDayController* BuildDayCell(GameObject* p_grid, int p_index) {
     cell->completedStarObject = star->gameObject();
 
     cell->dayLabel = boardui::SkinText(cellObject, "Label", "", 44, G::text_primary_dark, true);
-    ui::Place(cell->dayLabel->gameObject(), {0.5f, 0.5f}, {0, 0}, {kCell, 60});
+    ui::Place(cell->dayLabel->gameObject(), {0.5f, 0.5f}, {0, 6}, {kCell, 60});
     cell->daySkinModifier = boardui::SkinOf(cell->dayLabel);
 
     Image* bar = boardui::SkinImage(cellObject, "Progress", G::daily_challenge_progress_bar, 6);
-    ui::Place(bar->gameObject(), {0.5f, 0}, {0, 14}, {90, 12});
+    ui::Place(bar->gameObject(), {0.5f, 0}, {0, 2}, {90, 10});
     cell->progressBarGroup = bar->gameObject();
     Image* fill = boardui::SkinImage(bar->gameObject(), "Fill", G::daily_challenge_progress_fill, 6);
     fill->rectTransform().Stretch();

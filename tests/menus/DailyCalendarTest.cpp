@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/SudokuGameSO.h"
-#include "foundation/ABTestSO.h"
 #include "events/CalendarDayController.h"
 #include "events/DailyChallengeLevelsSO.h"
 #include "events/DailyChallengeSO.h"
 #include "events/DailyChallengeScreenController.h"
 #include "events/DailyStreakCounterRecoverScreen.h"
 #include "events/DailyStreakCounterSO.h"
+#include "foundation/ABTestSO.h"
 #include "platform/core/Tweens.h"
 #include "services/E_WssEndPoint.h"
 #include "support/QueuedRequests.h"
