@@ -170,6 +170,10 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         r->_saveSystem->SetReferences(r->_sudokuSavedDataSO, scoreSystem, comboCounter,
                                       r->_sudokuStreakCounterSO);
         r->_sudokuStreakCounterSO->SetReferences(r->_sudokuSavedDataSO);
+        r->_dailyChallengeHabitBasedSO->SetLevelsDatabase(r->_LevelsDatabaseSO);
+        r->_dailyChallengeLevels->SetReferences(r->_LevelsDatabaseSO, r->_dailyChallengeHabitBasedSO,
+                                                r->_abTestSO);
+        r->_dailyChallengeLevels->LoadFromFile(DailyChallengeLevelsSO::PackagedFilePath());
         r->_saveSystem->SetCalendar(r->_dailyChallengeSO);
         r->_saveSystem->SetExperiments(r->_abTestSO);
         r->_sudokuSavedDataSO->SetReferences(r->_dailyChallengeSO, r->_userProgressSO);

@@ -33,6 +33,10 @@ void DailyStreakCounterResult::ShowGroup() {
     tween::Fade(_groupCanvasGroup, 1, 0.4).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
 }
 
+bool DailyStreakCounterResult::IsWaitingForContinue() const {
+    return _groupObject->activeSelf() && _groupCanvasGroup->interactable() && _groupCanvasGroup->alpha() >= 1;
+}
+
 void DailyStreakCounterResult::Button_Continue() {
     // One hand-back: the fading part takes no second tap.
     _groupCanvasGroup->SetInteractable(false);

@@ -28,6 +28,8 @@ class DailyStreakCounterResult final : public platform::Component {
     // Resets and fills the part and fades it in.
     void ShowGroup();
     void Button_Continue();
+    // Shown in full and waiting for its continue button.
+    bool IsWaitingForContinue() const;
 };
 
 // Builds the part under the result screen's group that shows it.

@@ -14,6 +14,7 @@
 #include "engine/LevelFeedbackDataSO.h"
 #include "engine/MotivationalMessagesSO.h"
 #include "engine/NewGameSO.h"
+#include "events/DailyChallengeScreenController.h"
 #include "events/DailyStreakCounterResultSO.h"
 #include "events/RoadmapEventsSO.h"
 #include "events/SidebarEventsManager.h"
@@ -544,6 +545,11 @@ void GameResultScreenController::RunCollectSequence() {
 void GameResultScreenController::ContinueChallengeButton() {
     ScreensManager::Instance->CloseAllScreens();
     ChangeMode(E_UIGroupMode::Dashboard);
+    const GameResultSO* result = DataManager::GameResultData();
+    if (auto* calendar =
+            ScreensManager::Instance->GetScreen<DailyChallengeScreenController>(E_ScreenName::DailyChallenge))
+        calendar->InitScreenData(result->challengeDate, !result->isDayAlreadyCompleted,
+                                 result->monthWasCompleted);
     ScreensManager::Instance->ShowScreen(E_ScreenName::DailyChallenge);
 }
 

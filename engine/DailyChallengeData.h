@@ -18,6 +18,9 @@ class DailyChallengeData : public SavedGameState {
 
     void Fields(auto& v) { SavedGameState::Fields(v, kFileKeys); }
 
+    // The fraction of the level's empty squares that the saved squares fill correctly; 0 with no saved
+    // squares.
+    float CompletedPercentage() const;
     // Clears the progress of the day's game; the completed flag, the date and the level stay.
     void DailyCompletedResetData();
 };

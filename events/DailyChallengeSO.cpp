@@ -24,6 +24,28 @@ void DailyChallengeSO::SetSelectedDay(DateTime p_DateData) {
     _currentDayStatus = StatusOf(dailyChallengesList.FindRecord(p_DateData));
 }
 
+E_DailyChallengeStatus DailyChallengeSO::GetChallengeStatus(DateTime p_DateData, float& o_CompletedPercentage,
+                                                            int32_t& o_GameTime) const {
+    const DailyChallengeData* day = dailyChallengesList.FindRecord(p_DateData);
+    o_CompletedPercentage = day ? day->CompletedPercentage() : 0.0f;
+    o_GameTime = day ? day->gameTime : 0;
+    return StatusOf(day);
+}
+
+void DailyChallengeSO::CreateNewChallenge() {
+    std::shared_ptr<SudokuLevelData> level =
+        DataManager::DailyChallengeLevels()->GetDailyChallengeSudoku(_selectedDate);
+    dailyChallengesList.SaveByDate(_selectedDate,
+                                   DailyChallengeData(_selectedDate, level ? *level : SudokuLevelData()));
+    _currentDayStatus = E_DailyChallengeStatus::InProgress;
+    SaveData();
+}
+
+float DailyChallengeSO::CurrentDailyChallengePlayTime() const {
+    const DailyChallengeData* day = dailyChallengesList.FindRecord(_selectedDate);
+    return day ? static_cast<float>(day->gameTime) : 0.0f;
+}
+
 bool DailyChallengeSO::IsDayCompleted(DateTime p_DateData, E_DailyChallengeStatus& o_status) const {
     const DailyChallengeData* day = dailyChallengesList.FindRecord(p_DateData);
     o_status = StatusOf(day);
@@ -54,7 +76,7 @@ void DailyChallengeSO::RestartSelectedChallenge() {
     if (day->isBoardCompleted) {
         day->DailyCompletedResetData();
     } else {
-        // A day's level is its date's: the day keeps its own while the dates' levels are unknown.
+        // A day's level is its date's; without a level store the day keeps the one it has.
         std::shared_ptr<SudokuLevelData> level =
             DataManager::DailyChallengeLevels()->GetDailyChallengeSudoku(_selectedDate);
         *day = DailyChallengeData(_selectedDate, level ? *level : day->baseLevelData);

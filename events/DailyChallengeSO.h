@@ -24,6 +24,9 @@ class DailyChallengeSO final : public platform::DataAsset,
                                public DailyChallengeCalendar {
   public:
     using Calendar = SavedByDate<DailyChallengeData, kDayChallengeKey>;
+    // The calendar's first month, February 2022, for every player.
+    static constexpr int32_t StartGameYear = 2022;
+    static constexpr int32_t StartGameMonth = 2;
 
     // Raised by SetSelectedDay before the date changes.
     static inline platform::Event<> OnDaySelected;
@@ -36,6 +39,15 @@ class DailyChallengeSO final : public platform::DataAsset,
     void SetSelectedDay(platform::DateTime p_DateData) override;
     platform::DateTime SelectedDate() const override { return _selectedDate; }
     E_DailyChallengeStatus CurrentDayStatus() const { return _currentDayStatus; }
+    // The date's status; o_CompletedPercentage (0 to 1) and o_GameTime (seconds) of its record, both 0
+    // without one.
+    E_DailyChallengeStatus GetChallengeStatus(platform::DateTime p_DateData, float& o_CompletedPercentage,
+                                              int32_t& o_GameTime) const;
+    // Stores a fresh record of the selected date with the date's level (creating its year, month and day
+    // as needed); a record already there loses its progress and completed flag. Saves.
+    void CreateNewChallenge();
+    // Seconds played of the selected date's game; 0 without a record.
+    float CurrentDailyChallengePlayTime() const;
     // The selected date's record. A date without one (callers never ask for it) gets an empty record
     // of that date outside the calendar, with a log line.
     DailyChallengeData& GetSelectedChallengeData() override;

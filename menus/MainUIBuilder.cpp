@@ -6,6 +6,7 @@
 #include "board/WinStreakScreens.h"
 #include "board/WinStreakSidebarController.h"
 #include "events/SidebarEventsManager.h"
+#include "events/DailyScreens.h"
 #include "foundation/BoardUi.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
@@ -107,6 +108,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
+    RegisterDailyScreens();
     RegisterExitGamePopup();
     RegisterAccountDialogs();
     RegisterPrivacyOptionsScreens();

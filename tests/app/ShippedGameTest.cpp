@@ -21,6 +21,7 @@
 #include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
 #include "services/UserInventorySO.h"
+#include "support/DailyStreakPart.h"
 #include "support/NetworkFrames.h"
 #include "support/QueuedRequests.h"
 #include "support/SleepingLoop.h"
@@ -81,7 +82,8 @@ TEST_F(ShippedGameTest, UnderTheSleepingLoopWhatMovesKeepsTheLoopAwake) {
     SolveByTaps();
     auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
     ASSERT_TRUE(loop.Run(20, [result] {
-        return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult) &&
+        return testing::ContinuePastDailyStreak(result) &&
+               ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult) &&
                result->HasFinishedAnimFlow();
     })) << "the result screen's reveal ends";
     loop.Run(2);

@@ -27,6 +27,7 @@
 #include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
 #include "services/UserProgressSO.h"
+#include "support/DailyStreakPart.h"
 #include "support/QueuedRequests.h"
 
 namespace gridlark {
@@ -51,7 +52,10 @@ class EndOfGameTest : public testing::GameScreenFixture {
     bool ResultOpen() { return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); }
     void WaitForTheRevealsEnd() {
         ASSERT_TRUE(RunUntil([this] { return ResultOpen(); }, 6)) << "the result screen opens";
-        ASSERT_TRUE(RunUntil([this] { return Result()->HasFinishedAnimFlow(); }, 12)) << "the reveal ends";
+        ASSERT_TRUE(RunUntil(
+            [this] { return testing::ContinuePastDailyStreak(Result()) && Result()->HasFinishedAnimFlow(); },
+            12))
+            << "the reveal ends";
         app().Advance(1.2);
     }
     std::string TextOf(const std::string& p_path) {

@@ -86,10 +86,12 @@ TEST_F(WinSavesOrderTest, AFirstWinWritesItsJournalThenItsStoresInOrderAndReport
     platform::AtomicFile::SetBeforeRenameHook(nullptr);
     ASSERT_TRUE(game()->IsBoardSolved());
 
-    // The journal first; then the stores in the order the win first changed them: progress, inventory,
-    // the saved game, the tutorial. The queue's report goes with the journal, as an append.
+    // The journal first; then the stores in the order the win first changed them: the daily streak,
+    // progress, the won difficulties, inventory, the saved game, the tutorial. The queue's report goes
+    // with the journal, as an append.
     EXPECT_EQ(written,
-              (Names{"stores", "UserProgressSO", "UserInventorySO", "SudokuSavedDataSO", "TutorialSO"}));
+              (Names{"stores", "DailyStreakCounterSO", "UserProgressSO", "DailyChallengeHabitBasedLevelsSO",
+                     "UserInventorySO", "SudokuSavedDataSO", "TutorialSO"}));
     const Names queued = QueuedEndPoints();
     EXPECT_EQ(Names(queued.begin() + static_cast<std::ptrdiff_t>(queuedBefore), queued.end()),
               Names{"level_complete"});
@@ -117,8 +119,9 @@ TEST_F(WinSavesOrderTest, AChapterWinAddsItsRewardAndEndsWithAutomaticCompletion
     ASSERT_TRUE(DataManager::GameResultData()->hasCompletedChapterProgressGames);
 
     EXPECT_EQ(journaled,
-              (Names{"W UserProgressSO", "W UserInventorySO", "W SudokuSavedDataSO",
-                     "A OfflineRequestsQueueSO", "W AutomaticAutocompleteSO", "W SudokuStreakCounterSO"}));
+              (Names{"W DailyStreakCounterSO", "W UserProgressSO", "W DailyChallengeHabitBasedLevelsSO",
+                     "W UserInventorySO", "W SudokuSavedDataSO", "A OfflineRequestsQueueSO",
+                     "W AutomaticAutocompleteSO", "W SudokuStreakCounterSO"}));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/ScoreSystemSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "engine/SudokuSavedDataSO.h"
+#include "events/DailyChallengeLevelsSO.h"
 #include "events/DailyChallengeSO.h"
 #include "foundation/DateTimeUtils.h"
 #include "support/LogCapture.h"
@@ -220,15 +223,12 @@ TEST_F(DailyChallengeSOTest, ADailyGameLostByMistakesRestartsItsDayAtTheNextStar
         SaveSystem().SaveCurrentGame(lost);
 
         Start();  // the loading scene's check
-        LogCapture log;
         SaveSystem().DeleteSavedGame();
         EXPECT_EQ(Calendar().SelectedDate(), today);
         EXPECT_EQ(Calendar().CurrentDayStatus(), c.completedBefore
                                                      ? E_DailyChallengeStatus::CompletedInProgress
                                                      : E_DailyChallengeStatus::InProgress)
             << "the status before the restart";
-        EXPECT_EQ(log.Count("[DailyChallengeLevels]"), c.completedBefore ? 0u : 1u)
-            << "an unfinished day asks for its date's level";
 
         Start();
         const DailyChallengeData& day = Select(today);
@@ -238,7 +238,10 @@ TEST_F(DailyChallengeSOTest, ADailyGameLostByMistakesRestartsItsDayAtTheNextStar
         EXPECT_EQ(day.mistakesDone, 0);
         EXPECT_EQ(day.gameTime, 0);
         EXPECT_TRUE(day.savedLevelSquaresList.empty());
-        EXPECT_EQ(day.baseLevelData.levelIndex, 77);
+        // An unfinished day is dealt its date's level anew; a completed one keeps the level it had.
+        const int32_t datesLevel =
+            DataManager::DailyChallengeLevels()->GetDailyChallengeSudoku(today)->levelIndex;
+        EXPECT_EQ(day.baseLevelData.levelIndex, c.completedBefore ? 77 : datesLevel);
         ScoreSystemSO& score = *SaveSystem().ScoreSystem();
         score.LoadScoreDataByDate(today);
         EXPECT_EQ(score.CurrentScore(), 0) << "the day's saved score is reset";
@@ -316,6 +319,69 @@ TEST_F(DailyChallengeSOTest, ARecoveryWithoutAListOfDaysOnlySaves) {
         Calendar().RecoverDailyChallengesData(Json::parse(payload));
         ASSERT_TRUE(HasStoreFile("DailyChallengeSO"));
         EXPECT_TRUE(StoreJson("DailyChallengeSO")["dailyChallengesList"].empty());
+    }
+}
+
+TEST_F(DailyChallengeSOTest, ANewChallengeTakesItsDatesLevelAndReplacesAnyRecordOfTheDate) {
+    const DateTime today(2026, 12, 28);
+    Calendar().SetSelectedDay(today);
+    float percentage = -1;
+    int32_t time = -1;
+    EXPECT_EQ(Calendar().GetChallengeStatus(today, percentage, time), E_DailyChallengeStatus::NotCreated);
+    EXPECT_EQ(percentage, 0);
+    EXPECT_EQ(time, 0);
+
+    Calendar().CreateNewChallenge();
+    const auto level = DataManager::DailyChallengeLevels()->GetDailyChallengeSudoku(today);
+    EXPECT_EQ(Calendar().GetChallengeStatus(today, percentage, time), E_DailyChallengeStatus::InProgress);
+    EXPECT_EQ(time, 0);
+    EXPECT_EQ(Calendar().CurrentDailyChallengePlayTime(), 0);
+    const DailyChallengeData& created = Calendar().GetSelectedChallengeData();
+    EXPECT_EQ(created.baseLevelData.levelIndex, level->levelIndex);
+    EXPECT_EQ(created.sudokuDifficulty, level->difficulty);
+    EXPECT_EQ(created.lastSelectedPosition, (platform::Vector2Int{-1, -1}));
+
+    // A played and then completed day made anew is fresh and unfinished again; the file agrees.
+    SaveSystem().SaveCurrentGame(DailyGame(today));
+    EXPECT_EQ(Calendar().CurrentDailyChallengePlayTime(), 95);
+    Calendar().SaveDailyAsCompleted(today);
+    Calendar().CreateNewChallenge();
+    Start();
+    EXPECT_EQ(Calendar().GetChallengeStatus(today, percentage, time), E_DailyChallengeStatus::InProgress);
+    EXPECT_EQ(StoreJson("DailyChallengeSO")["dailyChallengesList"][0]["monthsList"][0]["daysList"].size(),
+              1u);
+}
+
+TEST_F(DailyChallengeSOTest, TheCompletedShareCountsTheEmptySquaresFilledCorrectly) {
+    const DateTime date(2026, 12, 20);
+    AddDay(date);
+    const auto empties = std::count(testing::kPuzzle9.begin(), testing::kPuzzle9.end(), '0');
+    const struct {
+        int filled;  // empty squares given their correct digit
+        int wrong;   // squares holding a wrong digit
+    } rows[] = {{0, 0}, {1, 0}, {static_cast<int>(empties), 0}, {3, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{} filled, {} wrong", row.filled, row.wrong));
+        SavedGameState game = DailyGame(date);
+        game.savedLevelSquaresList = testing::SquaresOf(testing::kPuzzle9, testing::kSolution9);
+        int filled = 0, wrong = 0;
+        for (auto& square : game.savedLevelSquaresList) {
+            if (square->inputNumber != 0) continue;
+            if (filled < row.filled) {
+                square->inputNumber = square->correctNumber;
+                ++filled;
+            } else if (wrong < row.wrong) {
+                square->inputNumber = square->correctNumber % 9 + 1;
+                ++wrong;
+            }
+        }
+        SaveSystem().SaveCurrentGame(game);
+        float percentage = 0;
+        int32_t time = 0;
+        Calendar().GetChallengeStatus(date, percentage, time);
+        // Empty squares still empty and squares holding a wrong digit both miss their digit.
+        EXPECT_NEAR(percentage, static_cast<double>(row.filled) / static_cast<double>(empties), 1e-5);
+        EXPECT_EQ(time, 95);
     }
 }
 

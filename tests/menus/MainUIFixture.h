@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "services/TutorialSO.h"
 #include "services/UserProgressSO.h"
+#include "support/DailyStreakPart.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark::testing {
@@ -76,7 +77,10 @@ class MainUIFixture : public GameScreenFixture {
         ASSERT_TRUE(
             RunUntil([] { return ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult); }, 10))
             << "the result screen opens";
-        ASSERT_TRUE(RunUntil([result] { return result->HasFinishedAnimFlow(); }, 12)) << "the reveal ends";
+        ASSERT_TRUE(RunUntil(
+            [result] { return testing::ContinuePastDailyStreak(result) && result->HasFinishedAnimFlow(); },
+            12))
+            << "the reveal ends";
         app().Advance(1.2);
         const std::string buttons = "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/";
         // A game that completes a chapter locks Home until its coins are collected.

@@ -15,6 +15,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "services/UserInventorySO.h"
+#include "support/DailyStreakPart.h"
 #include "support/LogCapture.h"
 #include "tests/menus/MainUIFixture.h"
 
@@ -108,7 +109,12 @@ TEST_F(MainUITest, TheBarsTakeTapsOverTheirScreensAndNotUnderAPopup) {
 
     SolveByTaps();
     auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(N::GameResult);
-    ASSERT_TRUE(RunUntil([result] { return result->IsScreenOpen() && result->HasFinishedAnimFlow(); }, 20));
+    ASSERT_TRUE(RunUntil(
+        [result] {
+            return testing::ContinuePastDailyStreak(result) && result->IsScreenOpen() &&
+                   result->HasFinishedAnimFlow();
+        },
+        20));
     app().Advance(1.2);
     EXPECT_TRUE(tapReaches(mainItem)) << "the result screen, a full screen";
 }
@@ -140,7 +146,8 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
     testing::LogCapture log;
     StartApp();
     for (int32_t step : {3, 6}) SetStep(step);
-    EXPECT_EQ(ShownItems(), std::vector{M::Main}) << "every other item's screen is missing";
+    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::DailyChallenge}))
+        << "every other item's screen is missing";
     for (const char* button : {"Coins/Shop", "Profile/Avatar", "Features/Invite", "Features/SignIn"})
         EXPECT_FALSE(Shown(std::string("TopBar/") + button)) << button;
     EXPECT_TRUE(Shown("TopBar/Settings")) << "the settings page is part of the game";

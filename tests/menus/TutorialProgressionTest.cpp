@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DataManager.h"
+#include "support/DailyStreakPart.h"
 #include "support/LogCapture.h"
 #include "tests/menus/MainUIFixture.h"
 
@@ -59,9 +60,10 @@ TEST_F(TutorialProgressionTest, WinsUnlockTheItemsAndEachIntroductionShowsOnce) 
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (Ids{0, 1, 2, 3, 4, 5, 6}));
 }
 
-// The first win's introductions lead to the daily challenge and the shop, which the game does not have
-// yet: neither shows, each says so once, and the counter and the second board go on as after them.
-TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsCompleteUnseen) {
+// The first win's introductions lead to the daily challenge and the shop. The calendar is there, so its
+// introduction shows; the shop is not yet: its introduction does not show, says so once, and the second
+// board goes on as after it.
+TEST_F(TutorialProgressionTest, WithoutItsScreenTheShopIntroductionCompletesUnseen) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     testing::LogCapture log;
     StartApp();
@@ -72,12 +74,11 @@ TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsComplete
     app().RunFrames(3);
     EXPECT_FALSE(overlay()->IsScreenOpen()) << "no remove-ads introduction over the second board";
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kRemoveAdsId));
-    EXPECT_TRUE(introductionsSeen.empty());
-    for (const char* line :
-         {"[Tutorial] The daily challenge introduction is not shown: the game has no DailyChallenge screen "
-          "yet",
-          "[Tutorial] The remove-ads introduction is not shown: the game has no Shop screen yet"})
-        EXPECT_EQ(log.Count(line), 1u) << line;
+    EXPECT_EQ(introductionsSeen, std::vector{S::dailyChallenge});
+    EXPECT_EQ(
+        log.Count("[Tutorial] The remove-ads introduction is not shown: the game has no Shop screen yet"),
+        1u);
+    EXPECT_EQ(log.Count("The daily challenge introduction is not shown"), 0u);
 }
 
 // Without the club screens the eighth win's result does not hold the player to its proceed button for
@@ -91,7 +92,12 @@ TEST_F(TutorialProgressionTest, WithoutTheClubScreensTheEighthWinsResultOffersAN
     StartNewGame();
     SolveByTaps();
     auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
-    ASSERT_TRUE(RunUntil([result] { return result->IsScreenOpen() && result->HasFinishedAnimFlow(); }, 20));
+    ASSERT_TRUE(RunUntil(
+        [result] {
+            return testing::ContinuePastDailyStreak(result) && result->IsScreenOpen() &&
+                   result->HasFinishedAnimFlow();
+        },
+        20));
     EXPECT_EQ(tutorial()->currentTutorialStep, 5);
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kClubsId));
     const std::string buttons =
