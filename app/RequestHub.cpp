@@ -6,6 +6,7 @@
 #include "events/WinStreakEventSO.h"
 #include "foundation/DataManager.h"
 #include "services/ApiManager.h"
+#include "services/ClubAPI.h"
 #include "services/LevelStatusAPI.h"
 #include "services/RoadmapEventsAPI.h"
 #include "services/UserAuthRegisterAPI.h"
@@ -39,6 +40,9 @@ void WireReloadParts(ApiManager& p_hub) {
     auth.OnClubReloaded.AddListener(
         [](const Json& p_reply) { DataManager::ClubData()->UpdateDataFromUserReload(p_reply); });
     p_hub.OnHelpIsFull.AddListener([] { DataManager::ClubData()->ProcessGiveHelpError(); });
+    p_hub.GetComponent<ClubAPI>()->OnClubReply.AddListener([](E_WssEndPoint p_endPoint, const Json& p_reply) {
+        DataManager::ClubData()->ProcessClubReply(p_endPoint, p_reply);
+    });
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "social/ClubOverviewScreen.h"
 
 namespace gridlark {
 namespace {
@@ -95,6 +96,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterExitGamePopup();
+    RegisterClubScreens();
     RegisterTutorialScreen();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.

@@ -140,7 +140,7 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
     testing::LogCapture log;
     StartApp();
     for (int32_t step : {3, 6}) SetStep(step);
-    EXPECT_EQ(ShownItems(), std::vector{M::Main}) << "every other item's screen is missing";
+    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club})) << "every other item's screen is missing";
     for (const char* button : {"Coins/Shop", "Settings", "Profile/Avatar", "Features/Invite",
                                "Features/MoreGames", "Features/SignIn"})
         EXPECT_FALSE(Shown(std::string("TopBar/") + button)) << button;

@@ -80,9 +80,9 @@ TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsComplete
         EXPECT_EQ(log.Count(line), 1u) << line;
 }
 
-// Without the club screens the eighth win's result does not hold the player to its proceed button for
-// an introduction that will not show.
-TEST_F(TutorialProgressionTest, WithoutTheClubScreensTheEighthWinsResultOffersANewGame) {
+// With the club screens the eighth win's result holds the player to its proceed button for the clubs
+// introduction.
+TEST_F(TutorialProgressionTest, TheEighthWinsResultLeadsToTheClubsIntroduction) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     StartApp();
     tutorial()->currentTutorialStep = 4;
@@ -93,11 +93,11 @@ TEST_F(TutorialProgressionTest, WithoutTheClubScreensTheEighthWinsResultOffersAN
     auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
     ASSERT_TRUE(RunUntil([result] { return result->IsScreenOpen() && result->HasFinishedAnimFlow(); }, 20));
     EXPECT_EQ(tutorial()->currentTutorialStep, 5);
-    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kClubsId));
+    EXPECT_FALSE(tutorial()->IsCompleted(TutorialSO::kClubsId));
     const std::string buttons =
         "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/";
-    EXPECT_TRUE(Find(buttons + "NewGame")->activeSelf());
-    EXPECT_FALSE(Find(buttons + "Proceed")->activeSelf());
+    EXPECT_FALSE(Find(buttons + "NewGame")->activeSelf());
+    EXPECT_TRUE(Find(buttons + "Proceed")->activeSelf());
 }
 
 TEST_F(TutorialProgressionTest, TotalsBetweenTheMilestonesChangeNothing) {

@@ -98,18 +98,17 @@ class TutorialWalkTest : public testing::MainUIFixture {
     const std::vector<int32_t> kCourse{0, 2, 2, 3, 4, 4, 4, 4, 5, 5, 6};
 };
 
-TEST_F(TutorialWalkTest, WithoutTheFeatureScreensOnlyTheBombsIntroductionShows) {
+// The club screens ship with the game; the other feature screens stand in only in the test below.
+TEST_F(TutorialWalkTest, WithoutTheOtherFeatureScreensTheClubsAndBombsIntroductionsShow) {
     testing::LogCapture log;
     const Walked walked = Walk();
     EXPECT_EQ(walked.steps, kCourse);
-    EXPECT_EQ(introductionsSeen, std::vector{S::bombIntro}) << "the bomb button is on every board";
-    EXPECT_EQ(walked.buttonsOpened, 0) << "no item or button but Main shows";
-    EXPECT_EQ(ShownItems(), std::vector{E_MainMenu::Main});
+    EXPECT_EQ(introductionsSeen, (std::vector{S::clubsIntro, S::bombIntro}))
+        << "the bomb button is on every board";
+    EXPECT_GT(walked.buttonsOpened, 0) << "the club item opens its screen";
+    EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::Club}));
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(
-        log.Count(
-            "[Tutorial] The clubs introduction is not shown: the game has no ClubJoinCreate screen yet"),
-        1u);
+    EXPECT_EQ(log.Count("[Tutorial] The clubs introduction is not shown"), 0u);
 }
 
 TEST_F(TutorialWalkTest, WithTheFeatureScreensEveryIntroductionShowsOnItsWay) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClubWorld.h"
 #include "RequestCheck.h"
 
 namespace gridlark::testserver {
@@ -61,6 +62,7 @@ struct ServerWorld {
     std::map<std::string, Json> recoverableByDevice;  // "recoverable_account" offered at registration
     int64_t now = 0;                                  // the server clock for the request in hand
     std::set<int64_t> changed;                        // accounts to store before the reply leaves
+    ClubWorld clubs;
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -89,6 +91,7 @@ struct EndPointContext {
 struct EndPointOutcome {
     Json payload = Json::object();  // keys after "response" and "request_id"
     std::string error;              // when set, an error reply with this code instead
+    std::vector<Push> pushes;       // messages for other connected players, sent after the reply
 };
 
 struct EndPointDef {
@@ -103,5 +106,12 @@ using EndPointTable = std::map<std::string, EndPointDef>;
 void AddAccountEndPoints(EndPointTable& io_table);
 // The queued reports: level_start, level_complete, booster_use, settings_update, ...
 void AddReportEndPoints(EndPointTable& io_table);
+// club_create ... club_help_collect: clubs, their chat and help requests, with pushed club_activity.
+void AddClubEndPoints(EndPointTable& io_table);
+// The club keys of a reload or a profile: "club_id", "club_name", "club_color", "club_icon" and, with
+// p_withRole, "club_role".
+void WriteClubKeys(const ServerWorld& p_world, int64_t p_userId, Json& o_reply, bool p_withRole);
+// The inactive member leaves the club: an auto_kick line for the club, pushed to its members.
+std::vector<Push> AutoKick(ServerWorld& io_world, int64_t p_userId, int64_t p_days);
 
 }  // namespace gridlark::testserver
