@@ -171,6 +171,8 @@ class ClubDataSO final : public platform::DataAsset, public IDataContainer {
     void BlockForAnswer();
     void ReleaseInput();
     void ClearChat();
+    // Removes the join request of p_UserId; false when there is none or the player does not lead.
+    bool TakePendingRequest(int32_t p_UserId);
     ClubChatMessageData OwnEntry(E_ClubChatType p_type) const;
     void ApplyActivity(ClubChatMessageData p_entry, const platform::Json& p_Data);
     void OwnJoinAccepted(ClubChatMessageData p_entry, const platform::Json& p_Data);

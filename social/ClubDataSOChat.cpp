@@ -244,33 +244,27 @@ void ClubDataSO::CollectHelp(int32_t p_ChatId) {
     SaveData();
 }
 
-void ClubDataSO::AcceptJoinRequest(int32_t p_UserId) {
+bool ClubDataSO::TakePendingRequest(int32_t p_UserId) {
     if (!IsSelfClubLeader()) {
-        platform::Log::Warning("[ClubDataSO] Only the club's leader can accept a join request");
-        return;
+        platform::Log::Warning("[ClubDataSO] Only the club's leader can answer a join request");
+        return false;
     }
-    if (_chatsData.memberCount >= MEMBER_LIMIT) return CannotAcceptRequest();
     std::vector<ClubChatPendingData>& pending = _chatsData.requestPendingData;
     auto found = std::find_if(pending.begin(), pending.end(),
                               [p_UserId](const ClubChatPendingData& p) { return p.userId == p_UserId; });
-    if (found == pending.end()) return;
+    if (found == pending.end()) return false;
     pending.erase(found);
     SaveData();
-    ClubAPI::ClubAccept(p_UserId);
+    return true;
+}
+
+void ClubDataSO::AcceptJoinRequest(int32_t p_UserId) {
+    if (IsSelfClubLeader() && _chatsData.memberCount >= MEMBER_LIMIT) return CannotAcceptRequest();
+    if (TakePendingRequest(p_UserId)) ClubAPI::ClubAccept(p_UserId);
 }
 
 void ClubDataSO::DeclineJoinRequest(int32_t p_UserId) {
-    if (!IsSelfClubLeader()) {
-        platform::Log::Warning("[ClubDataSO] Only the club's leader can decline a join request");
-        return;
-    }
-    std::vector<ClubChatPendingData>& pending = _chatsData.requestPendingData;
-    auto found = std::find_if(pending.begin(), pending.end(),
-                              [p_UserId](const ClubChatPendingData& p) { return p.userId == p_UserId; });
-    if (found == pending.end()) return;
-    pending.erase(found);
-    SaveData();
-    ClubAPI::ClubReject(p_UserId);
+    if (TakePendingRequest(p_UserId)) ClubAPI::ClubReject(p_UserId);
 }
 
 void ClubDataSO::CannotAcceptRequest() { OnCannotAcceptRequest.Raise(); }
