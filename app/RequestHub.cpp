@@ -10,6 +10,7 @@
 #include "services/AppleManager.h"
 #include "services/ConsentManager.h"
 #include "services/GoogleManager.h"
+#include "services/ClubAPI.h"
 #include "services/LevelStatusAPI.h"
 #include "services/RoadmapEventsAPI.h"
 #include "services/UserAuthRegisterAPI.h"
@@ -47,6 +48,9 @@ void WireReloadParts(ApiManager& p_hub) {
     auth.OnClubReloaded.AddListener(
         [](const Json& p_reply) { DataManager::ClubData()->UpdateDataFromUserReload(p_reply); });
     p_hub.OnHelpIsFull.AddListener([] { DataManager::ClubData()->ProcessGiveHelpError(); });
+    p_hub.GetComponent<ClubAPI>()->OnClubReply.AddListener([](E_WssEndPoint p_endPoint, const Json& p_reply) {
+        DataManager::ClubData()->ProcessClubReply(p_endPoint, p_reply);
+    });
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "social/ClubOverviewScreen.h"
 
 namespace gridlark {
 namespace {
@@ -112,6 +113,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterExitGamePopup();
     RegisterAccountDialogs();
     RegisterPrivacyOptionsScreens();
+    RegisterClubScreens();
     RegisterTutorialScreen();
     RegisterSettingsScreen();
     RegisterChangeLanguageScreen();

@@ -146,7 +146,7 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
     testing::LogCapture log;
     StartApp();
     for (int32_t step : {3, 6}) SetStep(step);
-    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::DailyChallenge}))
+    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge}))
         << "every other item's screen is missing";
     for (const char* button : {"Coins/Shop", "Profile/Avatar", "Features/Invite", "Features/SignIn"})
         EXPECT_FALSE(Shown(std::string("TopBar/") + button)) << button;

@@ -81,9 +81,9 @@ TEST_F(TutorialProgressionTest, WithoutItsScreenTheShopIntroductionCompletesUnse
     EXPECT_EQ(log.Count("The daily challenge introduction is not shown"), 0u);
 }
 
-// Without the club screens the eighth win's result does not hold the player to its proceed button for
-// an introduction that will not show.
-TEST_F(TutorialProgressionTest, WithoutTheClubScreensTheEighthWinsResultOffersANewGame) {
+// With the club screens the eighth win's result holds the player to its proceed button for the clubs
+// introduction.
+TEST_F(TutorialProgressionTest, TheEighthWinsResultLeadsToTheClubsIntroduction) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     StartApp();
     tutorial()->currentTutorialStep = 4;
@@ -99,11 +99,11 @@ TEST_F(TutorialProgressionTest, WithoutTheClubScreensTheEighthWinsResultOffersAN
         },
         20));
     EXPECT_EQ(tutorial()->currentTutorialStep, 5);
-    EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kClubsId));
+    EXPECT_FALSE(tutorial()->IsCompleted(TutorialSO::kClubsId));
     const std::string buttons =
         "MasterCanvas/SafeArea/Screens/ResultScreen/Content/Design/Result/ButtonsSlot/Buttons/";
-    EXPECT_TRUE(Find(buttons + "NewGame")->activeSelf());
-    EXPECT_FALSE(Find(buttons + "Proceed")->activeSelf());
+    EXPECT_FALSE(Find(buttons + "NewGame")->activeSelf());
+    EXPECT_TRUE(Find(buttons + "Proceed")->activeSelf());
 }
 
 TEST_F(TutorialProgressionTest, TotalsBetweenTheMilestonesChangeNothing) {

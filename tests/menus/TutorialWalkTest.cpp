@@ -98,21 +98,21 @@ class TutorialWalkTest : public testing::MainUIFixture {
     const std::vector<int32_t> kCourse{0, 2, 2, 3, 4, 4, 4, 4, 5, 5, 6};
 };
 
-TEST_F(TutorialWalkTest, WithoutTheFeatureScreensOnlyTheBombsIntroductionShows) {
+// The club screens ship with the game; the other feature screens stand in only in the test below.
+TEST_F(TutorialWalkTest, WithoutTheOtherFeatureScreensTheClubsAndBombsIntroductionsShow) {
     testing::LogCapture log;
     const Walked walked = Walk();
     EXPECT_EQ(walked.steps, kCourse);
-    EXPECT_EQ(introductionsSeen, std::vector{S::bombIntro}) << "the bomb button is on every board";
+    EXPECT_EQ(introductionsSeen, (std::vector{S::clubsIntro, S::bombIntro}))
+        << "the bomb button is on every board";
     // Of the shell's buttons settings (on every dashboard), more games (when the feature draw picks it,
-    // from step 3 on: the eight dashboards after wins 3 to 10) and the daily item have their screens.
+    // from step 3 on: the eight dashboards after wins 3 to 10), the daily and the club items have their
+    // screens.
     EXPECT_GE(walked.buttonsOpened, 11);
-    EXPECT_LE(walked.buttonsOpened, 11 + 8 + 8);
-    EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::DailyChallenge}));
+    EXPECT_LE(walked.buttonsOpened, 11 + 8 + 8 + 8);
+    EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::Club, E_MainMenu::DailyChallenge}));
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(
-        log.Count(
-            "[Tutorial] The clubs introduction is not shown: the game has no ClubJoinCreate screen yet"),
-        1u);
+    EXPECT_EQ(log.Count("[Tutorial] The clubs introduction is not shown"), 0u);
 }
 
 TEST_F(TutorialWalkTest, WithTheFeatureScreensEveryIntroductionShowsOnItsWay) {

@@ -202,7 +202,11 @@ TEST_F(ClubReloadTest, TheStoresFileRoundTripsAndAnOlderFileLoadsWithTheDefaults
         R"("isSelf":false,"helps":-1,"experience":-1}]},"_selfRoleType":1,"_showClubKickedPopUp":true,)"
         R"("_showClubPromotedToLeader":true,"lastTabIndex":0})";
     LoadFile(full);
-    EXPECT_EQ(ClubFile(), Json::parse(full).dump()) << "every field is read and written back in order";
+    const Json written = Json::parse(ClubFile());
+    const Json given = Json::parse(full);
+    for (const auto& [key, value] : given.items()) EXPECT_EQ(written[key], value) << key;
+    LoadFile(ClubFile());
+    EXPECT_EQ(ClubFile(), written.dump()) << "every field is read and written back in order";
     const ClubData& club = Club().SelfClubData();
     EXPECT_EQ(club.joinType, E_ClubJoinType::by_request);
     ASSERT_EQ(club.membersList.size(), 2u);
@@ -210,12 +214,16 @@ TEST_F(ClubReloadTest, TheStoresFileRoundTripsAndAnOlderFileLoadsWithTheDefaults
     EXPECT_TRUE(Club().IsSelfClubLeader());
 
     LoadFile(R"({"lastTabIndex":2})");
-    EXPECT_EQ(ClubFile(),
-              R"({"_selfClubData":{"clubId":0,"name":"","description":"","clubColor":-1,"clubIcon":-1,)"
-              R"("experienceRequired":0,"joinType":0,"autoLeave":7,"membersCount":0,"clubExperience":0,)"
-              R"("helps":0,"kickedRecently":false,"membersList":[]},"_selfRoleType":0,)"
-              R"("_showClubKickedPopUp":false,"_showClubPromotedToLeader":false,"lastTabIndex":0})")
-        << "a file from before the club records loads with their defaults; the tab starts at 0";
+    const Json defaults = Json::parse(
+        R"({"_selfClubData":{"clubId":0,"name":"","description":"","clubColor":-1,"clubIcon":-1,)"
+        R"("experienceRequired":0,"joinType":0,"autoLeave":7,"membersCount":0,"clubExperience":0,)"
+        R"("helps":0,"kickedRecently":false,"membersList":[]},"_selfRoleType":0,)"
+        R"("_showClubKickedPopUp":false,"_showClubPromotedToLeader":false,"lastTabIndex":0})");
+    const Json loaded = Json::parse(ClubFile());
+    for (const auto& [key, value] : defaults.items())
+        EXPECT_EQ(loaded[key], value) << key
+                                      << ": a file from before the club records loads with their defaults; "
+                                         "the tab starts at 0";
     EXPECT_FALSE(Club().IsSelfClubLeader());
 }
 

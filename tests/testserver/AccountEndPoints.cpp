@@ -89,11 +89,7 @@ EndPointOutcome Reload(EndPointContext& p_context) {
     reply["settings"] = account.settings;
     reply["friend_code"] = account.friendCode;
     reply["friend_rewards"] = Json::array();
-    reply["club_id"] = 0;
-    reply["club_name"] = "";
-    reply["club_color"] = 0;
-    reply["club_icon"] = 0;
-    reply["club_role"] = "";
+    WriteClubKeys(p_context.world, account.userId, reply, true);
     reply["roadmap_event"] = RoadmapEventTimes(p_context.world.now);
     reply["win_streak_event"] = WinStreakTimesOf(p_context.world);
     return outcome;
@@ -120,10 +116,7 @@ EndPointOutcome Profile(EndPointContext& p_context) {
     reply["playing_since"] =
         account ? std::max<int64_t>(0, p_context.world.now - account->createdAt) : 30 * 3600;
     reply["experience"] = account ? account->experience : 1200;
-    reply["club_id"] = 0;
-    reply["club_name"] = "";
-    reply["club_color"] = 0;
-    reply["club_icon"] = 0;
+    WriteClubKeys(p_context.world, userId, reply, false);
     Json statistics = Json::array();
     for (size_t entry = 0; entry < 5; ++entry) {
         statistics.push_back({{"type", entry == 4 ? "daily_challenges" : "normal"},

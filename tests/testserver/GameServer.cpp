@@ -7,6 +7,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -29,8 +30,15 @@ namespace {
 // same order (a delayed reply holds back those behind it).
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
-    Connection(tcp::socket p_socket, ssl::context& p_tls, RequestProcessor& p_processor)
-        : _ws(std::move(p_socket), p_tls), _timer(_ws.get_executor()), _processor(p_processor) {}
+    using Deliver = std::function<void(std::vector<std::pair<int64_t, std::string>>)>;
+    Connection(tcp::socket p_socket, ssl::context& p_tls, RequestProcessor& p_processor, Deliver p_deliver)
+        : _ws(std::move(p_socket), p_tls),
+          _timer(_ws.get_executor()),
+          _processor(p_processor),
+          _deliver(std::move(p_deliver)) {}
+
+    // The account that authenticated on this connection, or 0.
+    int64_t UserId() const { return _state.userId.value_or(0); }
 
     void Run() {
         beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(10));
@@ -113,6 +121,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         // A cut takes effect as the request is read, not behind the replies still waiting (a delayed
         // one): no later request on this link may reach the processor, as none would cross a real cut.
         if (reply && reply->CutsLink()) return Drop();
+        if (reply && !reply->pushes.empty()) _deliver(std::move(reply->pushes));
         if (reply) Enqueue(std::move(*reply));
         Read();
     }
@@ -164,6 +173,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     websocket::stream<beast::ssl_stream<beast::tcp_stream>> _ws;
     asio::steady_timer _timer;
     RequestProcessor& _processor;
+    Deliver _deliver;
     ConnectionState _state;
     beast::flat_buffer _inbox;
     std::deque<Queued> _outbox;
@@ -222,10 +232,23 @@ struct GameServer::Impl {
                 socket.close(ignored);
                 return AcceptWebSockets();
             }
-            auto connection = std::make_shared<Connection>(std::move(socket), tls, processor);
+            auto connection =
+                std::make_shared<Connection>(std::move(socket), tls, processor,
+                                             [this](std::vector<std::pair<int64_t, std::string>> p_pushes) {
+                                                 Deliver(std::move(p_pushes));
+                                             });
             connections.push_back(connection);
             connection->Run();
             AcceptWebSockets();
+        });
+    }
+
+    // Each message goes to every open connection of its account, after the replies queued there.
+    void Deliver(std::vector<std::pair<int64_t, std::string>> p_pushes) {
+        ForEachConnection([p_pushes = std::move(p_pushes)](Connection& c) {
+            for (const auto& [userId, text] : p_pushes) {
+                if (userId != 0 && c.UserId() == userId) c.Enqueue({text});
+            }
         });
     }
 
@@ -359,6 +382,17 @@ void GameServer::DropConnections() {
 
 void GameServer::Push(const std::string& p_text) {
     _impl->ForEachConnection([p_text](Connection& c) { c.Enqueue({p_text}); });
+}
+
+std::string GameServer::HandleAs(ConnectionState& io_connection, const std::string& p_raw) {
+    std::optional<Outgoing> reply = _impl->processor.Handle(io_connection, p_raw);
+    if (!reply) return {};
+    if (!reply->pushes.empty()) _impl->Deliver(std::move(reply->pushes));
+    return reply->text;
+}
+
+void GameServer::AutoKickClubMember(int64_t p_userId, int64_t p_days) {
+    _impl->Deliver(_impl->processor.AutoKickClubMember(p_userId, p_days));
 }
 
 size_t GameServer::OpenConnections() const {

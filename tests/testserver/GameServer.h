@@ -113,6 +113,11 @@ class GameServer {
     void CloseConnections(uint16_t p_code, const std::string& p_reason);
     void DropConnections();  // the TCP link is cut, no close frame
     void Push(const std::string& p_text);
+    // A request of a player the test plays itself, handled as if it came on that player's connection;
+    // the pushes it causes reach the connected players. Gives the reply text (empty when swallowed).
+    std::string HandleAs(ConnectionState& io_connection, const std::string& p_raw);
+    // The club member is removed for p_days of inactivity; the club's members get the auto_kick line.
+    void AutoKickClubMember(int64_t p_userId, int64_t p_days);
     size_t OpenConnections() const;
     // The bytes held for the open connections: frames being read and replies not yet written.
     size_t BufferedBytes() const;

@@ -34,6 +34,17 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     AddReportEndPoints(_endPoints);
     AddAccountLinkEndPoints(_endPoints);
     AddEventEndPoints(_endPoints);
+    AddClubEndPoints(_endPoints);
+}
+
+std::vector<std::pair<int64_t, std::string>> RequestProcessor::AutoKickClubMember(int64_t p_userId,
+                                                                                  int64_t p_days) {
+    std::lock_guard lock(_mutex);
+    _world.now = _clock.Now();
+    std::vector<std::pair<int64_t, std::string>> pushes;
+    for (auto& [userId, message] : AutoKick(_world, p_userId, p_days))
+        pushes.emplace_back(userId, Serialize(message));
+    return pushes;
 }
 
 std::optional<Outgoing> RequestProcessor::Handle(ConnectionState& io_connection, const std::string& p_raw) {
@@ -93,7 +104,9 @@ std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
             }
         }
     }
-    return Outgoing{Serialize(reply), delay};
+    Outgoing outgoing{Serialize(reply), delay};
+    for (auto& [userId, message] : outcome.pushes) outgoing.pushes.emplace_back(userId, Serialize(message));
+    return outgoing;
 }
 
 bool RequestProcessor::Store(const std::string& p_signature, int64_t p_signer) {

@@ -22,6 +22,8 @@ struct Outgoing {
     std::string text;  // empty with Drop: the link is cut when the request is read
     std::chrono::milliseconds delay{0};
     E_Then then = E_Then::Stay;
+    // Messages for other players' connections, by account, sent once the reply is queued.
+    std::vector<std::pair<int64_t, std::string>> pushes;
 
     bool CutsLink() const { return text.empty() && then == E_Then::Drop; }
 };
@@ -54,6 +56,8 @@ class RequestProcessor {
     size_t ReceivedCount() const;
     std::vector<Violation> Violations() const;
     std::optional<Account> FindAccount(int64_t p_userId) const;
+    // The member leaves the club for inactivity; the pushes for the club's connected members.
+    std::vector<std::pair<int64_t, std::string>> AutoKickClubMember(int64_t p_userId, int64_t p_days);
 
   private:
     Outgoing Refuse(const CheckedRequest& p_request, std::string p_error, std::string p_detail);

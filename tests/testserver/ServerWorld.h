@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EventEndPoints.h"
+#include "ClubWorld.h"
 #include "RequestCheck.h"
 
 namespace gridlark::testserver {
@@ -64,6 +65,7 @@ struct ServerWorld {
     std::set<int64_t> changed;                        // accounts to store before the reply leaves
     std::map<std::string, int64_t> platformLinks;     // "provider:platform id" -> the linked account
     EventState events;                                // the live events as tests set them
+    ClubWorld clubs;
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -92,6 +94,7 @@ struct EndPointContext {
 struct EndPointOutcome {
     Json payload = Json::object();  // keys after "response" and "request_id"
     std::string error;              // when set, an error reply with this code instead
+    std::vector<Push> pushes;       // messages for other connected players, sent after the reply
 };
 
 struct EndPointDef {
@@ -112,5 +115,12 @@ void AddAccountLinkEndPoints(EndPointTable& io_table);
 void AddEventEndPoints(EndPointTable& io_table);
 // The win-streak event's times in a reload: as the test set them, else a running week.
 Json WinStreakTimesOf(const ServerWorld& p_world);
+// club_create ... club_help_collect: clubs, their chat and help requests, with pushed club_activity.
+void AddClubEndPoints(EndPointTable& io_table);
+// The club keys of a reload or a profile: "club_id", "club_name", "club_color", "club_icon" and, with
+// p_withRole, "club_role".
+void WriteClubKeys(const ServerWorld& p_world, int64_t p_userId, Json& o_reply, bool p_withRole);
+// The inactive member leaves the club: an auto_kick line for the club, pushed to its members.
+std::vector<Push> AutoKick(ServerWorld& io_world, int64_t p_userId, int64_t p_days);
 
 }  // namespace gridlark::testserver

@@ -1,0 +1,113 @@
+#pragma once
+// The club overview: the own club's header, the chat tab (every entry of the club store drawn with
+// pooled cells, rebuilt on each display; a text's height is measured once and kept), writing with
+// emoticons, asking for, giving and collecting help, the leader's pinned join request, and the my-club
+// tab with the member list and leaving. Every other player's text is shown literally.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/ScreenBase.h"
+#include "platform/core/Event.h"
+#include "platform/core/Scheduler.h"
+#include "social/ClubChatData.h"
+
+namespace gridlark {
+
+namespace platform {
+class Button;
+class GameObject;
+class Image;
+class InputField;
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace platform
+
+class ClubOverviewScreen final : public ScreenBase {
+  public:
+    static constexpr float _SYSTEM_MESSAGE_HEIGHT = 85;
+    static constexpr float _HELP_REQUEST_HEIGHT = 280;
+    static constexpr float MIN_TEXT_HEIGHT = 180;
+
+    enum class E_HelpButtonState : int32_t { Ready = 0, Waiting = 1, Collect = 2, Locked = 3 };
+
+    void Start() override;
+    void ShowScreen(bool p_Open) override;
+
+    // Opens a tab: 0 chat, 1 my club.
+    void SelectTab(int32_t p_tab);
+    // Rebuilds the chat list from the store at the given scroll position (0 bottom, 1 top).
+    void UpdateChat(float p_position);
+    void Display();
+    void SendChatMessage(const std::string& p_typed);
+    void SendSoloEmoji(int32_t p_emoji);
+    void RequestHelpbutton();
+    void OpenEmojiPanel(bool p_open);
+    void LeaveButton();
+    void UpdateRequestHelpButton();
+
+    E_HelpButtonState HelpButtonState() const { return _helpState; }
+    // The chat's cells in use, in list order, and the content's height.
+    const std::vector<platform::GameObject*>& ShownCells() const { return _shownCells; }
+    float ContentHeight() const;
+    // How many texts were measured (each only once).
+    size_t MeasuredTexts() const { return _heights.size(); }
+
+    // Set by the builder.
+    platform::Text* clubNameText = nullptr;
+    platform::Text* membersOnlineText = nullptr;
+    platform::GameObject* chatTab = nullptr;
+    platform::GameObject* myClubTab = nullptr;
+    platform::ScrollRect* chatScrollRect = nullptr;
+    platform::RectTransform* containerParent = nullptr;
+    platform::Text* ghostText = nullptr;
+    platform::InputField* chatInput = nullptr;
+    platform::Button* requestHelpButton = nullptr;
+    platform::Text* requestHelpLabel = nullptr;
+    platform::GameObject* emojiPanel = nullptr;
+    platform::GameObject* pendingRequestCell = nullptr;
+    platform::Text* pendingRequestName = nullptr;
+    platform::GameObject* membersContent = nullptr;
+    platform::Text* membersTitle = nullptr;
+    platform::GameObject* loadingObject = nullptr;
+    std::vector<platform::Image*> tabFaces;
+
+  private:
+    enum class E_Cell : int32_t { Self = 0, Other = 1, System = 2, Help = 3 };
+    struct Cell {
+        platform::GameObject* root = nullptr;
+        platform::Text* name = nullptr;
+        platform::Text* body = nullptr;
+        platform::Button* action = nullptr;
+        platform::Text* actionLabel = nullptr;
+    };
+
+    Cell& TakeCell(E_Cell p_kind);
+    Cell BuildCell(E_Cell p_kind);
+    void DisableAllMessages();
+    float TextHeight(const std::string& p_rich);
+    void FillTextCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_height, float p_top);
+    void FillSystemCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_top);
+    void FillHelpCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_top);
+    void UpdateHeader();
+    void ShowMembers();
+    void Tick();
+
+    std::map<E_Cell, std::vector<Cell>> _pools;
+    std::map<E_Cell, size_t> _used;
+    std::vector<platform::GameObject*> _shownCells;
+    std::map<std::string, float> _heights;  // measured text heights by rich text
+    std::vector<platform::GameObject*> _memberRows;
+    E_HelpButtonState _helpState = E_HelpButtonState::Locked;
+    int64_t _helpRequestTimer = 0;
+    int32_t _collectChatId = 0;
+    float _contentHeight = 0;
+    platform::RoutineHandle _ticker;
+    platform::Subscription _chatsObtained, _joined, _left, _kicked, _text, _full, _cannotAccept, _profile;
+};
+
+// Registers the club screens with the screen stack.
+void RegisterClubScreens();
+
+}  // namespace gridlark
