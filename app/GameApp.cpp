@@ -26,6 +26,9 @@
 #include "platform/render/EmojiSprites.h"
 #include "platform/render/Screen.h"
 #include "platform/render/TextEngine.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/sdk/ReviewService.h"
+#include "platform/storage/Paths.h"
 #include "services/AnalyticsManager.h"
 #include "services/AskForReviewManager.h"
 
@@ -42,6 +45,9 @@ void BuildKeptObjects(const GameConfig& p_config) {
     BuildDataRegistry(environment);
     BuildRequestHub();
     AnalyticsManager::InitAnalytics();
+    const auto settingsFile = platform::Paths::AssetsFolder() / "config" / "settings.json";
+    platform::AdsService::Shared().LoadSettingsOutcomes(settingsFile);
+    platform::ReviewService::Shared().LoadOutcomes(settingsFile);
     platform::RegisterEmojiSprites(platform::TextEngine::Shared());
     GameObject* root = GameObject::Create("GameManager");
     platform::DontDestroyOnLoad(root);

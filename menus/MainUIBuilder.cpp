@@ -8,6 +8,7 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/NotchSafeArea.h"
 #include "foundation/ScreensManager.h"
+#include "menus/AdsScreens.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupManager.h"
@@ -96,6 +97,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterExitGamePopup();
     RegisterTutorialScreen();
+    RegisterAdsScreens();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
     GameObject* root = BuildMasterCanvas()->gameObject();

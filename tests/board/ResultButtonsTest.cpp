@@ -187,8 +187,8 @@ TEST_F(ResultButtonsTest, WithoutTheEventScreensARunningEventLeadsOnWithANewGame
     }
     EXPECT_EQ(log.Count("the game has no RoadmapEvent screen yet"), 1u) << log.Joined();
     EXPECT_EQ(log.Count("the game has no WinStreakEvent screen yet"), 1u);
-    EXPECT_FALSE(Find(kResult + "Shop")->activeSelf()) << "no shop to open";
-    EXPECT_EQ(log.Count("the game has no Shop screen yet"), 1u);
+    EXPECT_TRUE(Find(kResult + "Shop")->activeSelf()) << "the shop is there to open";
+    EXPECT_EQ(log.Count("the game has no Shop screen yet"), 0u);
 }
 
 TEST_F(ResultButtonsTest, EachButtonOpensItsScreen) {

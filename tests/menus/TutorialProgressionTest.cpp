@@ -59,9 +59,10 @@ TEST_F(TutorialProgressionTest, WinsUnlockTheItemsAndEachIntroductionShowsOnce) 
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (Ids{0, 1, 2, 3, 4, 5, 6}));
 }
 
-// The first win's introductions lead to the daily challenge and the shop, which the game does not have
-// yet: neither shows, each says so once, and the counter and the second board go on as after them.
-TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsCompleteUnseen) {
+// The first win's daily challenge introduction leads to a screen the game does not have yet: it does
+// not show, says so once, and the counter goes on as after it; the shop's introduction over the second
+// board shows beside the top bar's shop button and completes by its button.
+TEST_F(TutorialProgressionTest, WithoutTheDailyChallengeScreenItsIntroductionCompletesUnseen) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     testing::LogCapture log;
     StartApp();
@@ -70,14 +71,14 @@ TEST_F(TutorialProgressionTest, WithoutTheirScreensTheFirstIntroductionsComplete
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kDailyChallengeId));
     StartNewGame();
     app().RunFrames(3);
-    EXPECT_FALSE(overlay()->IsScreenOpen()) << "no remove-ads introduction over the second board";
+    ASSERT_TRUE(OverlayShows(S::RemoveAds)) << "the remove-ads introduction over the second board";
+    EXPECT_TRUE(top()->_shopButtonObject->activeInHierarchy()) << "beside a shop button that shows";
+    CompleteOpenIntroductionByButton(S::RemoveAds);
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kRemoveAdsId));
-    EXPECT_TRUE(introductionsSeen.empty());
-    for (const char* line :
-         {"[Tutorial] The daily challenge introduction is not shown: the game has no DailyChallenge screen "
-          "yet",
-          "[Tutorial] The remove-ads introduction is not shown: the game has no Shop screen yet"})
-        EXPECT_EQ(log.Count(line), 1u) << line;
+    EXPECT_EQ(log.Count("[Tutorial] The daily challenge introduction is not shown: the game has no "
+                        "DailyChallenge screen yet"),
+              1u);
+    EXPECT_EQ(log.Count("[Tutorial] The remove-ads introduction is not shown"), 0u);
 }
 
 // Without the club screens the eighth win's result does not hold the player to its proceed button for

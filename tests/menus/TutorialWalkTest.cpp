@@ -39,6 +39,16 @@ class TutorialWalkTest : public testing::MainUIFixture {
         app().RunFrames(3);
     }
 
+    // The shop is left by its close button, and the free-coins offer after it by its own.
+    void CloseTheShop() {
+        const std::string screens = "MasterCanvas/SafeArea/Screens/";
+        EXPECT_TRUE(app().Click(Find(screens + "ShopScreen/Content/Card/Close")));
+        app().RunFrames(2);
+        if (ScreensManager::Instance->IsPlayerAtScreen(N::AfterShop))
+            EXPECT_TRUE(app().Click(Find(screens + "AfterShopScreen/Content/Card/Close")));
+        app().RunFrames(2);
+    }
+
     // Taps every item and top-bar button that shows; each must open its screen. Back by the Main item.
     int EachShownButtonOpensItsScreen(int32_t p_total) {
         struct Target {
@@ -66,7 +76,11 @@ class TutorialWalkTest : public testing::MainUIFixture {
             EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(target.screen))
                 << target.path << " after " << p_total;
             ++opened;
-            EXPECT_TRUE(app().Click(ItemObject(E_MainMenu::Main)));
+            if (target.screen == N::Shop) {
+                CloseTheShop();
+            } else {
+                EXPECT_TRUE(app().Click(ItemObject(E_MainMenu::Main)));
+            }
             app().Advance(0.6);
             ReadIntroduction();
         }
@@ -103,7 +117,7 @@ TEST_F(TutorialWalkTest, WithoutTheFeatureScreensOnlyTheBombsIntroductionShows) 
     const Walked walked = Walk();
     EXPECT_EQ(walked.steps, kCourse);
     EXPECT_EQ(introductionsSeen, std::vector{S::bombIntro}) << "the bomb button is on every board";
-    EXPECT_EQ(walked.buttonsOpened, 0) << "no item or button but Main shows";
+    EXPECT_EQ(walked.buttonsOpened, 10) << "no item or button but Main and, from the first win, the shop";
     EXPECT_EQ(ShownItems(), std::vector{E_MainMenu::Main});
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(
