@@ -77,7 +77,7 @@ void RateAppScreenController::CloseRateAppScreen() {
 
 ScreenBase* BuildRateAppScreen(GameObject* p_parent) {
     SceneManager::WakeBatch batch;
-    const boardui::PopupFrame frame = boardui::MessagePopup(p_parent, "RateAppScreen", {880, 800});
+    const boardui::PopupFrame frame = boardui::MessagePopup(p_parent, "RateAppScreen", {880, 860});
     GameObject* card = frame.card->gameObject();
     auto* screen = frame.root->AddComponent<RateAppScreenController>();
     screen->screenObject = frame.content;
@@ -102,7 +102,7 @@ ScreenBase* BuildRateAppScreen(GameObject* p_parent) {
     shopui::CornerCloseButton(card, [screen] { screen->CloseRateAppScreen(); });
     for (int i = 0; i < 5; ++i) {
         Image* star = boardui::Icon(card, "Star" + std::to_string(i), kEmptyStar, 120, kEmptyStarColor);
-        ui::Place(star->gameObject(), {0.5f, 1}, {(i - 2) * 140.0f, -500}, {120, 120});
+        ui::Place(star->gameObject(), {0.5f, 1}, {(i - 2) * 140.0f, -480}, {120, 120});
         star->SetRaycastTarget(true);
         auto* button = star->gameObject()->AddComponent<Button>();
         button->SetTargetGraphic(star);

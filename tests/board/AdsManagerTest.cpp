@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/GameScreenFixture.h"
+#include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
 #include "foundation/MasterCanvasManager.h"
@@ -265,6 +266,39 @@ TEST_F(AdsManagerTest, TheNinthInterstitialWithin24HoursRaisesOneRevenueEvent) {
     ads->RegisterPaidEvent(E_AdType::interstitial, AdsManager::INTERSTITIAL_ID, "net", 0.01);
     EXPECT_EQ(SdkCalls("\"fb_inter_iap\""), 2u) << "the old eight dropped out";
     EXPECT_EQ(ads->RevenueLog().size(), 1u);
+}
+
+TEST_F(AdsManagerTest, ALongGameAsksForAnInterstitialWhenADigitIsCompleted) {
+    StartApp();
+    MakeAdsDue();
+    DataManager::ABTest()->ForceAB(static_cast<int32_t>(E_ABType::InterstitialsMidgame),
+                                   "C");  // 90 s, 3 cells
+    StartNewGame();
+    testing::LogCapture log;
+    app().clock().AdvanceWall(platform::TimeSpan::FromSeconds(80));
+    SudokuGameSO::OnSetLastAvailableNumber.Raise(7, false);
+    app().Advance(0.6);
+    EXPECT_TRUE(log.Contains(">= 90 ? (false)")) << log.Joined();
+    EXPECT_FALSE(log.Contains("[AB#84] Empty Cells"));
+
+    app().clock().AdvanceWall(platform::TimeSpan::FromSeconds(15));
+    SudokuGameSO::OnSetLastAvailableNumber.Raise(3, true);
+    EXPECT_TRUE(log.Contains("[AB#84] Autocomplete Available ? (true)"));
+    EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked())
+        << "no ad while auto-complete is offered";
+    SudokuGameSO::OnSetLastAvailableNumber.Raise(3, false);
+    EXPECT_TRUE(MasterCanvasManager::Instance->IsInteractionBlocked()) << "input waits for the ad";
+    app().Advance(0.6);
+    if (AdsService::Shared().IsShowing()) CloseTheAd();  // the gate's draw may keep it shut
+    EXPECT_FALSE(game()->IsGamePaused()) << "the game goes on after the ad, or at once without one";
+
+    // Any interstitial's close starts the clock again.
+    AdsManager::OnInterstitialShown.Raise();
+    log.Clear();
+    app().clock().AdvanceWall(platform::TimeSpan::FromSeconds(30));
+    SudokuGameSO::OnSetLastAvailableNumber.Raise(5, false);
+    EXPECT_TRUE(log.Contains("[AB#84] Seconds since last AD: 3")) << log.Joined();
+    EXPECT_TRUE(log.Contains(">= 90 ? (false)"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // them: what opens them, what their buttons do and what reaches the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,27 @@ TEST_F(ShopScreensTest, ShortOfCoinsTheShopOpensAndLeavingItOffersFreeCoinsForAV
     CloseTheAd();
     EXPECT_EQ(testing::QueuedRequests(E_WssEndPoint::free_coins).size(), 1u);
     EXPECT_TRUE(At(E_ScreenName::AfterShop)) << "the screen stays for another video";
+}
+
+TEST_F(ShopScreensTest, WithoutAVideoTheFreeCoinsButtonWaitsAndTheNoVideoNoticeNeverStacks) {
+    AdsService::Shared().outcomes.rewardedReady = false;
+    AdsService::Shared().outcomes.interstitialReady = false;
+    StartApp();
+    WinGames(1);
+    ScreensManager::Instance->ShowScreen(E_ScreenName::Shop);
+    app().RunFrames(2);
+    ASSERT_TRUE(app().Click(Find(kShop + "Close")));
+    app().RunFrames(2);
+    ASSERT_TRUE(At(E_ScreenName::AfterShop));
+    const std::string button = kScreens + "AfterShopScreen/Content/Card/FreeCoins";
+    EXPECT_TRUE(Find(button + "/Loader")->activeInHierarchy());
+    EXPECT_FALSE(Find(button + "/Active")->activeInHierarchy());
+    app().Advance(10.5);
+    EXPECT_TRUE(At(E_ScreenName::Popup_NoVideoAvailable)) << "after ten polls";
+    app().Advance(10.5);
+    const std::vector<E_ScreenName> open = ScreensManager::Instance->OpenScreens();
+    EXPECT_EQ(std::count(open.begin(), open.end(), E_ScreenName::Popup_NoVideoAvailable), 1);
+    EXPECT_TRUE(testing::QueuedRequests(E_WssEndPoint::free_coins).empty());
 }
 
 TEST_F(ShopScreensTest, TheGameOverCoinButtonShortOfCoinsOpensTheShop) {
