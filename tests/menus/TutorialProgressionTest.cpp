@@ -6,6 +6,7 @@
 
 #include "foundation/DataManager.h"
 #include "support/LogCapture.h"
+#include "support/ScreenBox.h"
 #include "tests/menus/MainUIFixture.h"
 
 namespace gridlark {
@@ -79,6 +80,29 @@ TEST_F(TutorialProgressionTest, WithoutTheDailyChallengeScreenItsIntroductionCom
                         "DailyChallenge screen yet"),
               1u);
     EXPECT_EQ(log.Count("[Tutorial] The remove-ads introduction is not shown"), 0u);
+}
+
+class SmallPhoneTutorialTest : public testing::MainUIFixture {
+  protected:
+    SmallPhoneTutorialTest() : MainUIFixture(false, 540, 960) {}
+};
+
+// On a small phone the shop's introduction stands beside the shop button, its card whole on the screen.
+TEST_F(SmallPhoneTutorialTest, TheShopIntroductionsCardStaysOnTheScreen) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    StartApp();
+    WinGameNumber(1);
+    StartNewGame();
+    app().RunFrames(3);
+    ASSERT_TRUE(OverlayShows(S::RemoveAds));
+    const testing::ScreenBox card = testing::ScreenBoxOf(overlay()->View(S::RemoveAds).card->gameObject());
+    EXPECT_GE(card.left, 0);
+    EXPECT_LE(card.right, 540);
+    EXPECT_GE(card.top, 0);
+    EXPECT_LE(card.bottom, 960);
+    const testing::ScreenBox shop = testing::ScreenBoxOf(top()->_shopButtonObject);
+    EXPECT_GT(shop.right, 0);
+    EXPECT_LE(shop.right, 540) << "the button it points at shows";
 }
 
 // Without the club screens the eighth win's result does not hold the player to its proceed button for
