@@ -85,6 +85,19 @@ GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
     return root;
 }
 
+// The banner: a strip along the bottom of the screen, in the room the game keeps free for it.
+GameObject* BuildBanner() {
+    Canvas* canvas = ui::CreateRootCanvas("AdBanner", 29000);
+    GameObject* root = canvas->gameObject();
+    DontDestroyOnLoad(root);
+    Image* strip = ui::CreateImage(root, "Strip", Color::Rgba8(38, 42, 54));
+    ui::SetRect(strip->gameObject(), {0, 0}, {1, 0}, {0, 0}, {0, 150});
+    Text* label = ui::CreateText(strip->gameObject(), "Label", "Banner ad (placeholder)", 40,
+                                 Color::Rgba8(200, 206, 218));
+    label->rectTransform().Stretch();
+    return root;
+}
+
 // The stand-in's debugger: what the service would report of itself, one line each.
 GameObject* BuildDebugger(const AdsService& p_ads, std::function<void()> p_onClose) {
     Canvas* canvas = ui::CreateRootCanvas("AdsDebugger", 30000);
@@ -194,6 +207,7 @@ void AdsService::Reset() {
     _showing = nullptr;
     _onClosed = nullptr;
     _banner = _bannerLoaded = _headerBidding = false;
+    _bannerObject = nullptr;  // a test's banner died with its engine
     _listener = {};
     _floorUnits.clear();
     _floorAds.clear();
@@ -314,6 +328,8 @@ void AdsService::ShowBanner(bool p_show) {
     if (_banner == p_show) return;
     _banner = p_show;
     Record(p_show ? "banner_show" : "banner_hide");
+    if (_bannerObject) Destroy(_bannerObject);
+    _bannerObject = p_show ? BuildBanner() : nullptr;
     if (!p_show || !_bannerLoaded) return;
     const AdInfo info = InfoFor(AdKind::Banner, _bannerUnit);
     Deliver([this, info] {

@@ -120,6 +120,7 @@ class AdsService {
 
     GameObject* _showing = nullptr;
     GameObject* _debugger = nullptr;
+    GameObject* _bannerObject = nullptr;
     std::function<void(bool)> _onClosed;
     bool _banner = false;
     bool _started = false;
