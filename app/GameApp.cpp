@@ -29,6 +29,9 @@
 #include "platform/render/EmojiSprites.h"
 #include "platform/render/Screen.h"
 #include "platform/render/TextEngine.h"
+#include "platform/sdk/AdsService.h"
+#include "platform/sdk/ReviewService.h"
+#include "platform/storage/Paths.h"
 #include "services/AnalyticsManager.h"
 #include "services/AskForReviewManager.h"
 #include "services/AttributionManager.h"
@@ -60,6 +63,9 @@ void BuildKeptObjects(const GameConfig& p_config) {
     AttributionManager::Init();
     // The screen stack's crash-report keys ("ScreenOpen") go to the crash reporter.
     ScreensManager::SetCustomKey = &AnalyticsManager::SetCustomKey;
+    const auto settingsFile = platform::Paths::AssetsFolder() / "config" / "settings.json";
+    platform::AdsService::Shared().LoadSettingsOutcomes(settingsFile);
+    platform::ReviewService::Shared().LoadOutcomes(settingsFile);
     platform::RegisterEmojiSprites(platform::TextEngine::Shared());
     GameObject* root = GameObject::Create("GameManager");
     platform::DontDestroyOnLoad(root);

@@ -29,6 +29,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/Random.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/render/Screen.h"
@@ -141,6 +142,14 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 Log::Errorf("[App] --clock-offset needs a span such as 12h, 3d or -90m, got {}", argv[i]);
                 return false;
             }
+        } else if (arg == "--seed" && hasValue) {
+            // The engine's random draws (the ad gate's among them) repeat from run to run.
+            const auto seed = ParseCount(argv[++i]);
+            if (!seed) {
+                Log::Errorf("[App] --seed needs a number, got {}", argv[i]);
+                return false;
+            }
+            Random::Seed(static_cast<uint64_t>(*seed));
         } else if (arg == "--safe-area" && hasValue) {
             if (!SimulateSafeArea(argv[++i])) {
                 Log::Errorf("[App] --safe-area needs TOP,BOTTOM[,LEFT,RIGHT] in pixels, got {}", argv[i]);
@@ -160,7 +169,7 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
                 "WxH] [--environment Development|Production] [--renderer software|gpu] "
                 "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]] [--play-moves N [--linger SECONDS]] "
-                "[--server wss://HOST:PORT] [--server-ca FILE] [--clock-offset SPAN]");
+                "[--server wss://HOST:PORT] [--server-ca FILE] [--clock-offset SPAN] [--seed N]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);

@@ -28,6 +28,8 @@ namespace {
 using namespace platform;
 using G = E_SkinGroup;
 
+}  // namespace
+
 // A plain message pop-up: an icon, one message and a button that closes it.
 ScreenBase* BuildMessagePopup(GameObject* p_parent, const char* p_name, E_ScreenName p_screenName,
                               const char* p_glyph, const char* p_messageKey) {
@@ -50,8 +52,6 @@ ScreenBase* BuildMessagePopup(GameObject* p_parent, const char* p_name, E_Screen
     ok->onClick.AddListener([] { ScreensManager::Instance->CloseCurrentScreen(); });
     return screen;
 }
-
-}  // namespace
 
 void RegisterBoardScreens() {
     // The game screen is built when a game first opens (its views read the board as they open), so the

@@ -10,6 +10,7 @@
 #include "board/GameScreenController.h"
 #include "board/LevelAnimator.h"
 #include "board/LightningModeSwitch.h"
+#include "board/MidgameInterstitialTrigger.h"
 #include "board/PostGameMessageController.h"
 #include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
@@ -26,7 +27,9 @@
 #include "engine/SudokuGameSO.h"
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
+#include "foundation/E_ItemType.h"
 #include "foundation/GameSkinsSO.h"
+#include "foundation/ScreenCatalog.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -39,6 +42,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiFactory.h"
+#include "services/RaForBoostersSO.h"
 #include "services/UserInventorySO.h"
 
 namespace gridlark {
@@ -283,6 +287,19 @@ GameObject* AdBadge(GameObject* p_circle) {
     return badge->gameObject();
 }
 
+// The way to the boosters offer: a "+" at the button's other corner, where the game has the offer.
+void BoostersOfferBadge(GameObject* p_circle, E_ItemType p_booster) {
+    if (!ScreenCatalog::Find(E_ScreenName::RaForBoosters)) return;
+    Image* badge = SkinCircle(p_circle, "MoreBoosters", G::text_shop_offer);
+    ui::Place(badge->gameObject(), {0, 1}, {4, -4}, {52, 52});
+    Icon(badge->gameObject(), "Plus", "add", 40, G::dialog_background_primary);
+    badge->SetRaycastTarget(true);
+    auto* button = badge->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(badge);
+    button->onClick.AddListener(
+        [p_booster] { DataManager::RaForBoosters()->OpenBoosterScreen(static_cast<int32_t>(p_booster)); });
+}
+
 GameObject* Mark(GameObject* p_circle, const char* p_name, const char* p_text, G p_face) {
     Image* pill = SkinImage(p_circle, p_name, p_face, 20);
     ui::Place(pill->gameObject(), {1, 1}, {14, 0}, {78, 40});
@@ -322,6 +339,7 @@ SudokuActionButtonsManager* BuildActionBar(GameObject* p_group, GameScreenContro
     manager->hintsAmountObject = CountBadge(hint.circle, manager->hintsAmountLabel);
     manager->hintsCoinsObject = CoinBadge(hint.circle, UserInventorySO::HINTS_COIN_COST);
     manager->hintsAdsObject = AdBadge(hint.circle);
+    BoostersOfferBadge(hint.circle, E_ItemType::hint);
 
     ActionButton bomb = BuildActionButton(bar, "Bomb", "flare", "bomb", manager);
     bind(bomb.root, [manager] { manager->BombButton(); });
@@ -329,6 +347,7 @@ SudokuActionButtonsManager* BuildActionBar(GameObject* p_group, GameScreenContro
     manager->bombsAmountObject = CountBadge(bomb.circle, manager->bombsAmountLabel);
     manager->bombsCoinsObject = CoinBadge(bomb.circle, UserInventorySO::BOMBS_COIN_COST);
     manager->bombsAdsObject = AdBadge(bomb.circle);
+    BoostersOfferBadge(bomb.circle, E_ItemType::bomb);
 
     ActionButton mega = BuildActionButton(bar, "MegaBomb", "whatshot", "mega_bomb", manager);
     bind(mega.root, [manager] { manager->MegaBombButton(); });
@@ -606,6 +625,7 @@ GameScreenController* BuildGameScreen(GameObject* p_parent) {
     screen->cachedScreenName = E_ScreenName::Game;
     screen->_screenRectTransform = &area->rectTransform();
     screen->_levelAnimator = root->AddComponent<LevelAnimator>();
+    root->AddComponent<MidgameInterstitialTrigger>()->_sudokuGame = DataManager::GameData();
     screen->_gameplayDesignWidth = kDesign;
 
     GameObject* boardGroup = ScaledGroup(area, "BoardGroup", -310, kDesign);

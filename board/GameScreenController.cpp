@@ -5,6 +5,7 @@
 #include "board/EncouragingMessageController.h"
 #include "board/LevelAnimator.h"
 #include "board/PlayAreaScale.h"
+#include "board/MidgameInterstitialTrigger.h"
 #include "board/PostGameMessageController.h"
 #include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"
@@ -118,6 +119,7 @@ void GameScreenController::ShowScreen(bool p_Open) {
     _startOfBoardHandle.Start(this, C_StartOfBoard(), platform::StartMode::Replace,
                               platform::OwnerBinding::UntilFreed);
     _miniPopupsTriggerSO->InitPopupTriggers();
+    if (auto* midgame = GetComponent<MidgameInterstitialTrigger>()) midgame->InitTrigger();
 }
 
 void GameScreenController::ActivateScreen(bool p_State) {

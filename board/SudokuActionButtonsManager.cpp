@@ -281,7 +281,9 @@ platform::Routine SudokuActionButtonsManager::C_CheckRewardedAdStatus() {
         }
         co_await Wait::Seconds(1);
         if (++_adRetryCount >= kMaxAdPolls) {
-            if (ScreensManager::Instance)
+            // One notice at a time: a notice still open is not stacked again.
+            if (ScreensManager::Instance &&
+                !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Popup_NoVideoAvailable))
                 ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoVideoAvailable);
             _loaderAdGroup->SetActive(false);
             AdsManager::RequestRewardedAd();

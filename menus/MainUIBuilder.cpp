@@ -13,6 +13,7 @@
 #include "foundation/NotchSafeArea.h"
 #include "foundation/ScreensManager.h"
 #include "menus/ChangeLanguageScreenController.h"
+#include "menus/AdsScreens.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupAligner.h"
@@ -119,6 +120,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterChangeLanguageScreen();
     RegisterMoreGamesScreen();
     RegisterWinStreakScreens();
+    RegisterAdsScreens();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
     GameObject* root = BuildMasterCanvas()->gameObject();

@@ -24,12 +24,21 @@ class AdBidFloorRequestBonusSO final : public platform::DataAsset, public IDataC
     void DeleteData() override;
     void ResetData() override { requestBonus = 0; }
 
+    // The bonus as a fraction in the bonus groups of the experiment, 0 elsewhere.
+    float GetRequestBonusValue() const;
+    // Moves the bonus by the experiment group's step (never below 0); the groups that carry it into
+    // the next session save it. The tag only names the ad unit in the log line.
+    void IncreaseBonus(const std::string& p_AdTag);
+    void DecreaseBonus(const std::string& p_AdTag);
+
     float requestBonus = 0;
 
   protected:
     void OnEnable() override { ResetData(); }
 
   private:
+    void MoveBonus(const std::string& p_AdTag, int p_direction);
+
     std::string _instanceSuffix;
 };
 

@@ -2,8 +2,10 @@
 
 #include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
+#include "foundation/ScreensManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/ReviewService.h"
 #include "platform/storage/Prefs.h"
 #include "services/UserProgressSO.h"
 
@@ -34,8 +36,47 @@ void AskForReviewManager::StartAskForReview() {
 }
 
 platform::Routine AskForReviewManager::C_PrepareReview() {
-    co_await platform::Wait::Frames(1);
-    platform::Log::Warningf("[AndroidReviewManager] Error: {}", kReviewUnavailableError);
+    _storeAnswer.reset();
+    platform::ReviewService::Shared().PrepareReview([this, life = Lifetime()](const std::string& p_error) {
+        if (platform::IsAlive(life)) _storeAnswer = p_error;
+    });
+    co_await platform::Wait::Until([this] { return _storeAnswer.has_value(); });
+    if (!_storeAnswer->empty()) {
+        platform::Log::Warningf("[AndroidReviewManager] Error: {}", *_storeAnswer);
+        co_return;
+    }
+    platform::Log::Info("[AndroidReviewManager] Request Successful");
+    _playReviewInfo = true;
 }
+
+void AskForReviewManager::ShowAndroidReview() {
+    _showAndroidReviewHandle.Start(this, C_ShowAndroidReview(), platform::StartMode::Ignore);
+}
+
+platform::Routine AskForReviewManager::C_ShowAndroidReview() {
+    if (ScreensManager::SetCustomKey) ScreensManager::SetCustomKey("AskForReview", "Android");
+    if (!_playReviewInfo) {
+        // Nothing prepared (the preparation failed or its review was used): no flow to launch.
+        platform::Log::Warning("[AndroidReviewManager] No prepared review: the review flow is not launched");
+        co_return;
+    }
+    _storeAnswer.reset();
+    platform::ReviewService::Shared().LaunchReview(true,
+                                                   [this, life = Lifetime()](const std::string& p_error) {
+                                                       if (platform::IsAlive(life)) _storeAnswer = p_error;
+                                                   });
+    co_await platform::Wait::Until([this] { return _storeAnswer.has_value(); });
+    _playReviewInfo = false;
+    if (!_storeAnswer->empty())
+        platform::Log::Warningf("[AndroidReviewManager] REVIEW DIALOG ERRROR launchFlowOperation.Error: {}",
+                                *_storeAnswer);
+}
+
+void AskForReviewManager::CloseAskForReviewAction() {
+    Prefs::SetInt(kClosedCounterKey, Prefs::GetInt(kClosedCounterKey) + 1);
+    Prefs::SetString(kCooldownTimeKey, DateTimeUtils::DateToString(platform::Time::UtcNow()));
+}
+
+void AskForReviewManager::SetAskForReviewViewed() { Prefs::SetInt(kHasBeenViewedKey, 1); }
 
 }  // namespace gridlark

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scheduler.h"
 #include "platform/sdk/SdkLog.h"
@@ -83,6 +85,19 @@ GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
     return root;
 }
 
+// The banner: a strip along the bottom of the screen, in the room the game keeps free for it.
+GameObject* BuildBanner() {
+    Canvas* canvas = ui::CreateRootCanvas("AdBanner", 29000);
+    GameObject* root = canvas->gameObject();
+    DontDestroyOnLoad(root);
+    Image* strip = ui::CreateImage(root, "Strip", Color::Rgba8(38, 42, 54));
+    ui::SetRect(strip->gameObject(), {0, 0}, {1, 0}, {0, 0}, {0, 150});
+    Text* label = ui::CreateText(strip->gameObject(), "Label", "Banner ad (placeholder)", 40,
+                                 Color::Rgba8(200, 206, 218));
+    label->rectTransform().Stretch();
+    return root;
+}
+
 // The stand-in's debugger: what the service would report of itself, one line each.
 GameObject* BuildDebugger(const AdsService& p_ads, std::function<void()> p_onClose) {
     Canvas* canvas = ui::CreateRootCanvas("AdsDebugger", 30000);
@@ -108,7 +123,19 @@ GameObject* BuildDebugger(const AdsService& p_ads, std::function<void()> p_onClo
     return root;
 }
 
-const char* KindName(AdKind p_kind) { return p_kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
+const char* KindName(AdKind p_kind) {
+    switch (p_kind) {
+        case AdKind::Banner:
+            return "banner";
+        case AdKind::Rewarded:
+            return "rewarded";
+        default:
+            return "interstitial";
+    }
+}
+
+constexpr const char* kNetwork = "Stand-in network";
+constexpr int kNoFill = 204;
 
 }  // namespace
 
@@ -135,8 +162,23 @@ void AdsService::LoadOutcomes(const std::filesystem::path& p_settingsFile) {
     flag("rewardedReady", outcomes.rewardedReady);
     flag("rewardEarned", outcomes.rewardEarned);
     flag("showFails", outcomes.showFails);
-    if (ads.contains("countdownSeconds") && ads["countdownSeconds"].is_number())
-        outcomes.countdownSeconds = ads["countdownSeconds"].get<float>();
+    flag("bidFloorFills", outcomes.bidFloorFills);
+    flag("headerBiddingAnswers", outcomes.headerBiddingAnswers);
+    const auto number = [&](const char* p_key, auto& o_value) {
+        if (!ads.contains(p_key)) return;
+        if (!ads[p_key].is_number() || !std::isfinite(ads[p_key].get<double>())) {
+            Log::Warningf("[Ads] The ad outcome \"{}\" is not a number; it stays", p_key);
+            return;
+        }
+        o_value = ads[p_key].get<std::remove_reference_t<decltype(o_value)>>();
+    };
+    number("countdownSeconds", outcomes.countdownSeconds);
+    number("interstitialRevenue", outcomes.interstitialRevenue);
+    number("rewardedRevenue", outcomes.rewardedRevenue);
+    number("bannerRevenue", outcomes.bannerRevenue);
+    number("interstitialLoadFailures", outcomes.interstitialLoadFailures);
+    number("rewardedLoadFailures", outcomes.rewardedLoadFailures);
+    outcomes.countdownSeconds = std::clamp(outcomes.countdownSeconds, 0.0f, 60.0f);
 }
 
 bool AdsService::IsReady(AdKind p_kind) const {
@@ -153,10 +195,111 @@ void AdsService::Start(std::string_view p_userId) {
     Record("initialise", p_userId);
 }
 
+void AdsService::LoadSettingsOutcomes(const std::filesystem::path& p_settingsFile) {
+    if (!_scriptedByTest) LoadOutcomes(p_settingsFile);
+}
+
 void AdsService::Reset() {
     outcomes = {};
+    _scriptedByTest = true;
     _started = false;
     _debugger = nullptr;  // a test's debugger died with its engine
+    _showing = nullptr;
+    _onClosed = nullptr;
+    _banner = _bannerLoaded = _headerBidding = false;
+    _bannerObject = nullptr;  // a test's banner died with its engine
+    _listener = {};
+    _floorUnits.clear();
+    _floorAds.clear();
+    ++_generation;
+}
+
+void AdsService::Deliver(std::function<void()> p_report) {
+    MainThreadQueue::Shared().Post([this, generation = _generation, report = std::move(p_report)] {
+        if (generation == _generation) report();
+    });
+}
+
+AdInfo AdsService::InfoFor(AdKind p_kind, const std::string& p_unit) const {
+    const auto held = _floorAds.find(p_unit);
+    if (held != _floorAds.end()) return held->second;
+    return {p_unit, kNetwork, p_kind == AdKind::Banner ? outcomes.bannerRevenue : ExpectedRevenue(p_kind)};
+}
+
+void AdsService::SetExtraParameter(const std::string& p_unit, std::string_view p_key,
+                                   std::string_view p_value) {
+    Record("extra_parameter", fmt::format("{} {}={}", p_unit, p_key, p_value));
+}
+
+void AdsService::SetUserConsent(std::string_view p_choice) { Record("consent", p_choice); }
+
+void AdsService::Load(AdKind p_kind, const std::string& p_unit, double p_floor) {
+    const bool floored = _floorUnits.contains(p_unit);
+    Record("load", floored ? fmt::format("{} {} floor {:.10f}", KindName(p_kind), p_unit, p_floor)
+                           : fmt::format("{} {}", KindName(p_kind), p_unit));
+    int& failures =
+        p_kind == AdKind::Rewarded ? outcomes.rewardedLoadFailures : outcomes.interstitialLoadFailures;
+    const bool fails = failures > 0 || !IsReady(p_kind) || (floored && !outcomes.bidFloorFills);
+    if (failures > 0) --failures;
+    if (fails) {
+        if (floored) _floorAds.erase(p_unit);
+        Deliver([this, p_kind, p_unit] {
+            if (_listener.loadFailed) _listener.loadFailed(p_kind, p_unit, kNoFill, "No fill");
+        });
+        return;
+    }
+    AdInfo info{p_unit, kNetwork, ExpectedRevenue(p_kind)};
+    if (floored) {
+        info.revenue = std::max(info.revenue, p_floor / 1000);
+        _floorAds[p_unit] = info;
+    }
+    Deliver([this, p_kind, info] {
+        if (_listener.loaded) _listener.loaded(p_kind, info);
+    });
+}
+
+bool AdsService::IsUnitReady(AdKind p_kind, const std::string& p_unit) const {
+    if (!IsReady(p_kind)) return false;
+    return !_floorUnits.contains(p_unit) || _floorAds.contains(p_unit);
+}
+
+void AdsService::ShowUnit(AdKind p_kind, const std::string& p_unit) {
+    const AdInfo info = InfoFor(p_kind, p_unit);
+    const bool ready = IsUnitReady(p_kind, p_unit);
+    _floorAds.erase(p_unit);
+    // The placeholder closes on the main thread, so its reports need no hand-over.
+    if (!ready || !Show(p_kind, [this, p_kind, info](bool p_rewarded) {
+            if (p_rewarded && _listener.rewardReceived) _listener.rewardReceived(p_kind, info);
+            if (_listener.revenuePaid) _listener.revenuePaid(p_kind, info);
+            if (_listener.hidden) _listener.hidden(p_kind, info);
+        })) {
+        Deliver([this, p_kind, p_unit] {
+            if (_listener.displayFailed)
+                _listener.displayFailed(p_kind, p_unit, -1, "The ad could not be shown");
+        });
+        return;
+    }
+    Deliver([this, p_kind, info] {
+        if (_listener.displayed) _listener.displayed(p_kind, info);
+    });
+}
+
+void AdsService::RequestBanner(const std::string& p_unit) {
+    _bannerUnit = p_unit;
+    Record("banner_request", p_unit);
+    _bannerLoaded = outcomes.initialised;
+}
+
+void AdsService::StartHeaderBidding(std::string_view p_appId) {
+    _headerBidding = true;
+    Record("header_bidding_start", p_appId);
+}
+
+void AdsService::RequestBid(std::string_view p_slot,
+                            std::function<void(bool p_ok, const std::string& p_text)> p_answer) {
+    Record("header_bidding_request", p_slot);
+    const bool ok = outcomes.headerBiddingAnswers;
+    Deliver([ok, answer = std::move(p_answer)] { answer(ok, ok ? "stand-in bid" : "No bid"); });
 }
 
 void AdsService::Request(AdKind p_kind) { Record("request", KindName(p_kind)); }
@@ -185,6 +328,13 @@ void AdsService::ShowBanner(bool p_show) {
     if (_banner == p_show) return;
     _banner = p_show;
     Record(p_show ? "banner_show" : "banner_hide");
+    if (_bannerObject) Destroy(_bannerObject);
+    _bannerObject = p_show ? BuildBanner() : nullptr;
+    if (!p_show || !_bannerLoaded) return;
+    const AdInfo info = InfoFor(AdKind::Banner, _bannerUnit);
+    Deliver([this, info] {
+        if (_listener.revenuePaid) _listener.revenuePaid(AdKind::Banner, info);
+    });
 }
 
 void AdsService::ShowDebugger() {

@@ -329,13 +329,15 @@ TEST_F(EndOfGameTest, AGameOverWithoutCoinsOrVideoOffersTheNoticeAndANewGame) {
     ASSERT_TRUE(app().Click(Find(kGameOver + "NoVideo/Ok")));
     EXPECT_FALSE(Find(kGameOver + "NoVideo")->activeSelf());
     EXPECT_TRUE(GameOver()->IsPollingAd());
-    // Short of coins the coin button leads to the shop, which the game does not have: it takes no tap.
-    EXPECT_FALSE(Find(kGameOver + "CoinsChance")->GetComponent<platform::Button>()->interactable());
+    // Short of coins the coin button leads to the shop.
+    EXPECT_TRUE(Find(kGameOver + "CoinsChance")->GetComponent<platform::Button>()->interactable());
     ASSERT_TRUE(app().Click(Find(kGameOver + "CoinsChance")));
     EXPECT_EQ(game()->MistakesMade(), 3) << "99 coins buy no second chance";
     EXPECT_EQ(DataManager::UserInventory()->Coins(), 99);
     EXPECT_EQ(ScreensManager::Instance->OpenScreens(),
-              (std::vector{E_ScreenName::Game, E_ScreenName::GameOver}));
+              (std::vector{E_ScreenName::Game, E_ScreenName::GameOver, E_ScreenName::Shop}));
+    app().Advance(0.6);
+    ScreensManager::Instance->CloseCurrentScreen();
     app().Advance(0.6);
     ASSERT_TRUE(GameOver()->IsScreenOpen());
 

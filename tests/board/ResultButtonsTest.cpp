@@ -189,8 +189,8 @@ TEST_F(ResultButtonsTest, WithoutTheEventScreensARunningEventLeadsOnWithANewGame
     OpenResult(E_SudokuType::win_streak_event);
     EXPECT_EQ(ShownGroups(), std::vector<std::string>{"ContinueWinStreak"});
     EXPECT_EQ(log.Count("the game has no WinStreakEvent screen yet"), 0u);
-    EXPECT_FALSE(Find(kResult + "Shop")->activeSelf()) << "no shop to open";
-    EXPECT_EQ(log.Count("the game has no Shop screen yet"), 1u);
+    EXPECT_TRUE(Find(kResult + "Shop")->activeSelf()) << "the shop is there to open";
+    EXPECT_EQ(log.Count("the game has no Shop screen yet"), 0u);
 }
 
 TEST_F(ResultButtonsTest, EachButtonOpensItsScreen) {

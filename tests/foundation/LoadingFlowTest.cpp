@@ -149,7 +149,7 @@ class ClosingStepsTest : public LoadingFlowTest, public ::testing::WithParamInte
 TEST_P(ClosingStepsTest, TheRoadmapPicturesAreLookedUpAndTheReviewIsPreparedOnceASecondBeforeTheDashboard) {
     testing::LogCapture log;
     const std::string pictures = "[RoadmapDatabase] The roadmap art is not built yet";
-    const std::string review = "[AndroidReviewManager] Error: ReviewServiceUnavailable";
+    const std::string review = "[AndroidReviewManager] Request Successful";
     if (GetParam()) StartServer();
     app().engine().scenes().LoadScene("Scene_Init");
     ASSERT_TRUE(NetworkUntil([&] { return log.Contains(review); })) << log.Joined();
@@ -486,8 +486,8 @@ TEST_F(LoadingFlowTest, TheStartStartsTheAdServicesOnceAndAsksForTheFirstAds) {
     const size_t initialise = log.find("\"initialise\"");
     ASSERT_NE(initialise, std::string::npos) << log;
     EXPECT_EQ(log.find("\"initialise\"", initialise + 1), std::string::npos) << "once: " << log;
-    EXPECT_NE(log.find("\"interstitial\"", initialise), std::string::npos) << log;
-    EXPECT_NE(log.find("\"rewarded\"", initialise), std::string::npos) << log;
+    EXPECT_NE(log.find("\"load\",\"detail\":\"interstitial ", initialise), std::string::npos) << log;
+    EXPECT_NE(log.find("\"load\",\"detail\":\"rewarded ", initialise), std::string::npos) << log;
     GameManager::RestartGame();
     RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 5);
     const std::string again = testing::ReadText(StoreFolder() / "sdk-log.jsonl");

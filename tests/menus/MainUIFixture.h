@@ -12,7 +12,9 @@
 #include "menus/MainUIBottomGroupManager.h"
 #include "menus/MainUITopGroupManager.h"
 #include "menus/TutorialScreenController.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "services/AskForReviewManager.h"
 #include "services/TutorialSO.h"
 #include "services/UserProgressSO.h"
 #include "support/DailyStreakPart.h"
@@ -24,6 +26,13 @@ class MainUIFixture : public GameScreenFixture {
   protected:
     using GameScreenFixture::GameScreenFixture;
     ~MainUIFixture() override { ScreenCatalog::Clear(); }
+
+    // These players have rated the game already, so the review prompt after the third win stays out of
+    // the walks through the menus and introductions.
+    void StartApp() {
+        GameScreenFixture::StartApp();
+        platform::Prefs::SetInt(AskForReviewManager::kHasBeenViewedKey, 1);
+    }
 
     // The item and button screens as plain full screens (before the app starts).
     static void RegisterStandInScreens() {

@@ -7,6 +7,7 @@
 #include "foundation/DataManager.h"
 #include "support/DailyStreakPart.h"
 #include "support/LogCapture.h"
+#include "support/ScreenBox.h"
 #include "tests/menus/MainUIFixture.h"
 
 namespace gridlark {
@@ -60,10 +61,10 @@ TEST_F(TutorialProgressionTest, WinsUnlockTheItemsAndEachIntroductionShowsOnce) 
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (Ids{0, 1, 2, 3, 4, 5, 6}));
 }
 
-// The first win's introductions lead to the daily challenge and the shop. The calendar is there, so its
-// introduction shows; the shop is not yet: its introduction does not show, says so once, and the second
-// board goes on as after it.
-TEST_F(TutorialProgressionTest, WithoutItsScreenTheShopIntroductionCompletesUnseen) {
+// The first win's introductions lead to the daily challenge and the shop, both in the game: the
+// calendar's introduction shows after the win, and the shop's over the second board beside the top bar's
+// shop button, completed by its button.
+TEST_F(TutorialProgressionTest, TheFirstWinsIntroductionsLeadToTheDailyChallengeAndTheShop) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     testing::LogCapture log;
     StartApp();
@@ -72,13 +73,36 @@ TEST_F(TutorialProgressionTest, WithoutItsScreenTheShopIntroductionCompletesUnse
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kDailyChallengeId));
     StartNewGame();
     app().RunFrames(3);
-    EXPECT_FALSE(overlay()->IsScreenOpen()) << "no remove-ads introduction over the second board";
+    ASSERT_TRUE(OverlayShows(S::RemoveAds)) << "the remove-ads introduction over the second board";
+    EXPECT_TRUE(top()->_shopButtonObject->activeInHierarchy()) << "beside a shop button that shows";
+    CompleteOpenIntroductionByButton(S::RemoveAds);
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kRemoveAdsId));
-    EXPECT_EQ(introductionsSeen, std::vector{S::dailyChallenge});
-    EXPECT_EQ(
-        log.Count("[Tutorial] The remove-ads introduction is not shown: the game has no Shop screen yet"),
-        1u);
+    EXPECT_EQ(introductionsSeen.front(), S::dailyChallenge);
     EXPECT_EQ(log.Count("The daily challenge introduction is not shown"), 0u);
+    EXPECT_EQ(log.Count("[Tutorial] The remove-ads introduction is not shown"), 0u);
+}
+
+class SmallPhoneTutorialTest : public testing::MainUIFixture {
+  protected:
+    SmallPhoneTutorialTest() : MainUIFixture(false, 540, 960) {}
+};
+
+// On a small phone the shop's introduction stands beside the shop button, its card whole on the screen.
+TEST_F(SmallPhoneTutorialTest, TheShopIntroductionsCardStaysOnTheScreen) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    StartApp();
+    WinGameNumber(1);
+    StartNewGame();
+    app().RunFrames(3);
+    ASSERT_TRUE(OverlayShows(S::RemoveAds));
+    const testing::ScreenBox card = testing::ScreenBoxOf(overlay()->View(S::RemoveAds).card->gameObject());
+    EXPECT_GE(card.left, 0);
+    EXPECT_LE(card.right, 540);
+    EXPECT_GE(card.top, 0);
+    EXPECT_LE(card.bottom, 960);
+    const testing::ScreenBox shop = testing::ScreenBoxOf(top()->_shopButtonObject);
+    EXPECT_GT(shop.right, 0);
+    EXPECT_LE(shop.right, 540) << "the button it points at shows";
 }
 
 // With the club screens the eighth win's result holds the player to its proceed button for the clubs

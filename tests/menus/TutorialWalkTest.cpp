@@ -39,6 +39,16 @@ class TutorialWalkTest : public testing::MainUIFixture {
         app().RunFrames(3);
     }
 
+    // The shop is left by its close button, and the free-coins offer after it by its own.
+    void CloseTheShop() {
+        const std::string screens = "MasterCanvas/SafeArea/Screens/";
+        EXPECT_TRUE(app().Click(Find(screens + "ShopScreen/Content/Card/Close")));
+        app().RunFrames(2);
+        if (ScreensManager::Instance->IsPlayerAtScreen(N::AfterShop))
+            EXPECT_TRUE(app().Click(Find(screens + "AfterShopScreen/Content/Card/Close")));
+        app().RunFrames(2);
+    }
+
     // Taps every item and top-bar button that shows; each must open its screen. Back by the Main item.
     int EachShownButtonOpensItsScreen(int32_t p_total) {
         struct Target {
@@ -66,7 +76,11 @@ class TutorialWalkTest : public testing::MainUIFixture {
             EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(target.screen))
                 << target.path << " after " << p_total;
             ++opened;
-            EXPECT_TRUE(app().Click(ItemObject(E_MainMenu::Main)));
+            if (target.screen == N::Shop) {
+                CloseTheShop();
+            } else {
+                EXPECT_TRUE(app().Click(ItemObject(E_MainMenu::Main)));
+            }
             app().Advance(0.6);
             ReadIntroduction();
         }
