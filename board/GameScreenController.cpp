@@ -4,8 +4,8 @@
 
 #include "board/EncouragingMessageController.h"
 #include "board/LevelAnimator.h"
-#include "board/PlayAreaScale.h"
 #include "board/MidgameInterstitialTrigger.h"
+#include "board/PlayAreaScale.h"
 #include "board/PostGameMessageController.h"
 #include "board/PreGameMessageController.h"
 #include "board/SudokuActionButtonsManager.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "EventEndPoints.h"
 #include "ClubWorld.h"
+#include "EventEndPoints.h"
 #include "RequestCheck.h"
 
 namespace gridlark::testserver {
