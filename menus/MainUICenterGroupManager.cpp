@@ -30,6 +30,9 @@ void MainUICenterGroupManager::Awake() {
 
 void MainUICenterGroupManager::UpdateDashboardData() {
     FitToHeight();
+    // The first dashboard can be shown before its canvas has taken the window's shape: fit it again
+    // once the canvas has.
+    platform::Scheduler::Current().CallDelayed(this, 0, [this] { FitToHeight(); });
     UpdateButtonsState();
     _experienceLabel->SetText(Notation::SpacedNumber(DataManager::UserInventory()->Experience()));
 }

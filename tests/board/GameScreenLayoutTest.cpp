@@ -192,6 +192,16 @@ TEST_F(GameScreenResizeTest, AResizedWindowFitsTheDashboardAgain) {
     }
 }
 
+// The first dashboard is fitted to its column, even though it is built before the window's shape is
+// known: the new-game button keeps its share of the column's width.
+TEST_P(GameScreenLayoutTest, TheFirstDashboardFillsItsColumn) {
+    StartApp();
+    const ScreenBox column = Column(GetParam());
+    const ScreenBox newGame = BoxOf("DashboardCenter/MainButtons/NewGameButton");
+    ExpectInside(newGame, column, "the new-game button");
+    EXPECT_GE(newGame.right - newGame.left, 0.5f * (column.right - column.left));
+}
+
 TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
     StartApp();
     StartNewGame();
