@@ -2,6 +2,8 @@
 // The handlers of every play button outside the board: the difficulty buttons, restart, continue and
 // cancel. A start passes the puzzle-streak warning (when it would cost a running streak) and then the
 // interstitial, which is skipped once after a long absence; continuing passes the interstitial only.
+#include <functional>
+
 #include "foundation/E_SudokuDifficulty.h"
 #include "platform/core/Component.h"
 

@@ -1,5 +1,7 @@
 #include "board/WinStreakEventScreenController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <regex>
 

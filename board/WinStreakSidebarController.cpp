@@ -1,5 +1,7 @@
 #include "board/WinStreakSidebarController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "board/WinStreakInfoScreenController.h"

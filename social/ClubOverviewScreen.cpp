@@ -178,7 +178,7 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
     cell.body = RichLabel(cell.root, "Body", p_kind == E_Cell::System ? 34 : 44, G::text_primary);
     cell.body->SetWrap(true);
     ui::SetRect(cell.body->gameObject(), {0, 0}, {1, 1}, {30, 20},
-                {p_kind == E_Cell::Help ? -300 : -30, -60});
+                {p_kind == E_Cell::Help ? -300.0f : -30.0f, -60});
     cell.body->SetAlignment(p_kind == E_Cell::System ? TextAlignH::Center : TextAlignH::Left,
                             p_kind == E_Cell::System ? TextAlignV::Middle : TextAlignV::Top);
     if (p_kind == E_Cell::System) ui::SetRect(cell.body->gameObject(), {0, 0}, {1, 1}, {10, 0}, {-10, 0});
