@@ -2,7 +2,6 @@
 // join request; a club holds at most 50 members; a search matches the name literally. Every change the
 // members should see is pushed to them as club_activity, with "self" set for each recipient.
 #include <algorithm>
-#include <ranges>
 
 #include "ServerWorld.h"
 
@@ -95,7 +94,7 @@ void RemoveMember(ServerWorld& io_world, ServerClub& io_club, int64_t p_userId) 
 void AddMember(ServerWorld& io_world, ServerClub& io_club, int64_t p_userId) {
     io_club.members.push_back(p_userId);
     io_world.clubs.memberOf[p_userId] = io_club.clubId;
-    for (ServerClub& other : io_world.clubs.clubs | std::views::values) std::erase(other.pending, p_userId);
+    for (auto& [id, other] : io_world.clubs.clubs) std::erase(other.pending, p_userId);
 }
 
 // The form keys of a founding or an edit, applied to the club.
@@ -183,7 +182,7 @@ EndPointOutcome Profile(EndPointContext& p_context) {
 EndPointOutcome ListOf(EndPointContext& p_context, const std::string* p_search) {
     const int64_t viewer = p_context.account->userId;
     Json clubs = Json::array();
-    for (const ServerClub& club : p_context.world.clubs.clubs | std::views::values) {
+    for (const auto& [id, club] : p_context.world.clubs.clubs) {
         if (p_search != nullptr && club.name.find(*p_search) == std::string::npos) continue;
         clubs.push_back({{"club_id", club.clubId},
                          {"club_name", club.name},
@@ -229,8 +228,7 @@ EndPointOutcome Join(EndPointContext& p_context) {
 }
 
 EndPointOutcome Cancel(EndPointContext& p_context) {
-    for (ServerClub& club : p_context.world.clubs.clubs | std::views::values)
-        std::erase(club.pending, p_context.account->userId);
+    for (auto& [id, club] : p_context.world.clubs.clubs) std::erase(club.pending, p_context.account->userId);
     return {};
 }
 
