@@ -30,7 +30,6 @@
 #include "platform/render/Screen.h"
 #include "platform/render/TextEngine.h"
 #include "platform/sdk/AdsService.h"
-#include "platform/sdk/ReviewService.h"
 #include "platform/storage/Paths.h"
 #include "services/AnalyticsManager.h"
 #include "services/AskForReviewManager.h"
@@ -65,7 +64,6 @@ void BuildKeptObjects(const GameConfig& p_config) {
     ScreensManager::SetCustomKey = &AnalyticsManager::SetCustomKey;
     const auto settingsFile = platform::Paths::AssetsFolder() / "config" / "settings.json";
     platform::AdsService::Shared().LoadSettingsOutcomes(settingsFile);
-    platform::ReviewService::Shared().LoadOutcomes(settingsFile);
     platform::RegisterEmojiSprites(platform::TextEngine::Shared());
     GameObject* root = GameObject::Create("GameManager");
     platform::DontDestroyOnLoad(root);
@@ -76,7 +74,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     WireSoftClose(*root->AddComponent<SoftCloseManager>());
     root->AddComponent<EventExecutor>();
     root->AddComponent<InternetCheck>();
-    root->AddComponent<AskForReviewManager>();
+    root->AddComponent<AskForReviewManager>()->Review().LoadOutcomes(settingsFile);
     root->AddComponent<GameServicesManager>()->gameEnvironment = environment;
     WireLocalization(*root->AddComponent<LocalizationManager>());
     root->AddComponent<CharReplacerHindi>();

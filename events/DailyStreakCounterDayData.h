@@ -9,10 +9,6 @@ namespace gridlark {
 
 class DailyStreakCounterDayData {
   public:
-    DailyStreakCounterDayData() = default;
-    explicit DailyStreakCounterDayData(platform::DayOfWeek p_day, bool p_complete = false)
-        : dayOfWeek(p_day), isDayComplete(p_complete) {}
-
     platform::DayOfWeek dayOfWeek = platform::DayOfWeek::Monday;
     bool isDayComplete = false;
 

@@ -47,7 +47,7 @@ bool DailyStreakCounterSO::HasCoinsToUseRecovery() const {
 
 std::vector<DailyStreakCounterDayData> DailyStreakCounterSO::WeekFrom(int p_offset) {
     std::vector<DailyStreakCounterDayData> week;
-    for (int d = 0; d < kWeekDays; ++d) week.emplace_back(Today().AddDays(p_offset + d).GetDayOfWeek());
+    for (int d = 0; d < kWeekDays; ++d) week.push_back({Today().AddDays(p_offset + d).GetDayOfWeek()});
     return week;
 }
 

@@ -23,7 +23,7 @@ using platform::Log;
 constexpr std::array<std::string_view, 9> kSpecialLabels = {"ndh",  "ravo",  "ravi",  "rathi", "shki",
                                                             "kriy", "iksii", "dhrii", "sthree"};
 
-// The UTF-8 text of the one character a code names; none for a code that is not 1 to 4 hex digits or
+// The utf8 text of the one character a code names; none for a code that is not 1 to 4 hex digits or
 // names half of a surrogate pair (no character on its own).
 std::optional<std::string> CharacterOf(std::string_view p_code) {
     if (p_code.empty() || p_code.size() > 4) return std::nullopt;

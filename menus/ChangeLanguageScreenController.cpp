@@ -106,14 +106,19 @@ ScreenBase* BuildChangeLanguageScreen(GameObject* p_parent) {
 
 }  // namespace
 
-SortedLanguageData::SortedLanguageData(E_GameLanguage p_language)
-    : languageType(p_language),
-      languageName(LocalizationManager::GetKeyValue(
-          "language_" + std::string(EnumExtensionMethods::GetDescription(p_language)))) {}
+namespace {
+
+// A language's own name, as the table in force writes it.
+std::string LanguageName(E_GameLanguage p_language) {
+    return LocalizationManager::GetKeyValue("language_" +
+                                            std::string(EnumExtensionMethods::GetDescription(p_language)));
+}
+
+}  // namespace
 
 void LanguageCellview::SetData(E_GameLanguage p_language) {
     _cachedGameLanguage = p_language;
-    languageText->SetText(SortedLanguageData(p_language).languageName);
+    languageText->SetText(LanguageName(p_language));
     selectedBorderObject->SetActive(screen && screen->SelectedLanguage() == p_language);
 }
 
@@ -124,7 +129,10 @@ void LanguageCellview::LanguageSelectedButton() {
 void ChangeLanguageScroller::UpdateData(E_GameLanguage p_GameLanguage, bool p_resetScrollPosition,
                                         bool p_jumpToCurrentLanguage) {
     _dataList.clear();
-    for (int32_t i = 0; i < kGameLanguageCount; ++i) _dataList.emplace_back(static_cast<E_GameLanguage>(i));
+    for (int32_t i = 0; i < kGameLanguageCount; ++i) {
+        const auto language = static_cast<E_GameLanguage>(i);
+        _dataList.push_back({language, LanguageName(language)});
+    }
     const NameOrder order;
     std::stable_sort(_dataList.begin(), _dataList.end(), std::cref(order));
 

@@ -22,7 +22,6 @@ class ChangeLanguageScreenController;
 struct SortedLanguageData {
     E_GameLanguage languageType = E_GameLanguage::English;
     std::string languageName;  // the text of "language_" + its code in the table in force
-    explicit SortedLanguageData(E_GameLanguage p_language);
 };
 
 class LanguageCellview final : public platform::CellView {

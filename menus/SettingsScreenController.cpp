@@ -86,18 +86,18 @@ bool HasScreen(E_ScreenName p_screen) {
 
 ScreensManager* Screens() { return ScreensManager::Instance; }
 
-class PageBuilder {
-  public:
-    PageBuilder(GameObject* p_content, SettingsScreenController* p_screen)
-        : _content(p_content), _screen(p_screen) {}
+// Adds the page's rows, top to bottom, under the scroll content.
+struct PageBuilder {
+    GameObject* content = nullptr;
+    SettingsScreenController* screen = nullptr;
 
     GameObject* Row(const std::string& p_name, float p_height) {
-        GameObject* row = ui::CreateObject(_content, p_name);
+        GameObject* row = ui::CreateObject(content, p_name);
         RectTransform& rect = row->rectTransform();
         rect.SetAnchors({0, 1}, {1, 1});
         rect.SetPivot({0.5f, 1});
         rect.SetSizeDelta({-2 * kSideMargin, p_height});
-        _screen->_rows.emplace_back(row, p_height);
+        screen->_rows.emplace_back(row, p_height);
         return row;
     }
 
@@ -142,7 +142,7 @@ class PageBuilder {
         controller->switchCircleSkinModifier = boardui::SkinOf(dot);
         controller->switchButtonSkinModifier = boardui::SkinOf(track);
         button->onClick.AddListener([controller] { controller->SwitchBehaviourButton(); });
-        _screen->_switchControllerList.push_back(controller);
+        screen->_switchControllerList.push_back(controller);
         return controller;
     }
 
@@ -151,14 +151,10 @@ class PageBuilder {
         const auto [button, card] = CardRow(p_name, p_key, kButtonRowHeight, 140);
         Image* icon = boardui::Icon(card, "Icon", p_glyph, 60, G::primary);
         ui::Place(icon->gameObject(), {1, 0.5f}, {-50, 0}, {60, 60});
-        SettingsScreenController* screen = _screen;
-        button->onClick.AddListener([screen, p_action] { (screen->*p_action)(); });
+        SettingsScreenController* target = screen;
+        button->onClick.AddListener([target, p_action] { (target->*p_action)(); });
         return button->gameObject();
     }
-
-  private:
-    GameObject* _content;
-    SettingsScreenController* _screen;
 };
 
 ScreenBase* BuildSettingsScreen(GameObject* p_parent) {
@@ -169,7 +165,7 @@ ScreenBase* BuildSettingsScreen(GameObject* p_parent) {
     screen->screenScrollRect = scroll;
     screen->screenContentRectTransform = scroll->content;
 
-    PageBuilder rows(scroll->content->gameObject(), screen);
+    PageBuilder rows{scroll->content->gameObject(), screen};
     for (const Section& section : Sections()) {
         rows.Heading(section.headingKey);
         for (const SwitchRow& row : section.rows) {

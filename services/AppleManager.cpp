@@ -21,7 +21,7 @@ void SetCrashKey(const std::string& p_value) { AnalyticsManager::SetCustomKey("A
 }  // namespace
 
 void AppleManager::Start() {
-    _service.LoadOutcomes(AppSettings::StandInOutcomes());
+    _service.LoadOutcomes("apple", AppSettings::StandInOutcomes());
     if (!_service.IsSupported()) return;
     _clientCreated = true;
     _service.SetRevokedHandler([this](std::string_view p_result) {

@@ -25,7 +25,7 @@ class AppleManager final : public platform::Component {
   private:
     void Login();
 
-    platform::SignInService _service{"apple"};
+    platform::SignInService _service;
     bool _clientCreated = false;
     platform::CredentialState _credentialState = platform::CredentialState::NotFound;
     std::function<void()> OnSignInSuccess;

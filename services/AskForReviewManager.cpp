@@ -5,7 +5,6 @@
 #include "foundation/ScreensManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/sdk/ReviewService.h"
 #include "platform/storage/Prefs.h"
 #include "services/UserProgressSO.h"
 
@@ -37,7 +36,7 @@ void AskForReviewManager::StartAskForReview() {
 
 platform::Routine AskForReviewManager::C_PrepareReview() {
     _storeAnswer.reset();
-    platform::ReviewService::Shared().PrepareReview([this, life = Lifetime()](const std::string& p_error) {
+    _review.PrepareReview([this, life = Lifetime()](const std::string& p_error) {
         if (platform::IsAlive(life)) _storeAnswer = p_error;
     });
     co_await platform::Wait::Until([this] { return _storeAnswer.has_value(); });
@@ -61,10 +60,9 @@ platform::Routine AskForReviewManager::C_ShowAndroidReview() {
         co_return;
     }
     _storeAnswer.reset();
-    platform::ReviewService::Shared().LaunchReview(true,
-                                                   [this, life = Lifetime()](const std::string& p_error) {
-                                                       if (platform::IsAlive(life)) _storeAnswer = p_error;
-                                                   });
+    _review.LaunchReview(true, [this, life = Lifetime()](const std::string& p_error) {
+        if (platform::IsAlive(life)) _storeAnswer = p_error;
+    });
     co_await platform::Wait::Until([this] { return _storeAnswer.has_value(); });
     _playReviewInfo = false;
     if (!_storeAnswer->empty())

@@ -11,6 +11,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
+#include "platform/sdk/ReviewService.h"
 
 namespace gridlark {
 
@@ -26,6 +27,8 @@ class AskForReviewManager final : public platform::Component {
     void OnDestroy() override;
 
     bool CanShowAskForReview();
+    // The store's review flow (its outcomes are scripted from the settings file).
+    platform::ReviewService& Review() { return _review; }
     // Asks the store to prepare a review flow; its answer arrives in a later frame and is logged. A call
     // while one preparation waits is ignored.
     void StartAskForReview();
@@ -41,6 +44,7 @@ class AskForReviewManager final : public platform::Component {
     platform::Routine C_PrepareReview();
     platform::Routine C_ShowAndroidReview();
 
+    platform::ReviewService _review;
     platform::RoutineHandle _prepareReviewHandle;
     platform::RoutineHandle _showAndroidReviewHandle;
     bool _playReviewInfo = false;

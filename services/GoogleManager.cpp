@@ -20,7 +20,7 @@ void SetCrashKey(const std::string& p_value) { AnalyticsManager::SetCustomKey("G
 }  // namespace
 
 void GoogleManager::Awake() {
-    _service.LoadOutcomes(AppSettings::StandInOutcomes());
+    _service.LoadOutcomes("google", AppSettings::StandInOutcomes());
     // The configuration: the web client id, no games sign-in, the e-mail and the id token.
     _configured = true;
 }

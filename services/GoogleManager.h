@@ -27,7 +27,7 @@ class GoogleManager final : public platform::Component {
   private:
     void SignInResultHandler(const platform::SignInResult& p_result);
 
-    platform::SignInService _service{"google"};
+    platform::SignInService _service;
     bool _configured = false;
     std::function<void()> OnSignInSuccess;
 };

@@ -14,7 +14,7 @@ namespace gridlark {
 namespace {
 
 // The text's user-perceived characters (emoji sequences, flags, keycaps stay whole), as offsets into
-// its UTF-16 form; the last offset is the length.
+// its utf16 form; the last offset is the length.
 std::vector<int32_t> CharacterBounds(const icu::UnicodeString& p_text) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> characters(

@@ -1,5 +1,5 @@
 #pragma once
-// The club chat's text rules: a message is cut to 200 UTF-16 units without splitting a character or an
+// The club chat's text rules: a message is cut to 200 utf16 units without splitting a character or an
 // emoji sequence, the drawable emoji become emoticons, other emoji are removed and the ends trimmed.
 #include <cstdint>
 #include <string>
@@ -13,8 +13,8 @@ class ClubChatText {
   public:
     static constexpr size_t MAX_UNITS = 200;
 
-    // The longest start of the text of at most p_units UTF-16 units that ends on a code point and an
-    // emoji-sequence boundary. Invalid UTF-8 is replaced first.
+    // The longest start of the text of at most p_units utf16 units that ends on a code point and an
+    // emoji-sequence boundary. Invalid utf8 is replaced first.
     static std::string TruncateToUnits(std::string_view p_text, size_t p_units = MAX_UNITS);
     // The text without emoji sequences and without white space at its start.
     static std::string EraseEmojis(std::string_view p_text);

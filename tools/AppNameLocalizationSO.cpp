@@ -19,9 +19,9 @@ using platform::Log;
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kAndroidManifestContent =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<manifest package=\"{package_name}.resources\" />\n";
+    "<?xml version=\"1.0\"?>\n<manifest package=\"{package_name}.resources\" />\n";
 constexpr std::string_view kXmlContent =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n    <string "
+    "<?xml version=\"1.0\"?>\n<resources>\n    <string "
     "name=\"app_name\">{localized_app_name}</string>\n</resources>\n";
 constexpr std::string_view kInfoPlistValue = "\"CFBundleDisplayName\" = \"{localized_app_name}\";\n";
 
@@ -32,7 +32,7 @@ std::string Fill(std::string_view p_template, std::string_view p_placeholder, st
     return text;
 }
 
-// UTF-8 with a leading byte-order mark, replacing an existing file; the folder is made when missing.
+// utf8 with a leading byte-order mark, replacing an existing file; the folder is made when missing.
 bool WriteText(const std::filesystem::path& p_file, const std::string& p_text) {
     std::error_code ec;
     std::filesystem::create_directories(p_file.parent_path(), ec);
@@ -120,8 +120,8 @@ bool AppNameLocalizationSO::UpdateNativeFiles() {
             continue;
         }
         const auto name = table->find(_gameNameLocalizedKey);
-        _appNameList.emplace_back(i,
-                                  name != table->end() && name->is_string() ? name->get<std::string>() : "");
+        _appNameList.push_back({static_cast<E_GameLanguage>(i),
+                                name != table->end() && name->is_string() ? name->get<std::string>() : ""});
     }
 
     bool written = true;

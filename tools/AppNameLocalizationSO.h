@@ -16,8 +16,6 @@ namespace gridlark {
 struct AppNameData {
     E_GameLanguage language = E_GameLanguage::English;
     std::string localizedAppName;
-    AppNameData(int32_t p_language, std::string p_name)
-        : language(static_cast<E_GameLanguage>(p_language)), localizedAppName(std::move(p_name)) {}
 };
 
 class AppNameLocalizationSO {

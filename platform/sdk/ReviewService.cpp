@@ -10,11 +10,6 @@
 
 namespace gridlark::platform {
 
-ReviewService& ReviewService::Shared() {
-    static ReviewService service;
-    return service;
-}
-
 void ReviewService::LoadOutcomes(const std::filesystem::path& p_settingsFile) {
     const std::optional<std::string> text = AtomicFile::Read(p_settingsFile);
     if (!text) return;
@@ -33,9 +28,7 @@ void ReviewService::LoadOutcomes(const std::filesystem::path& p_settingsFile) {
 void ReviewService::PrepareReview(std::function<void(const std::string&)> p_answer) {
     RecordSdkCall("review", "prepare");
     const std::string error = outcomes.prepareSucceeds ? "" : "PlayStoreNotFound";
-    MainThreadQueue::Shared().Post([this, generation = _generation, error, answer = std::move(p_answer)] {
-        if (generation == _generation) answer(error);
-    });
+    Answer(error, std::move(p_answer));
 }
 
 void ReviewService::LaunchReview(bool p_hasInfo, std::function<void(const std::string&)> p_answer) {
@@ -46,15 +39,15 @@ void ReviewService::LaunchReview(bool p_hasInfo, std::function<void(const std::s
         error = "ReviewLaunchFailed";
     RecordSdkCall("review", "launch", error.empty() ? "shown" : error);
     if (error.empty()) ++_launches;
-    MainThreadQueue::Shared().Post([this, generation = _generation, error, answer = std::move(p_answer)] {
-        if (generation == _generation) answer(error);
-    });
+    Answer(error, std::move(p_answer));
 }
 
-void ReviewService::Reset() {
-    outcomes = {};
-    _launches = 0;
-    ++_generation;
+// In a later frame, as the store's flow answers; not once the service is gone.
+void ReviewService::Answer(const std::string& p_error, std::function<void(const std::string&)> p_answer) {
+    MainThreadQueue::Shared().Post(
+        [alive = std::weak_ptr<int>(_alive), p_error, answer = std::move(p_answer)] {
+            if (!alive.expired()) answer(p_error);
+        });
 }
 
 }  // namespace gridlark::platform

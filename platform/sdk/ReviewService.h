@@ -4,6 +4,7 @@
 // "Data/sdk-log.jsonl". Answers arrive on the main thread in a later frame.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace gridlark::platform {
@@ -13,10 +14,9 @@ struct ReviewOutcomes {
     bool launchFails = false;
 };
 
+// Owned by the review manager: one per game, so a game starts with no prepared review and no launch.
 class ReviewService {
   public:
-    static ReviewService& Shared();
-
     ReviewOutcomes outcomes;
     // Reads the "review" object of a settings file over the defaults; a missing or bad file keeps them.
     void LoadOutcomes(const std::filesystem::path& p_settingsFile);
@@ -26,11 +26,12 @@ class ReviewService {
     void LaunchReview(bool p_hasInfo, std::function<void(const std::string& p_error)> p_answer);
     // How often the review flow was really shown this run (tests).
     int Launches() const { return _launches; }
-    void Reset();
 
   private:
+    void Answer(const std::string& p_error, std::function<void(const std::string&)> p_answer);
+
     int _launches = 0;
-    int _generation = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);  // expires with the service
 };
 
 }  // namespace gridlark::platform

@@ -38,7 +38,8 @@ std::string MaskEmail(std::string_view p_email) {
     return std::string(p_email.substr(0, 1)) + "***" + std::string(p_email.substr(at));
 }
 
-void SignInService::LoadOutcomes(const Json& p_settings) {
+void SignInService::LoadOutcomes(std::string p_provider, const Json& p_settings) {
+    _provider = std::move(p_provider);
     const auto all = p_settings.find("signIn");
     if (all == p_settings.end() || !all->is_object()) return;
     const auto mine = all->find(_provider);

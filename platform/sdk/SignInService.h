@@ -35,11 +35,9 @@ struct SignInOutcomes {
 
 class SignInService {
   public:
-    explicit SignInService(std::string p_provider) : _provider(std::move(p_provider)) {}
-
     SignInOutcomes outcomes;
-    // Reads the object of this provider ("google", "apple") under "signIn" over the defaults.
-    void LoadOutcomes(const Json& p_settings);
+    // Names the provider ("google", "apple") and reads its object under "signIn" over the defaults.
+    void LoadOutcomes(std::string p_provider, const Json& p_settings);
 
     const std::string& Provider() const { return _provider; }
     bool IsSupported() const { return outcomes.supported; }

@@ -11,7 +11,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
 #include "platform/sdk/AdsService.h"
-#include "platform/sdk/ReviewService.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 #include "services/AskForReviewManager.h"
@@ -32,8 +31,6 @@ class ShopScreensTest : public testing::GameScreenFixture {
     inline static const std::string kScreens = "MasterCanvas/SafeArea/Screens/";
     inline static const std::string kShop = kScreens + "ShopScreen/Content/Card/";
     inline static const std::string kOffer = kScreens + "BoostersOffer/Content/Card/";
-
-    ShopScreensTest() { platform::ReviewService::Shared().Reset(); }
 
     bool At(E_ScreenName p_name) { return ScreensManager::Instance->IsPlayerAtScreen(p_name); }
     std::string TextOf(const std::string& p_path) {
@@ -199,7 +196,8 @@ TEST_F(ShopScreensTest, FiveStarsLaunchTheStoreReviewOnceAndFewerThankThePlayer)
         ASSERT_TRUE(app().Click(Find(card + "Rate")));
         app().RunFrames(3);
     }
-    EXPECT_EQ(platform::ReviewService::Shared().Launches(), 1) << "the prepared review serves one launch";
+    EXPECT_EQ(AskForReviewManager::Instance->Review().Launches(), 1)
+        << "the prepared review serves one launch";
     EXPECT_TRUE(log.Contains("[AndroidReviewManager] No prepared review")) << log.Joined();
     EXPECT_TRUE(platform::Prefs::HasKey(AskForReviewManager::kHasBeenViewedKey));
 
@@ -209,7 +207,7 @@ TEST_F(ShopScreensTest, FiveStarsLaunchTheStoreReviewOnceAndFewerThankThePlayer)
     ASSERT_TRUE(app().Click(Find(card + "Rate")));
     app().RunFrames(2);
     EXPECT_TRUE(At(E_ScreenName::Popup_RateAppThankYou));
-    EXPECT_EQ(platform::ReviewService::Shared().Launches(), 1);
+    EXPECT_EQ(AskForReviewManager::Instance->Review().Launches(), 1);
 }
 
 }  // namespace
