@@ -1,7 +1,8 @@
 #pragma once
 // Records kept per calendar day: a tree of years, months and days. Entries stand in the order they
 // were first saved, at most one per year, per month of a year and per day of a month; lookups take
-// the first match. A day holds its record under DayKey.
+// the first match. A day holds its record under DayKey; a month lists its days under DaysKey and a year
+// its months under MonthsKey, so stores written with other key names keep their files.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -12,8 +13,11 @@
 namespace gridlark {
 
 inline constexpr char kSavedDayDataKey[] = "dayData";
+inline constexpr char kSavedDaysListKey[] = "daysList";
+inline constexpr char kSavedMonthsListKey[] = "monthsList";
 
-template <class Record, const char* DayKey = kSavedDayDataKey>
+template <class Record, const char* DayKey = kSavedDayDataKey, const char* DaysKey = kSavedDaysListKey,
+          const char* MonthsKey = kSavedMonthsListKey>
 class SavedByDate {
   public:
     class SaveDay {
@@ -31,7 +35,7 @@ class SavedByDate {
         std::vector<SaveDay> daysList;
         void Fields(auto& v) {
             v("month", month);
-            v("daysList", daysList);
+            v(DaysKey, daysList);
         }
     };
     class SaveYear {
@@ -40,7 +44,7 @@ class SavedByDate {
         std::vector<SaveMonth> monthsList;
         void Fields(auto& v) {
             v("year", year);
-            v("monthsList", monthsList);
+            v(MonthsKey, monthsList);
         }
     };
 

@@ -1,43 +1,20 @@
 #include "events/DailyChallengeHabitBasedLevelsSO.h"
 
-#include <algorithm>
-
 #include "engine/LevelsDatabaseSO.h"
 #include "platform/core/Random.h"
 
 namespace gridlark {
 
-namespace {
-
-// The node with the key in p_list, appended when missing.
-template <class Node>
-Node& FindOrAppend(std::vector<Node>& p_list, int32_t Node::*p_key, int32_t p_value) {
-    auto it = std::find_if(p_list.begin(), p_list.end(), [&](const Node& n) { return n.*p_key == p_value; });
-    if (it != p_list.end()) return *it;
-    Node& added = p_list.emplace_back();
-    added.*p_key = p_value;
-    return added;
-}
-
-}  // namespace
-
 void DailyChallengeHabitBasedLevelsSO::ResetData() {
-    _levelsDateRegistry.clear();
+    _levelsDateRegistry.ResetData();
     _completedDifficultiesRegistry.clear();
 }
 
 void DailyChallengeHabitBasedLevelsSO::GetDateData(platform::DateTime p_Date,
                                                    DailyChallengeRandomDayData& o_DayData) {
-    auto& year = FindOrAppend(_levelsDateRegistry, &DailyChallengeHabitYearData::year, p_Date.Year());
-    auto& month = FindOrAppend(year.MonthsList, &DailyChallengeHabitMonthData::month, p_Date.Month());
-    auto day = std::find_if(month.DaysList.begin(), month.DaysList.end(),
-                            [&](const DailyChallengeHabitDayData& d) { return d.day == p_Date.Day(); });
-    if (day != month.DaysList.end()) {
-        o_DayData = day->dayData;
-        return;
-    }
+    if (_levelsDateRegistry.TryLoadDateData(p_Date, o_DayData)) return;
     CreateDateData(o_DayData);
-    month.DaysList.push_back({p_Date.Day(), o_DayData});
+    _levelsDateRegistry.SaveByDate(p_Date, o_DayData);
     // Kept at once: a pick lost with the app would hand the date another level at its next start.
     SaveData();
 }

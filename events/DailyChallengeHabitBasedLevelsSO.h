@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/SavedByDate.h"
 #include "events/DailyChallengeRandomDayData.h"
 #include "foundation/E_SudokuDifficulty.h"
 #include "foundation/IDataContainer.h"
@@ -14,33 +15,8 @@ namespace gridlark {
 
 class LevelsDatabaseSO;
 
-class DailyChallengeHabitDayData {
-  public:
-    int32_t day = 0;
-    DailyChallengeRandomDayData dayData;
-    void Fields(auto& v) {
-        v("day", day);
-        v("dayData", dayData);
-    }
-};
-class DailyChallengeHabitMonthData {
-  public:
-    int32_t month = 0;
-    std::vector<DailyChallengeHabitDayData> DaysList;
-    void Fields(auto& v) {
-        v("month", month);
-        v("DaysList", DaysList);
-    }
-};
-class DailyChallengeHabitYearData {
-  public:
-    int32_t year = 0;
-    std::vector<DailyChallengeHabitMonthData> MonthsList;
-    void Fields(auto& v) {
-        v("year", year);
-        v("MonthsList", MonthsList);
-    }
-};
+inline constexpr char kHabitDaysListKey[] = "DaysList";
+inline constexpr char kHabitMonthsListKey[] = "MonthsList";
 
 class DailyChallengeHabitBasedLevelsSO final : public platform::DataAsset, public IDataContainer {
   public:
@@ -48,7 +24,7 @@ class DailyChallengeHabitBasedLevelsSO final : public platform::DataAsset, publi
 
     GRIDLARK_SERIALIZABLE(DailyChallengeHabitBasedLevelsSO)
     void Fields(auto& v) {
-        v("_levelsDateRegistry", _levelsDateRegistry);
+        v("_levelsDateRegistry", _levelsDateRegistry.yearList);
         v("_completedDifficultiesRegistry", _completedDifficultiesRegistry);
     }
     void ResetData() override;
@@ -71,7 +47,9 @@ class DailyChallengeHabitBasedLevelsSO final : public platform::DataAsset, publi
     void OnEnable() override { ResetData(); }
 
   private:
-    std::vector<DailyChallengeHabitYearData> _levelsDateRegistry;
+    // The picks by date, in the file's own key names.
+    SavedByDate<DailyChallengeRandomDayData, kSavedDayDataKey, kHabitDaysListKey, kHabitMonthsListKey>
+        _levelsDateRegistry;
     std::vector<E_SudokuDifficulty> _completedDifficultiesRegistry;
     LevelsDatabaseSO* _levels = nullptr;
 };

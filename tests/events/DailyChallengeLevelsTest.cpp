@@ -136,7 +136,13 @@ TEST_F(DailyChallengeLevelsTest, HabitPicksFollowTheVariantAndTheTenthWinAndAreK
     Start();
     SetHabitVariant(AB_DailyChallengeHabitBased::None);
     EXPECT_EQ(Levels().GetDailyChallengeSudoku(date)->levelIndex, habit.levelIndex);
-    EXPECT_EQ(StoreJson("DailyChallengeHabitBasedLevelsSO")["_levelsDateRegistry"].size(), 1u);
+    const platform::Json registry = StoreJson("DailyChallengeHabitBasedLevelsSO")["_levelsDateRegistry"];
+    ASSERT_EQ(registry.size(), 1u);
+    // The file's own key names: years list "MonthsList", months "DaysList".
+    EXPECT_EQ(registry[0].value("year", 0), 2026);
+    EXPECT_EQ(registry[0]["MonthsList"][0].value("month", 0), 12);
+    EXPECT_EQ(registry[0]["MonthsList"][0]["DaysList"][0].value("day", 0), 28);
+    EXPECT_TRUE(registry[0]["MonthsList"][0]["DaysList"][0].contains("dayData"));
 }
 
 TEST_F(DailyChallengeLevelsTest, TheWinRegistryKeepsTheLatestFifty) {
