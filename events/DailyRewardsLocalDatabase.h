@@ -1,9 +1,27 @@
 #pragma once
-// The weighted reward tables of the daily gift.
+// The daily gift's weighted reward table: each entry's weight is its chance in percent, and the
+// entries together cover 0 to 100 in table order.
+#include <vector>
+
+#include "foundation/DailyReward.h"
 #include "platform/core/DataAsset.h"
 
 namespace gridlark {
 
-class DailyRewardsLocalDatabase final : public platform::DataAsset {};
+class DailyRewardsLocalDatabase final : public platform::DataAsset {
+  public:
+    DailyRewardsLocalDatabase();
+
+    const std::vector<DailyReward>& RewardsList() const { return rewardsList; }
+    void SetRewardsList(std::vector<DailyReward> p_rewards) { rewardsList = std::move(p_rewards); }
+
+    // A draw from 0 to 100 (both ends possible) through the table.
+    DailyReward GetRandomReward() const;
+    // The first entry whose running weight reaches p_roll; the last entry past the total.
+    DailyReward RewardAt(float p_roll) const;
+
+  private:
+    std::vector<DailyReward> rewardsList;
+};
 
 }  // namespace gridlark

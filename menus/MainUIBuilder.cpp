@@ -2,6 +2,7 @@
 
 #include "board/BoardScreens.h"
 #include "board/ContinueGameButtonElement.h"
+#include "board/DailyStreakCounterScreen.h"
 #include "board/NewGameButtonsManager.h"
 #include "board/WinStreakScreens.h"
 #include "board/WinStreakSidebarController.h"
@@ -14,10 +15,14 @@
 #include "foundation/ScreensManager.h"
 #include "menus/AdsScreens.h"
 #include "menus/ChangeLanguageScreenController.h"
+#include "menus/DailyGiftScreenController.h"
+#include "menus/DailyGiftSidebarController.h"
+#include "menus/DailyStreakCounterSidebar.h"
 #include "menus/ExitGamePopupController.h"
 #include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupAligner.h"
 #include "menus/MainUICenterGroupManager.h"
+#include "menus/MainUIDailyChallengeBox.h"
 #include "menus/MainUIGroupsManager.h"
 #include "menus/MoreGamesScreenController.h"
 #include "menus/PrivacyOptionsScreen.h"
@@ -101,8 +106,13 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
     center->_newGameButtonRectTransform = &newGame->rectTransform();
     newGame->onClick.AddListener([center] { center->NewGameButton(); });
+    center->_dailyChallengeBox = BuildDailyChallengeBox(content);
+    ui::Place(center->_dailyChallengeBox->gameObject(), {0.5f, 0}, {0, 240}, {860, 180});
+    center->_dailyStreakCounter = BuildDailyStreakCounterSidebar(content);
+    ui::Place(center->_dailyStreakCounter->gameObject(), {1, 1}, {-40, -410}, {180, 100});
     auto* sidebar = ui::CreateStretched(content, "EventsSidebar")->AddComponent<SidebarEventsManager>();
     BuildWinStreakSidebar(sidebar->gameObject(), sidebar, E_SidebarType::Dashboard);
+    BuildDailyGiftSidebar(sidebar->gameObject(), sidebar);
     return center;
 }
 
@@ -111,6 +121,8 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
 void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterBoardScreens();
     RegisterDailyScreens();
+    RegisterDailyGiftScreen();
+    RegisterDailyStreakCounterScreen();
     RegisterExitGamePopup();
     RegisterAccountDialogs();
     RegisterPrivacyOptionsScreens();

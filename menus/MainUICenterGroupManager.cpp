@@ -7,9 +7,14 @@
 #include "board/NewGameButtonsManager.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
+#include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/Notation.h"
 #include "foundation/ScreensManager.h"
+#include "menus/DailyStreakCounterSidebar.h"
+#include "menus/MainUICenterGroupAligner.h"
+#include "menus/MainUIDailyChallengeBox.h"
+#include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scheduler.h"
@@ -35,6 +40,12 @@ void MainUICenterGroupManager::UpdateDashboardData() {
     platform::Scheduler::Current().CallDelayed(this, 0, [this] { FitToHeight(); });
     UpdateButtonsState();
     _experienceLabel->SetText(Notation::SpacedNumber(DataManager::UserInventory()->Experience()));
+    if (_dailyChallengeBox) _dailyChallengeBox->UpdateVisibility();
+    if (_dailyStreakCounter) {
+        const bool shown = DataManager::ABTest()->DailyStreakCounter() != AB_DailyStreakCounter::A_Control;
+        _dailyStreakCounter->gameObject()->SetActive(shown);
+        if (shown) _dailyStreakCounter->UpdateData();
+    }
 }
 
 void MainUICenterGroupManager::FitToHeight() {
@@ -46,6 +57,16 @@ void MainUICenterGroupManager::FitToHeight() {
     content.SetPivot({0.5f, 0.5f});
     content.SetSizeDelta(screen * (1 / scale) - screen);
     content.SetLocalScale({scale, scale});
+    // The bottom menu keeps its 200 units while the centre scales down: the daily box stays above it,
+    // and the main buttons above the box.
+    if (!_dailyChallengeBox) return;
+    constexpr float kBoxHeight = 180, kGap = 20;
+    const float menuHeight =
+        MainUIGroupsManager::Instance ? MainUIGroupsManager::Instance->BottomMenuHeight() : 0;
+    const float boxY = std::max(menuHeight + 2 * kGap, menuHeight / scale + kGap);
+    _dailyChallengeBox->gameObject()->rectTransform().SetAnchoredPosition({0, boxY});
+    if (auto* aligner = _contentObject->GetComponent<MainUICenterGroupAligner>())
+        aligner->mainButtonsGroupRectTransform->SetAnchoredPosition({0, boxY + kBoxHeight});
 }
 
 void MainUICenterGroupManager::ActivateGroup(bool p_state) { _contentObject->SetActive(p_state); }

@@ -1,6 +1,6 @@
 #pragma once
-// The middle of the dashboard: the new-game button, the continue button of a saved game and the
-// player's experience.
+// The middle of the dashboard: the new-game button, the continue button of a saved game, the
+// player's experience, the daily streak button and today's daily challenge box.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -13,6 +13,8 @@ class Text;
 namespace gridlark {
 
 class ContinueGameButtonElement;
+class DailyStreakCounterSidebar;
+class MainUIDailyChallengeBox;
 class NewGameButtonsManager;
 
 class MainUICenterGroupManager final : public platform::Component {
@@ -24,6 +26,8 @@ class MainUICenterGroupManager final : public platform::Component {
     ContinueGameButtonElement* _continueGameButton = nullptr;
     platform::RectTransform* _newGameButtonRectTransform = nullptr;
     NewGameButtonsManager* _newGameButtons = nullptr;
+    DailyStreakCounterSidebar* _dailyStreakCounter = nullptr;
+    MainUIDailyChallengeBox* _dailyChallengeBox = nullptr;
 
     void Awake() override;
     void Start() override { UpdateDashboardData(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/DailyStreakCounterResult.h"
 #include "board/GameResultScreenController.h"
 #include "board/GameScreenFixture.h"
 #include "engine/GameResultSO.h"
@@ -300,7 +301,10 @@ TEST_F(ResultButtonsTest, AJustCompletedStreakDayShowsTheStreakPartBeforeTheReve
         EXPECT_EQ(Find(kResultGroup)->activeSelf(), !c.part);
         if (c.part) {
             EXPECT_FALSE(Result()->IsRevealRunning()) << "the reveal waits for the part";
-            ASSERT_TRUE(app().Click(part->Find("Continue")));
+            // The week's flames, the number and the bar animate before the part's buttons take a tap.
+            DailyStreakCounterResult* streak = Result()->_dailyStreakCounterResult;
+            ASSERT_TRUE(RunUntil([streak] { return streak->IsWaitingForContinue(); }, 10));
+            ASSERT_TRUE(app().Click(part->Find("Buttons/Continue")));
             app().Advance(0.6);
             EXPECT_FALSE(part->activeSelf());
             EXPECT_TRUE(Find(kResultGroup)->activeSelf());

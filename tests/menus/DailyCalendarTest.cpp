@@ -70,13 +70,7 @@ TEST_F(DailyCalendarTest, TheDailyItemOpensTodayAndASolveComesBackWithItsStarAnd
     const auto level = DataManager::DailyChallengeLevels()->GetDailyChallengeSudoku(DateTime(2026, 12, 16));
     EXPECT_EQ(day.baseLevelData.levelIndex, level->levelIndex) << "the date's level from the fixed list";
 
-    const auto size = game()->BoardGridSize();
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x)
-            if (!Data(x, y)->IsInputCorrect()) {
-                game()->SetSelectedSquare(x, y);
-                game()->SetNumberToSquare(Data(x, y)->correctNumber);
-            }
+    FillBoard();
     ASSERT_TRUE(game()->IsBoardSolved());
     auto* result = ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
     ASSERT_TRUE(RunUntil(

@@ -73,13 +73,7 @@ class MainUIFixture : public GameScreenFixture {
         StartNewGame();
         app().RunFrames(3);
         ReadIntroduction();
-        const auto size = game()->BoardGridSize();
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                if (!Data(x, y)->IsInputCorrect()) {
-                    game()->SetSelectedSquare(x, y);
-                    game()->SetNumberToSquare(Data(x, y)->correctNumber);
-                }
+        FillBoard();
         ASSERT_TRUE(game()->IsBoardSolved());
         auto* result =
             ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
@@ -100,6 +94,16 @@ class MainUIFixture : public GameScreenFixture {
         ASSERT_TRUE(app().Click(ResultWayHome()));
         app().Advance(0.8);
         ReadIntroduction();
+    }
+    // The running board filled with its solution through the engine.
+    void FillBoard() {
+        const auto size = game()->BoardGridSize();
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (!Data(x, y)->IsInputCorrect()) {
+                    game()->SetSelectedSquare(x, y);
+                    game()->SetNumberToSquare(Data(x, y)->correctNumber);
+                }
     }
     void ReadIntroduction() {
         if (!overlay()->IsScreenOpen()) return;

@@ -3,10 +3,12 @@
 // are easy to get wrong (numbers against texts), the exact keys as written.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BackendTestKit.h"
@@ -145,6 +147,9 @@ TEST_F(ClientRequestsTest, TheServerFindsNothingWrongWithAnyRequestTheClientBuil
     ASSERT_TRUE(FramesUntil([&] { return signedIn && !Queue().HasUnprocessedRequests(); }));
     for (const auto& request : requests) {
         const size_t before = server->ReceivedCount();
+        // The server gives one daily gift per 12 hours: each gift here comes half a day after the last.
+        if (std::string_view(request.endPoint) == "daily_gift")
+            server->SetClockOffset(server->ClockOffset() + std::chrono::hours(13));
         request.send();
         ASSERT_TRUE(FramesUntil([&] { return !Queue().HasUnprocessedRequests(); })) << request.endPoint;
         const std::vector<std::string> texts = server->ReceivedTexts();
@@ -188,6 +193,8 @@ TEST_F(ClientRequestsTest, GiftsAndFreeCoinsCountOnceOnTheServerAndTheReloadAgre
         });
 
     DailyGiftAPI::UpdateDailyGift({E_ItemType::bomb, 2, 30}, 3);
+    ASSERT_TRUE(FramesUntil([&] { return !Queue().HasUnprocessedRequests(); }));
+    server->SetClockOffset(std::chrono::hours(13));  // the next gift is half a day later
     DailyGiftAPI::UpdateDailyGift({E_ItemType::hint, 1, 30}, 1);
     ShopAPI::ClaimShopFreeCoins();
     AdsAPI::AdRevenue(E_AdType::rewarded, "0.020000");
@@ -207,6 +214,31 @@ TEST_F(ClientRequestsTest, GiftsAndFreeCoinsCountOnceOnTheServerAndTheReloadAgre
     EXPECT_EQ(inventory.Coins(), coins + 50);
     EXPECT_EQ(inventory.Bombs(), bombs + 6) << "2 bombs, tripled";
     EXPECT_EQ(inventory.Hints(), hints + 1);
+    EXPECT_TRUE(server->Violations().empty()) << server->Violations().front().detail;
+}
+
+TEST_F(ClientRequestsTest, TheServerGivesOneDailyGiftPerTwelveHoursAndTheReloadAgrees) {
+    using std::chrono::hours;
+    bool signedIn = false;
+    ApiManager::UserAuthRegister()->TryReconnectToServer([&] { signedIn = true; });
+    ASSERT_TRUE(FramesUntil([&] { return signedIn && !Queue().HasUnprocessedRequests(); }));
+    const UserInventorySO& inventory = *DataManager::UserInventory();
+    int32_t bombs = inventory.Bombs();
+    const struct {
+        hours at;  // on the server's clock
+        int32_t amount;
+        bool given;
+    } gifts[] = {{hours(0), 2, true}, {hours(11), 3, false}, {hours(13), 4, true}, {hours(24), 5, false}};
+    for (const auto& gift : gifts) {
+        server->SetClockOffset(gift.at);
+        DailyGiftAPI::UpdateDailyGift({E_ItemType::bomb, gift.amount, 30}, 1);
+        ASSERT_TRUE(FramesUntil([&] { return !Queue().HasUnprocessedRequests(); })) << gift.at.count();
+        if (gift.given) bombs += gift.amount;
+    }
+    ApiManager::UserAuthRegister()->UserReload();
+    ASSERT_TRUE(FramesUntil([&] { return !Queue().HasUnprocessedRequests(); }));
+    EXPECT_EQ(inventory.Bombs(), bombs)
+        << "the gifts 11 hours after one and 11 hours after the next are refused";
     EXPECT_TRUE(server->Violations().empty()) << server->Violations().front().detail;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ClubWorld.h"
+#include "DailyWorld.h"
 #include "EventEndPoints.h"
 #include "RequestCheck.h"
 
@@ -66,6 +67,7 @@ struct ServerWorld {
     std::map<std::string, int64_t> platformLinks;     // "provider:platform id" -> the linked account
     EventState events;                                // the live events as tests set them
     ClubWorld clubs;
+    DailyWorld daily;
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -117,6 +119,8 @@ void AddEventEndPoints(EndPointTable& io_table);
 Json WinStreakTimesOf(const ServerWorld& p_world);
 // club_create ... club_help_collect: clubs, their chat and help requests, with pushed club_activity.
 void AddClubEndPoints(EndPointTable& io_table);
+// daily_gift once per 12 hours (after AddReportEndPoints, whose credit it keeps).
+void AddDailyEndPoints(EndPointTable& io_table);
 // The club keys of a reload or a profile: "club_id", "club_name", "club_color", "club_icon" and, with
 // p_withRole, "club_role".
 void WriteClubKeys(const ServerWorld& p_world, int64_t p_userId, Json& o_reply, bool p_withRole);
