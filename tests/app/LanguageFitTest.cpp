@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameResultScreenController.h"
 #include "foundation/E_GameLanguage.h"
 #include "foundation/LocalizeString.h"
 #include "foundation/ScreenCatalog.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextContainerSizeFitter.h"
+#include "support/DailyStreakPart.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark {
@@ -252,6 +254,19 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
     StartNewGame();
     app().Advance(1);
     Collect();
+    // A solved board's cheers, then its result screen as it builds up.
+    SolveByTaps();
+    for (int step = 0; step < 80; ++step) {
+        app().Advance(0.25);
+        Collect();
+        auto* result =
+            ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+        if (result && ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult) &&
+            testing::ContinuePastDailyStreak(result) && result->HasFinishedAnimFlow())
+            break;
+    }
+    app().Advance(1.2);
+    Collect();
     ScreensManager& screens = *ScreensManager::Instance;
     for (const auto& [name, entry] : ScreenCatalog::Entries()) {
         if (name == E_ScreenName::Game) continue;  // opened above, with a board
@@ -267,6 +282,11 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
     std::cout << _samples.size() << " labels show " << keys.size() << " of the " << _english.size()
               << " keys\n";
     ASSERT_GT(keys.size(), 100u) << "the screens showed their texts";
+    std::string unseen;
+    for (const auto& [key, value] : _english.items()) {
+        if (!keys.contains(key) && !key.starts_with("country_")) unseen += " " + key;
+    }
+    std::cout << "Keys no opened screen shows:" << unseen << "\n";
 
     std::string englishCut;
     for (const Sample& sample : _samples) {
