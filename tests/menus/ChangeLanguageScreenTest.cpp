@@ -1,10 +1,12 @@
 // The language page in the shipped game: reached from the settings page, the 30 languages under their
 // own names in the root collation's order with the chosen one marked; only the confirm button stores a
-// choice, which reloads the texts on screen, is reported and survives a restart; a language without a
-// table of its own shows the English texts.
+// choice, which reloads the texts on screen, is reported and survives a restart; a shipped table takes
+// over at once; a language without a table of its own shows the English texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ const std::string kLanguage = "MasterCanvas/SafeArea/Screens/ChangeLanguageScree
 
 class ChangeLanguageScreenTest : public GameScreenFixture {
   protected:
+    ~ChangeLanguageScreenTest() override { unsetenv("GRIDLARK_ASSETS_DIR"); }
     ChangeLanguageScreenController* Page() {
         return ScreensManager::Instance->GetScreen<ChangeLanguageScreenController>(
             E_ScreenName::ChangeLanguage);
@@ -126,7 +129,32 @@ TEST_F(ChangeLanguageScreenTest, OnlyTheConfirmButtonStoresTheChoiceWhichSurvive
     EXPECT_EQ(LocalizationManager::GetKeyValue("settings"), "Einstellungen");
 }
 
+TEST_F(ChangeLanguageScreenTest, AShippedTableTakesOverAtOnceAndStaysAfterARestart) {
+    StartApp();
+    OpenLanguagePage();
+    ASSERT_TRUE(app().Click(RowOf(L::Dutch)->gameObject()));
+    app().RunFrames(2);
+    Confirm();
+    EXPECT_EQ(SettingsTitle(), "Instellingen");
+    RestartApp();
+    EXPECT_EQ(LocalizationManager::currentLanguageType, L::Dutch) << "kept after a restart";
+    EXPECT_EQ(LocalizationManager::GetKeyValue("new_game"), "Nieuw spel");
+}
+
 TEST_F(ChangeLanguageScreenTest, ALanguageWithoutItsTableShowsTheEnglishTexts) {
+    // The shipped assets without the Dutch table.
+    namespace fs = std::filesystem;
+    const fs::path assets = Root() / "assets";
+    fs::create_directories(assets / "Languages");
+    for (const fs::directory_entry& entry : fs::directory_iterator(GRIDLARK_ASSETS_DIR))
+        if (entry.path().filename() != "Languages")
+            fs::create_symlink(entry.path(), assets / entry.path().filename());
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(GRIDLARK_ASSETS_DIR) / "Languages"))
+        if (entry.path().filename() != "Dutch.json")
+            fs::create_symlink(entry.path(), assets / "Languages" / entry.path().filename());
+    setenv("GRIDLARK_ASSETS_DIR", assets.c_str(), 1);
+    RecreateApp();
     StartApp();
     OpenLanguagePage();
     LogCapture log;
