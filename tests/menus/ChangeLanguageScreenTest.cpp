@@ -16,6 +16,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/UserProfileSO.h"
+#include "support/LinkedAssets.h"
 #include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
 #include "tests/board/GameScreenFixture.h"
@@ -143,16 +144,7 @@ TEST_F(ChangeLanguageScreenTest, AShippedTableTakesOverAtOnceAndStaysAfterAResta
 
 TEST_F(ChangeLanguageScreenTest, ALanguageWithoutItsTableShowsTheEnglishTexts) {
     // The shipped assets without the Dutch table.
-    namespace fs = std::filesystem;
-    const fs::path assets = Root() / "assets";
-    fs::create_directories(assets / "Languages");
-    for (const fs::directory_entry& entry : fs::directory_iterator(GRIDLARK_ASSETS_DIR))
-        if (entry.path().filename() != "Languages")
-            fs::create_symlink(entry.path(), assets / entry.path().filename());
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(fs::path(GRIDLARK_ASSETS_DIR) / "Languages"))
-        if (entry.path().filename() != "Dutch.json")
-            fs::create_symlink(entry.path(), assets / "Languages" / entry.path().filename());
+    const std::filesystem::path assets = LinkShippedAssets(Root() / "assets", {"Languages/Dutch.json"});
     setenv("GRIDLARK_ASSETS_DIR", assets.c_str(), 1);
     RecreateApp();
     StartApp();
