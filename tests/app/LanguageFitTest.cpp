@@ -30,6 +30,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextContainerSizeFitter.h"
+#include "services/TutorialSO.h"
 #include "support/DailyStreakPart.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -111,7 +112,7 @@ std::vector<Template> Templates(const Json& p_english) {
             const std::string name = (*it)[1];
             const bool style = name == "style_open" || name == "style_close";
             pattern +=
-                std::regex_replace(fixed, kSpecial, R"(\$&)") + (style ? "(<[^>]*>|)" : R"(([\s\S]*?))");
+                std::regex_replace(fixed, kSpecial, R"(\$&)") + (style ? "((?:<[^>]*>)*)" : R"(([\s\S]*?))");
             entry.names.push_back(name);
             at = static_cast<size_t>(it->position() + it->length());
         }
@@ -272,6 +273,17 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
         if (name == E_ScreenName::Game) continue;  // opened above, with a board
         screens.ShowScreen(name);
         app().Advance(1.5);
+        Collect();
+        screens.CloseAllScreens();
+        app().Advance(1);
+    }
+    // The introductions' cards, one step at a time.
+    for (const E_TutorialStep step :
+         {E_TutorialStep::dailyChallenge, E_TutorialStep::dailyReward, E_TutorialStep::RemoveAds,
+          E_TutorialStep::clubsIntro, E_TutorialStep::bombIntro}) {
+        DataManager::Tutorial()->tutorialStepToShow = step;
+        screens.ShowScreen(E_ScreenName::Tutorial);
+        app().Advance(1);
         Collect();
         screens.CloseAllScreens();
         app().Advance(1);
