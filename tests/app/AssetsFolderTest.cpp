@@ -6,6 +6,7 @@
 
 #include "engine/LevelStoreFile.h"
 #include "engine/LevelsDatabaseSO.h"
+#include "support/LinkedAssets.h"
 #include "support/TestLevels.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -20,11 +21,8 @@ class AssetsFolderTest : public testing::GameScreenFixture {
 TEST_F(AssetsFolderTest, LevelsComeFromTheNamedAssetsFolder) {
     // The shipped assets, but a level store of one easy level of its own.
     namespace fs = std::filesystem;
-    const fs::path assets = Root() / "assets";
+    const fs::path assets = testing::LinkShippedAssets(Root() / "assets", {"Levels"});
     fs::create_directories(assets / "Levels");
-    for (const fs::directory_entry& entry : fs::directory_iterator(GRIDLARK_ASSETS_DIR))
-        if (entry.path().filename() != "Levels")
-            fs::create_symlink(entry.path(), assets / entry.path().filename());
     LevelsDatabaseSO own;
     own.AddLevel(E_SudokuDifficulty::easy, 4242, testing::kPuzzle9, testing::kSolution9);
     ASSERT_TRUE(LevelStoreFile::Write((assets / "Levels" / "LevelsDatabase.txt").string(), own));

@@ -153,7 +153,7 @@ TEST_F(ShippedGameTest, AGameReportsItsStartAndItsBoostersToTheQueue) {
     EXPECT_EQ(boosters[0]["currency"], "inventory");
 }
 
-TEST_F(ShippedGameTest, AGermanDeviceReadsEnglishTextsUntilGermanIsWritten) {
+TEST_F(ShippedGameTest, AGermanDeviceReadsGermanTextsAndNoKey) {
     platform::Device::SetLocaleOverride("de", "DE");
     StartApp();
     platform::Device::SetLocaleOverride("", "");
@@ -162,6 +162,7 @@ TEST_F(ShippedGameTest, AGermanDeviceReadsEnglishTextsUntilGermanIsWritten) {
         if (text->text().starts_with("{")) keys.push_back(text->text());
     }
     EXPECT_TRUE(keys.empty()) << keys.front();
+    EXPECT_EQ(Find(kNewGameButton)->GetComponentInChildren<platform::Text>()->text(), "Neues Spiel");
 }
 
 TEST_F(ShippedGameTest, AProductionStartWritesOnlyEncryptedFiles) {

@@ -1,10 +1,12 @@
 // The language page in the shipped game: reached from the settings page, the 30 languages under their
 // own names in the root collation's order with the chosen one marked; only the confirm button stores a
-// choice, which reloads the texts on screen, is reported and survives a restart; a language without a
-// table of its own shows the English texts.
+// choice, which reloads the texts on screen, is reported and survives a restart; a shipped table takes
+// over at once; a language without a table of its own shows the English texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/UserProfileSO.h"
+#include "support/LinkedAssets.h"
 #include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
 #include "tests/board/GameScreenFixture.h"
@@ -28,6 +31,7 @@ const std::string kLanguage = "MasterCanvas/SafeArea/Screens/ChangeLanguageScree
 
 class ChangeLanguageScreenTest : public GameScreenFixture {
   protected:
+    ~ChangeLanguageScreenTest() override { unsetenv("GRIDLARK_ASSETS_DIR"); }
     ChangeLanguageScreenController* Page() {
         return ScreensManager::Instance->GetScreen<ChangeLanguageScreenController>(
             E_ScreenName::ChangeLanguage);
@@ -126,7 +130,23 @@ TEST_F(ChangeLanguageScreenTest, OnlyTheConfirmButtonStoresTheChoiceWhichSurvive
     EXPECT_EQ(LocalizationManager::GetKeyValue("settings"), "Einstellungen");
 }
 
+TEST_F(ChangeLanguageScreenTest, AShippedTableTakesOverAtOnceAndStaysAfterARestart) {
+    StartApp();
+    OpenLanguagePage();
+    ASSERT_TRUE(app().Click(RowOf(L::Dutch)->gameObject()));
+    app().RunFrames(2);
+    Confirm();
+    EXPECT_EQ(SettingsTitle(), "Instellingen");
+    RestartApp();
+    EXPECT_EQ(LocalizationManager::currentLanguageType, L::Dutch) << "kept after a restart";
+    EXPECT_EQ(LocalizationManager::GetKeyValue("new_game"), "Nieuw spel");
+}
+
 TEST_F(ChangeLanguageScreenTest, ALanguageWithoutItsTableShowsTheEnglishTexts) {
+    // The shipped assets without the Dutch table.
+    const std::filesystem::path assets = LinkShippedAssets(Root() / "assets", {"Languages/Dutch.json"});
+    setenv("GRIDLARK_ASSETS_DIR", assets.c_str(), 1);
+    RecreateApp();
     StartApp();
     OpenLanguagePage();
     LogCapture log;

@@ -33,8 +33,8 @@ class ToolProgramsTest : public ::testing::Test {
 
 TEST_F(ToolProgramsTest, EveryToolExplainsItself) {
     if (!std::getenv("GRIDLARK_TEST_BIN")) GTEST_SKIP() << "run through ctest";
-    for (const char* tool :
-         {"level-file-generator", "levels-json-converter", "level-creator", "create-sudoku-tool"}) {
+    for (const char* tool : {"level-file-generator", "levels-json-converter", "level-creator",
+                             "create-sudoku-tool", "country-names-tool"}) {
         EXPECT_EQ(Run(tool, "--help"), 0) << tool;
         EXPECT_EQ(Run(tool, "--no-such-option"), 2) << tool;
     }

@@ -1,0 +1,327 @@
+// Every translated text fits the label the game shows it in. The shipped game opens each registered
+// screen (and a board) in English; each label showing a localized text is recognised by its key (its
+// LocalizeString, else the English text it shows), and then every language's text of that key, its
+// placeholders filled with long values, is laid out in that label's rectangle and style (auto-sized
+// where the game auto-sizes it). What does not fit is listed by language, key and label.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/GameResultScreenController.h"
+#include "foundation/E_GameLanguage.h"
+#include "foundation/LocalizeString.h"
+#include "foundation/ScreenCatalog.h"
+#include "foundation/ScreensManager.h"
+#include "platform/core/BoundedJson.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/render/TextEngine.h"
+#include "platform/storage/JsonFields.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextContainerSizeFitter.h"
+#include "services/TutorialSO.h"
+#include "support/DailyStreakPart.h"
+#include "tests/board/GameScreenFixture.h"
+
+namespace gridlark {
+namespace {
+
+using platform::Json;
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+Json ReadTable(std::string_view p_language) {
+    const auto file =
+        std::filesystem::path(GRIDLARK_ASSETS_DIR) / "Languages" / (std::string(p_language) + ".json");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    if (body.starts_with(kBom)) body.erase(0, kBom.size());
+    return platform::ParseJson(body).value_or(Json());
+}
+
+size_t CodePoints(std::string_view p_text) {
+    return static_cast<size_t>(
+        std::count_if(p_text.begin(), p_text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The longest of a language's texts of the keys.
+std::string Longest(const Json& p_table, std::initializer_list<const char*> p_keys) {
+    std::string longest;
+    for (const char* key : p_keys) {
+        const std::string text = p_table.value(key, std::string());
+        if (CodePoints(text) > CodePoints(longest)) longest = text;
+    }
+    return longest;
+}
+
+// A long but real value of a placeholder in a language; what the English label showed when that is longer.
+std::string LongValue(const std::string& p_name, const Json& p_table, const std::string& p_shown) {
+    std::string value = "888";
+    if (p_name == "style_open" || p_name == "style_close") return p_shown;
+    if (p_name == "month" || p_name == "month_name")
+        value = Longest(p_table, {"january", "february", "march", "april", "may", "june", "july", "august",
+                                  "september", "october", "november", "december"});
+    if (p_name == "difficulty") value = Longest(p_table, {"easy", "medium", "hard", "expert", "simple"});
+    if (p_name == "username") value = "Puzzlemaster99";
+    if (p_name == "provider_name") value = "Google";
+    if (p_name == "time") value = "88:88";
+    if (p_name == "timer_value")
+        value = "23" + p_table.value("hours_short", std::string()) + " 59" +
+                p_table.value("minutes_short", std::string());
+    if (p_name == "year") value = "2027";
+    if (p_name == "day" || p_name == "day_number" || p_name == "days" || p_name == "num") value = "28";
+    if (p_name == "games_amount") value = "8888";
+    static const std::regex kTag("<[^>]*>");
+    return CodePoints(std::regex_replace(p_shown, kTag, "")) > CodePoints(value) ? p_shown : value;
+}
+
+// An English text as a pattern: its placeholders match any text and are captured by name.
+struct Template {
+    std::string key;
+    std::regex pattern;
+    std::vector<std::string> names;
+    std::string literal;  // the longest fixed part, to rule out most texts cheaply
+};
+
+std::vector<Template> Templates(const Json& p_english) {
+    static const std::regex kPlaceholder(R"(\{([a-z_0-9]+)\})");
+    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+    std::vector<Template> templates;
+    for (const auto& [key, value] : p_english.items()) {
+        const std::string text = value.get<std::string>();
+        Template entry{key, {}, {}, {}};
+        std::string pattern;
+        size_t at = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
+             it != std::sregex_iterator(); ++it) {
+            const std::string fixed = text.substr(at, static_cast<size_t>(it->position()) - at);
+            if (fixed.size() > entry.literal.size()) entry.literal = fixed;
+            const std::string name = (*it)[1];
+            const bool style = name == "style_open" || name == "style_close";
+            pattern +=
+                std::regex_replace(fixed, kSpecial, R"(\$&)") + (style ? "((?:<[^>]*>)*)" : R"(([\s\S]*?))");
+            entry.names.push_back(name);
+            at = static_cast<size_t>(it->position() + it->length());
+        }
+        const std::string tail = text.substr(at);
+        if (tail.size() > entry.literal.size()) entry.literal = tail;
+        pattern += std::regex_replace(tail, kSpecial, R"(\$&)");
+        // A text made only of placeholders and spaces or signs would match about any label.
+        if (!entry.names.empty() && std::none_of(entry.literal.begin(), entry.literal.end(),
+                                                 [](unsigned char c) { return std::isalpha(c); }))
+            continue;
+        entry.pattern = std::regex(pattern);
+        templates.push_back(std::move(entry));
+    }
+    return templates;
+}
+
+std::string PathOf(const platform::GameObject* p_object) {
+    std::string path = p_object->name();
+    for (const platform::GameObject* up = p_object->parent(); up; up = up->parent())
+        path = up->name() + "/" + path;
+    return path;
+}
+
+// A label showing a key, as the game laid it out.
+struct Sample {
+    std::string key;
+    std::string path;
+    platform::TextStyle style;
+    platform::Vector2 box;
+    std::map<std::string, std::string> shown;  // the placeholders' values in the English label
+    bool freeWidth = false;                    // the game sizes the label (or its frame) to its text
+    bool freeHeight = false;
+};
+
+// Whether the game sizes the label to its text along each axis: a size fitter resizes it or its frame,
+// or a layout group gives it its preferred size.
+std::pair<bool, bool> SizedToText(const platform::Text& p_label) {
+    bool width = false, height = false;
+    for (const platform::GameObject* up = p_label.gameObject(); up; up = up->parent()) {
+        for (const auto* fitter : up->GetComponents<platform::TextContainerSizeFitter>()) {
+            if (fitter->_textLabel != &p_label) continue;
+            width = width || fitter->_fitHorizontally;
+            height = height || fitter->_fitVertically;
+        }
+    }
+    if (const platform::GameObject* parent = p_label.gameObject()->parent()) {
+        if (const auto* group = parent->GetComponent<platform::HorizontalOrVerticalLayoutGroup>()) {
+            width = width || group->childControlWidth();
+            height = height || group->childControlHeight();
+        }
+    }
+    return {width, height};
+}
+
+class LanguageFitTest : public testing::GameScreenFixture {
+  protected:
+    void Collect() {
+        for (const auto& root : app().engine().scenes().roots()) {
+            for (platform::Text* label : root->GetComponentsInChildren<platform::Text>()) Collect(*label);
+        }
+    }
+    void Collect(const platform::Text& p_label) {
+        const std::string& text = p_label.text();
+        const platform::Vector2 box = p_label.rectTransform().rect().size();
+        if (text.empty() || box.x <= 0 || box.y <= 0) return;
+        platform::TextStyle style = p_label.style();
+        const auto* localized = p_label.gameObject()->GetComponent<LocalizeString>();
+        if (localized && localized->useAutoSize) style.autoSize = true;
+        const std::string path = PathOf(p_label.gameObject());
+        const auto [freeWidth, freeHeight] = SizedToText(p_label);
+        if (localized && _english.contains(localized->localizationKey) && localized->replacerList.empty()) {
+            Add({localized->localizationKey, path, style, box, {}, freeWidth, freeHeight});
+            return;
+        }
+        for (const Template& entry : _templates) {
+            if (!entry.literal.empty() && text.find(entry.literal) == std::string::npos) continue;
+            std::smatch match;
+            if (!std::regex_match(text, match, entry.pattern)) continue;
+            Sample sample{entry.key, path, style, box, {}, freeWidth, freeHeight};
+            for (size_t i = 0; i < entry.names.size(); ++i) sample.shown[entry.names[i]] = match[i + 1];
+            Add(std::move(sample));
+        }
+    }
+    void Add(Sample p_sample) {
+        const std::string id = p_sample.key + "@" + p_sample.path;
+        if (_seen.insert(id).second) _samples.push_back(std::move(p_sample));
+    }
+    // The text of a key in a language with its placeholders filled.
+    static std::string Filled(const Json& p_table, const std::string& p_key, const Sample& p_sample) {
+        std::string text = p_table.value(p_key, std::string());
+        static const std::regex kPlaceholder(R"(\{([a-z_0-9]+)\})");
+        std::string filled;
+        size_t at = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
+             it != std::sregex_iterator(); ++it) {
+            filled += text.substr(at, static_cast<size_t>(it->position()) - at);
+            const std::string name = (*it)[1];
+            const auto shown = p_sample.shown.find(name);
+            filled += LongValue(name, p_table, shown == p_sample.shown.end() ? std::string() : shown->second);
+            at = static_cast<size_t>(it->position() + it->length());
+        }
+        return filled + text.substr(at);
+    }
+    // The laid-out height of a text in the label.
+    static float Height(const std::string& p_text, const Sample& p_sample) {
+        return platform::TextEngine::Shared().Layout(p_text, p_sample.style, p_sample.box, 0)->size.y;
+    }
+    // "(width x height in box width x box height)" of a text laid out in the label.
+    static std::string Sizes(const std::string& p_text, const Sample& p_sample) {
+        const platform::Vector2 size =
+            platform::TextEngine::Shared().Layout(p_text, p_sample.style, p_sample.box, 0)->size;
+        return fmt::format(" ({:.0f}x{:.0f} in {:.0f}x{:.0f})", size.x, size.y, p_sample.box.x,
+                           p_sample.box.y);
+    }
+    // Fits: no wider than the label, and no taller than the label or than English already is (a title
+    // line a few units taller than its tight box is not cut, the renderer does not clip it).
+    static bool Fits(const std::string& p_text, const Sample& p_sample, float p_englishHeight) {
+        // A laid-out line may come out a little wider than the break decision measured it (up to about 3%
+        // for Hangul); the renderer does not clip it, so that much overhang is no cut.
+        const float kTolerance = std::max(1.0f, p_sample.box.x * 0.035f);
+        const platform::TextStyle& s = p_sample.style;
+        const platform::Vector2 size =
+            platform::TextEngine::Shared().Layout(p_text, s, p_sample.box, 0)->size;
+        const float width = p_sample.box.x - s.marginLeft - s.marginRight;
+        const float height = std::max(p_sample.box.y - s.marginTop - s.marginBottom, p_englishHeight);
+        return (p_sample.freeWidth || size.x <= width + kTolerance) &&
+               (p_sample.freeHeight || size.y <= height + 1);
+    }
+
+    const Json _english = ReadTable("English");
+    const std::vector<Template> _templates = Templates(_english);
+    std::vector<Sample> _samples;
+    std::set<std::string> _seen;
+};
+
+TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
+    StartApp();
+    app().Advance(1);
+    Collect();
+    StartNewGame();
+    app().Advance(1);
+    Collect();
+    // A solved board's cheers, then its result screen as it builds up.
+    SolveByTaps();
+    for (int step = 0; step < 80; ++step) {
+        app().Advance(0.25);
+        Collect();
+        auto* result =
+            ScreensManager::Instance->GetScreen<GameResultScreenController>(E_ScreenName::GameResult);
+        if (result && ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::GameResult) &&
+            testing::ContinuePastDailyStreak(result) && result->HasFinishedAnimFlow())
+            break;
+    }
+    app().Advance(1.2);
+    Collect();
+    ScreensManager& screens = *ScreensManager::Instance;
+    for (const auto& [name, entry] : ScreenCatalog::Entries()) {
+        if (name == E_ScreenName::Game) continue;  // opened above, with a board
+        screens.ShowScreen(name);
+        app().Advance(1.5);
+        Collect();
+        screens.CloseAllScreens();
+        app().Advance(1);
+    }
+    // The introductions' cards, one step at a time.
+    for (const E_TutorialStep step :
+         {E_TutorialStep::dailyChallenge, E_TutorialStep::dailyReward, E_TutorialStep::RemoveAds,
+          E_TutorialStep::clubsIntro, E_TutorialStep::bombIntro}) {
+        DataManager::Tutorial()->tutorialStepToShow = step;
+        screens.ShowScreen(E_ScreenName::Tutorial);
+        app().Advance(1);
+        Collect();
+        screens.CloseAllScreens();
+        app().Advance(1);
+    }
+
+    std::set<std::string> keys;
+    for (const Sample& sample : _samples) keys.insert(sample.key);
+    std::cout << _samples.size() << " labels show " << keys.size() << " of the " << _english.size()
+              << " keys\n";
+    ASSERT_GT(keys.size(), 100u) << "the screens showed their texts";
+    std::string unseen;
+    for (const auto& [key, value] : _english.items()) {
+        if (!keys.contains(key) && !key.starts_with("country_")) unseen += " " + key;
+    }
+    std::cout << "Keys no opened screen shows:" << unseen << "\n";
+
+    std::string englishCut;
+    for (const Sample& sample : _samples) {
+        if (!Fits(Filled(_english, sample.key, sample), sample, 0))
+            englishCut += "\n  " + sample.key + " in " + sample.path + ": \"" +
+                          Filled(_english, sample.key, sample) + "\"";
+    }
+    // The English layout is the design's own; what it overflows is told, the translations are held to it.
+    std::cout << "English texts taller or wider than their labels:" << englishCut << "\n";
+    for (std::string_view language : kGameLanguageNames) {
+        const Json table = ReadTable(language);
+        if (!table.is_object() || language == "English") continue;
+        std::string cut;
+        for (const Sample& sample : _samples) {
+            if (!table.contains(sample.key)) continue;
+            const std::string text = Filled(table, sample.key, sample);
+            if (!Fits(text, sample, Height(Filled(_english, sample.key, sample), sample)))
+                cut +=
+                    "\n  " + sample.key + " in " + sample.path + ": \"" + text + "\"" + Sizes(text, sample);
+        }
+        EXPECT_TRUE(cut.empty()) << language << " texts that do not fit:" << cut;
+    }
+}
+
+}  // namespace
+}  // namespace gridlark
