@@ -41,12 +41,16 @@ DrawList WithOwnSurfaces(const DrawList& list) {
 }  // namespace
 
 PictureJob::PictureJob(const DrawList& list, const SDL_Rect& area) {
-    auto draw = [own = WithOwnSurfaces(list), area] { return DrawPicture(own, area); };
+    auto own = std::make_shared<const DrawList>(WithOwnSurfaces(list));
     try {
-        _picture = std::async(std::launch::async, draw);
+        _picture = std::async(std::launch::async, [own, area] {
+            std::shared_ptr<SDL_Surface> picture = DrawPicture(*own, area);
+            SDL_TLSCleanup();  // what SDL keeps for this thread (its last error) ends with it
+            return picture;
+        });
     } catch (const std::system_error& e) {
         Log::Warningf("[Render] No thread for a picture ({}): it is drawn when it is shown", e.what());
-        _picture = std::async(std::launch::deferred, draw);
+        _picture = std::async(std::launch::deferred, [own, area] { return DrawPicture(*own, area); });
     }
 }
 
