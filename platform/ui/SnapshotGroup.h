@@ -1,10 +1,12 @@
 #pragma once
 // An object drawn, with everything under it, from one picture of itself while it moves, scales or fades
-// as a whole (a screen's opening or closing): while held, its graphics are pictured once, in the first
-// frame drawn, and that picture follows the object's transform and the opacity of its canvas groups, so
-// no shape, mask, mesh or text under it is made again at each new size. What moves inside it meanwhile
-// is not seen until it is released; released, it draws itself again as it is. Graphics under a nested
-// canvas with a sorting of its own are drawn as usual, and so is an object turned or mirrored.
+// as a whole (a screen's opening or closing): while held, its graphics are pictured once, off the frame
+// loop, from the first frame drawn (which the screen does not show: it keeps the frame before, the object
+// as the picture shows it), and from the next frame on that picture follows the object's transform and
+// the opacity of its canvas groups, so no shape, mask, mesh or text under it is made again at each new
+// size. What moves inside it meanwhile is not seen until it is released; released, it draws itself again
+// as it is. Graphics under a nested canvas with a sorting of its own are drawn as usual, and so is an
+// object turned or mirrored.
 #include <SDL.h>
 
 #include <memory>

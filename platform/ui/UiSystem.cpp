@@ -8,7 +8,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
 #include "platform/render/DirtyRegions.h"
-#include "platform/render/PictureMaker.h"
+#include "platform/render/PictureJob.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -250,6 +250,7 @@ const std::vector<UiSystem::DrawnGraphic>& UiSystem::DrawOrder() {
 }
 
 void UiSystem::BuildDrawList(DrawList& o_list) {
+    ++_drawLists;
     o_list.Clear();
     o_list.clearColor = clearColor;
     const std::vector<DrawnGraphic>& order = DrawOrder();
@@ -263,6 +264,8 @@ void UiSystem::BuildDrawList(DrawList& o_list) {
         if (order[i].graphic->Draw(order[i].context, o_list)) ++_work.populatedGraphics;
     }
     AddNotchBars(o_list);
+    // A picture that the list just drawn did not take belongs to an object let go meanwhile.
+    std::erase_if(_pendingPictures, [this](const PendingPicture& p) { return p.list < _drawLists; });
 }
 
 float UiSystem::InnerAlpha(int p_group, size_t p_innerGroups) const {
@@ -285,31 +288,15 @@ void UiSystem::DrawSnapshot(const Snapshot& s, DrawList& o_list) {
         return;
     }
     if (!snapshot.picture()) {
-        // Its graphics as they are drawn now, but for the opacity of the groups on and above the object,
-        // which the picture takes as a whole.
-        DrawList inner;
-        for (size_t i = s.begin; i < s.end; ++i) {
-            DrawContext context = _order[i].context;
-            context.alpha = InnerAlpha(_order[i].group, s.innerGroups);
-            _order[i].graphic->Populate(context, inner);
-            ++_work.populatedGraphics;
+        const auto pending = std::find_if(_pendingPictures.begin(), _pendingPictures.end(),
+                                          [&](const PendingPicture& p) { return p.snapshot == &snapshot; });
+        if (pending == _pendingPictures.end()) {
+            StartPicture(s, toPixels);
+            if (!snapshot.picture()) return;
+        } else {
+            snapshot.SetPicture({pending->job->Take(), pending->local});
+            _pendingPictures.erase(pending);
         }
-        const SDL_Rect screen{0, 0, Screen::width(), Screen::height()};
-        SDL_Rect area{0, 0, 0, 0};
-        for (const DrawCommand& cmd : inner.commands) {
-            const SDL_Rect bounds = CommandBounds(cmd, screen);
-            if (bounds.w > 0 && bounds.h > 0) SDL_UnionRect(&area, &bounds, &area);
-        }
-        SnapshotGroup::Picture picture;
-        if (area.w > 0 && area.h > 0) {
-            picture.surface = DrawPicture(inner, area);
-            const Affine2 toLocal = toPixels.Inverse();
-            const Vector2 a = toLocal.Apply({float(area.x), float(area.y + area.h)}),
-                          b = toLocal.Apply({float(area.x + area.w), float(area.y)});
-            picture.local = Rect::MinMax(a.x, a.y, b.x, b.y);
-        }
-        snapshot.SetPicture(std::move(picture));
-        ++_work.pictures;
     }
     const SnapshotGroup::Picture& picture = *snapshot.picture();
     if (!picture.surface) return;
@@ -323,6 +310,35 @@ void UiSystem::DrawSnapshot(const Snapshot& s, DrawList& o_list) {
     cmd.clipped = s.context.clipped;
     cmd.clip = s.context.clip;
     o_list.commands.push_back(std::move(cmd));
+}
+
+void UiSystem::StartPicture(const Snapshot& s, const Affine2& toPixels) {
+    const SnapshotGroup& snapshot = *s.snapshot;
+    ++_work.pictures;
+    // Its graphics as they are drawn now, but for the opacity of the groups on and above the object,
+    // which the picture takes as a whole.
+    DrawList inner;
+    for (size_t i = s.begin; i < s.end; ++i) {
+        DrawContext context = _order[i].context;
+        context.alpha = InnerAlpha(_order[i].group, s.innerGroups);
+        _order[i].graphic->Populate(context, inner);
+        ++_work.populatedGraphics;
+    }
+    const SDL_Rect screen{0, 0, Screen::width(), Screen::height()};
+    SDL_Rect area{0, 0, 0, 0};
+    for (const DrawCommand& cmd : inner.commands) {
+        const SDL_Rect bounds = CommandBounds(cmd, screen);
+        if (bounds.w > 0 && bounds.h > 0) SDL_UnionRect(&area, &bounds, &area);
+    }
+    if (area.w <= 0 || area.h <= 0) {
+        snapshot.SetPicture({});
+        return;
+    }
+    const Affine2 toLocal = toPixels.Inverse();
+    const Vector2 a = toLocal.Apply({float(area.x), float(area.y + area.h)}),
+                  b = toLocal.Apply({float(area.x + area.w), float(area.y)});
+    _pendingPictures.push_back(
+        {&snapshot, Rect::MinMax(a.x, a.y, b.x, b.y), std::make_unique<PictureJob>(inner, area), _drawLists});
 }
 
 void UiSystem::RebuildFromScratch() {
@@ -357,6 +373,10 @@ void UiSystem::RunRender() {
     if (newLayout) {
         _renderer->Invalidate();
         _drawnLayout = std::move(layout);
+    }
+    if (!_pendingPictures.empty()) {
+        _engine.MarkDirty();  // the next frame shows the pictures
+        return;
     }
     _renderer->Render(_drawList);
 }

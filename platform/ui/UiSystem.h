@@ -16,6 +16,7 @@
 namespace gridlark::platform {
 
 class Engine;
+class PictureJob;
 class EventSystem;
 class Renderer;
 class Canvas;
@@ -96,8 +97,12 @@ class UiSystem {
     void Collect();
     void RefreshClips();
     void RefreshGroups();
-    // Draws a held snapshot's picture in place of its graphics, picturing them first where it has none.
+    // Draws a held snapshot's picture in place of its graphics. Where it has none, its graphics are
+    // pictured off the frame loop: the frame that starts the picture is not shown (the screen keeps the
+    // last one, which shows the object as the picture will) and the next frame draws from it.
     void DrawSnapshot(const Snapshot& s, DrawList& o_list);
+    // Starts the picture of a held snapshot's graphics; one of nothing is set at once.
+    void StartPicture(const Snapshot& s, const Affine2& toPixels);
     // The opacity the groups from `p_innerGroups` on give a graphic under the group `p_group`.
     float InnerAlpha(int p_group, size_t p_innerGroups) const;
     // Simulated insets show as black bands, the look of a notch, so a screenshot shows them.
@@ -117,6 +122,15 @@ class UiSystem {
     std::vector<Mask> _masks;
     std::vector<Group> _groups;
     std::vector<Snapshot> _snapshots;  // in draw order
+    // Pictures being drawn, each taken in the next draw list or let go with it.
+    struct PendingPicture {
+        const SnapshotGroup* snapshot;
+        Rect local;  // the area the picture covers, in the object's own units
+        std::unique_ptr<PictureJob> job;
+        uint64_t list;  // the draw list that started it
+    };
+    std::vector<PendingPicture> _pendingPictures;
+    uint64_t _drawLists = 0;
     uint64_t _structureGeneration = 0;
     uint64_t _clipsGeneration = 0;
     uint64_t _groupsGeneration = 0;

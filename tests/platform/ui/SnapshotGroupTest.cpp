@@ -1,6 +1,7 @@
 // A held snapshot draws its object from one picture of itself: at its place the picture shows the very
 // colours the object drew, it follows the object's scale and opacity without making any of its graphics
-// again, and once released the object draws itself as before.
+// again, and once released the object draws itself as before. The picture is drawn off the frame loop:
+// the frame that holds the object shows nothing new, and the next one draws from the picture.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,7 +55,7 @@ TEST_F(SnapshotGroupTest, APictureAtItsPlaceShowsTheColoursTheObjectDrew) {
     const testing::SurfaceCopy live = testing::CopyOf(*Frame());
     snapshot->Hold();
     app.engine().MarkDirty();
-    app.RunFrames(1);
+    app.RunFrames(2);
     EXPECT_EQ(app.ui().work().pictures, 1);
     EXPECT_EQ(app.ui().lastDrawList().commands.size(), 2u) << "the backdrop and the panel's picture";
     EXPECT_TRUE(testing::SameColours(*live, *Frame()));
@@ -90,16 +91,53 @@ TEST_F(SnapshotGroupTest, TheHeldPictureFollowsScaleAndOpacityAndNothingUnderItI
 
 TEST_F(SnapshotGroupTest, AHiddenHeldObjectLetsItsPictureGoAndIsPicturedAnewWhenShown) {
     snapshot->Hold();
-    app.RunFrames(1);
+    app.RunFrames(2);
     ASSERT_NE(snapshot->picture(), nullptr);
     panel->SetActive(false);
     EXPECT_EQ(snapshot->picture(), nullptr);
     app.RunFrames(1);
     EXPECT_EQ(app.ui().lastDrawList().commands.size(), 1u) << "the backdrop alone";
     panel->SetActive(true);
-    app.RunFrames(1);
+    app.RunFrames(2);
     EXPECT_EQ(app.ui().work().pictures, 2);
     EXPECT_EQ(app.ui().lastDrawList().commands.size(), 2u);
+}
+
+TEST_F(SnapshotGroupTest, TheFrameThatHoldsShowsTheLastFrameAndTheNextDrawsFromThePicture) {
+    const testing::SurfaceCopy atRest = testing::CopyOf(*Frame());
+    const int64_t rendered = app.offscreen()->renderedFrames();
+    snapshot->Hold();
+    group->SetAlpha(0.5f);  // a change in the frame that holds: it shows a frame later
+    app.RunFrames(1);
+    EXPECT_EQ(app.offscreen()->renderedFrames(), rendered) << "nothing drawn while the picture is made";
+    EXPECT_TRUE(testing::SamePixels(*atRest, *Frame()));
+    EXPECT_EQ(snapshot->picture(), nullptr);
+    app.RunFrames(1);  // with nothing else changed, the frame loop still comes back for the picture
+    EXPECT_EQ(app.offscreen()->renderedFrames(), rendered + 1);
+    ASSERT_NE(snapshot->picture(), nullptr);
+    EXPECT_FALSE(testing::SamePixels(*atRest, *Frame())) << "the half-faded picture is shown";
+}
+
+TEST_F(SnapshotGroupTest, AnObjectLetGoBeforeItsPictureLandsDrawsItselfAndKeepsNoStalePicture) {
+    const testing::SurfaceCopy atRest = testing::CopyOf(*Frame());
+    snapshot->Hold();
+    app.RunFrames(1);
+    snapshot->Release();
+    app.engine().MarkDirty();
+    app.RunFrames(2);
+    EXPECT_TRUE(testing::SamePixels(*atRest, *Frame()));
+    EXPECT_GT(app.ui().lastDrawList().commands.size(), 2u) << "released, it draws itself";
+    // Held again later, it is pictured anew; a picture started for a destroyed object is let go.
+    snapshot->Hold();
+    app.RunFrames(2);
+    EXPECT_EQ(app.ui().work().pictures, 2);
+    EXPECT_TRUE(testing::SameColours(*atRest, *Frame()));
+    snapshot->Release();
+    snapshot->Hold();
+    app.RunFrames(1);
+    Destroy(panel);
+    app.RunFrames(2);
+    EXPECT_EQ(app.ui().lastDrawList().commands.size(), 1u) << "the backdrop alone";
 }
 
 }  // namespace
