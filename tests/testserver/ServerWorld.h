@@ -12,6 +12,7 @@
 
 #include "ClubWorld.h"
 #include "EventEndPoints.h"
+#include "ProfileEndPoints.h"
 #include "RequestCheck.h"
 
 namespace gridlark::testserver {
@@ -66,6 +67,7 @@ struct ServerWorld {
     std::map<std::string, int64_t> platformLinks;     // "provider:platform id" -> the linked account
     EventState events;                                // the live events as tests set them
     ClubWorld clubs;
+    std::map<int64_t, ProfileAwards> profileAwards;  // by user id
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -105,7 +107,7 @@ struct EndPointDef {
 
 using EndPointTable = std::map<std::string, EndPointDef>;
 
-// user_register, user_auth, user_reload, player_profile, recoverable_account_used.
+// user_register, user_auth, user_reload, recoverable_account_used.
 void AddAccountEndPoints(EndPointTable& io_table);
 // The queued reports: level_start, level_complete, booster_use, settings_update, ...
 void AddReportEndPoints(EndPointTable& io_table);
@@ -117,6 +119,8 @@ void AddEventEndPoints(EndPointTable& io_table);
 Json WinStreakTimesOf(const ServerWorld& p_world);
 // club_create ... club_help_collect: clubs, their chat and help requests, with pushed club_activity.
 void AddClubEndPoints(EndPointTable& io_table);
+// player_profile: statistics, trophies, medals and club of any account.
+void AddProfileEndPoints(EndPointTable& io_table);
 // The club keys of a reload or a profile: "club_id", "club_name", "club_color", "club_icon" and, with
 // p_withRole, "club_role".
 void WriteClubKeys(const ServerWorld& p_world, int64_t p_userId, Json& o_reply, bool p_withRole);
