@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "services/UserDataAPI.h"
@@ -37,8 +38,19 @@ Button* PageButton(GameObject* p_parent, const std::string& p_name, const char* 
     return button;
 }
 
+// A round slot that takes taps; its colour is the slot's own, not the skin's.
+Button* RoundSlot(GameObject* p_parent, Image*& o_face) {
+    o_face = ui::CreateImage(p_parent, "Face", Color::White());
+    o_face->SetCircle();
+    o_face->SetRaycastTarget(true);
+    o_face->rectTransform().Stretch();
+    auto* button = o_face->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(o_face);
+    return button;
+}
+
 GameObject* Border(GameObject* p_parent) {
-    Image* border = boardui::SkinImage(p_parent, "Selected", G::primary, 30);
+    Image* border = boardui::SkinCircle(p_parent, "Selected", G::primary);
     ui::SetRect(border->gameObject(), {0, 0}, {1, 1}, {-10, -10}, {10, 10});
     border->gameObject()->SetAsFirstSibling();
     return border->gameObject();
@@ -55,7 +67,10 @@ ScreenBase* BuildEditProfileScreen(GameObject* p_parent) {
     SceneManager::WakeBatch batch;
     ShellPage page = ShellPage::Make(p_parent, "EditProfileScreen", "edit_profile");
     auto* screen = page.frame.Finish<EditProfileScreenController>(E_ScreenName::EditProfile);
-    GameObject* body = page.body;
+    // Scrolls where the window is shorter than the editor (a landscape window).
+    ScrollRect* scroll = page.AddScrollBody();
+    scroll->content->SetSizeDelta({0, 1360});
+    GameObject* body = scroll->content->gameObject();
     SectionTitle(body, "edit_profile_name", 20);
     screen->nicknameInputField =
         clubui::InputField(body, "Nickname", "", EditProfileScreenController::NAME_LIMIT);
@@ -72,12 +87,10 @@ ScreenBase* BuildEditProfileScreen(GameObject* p_parent) {
         GameObject* cell = ui::CreateObject(avatars, "Avatar");
         ui::SetRect(cell, {column / 4, 1 - (row + 1) / 3}, {(column + 1) / 4, 1 - row / 3}, {15, 15},
                     {-15, -15});
-        Button* button = boardui::SkinButton(cell, "Button", "", G::primary, G::text_primary, 90, 0);
-        button->rectTransform().Stretch();
         EditProfileAvatarSlot slot;
         slot.groupObject = cell;
         slot.selectedBorder = Border(cell);
-        slot.backgroundImage = static_cast<Image*>(button->targetGraphic());
+        Button* button = RoundSlot(cell, slot.backgroundImage);
         slot.avatarImage = ui::CreateImage(button->gameObject(), "Picture", Color::White());
         slot.avatarImage->rectTransform().Stretch();
         button->onClick.AddListener([screen, i] {
@@ -99,11 +112,9 @@ ScreenBase* BuildEditProfileScreen(GameObject* p_parent) {
         const float column = static_cast<float>(i);
         GameObject* cell = ui::CreateObject(colors, "Color");
         ui::SetRect(cell, {column / 4, 0}, {(column + 1) / 4, 1}, {20, 20}, {-20, -20});
-        Button* button = boardui::SkinButton(cell, "Button", "", G::primary, G::text_primary, 70, 0);
-        button->rectTransform().Stretch();
         EditProfileColorSlot slot;
         slot.selectedBorder = Border(cell);
-        slot.backgroundImage = static_cast<Image*>(button->targetGraphic());
+        Button* button = RoundSlot(cell, slot.backgroundImage);
         button->onClick.AddListener([screen, i] {
             screen->ChangeSelectedBackgroundId(
                 screen->colorButtonsList[static_cast<size_t>(i)]._backgroundIndex);
@@ -118,7 +129,7 @@ ScreenBase* BuildEditProfileScreen(GameObject* p_parent) {
     screen->colorsRightButton->onClick.AddListener([screen] { screen->ColorsRightButton(); });
 
     Button* confirm =
-        boardui::SkinButton(body, "Confirm", "confirm", G::primary, G::text_primary_light, 50, 50);
+        boardui::SkinButton(body, "Confirm", "confirm", G::primary, G::dialog_background_primary, 50, 50);
     ui::SetRect(confirm->gameObject(), {0.5f, 1}, {0.5f, 1}, {-300, -1330}, {300, -1190});
     confirm->onClick.AddListener([screen] { screen->ConfirmButton(); });
     return screen;

@@ -58,7 +58,7 @@ ScreenBase* BuildOtherProfileScreen(GameObject* p_parent) {
     Button* kick =
         boardui::SkinButton(screen->header.root, "Kick", "", G::error, G::text_primary_light, 40, 0);
     ui::Place(kick->gameObject(), {1, 1}, {-25, -25}, {100, 100});
-    boardui::Icon(kick->gameObject(), "Icon", "person_remove", 60, G::text_primary_light);
+    boardui::Icon(kick->gameObject(), "Icon", "person_remove", 60, G::dialog_background_primary);
     kick->onClick.AddListener([screen] { screen->KickPlayerButton(); });
     screen->kickButtonObject = kick->gameObject();
     GameObject* area = ui::CreateObject(content, "TabsArea");
@@ -72,7 +72,7 @@ ScreenBase* BuildOtherProfileScreen(GameObject* p_parent) {
 
     Image* loader = boardui::SkinCircle(page.body, "Loader", G::primary);
     ui::Place(loader->gameObject(), {0.5f, 0.5f}, {0, 0}, {160, 160});
-    boardui::Icon(loader->gameObject(), "Icon", "hourglass_empty", 100, G::text_primary_light);
+    boardui::Icon(loader->gameObject(), "Icon", "hourglass_empty", 100, G::dialog_background_primary);
     screen->loaderObject = loader->gameObject();
     screen->loaderObject->SetActive(false);
 
@@ -145,7 +145,7 @@ void OtherProfileScreenController::ProfileDataLoadedHandle() {
     data.avatarId = other.avatarId;
     data.avatarBackgroundId = other.avatarBackgroundId;
     data.username = other.username;
-    if (other.HasPlayerCountry()) data.countryName = other.CountryName();
+    data.countryCode = other.countryCode;
     data.experience = other.experience;
     data.clubId = other.clubId;
     data.clubEmblemIndex = other.clubEmblemIndex;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "foundation/AudioManager.h"
@@ -17,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -40,7 +42,8 @@ constexpr std::array<const char*, 27> kEventNames = {
     "easter",  "spring",       "earth_day",  "mothers_day",  "flowers",     "summer",   "fathers_day",
     "blossom", "summer_vibes", "wanderlust", "sunset",       "beach_party", "autumn",   "oktoberfest",
     "harvest", "halloween",    "pumpkin",    "thanksgiving", "hanukkah",    "christmas"};
-constexpr size_t kAwardSlots = 26;  // every event of a year; twelve months fit in them too
+constexpr size_t kAwardSlots = 26;
+constexpr float kRowHeight = 92;  // a statistics row  // every event of a year; twelve months fit in them too
 
 std::string Key(const std::string& p_key) { return LocalizationManager::GetKeyValue(p_key); }
 
@@ -60,6 +63,17 @@ Button* ArrowButton(GameObject* p_parent, const std::string& p_name, const char*
 
 ScrollRect* ScrollArea(GameObject* p_parent, const std::string& p_name, float p_top) {
     return clubui::VerticalList(p_parent, p_name, 0, p_top);
+}
+
+// The country's name in the current language; its code while the language has no name for it.
+std::string CountryText(const std::string& p_code) {
+    std::string key = "country_";
+    for (char c : p_code) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = LocalizationManager::GetKeyValue(key);
+    if (name != "{" + key + "}") return name;
+    std::string upper;
+    for (char c : p_code) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
 }
 
 std::string DifficultyTitle(int32_t p_difficulty) {
@@ -113,8 +127,8 @@ void ProfileHeader::DrawAvatar(int32_t p_avatarId, int32_t p_backgroundId) {
 void ProfileHeader::Draw(const ProfileHeaderData& p_data) {
     DrawAvatar(p_data.avatarId, p_data.avatarBackgroundId);
     usernameLabel->SetText(p_data.username);
-    countryLabel->gameObject()->SetActive(!p_data.countryName.empty());
-    countryLabel->SetText(p_data.countryName);
+    countryLabel->gameObject()->SetActive(!p_data.countryCode.empty());
+    countryLabel->SetText(CountryText(p_data.countryCode));
     experienceLabel->SetText(
         fmt::format("{}: {}", Key("experience"), Notation::SpacedNumber(p_data.experience)));
     clubInfoGroup->SetActive(p_data.clubId > 0);
@@ -142,7 +156,7 @@ ConfirmDialog ConfirmDialog::Build(GameObject* p_parent, const std::string& p_ti
     ui::SetRect(dialog.message->gameObject(), {0, 0}, {1, 1}, {50, 170}, {-50, -140});
     dialog.message->SetWrap(true);
     dialog.accept = boardui::SkinButton(card->gameObject(), "Accept", p_acceptKey, G::error,
-                                        G::text_primary_light, 40, 44);
+                                        G::dialog_background_primary, 40, 44);
     ui::SetRect(dialog.accept->gameObject(), {0.5f, 0}, {1, 0}, {15, 40}, {-40, 150});
     dialog.cancel = boardui::SkinButton(card->gameObject(), "Cancel", "cancel",
                                         G::dialog_background_secondary, G::text_primary, 40, 44);
@@ -210,7 +224,8 @@ StatisticsTabManager* StatisticsTabManager::Build(GameObject* p_parent, ProfileS
     for (size_t i = 0; i < kDailyChallengeLabels; ++i) {
         Image* row =
             boardui::SkinImage(content, "Row", i % 2 ? G::background_primary : G::background_secondary, 24);
-        ui::SetRect(row->gameObject(), {0, 1}, {1, 1}, {40, -100.0f * (i + 1)}, {-40, -100.0f * i - 10});
+        ui::SetRect(row->gameObject(), {0, 1}, {1, 1}, {40, -kRowHeight * static_cast<float>(i + 1)},
+                    {-40, -kRowHeight * static_cast<float>(i) - 8});
         Text* name = boardui::SkinText(row->gameObject(), "Name", "", 40, G::text_secondary);
         ui::SetRect(name->gameObject(), {0, 0}, {0.65f, 1}, {30, 0}, {0, 0});
         name->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
@@ -224,7 +239,7 @@ StatisticsTabManager* StatisticsTabManager::Build(GameObject* p_parent, ProfileS
     }
     if (p_withReset) {
         tab->resetButton = boardui::SkinButton(content, "Reset", "reset_statistics", G::error,
-                                               G::text_primary_light, 40, 40);
+                                               G::dialog_background_primary, 40, 40);
     }
     return tab;
 }
@@ -259,7 +274,7 @@ void StatisticsTabManager::UpdateStatisticsContent(int32_t p_index) {
         rowNames[i]->SetText(Key(shown[i].key));
         rowValues[i]->SetText(*shown[i].value);
     }
-    float height = 100.0f * static_cast<float>(shown.size()) + 20;
+    float height = kRowHeight * static_cast<float>(shown.size()) + 20;
     if (resetButton) {
         ui::SetRect(resetButton->gameObject(), {0.5f, 1}, {0.5f, 1}, {-300, -height - 130},
                     {300, -height - 20});
@@ -311,6 +326,7 @@ AwardTabManager* AwardTabManager::Build(GameObject* p_parent, AwardsSource p_sou
         boardui::KeyText(area, "NoMedals", "profile_no_medals", 42, G::text_secondary)->gameObject();
     ui::SetRect(tab->noMedalsGroup, {0, 1}, {1, 1}, {60, -420}, {-60, -230});
     tab->scroll = ScrollArea(area, "Slots", 230);
+    ui::SetRect(tab->scroll->gameObject(), {0, 0}, {1, 1}, {20, 0}, {-20, -230});
     GameObject* content = tab->scroll->content->gameObject();
     for (size_t i = 0; i < kAwardSlots; ++i) {
         Button* slotButton =
@@ -318,7 +334,14 @@ AwardTabManager* AwardTabManager::Build(GameObject* p_parent, AwardsSource p_sou
         slotButton->onClick.AddListener([tab, i] { tab->GoToMonthOverviewButton(i); });
         Image* slot = static_cast<Image*>(slotButton->targetGraphic());
         Image* picture = ui::CreateImage(slot->gameObject(), "Picture", Color::White());
-        ui::SetRect(picture->gameObject(), {0.15f, 0.35f}, {0.85f, 0.95f}, {0, 0}, {0, 0});
+        ui::SetRect(picture->gameObject(), {0.1f, 0.35f}, {0.9f, 0.95f}, {0, 0}, {0, 0});
+        picture->SetPreserveAspect(true);
+        // Tinted by the medal it shows, not by the skin.
+        Image* medal = ui::CreateImage(slot->gameObject(), "Medal", Color::White());
+        medal->SetSprite(SpriteRegistry::Shared().Icon("military_tech"));
+        ui::SetRect(medal->gameObject(), {0.1f, 0.35f}, {0.9f, 0.95f}, {0, 0}, {0, 0});
+        medal->SetPreserveAspect(true);
+        tab->slotMedals.push_back(medal);
         Text* label = boardui::SkinText(slot->gameObject(), "Name", "", 34, G::text_primary_dark, true);
         ui::SetRect(label->gameObject(), {0, 0.15f}, {1, 0.35f}, {8, 0}, {-8, 0});
         label->SetAutoSize(true, 20, 34);
@@ -431,6 +454,8 @@ void AwardTabManager::UpdateTrophiesContent() {
         const auto slot = static_cast<size_t>(shown);
         _cachedDates[slot] = date;
         slots[slot]->SetActive(true);
+        slotImages[slot]->gameObject()->SetActive(true);
+        slotMedals[slot]->gameObject()->SetActive(false);
         slotImages[slot]->SetSprite(art->GetTrophySprite(month));
         slotImages[slot]->SetColor(completed ? Color::White() : Color(1, 1, 1, 0.2f));
         slotLabels[slot]->SetText(Key(kMonthKeys[static_cast<size_t>(month - 1)]));
@@ -459,8 +484,9 @@ void AwardTabManager::UpdateMedalsContent() {
             const auto slot = static_cast<size_t>(shown++);
             const auto event = static_cast<size_t>(medal.eventName);
             slots[slot]->SetActive(true);
-            slotImages[slot]->SetSprite(nullptr);
-            slotImages[slot]->SetColor(medal.medalType == E_MedalType::gold     ? Color(1.0f, 0.8f, 0.2f)
+            slotImages[slot]->gameObject()->SetActive(false);
+            slotMedals[slot]->gameObject()->SetActive(true);
+            slotMedals[slot]->SetColor(medal.medalType == E_MedalType::gold     ? Color(1.0f, 0.8f, 0.2f)
                                        : medal.medalType == E_MedalType::silver ? Color(0.78f, 0.8f, 0.84f)
                                        : medal.medalType == E_MedalType::bronze ? Color(0.8f, 0.5f, 0.25f)
                                                                                 : Color(1, 1, 1, 0.2f));

@@ -30,7 +30,7 @@ struct ProfileHeaderData {
     int32_t avatarId = 0;
     int32_t avatarBackgroundId = 0;
     std::string username;
-    std::string countryName;  // empty: no country label
+    std::string countryCode;  // empty: no country label
     int32_t experience = 0;
     int32_t clubId = 0;  // 0 or below: no club group
     int32_t clubEmblemIndex = 0;
@@ -147,6 +147,7 @@ class AwardTabManager final : public platform::Component {
     platform::GameObject* noMedalsGroup = nullptr;
     std::vector<platform::GameObject*> slots;
     std::vector<platform::Image*> slotImages;
+    std::vector<platform::Image*> slotMedals;
     std::vector<platform::Text*> slotLabels;
     std::vector<platform::Text*> slotDetails;
     std::vector<platform::DateTime> _cachedDates;  // the month of each trophy slot

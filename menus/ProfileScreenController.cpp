@@ -67,7 +67,7 @@ ScreenBase* BuildProfileScreen(GameObject* p_parent) {
     Button* edit =
         boardui::SkinButton(screen->header.root, "Edit", "", G::primary, G::text_primary_light, 40, 0);
     ui::Place(edit->gameObject(), {1, 1}, {-25, -25}, {100, 100});
-    boardui::Icon(edit->gameObject(), "Icon", "edit", 60, G::text_primary_light);
+    boardui::Icon(edit->gameObject(), "Icon", "edit", 60, G::dialog_background_primary);
     edit->onClick.AddListener([screen] { screen->EditProfileButton(); });
     screen->editButton = edit;
     screen->header.clubButton->onClick.AddListener([screen] { screen->OpenClubProfile(); });
@@ -122,7 +122,7 @@ void ProfileScreenController::InitScreen() {
     data.avatarId = profile.avatarId;
     data.avatarBackgroundId = profile.avatarBackgroundId;
     data.username = profile.username;
-    if (profile.HasPlayerCountry()) data.countryName = profile.CountryName();
+    data.countryCode = profile.CountryCode();
     data.experience = DataManager::UserInventory()->Experience();
     data.clubId = club.SelfClubId();
     data.clubEmblemIndex = club.SelfClubData().clubColor;

@@ -402,6 +402,7 @@ void ClubOverviewScreen::ShowMembers() {
         ui::SetRect(role->gameObject(), {1, 0}, {1, 1}, {-280, 0}, {-40, 0});
         role->SetAlignment(TextAlignH::Right, TextAlignV::Middle);
         if (!member.isSelf) {
+            row->SetRaycastTarget(true);
             auto* open = row->gameObject()->AddComponent<Button>();
             open->SetTargetGraphic(row);
             open->onClick.AddListener([userId = member.userId] { OpenPlayerProfile(userId); });

@@ -9,10 +9,12 @@
 
 #include "board/GameScreenFixture.h"
 #include "foundation/ScreensManager.h"
+#include "menus/EditProfileScreenController.h"
 #include "menus/OtherProfileScreenController.h"
 #include "menus/ProfileScreenController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/OtherUserProfileSO.h"
@@ -86,6 +88,22 @@ TEST_P(ProfileLayoutTest, TheProfilesFitTheWindow) {
     ExpectOnScreen(own->_statisticsTabManager->statisticsControlLabel->gameObject(), "page title");
     ExpectOnScreen(own->_statisticsTabManager->rows[0], "first row");
     Shoot("own");
+    ScreensManager::Instance->ShowScreen(E_ScreenName::EditProfile);
+    auto* edit = ScreensManager::Instance->GetScreen<EditProfileScreenController>(E_ScreenName::EditProfile);
+    ASSERT_TRUE(edit->IsScreenOpen());
+    app().Advance(0.5);
+    for (const EditProfileAvatarSlot& slot : edit->avatarButtonsList)
+        ExpectOnScreen(slot.groupObject, "avatar slot");
+    for (platform::Button* page :
+         {edit->avatarsLeftButton, edit->avatarsRightButton, edit->colorsLeftButton, edit->colorsRightButton})
+        ExpectOnScreen(page->gameObject(), page->gameObject()->name());
+    ExpectOnScreen(edit->nicknameInputField->gameObject(), "name field");
+    // Every part above the bottom menu once scrolled to (the menu stays under full pages).
+    const float menuTop = ScreenBoxOf(Find("MasterCanvas/SafeArea/BottomMenu")).top;
+    EXPECT_LE(ScreenBoxOf(edit->avatarButtonsList[0].groupObject).bottom, menuTop);
+    Shoot("edit");
+    edit->screenObject->GetComponentInChildren<platform::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Shoot("edit-scrolled");
 
     const int year = app().clock().Now().Year();
     Json reply = {{"username", "Mira <b>Longname</b> the Third"},

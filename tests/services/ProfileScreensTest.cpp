@@ -28,6 +28,7 @@
 #include "services/UserProfileSO.h"
 #include "services/UserProgressSO.h"
 #include "social/ClubDataSO.h"
+#include "social/ClubOverviewScreen.h"
 #include "support/LogCapture.h"
 #include "tests/foundation/OnlineGameFixture.h"
 #include "tests/platform/net/NetTestKit.h"
@@ -268,8 +269,21 @@ TEST_F(ProfileScreensTest, TheLeaderRemovesAMemberFromTheirProfile) {
     ScreensManager::Instance->CloseAllScreens();
     Call("club_join", {{"club_id", std::to_string(club.SelfClubId())}});
 
-    OpenOther(bo);
+    // Bo's row on the own club's page opens Bo's profile; the own row takes no tap.
+    ScreensManager::Instance->ShowScreen(N::ClubOverviewMyClub);
+    auto* overview = ScreensManager::Instance->GetScreen<ClubOverviewScreen>(N::ClubOverview);
+    ASSERT_TRUE(NetworkUntil([&] { return overview->membersContent->childCount() == 2; }));
+    app().RunFrames(2);
+    platform::GameObject* row = nullptr;
+    for (size_t i = 0; i < overview->membersContent->childCount(); ++i)
+        if (overview->membersContent->GetChild(i)->GetComponent<platform::Button>())
+            row = overview->membersContent->GetChild(i);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(app().Click(row));
+    ASSERT_TRUE(Other()->IsScreenOpen());
+    EXPECT_EQ(DataManager::OtherUserProfile()->userId, bo);
     ASSERT_TRUE(NetworkUntil([this] { return !Other()->IsLoading(); }));
+    EXPECT_EQ(Other()->header.usernameLabel->text(), "Bo");
     EXPECT_EQ(Other()->header.clubNameLabel->text(), "Ours");
     ASSERT_TRUE(Other()->kickButtonObject->activeSelf()) << "a member of the own club, seen by its leader";
     ASSERT_TRUE(app().Click(Other()->kickButtonObject));
