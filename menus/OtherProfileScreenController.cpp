@@ -157,6 +157,8 @@ void OtherProfileScreenController::ProfileDataLoadedHandle() {
                                 club.IsSelfClubLeader() && other.userId != DataManager::UserData()->userId);
     _statisticsTabManager->InitTabData();
     UpdateTabs();
+    // A reply that comes after the player left leaves the input to whoever holds it now.
+    if (!IsScreenOpen()) return;
     ReleaseInput();
     BlockInput(false);
 }

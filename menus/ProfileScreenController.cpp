@@ -97,6 +97,10 @@ void ProfileScreenController::Awake() {
     _currentTab = E_ProfileTab::Statistics;
     _nameChanged = UserProfileSO::OnChangeUsername.Subscribe(
         [this](const std::string& p_name) { header.usernameLabel->SetText(p_name); });
+    // Medals the server reports show at once: the awards tab may appear, the medals view redraws.
+    _medalsChanged = UserProgressSO::OnRoadmapEventListUpdated.Subscribe([this] {
+        if (IsScreenOpen()) UpdateTabs();
+    });
     _avatarChanged = UserProfileSO::OnChangeAvatarData.Subscribe(
         [this](int32_t p_avatar, int32_t p_background) { header.DrawAvatar(p_avatar, p_background); });
 }

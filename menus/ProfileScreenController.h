@@ -40,6 +40,7 @@ class ProfileScreenController final : public ScreenBase {
     E_ProfileTab _currentTab = E_ProfileTab::Statistics;
     platform::Subscription _nameChanged;
     platform::Subscription _avatarChanged;
+    platform::Subscription _medalsChanged;
 };
 
 // Registers Profile, its two award aliases and the profile editor.
