@@ -26,6 +26,7 @@
 #include "menus/MainUIGroupsManager.h"
 #include "menus/MoreGamesScreenController.h"
 #include "menus/PrivacyOptionsScreen.h"
+#include "menus/ProfileScreenController.h"
 #include "menus/RecoverAccountPopUpController.h"
 #include "menus/ResourcesSliderManager.h"
 #include "menus/SettingsDevToolsManager.h"
@@ -133,6 +134,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterMoreGamesScreen();
     RegisterWinStreakScreens();
     RegisterAdsScreens();
+    RegisterProfileScreens();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.
     GameObject* root = BuildMasterCanvas()->gameObject();

@@ -179,6 +179,18 @@ void UserProgressSO::ResetStatisticsData(E_SudokuType p_type, E_SudokuDifficulty
     SaveData();
 }
 
+void UserProgressSO::ReadServerStatistics(const platform::Json& p_element, StatisticsData& o_entry) {
+    o_entry.gamesStarted = IntOf(p_element, "games_started");
+    o_entry.gamesWon = IntOf(p_element, "games_won");
+    o_entry.winsWithoutMistakes = IntOf(p_element, "games_won_perfect");
+    o_entry.bestTime = IntOf(p_element, "best_time");
+    o_entry.averageTime = IntOf(p_element, "average_time");
+    o_entry.currentWinStreak = IntOf(p_element, "current_streak");
+    o_entry.bestWinStreak = IntOf(p_element, "best_streak");
+    if (p_element.contains("trophies_won")) o_entry.trophiesWon = IntOf(p_element, "trophies_won");
+    if (p_element.contains("days_streak")) o_entry.daysStreak = IntOf(p_element, "days_streak");
+}
+
 void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statistics) {
     _totalCompletedGames = 0;
     if (p_statistics.is_array()) {
@@ -194,17 +206,9 @@ void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statisti
             const auto difficulty = static_cast<E_SudokuDifficulty>(IntOf(element, "difficulty") - 1);
             StatisticsData* entry = FindStatistics(type, difficulty);
             if (!entry) continue;
-            entry->gamesStarted = IntOf(element, "games_started");
-            entry->gamesWon = IntOf(element, "games_won");
-            entry->winsWithoutMistakes = IntOf(element, "games_won_perfect");
-            entry->bestTime = IntOf(element, "best_time");
-            entry->averageTime = IntOf(element, "average_time");
-            entry->currentWinStreak = IntOf(element, "current_streak");
-            entry->bestWinStreak = IntOf(element, "best_streak");
+            ReadServerStatistics(element, *entry);
             _totalCompletedGames = static_cast<int32_t>(std::min<int64_t>(
                 int64_t{_totalCompletedGames} + entry->gamesWon, std::numeric_limits<int32_t>::max()));
-            if (element.contains("trophies_won")) entry->trophiesWon = IntOf(element, "trophies_won");
-            if (element.contains("days_streak")) entry->daysStreak = IntOf(element, "days_streak");
         }
     } else {
         platform::Log::Warning("[UserProgress] Server statistics that are no list are ignored");

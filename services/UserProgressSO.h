@@ -17,6 +17,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/storage/JsonFields.h"
+#include "services/RoadmapMedalYears.h"
 #include "services/StatisticsData.h"
 
 namespace gridlark {
@@ -63,6 +64,9 @@ class UserProgressSO final : public platform::DataAsset, public IDataContainer {
     void ResetDaysStreak();
     void ResetCompletedSudokusData();
     void ResetStatisticsData(E_SudokuType p_type, E_SudokuDifficulty p_difficulty);
+    // The counters of one element of a profile reply's "statistics" into the entry (the optional
+    // trophies and days streak only when present).
+    static void ReadServerStatistics(const platform::Json& p_element, StatisticsData& o_entry);
     // The statistics of the player profile reply (an array).
     void UpdateStatisticsFromServer(const platform::Json& p_statistics);
     // The "reward_info" object of an account recovery: "games" and "experience".
@@ -125,6 +129,7 @@ class UserProgressSO final : public platform::DataAsset, public IDataContainer {
     // None, with a log line naming p_source, when the year lies outside the medal years (the start
     // year to the current UTC year) or the week is not one of 1 to 52.
     RoadmapEventMedalData* FindEventEntry(int32_t p_year, int32_t p_week, std::string_view p_source);
+    RoadmapMedalYears MedalYears() { return {roadmapEventsList, RoadmapStartYear, "UserProgress"}; }
     // Every year's list, the latest event first; then the listeners are told and the file is written.
     void FinishMedalUpdate();
 

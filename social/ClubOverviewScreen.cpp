@@ -24,6 +24,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/ApiManager.h"
+#include "services/UserDataAPI.h"
 #include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
 #include "social/ClubChatText.h"
@@ -61,6 +63,20 @@ Text* RichLabel(GameObject* p_parent, const std::string& p_name, float p_size, G
     Text* text = boardui::SkinText(p_parent, p_name, "", p_size, p_group);
     text->SetRichText(true);
     return text;
+}
+
+// Another member's profile: asked for, then its screen opens on the loader until the reply comes.
+void OpenPlayerProfile(int32_t p_userId) {
+    ApiManager::UserData()->OtherPlayerProfile(p_userId);
+    if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::OtherPlayerProfile);
+}
+
+// A chat line's name opens its author's profile (own lines have no button).
+void BindAuthorProfile(Text* p_name, const ClubChatMessageData& p_entry) {
+    Button* button = p_name->gameObject()->GetComponent<Button>();
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (!p_entry.self) button->onClick.AddListener([userId = p_entry.userId] { OpenPlayerProfile(userId); });
 }
 
 }  // namespace
@@ -174,6 +190,11 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
         cell.name = RichLabel(cell.root, "Name", 34, G::text_secondary);
         ui::SetRect(cell.name->gameObject(), {0, 1}, {1, 1}, {30, -60}, {-30, -10});
         cell.name->SetAlignment(own ? TextAlignH::Right : TextAlignH::Left, TextAlignV::Middle);
+        if (!own) {
+            // Another member's name opens that member's profile.
+            cell.name->SetRaycastTarget(true);
+            cell.name->gameObject()->AddComponent<Button>()->SetTargetGraphic(cell.name);
+        }
     }
     cell.body = RichLabel(cell.root, "Body", p_kind == E_Cell::System ? 34 : 44, G::text_primary);
     cell.body->SetWrap(true);
@@ -196,6 +217,7 @@ void ClubOverviewScreen::FillTextCell(Cell& p_cell, const ClubChatMessageData& p
     p_cell.root->rectTransform().SetSizeDelta({kCellWidth, p_height - 20});
     p_cell.root->rectTransform().SetAnchoredPosition({0, -p_top});
     p_cell.name->SetText(LiteralText(p_entry.username));
+    BindAuthorProfile(p_cell.name, p_entry);
     p_cell.body->SetText(DataManager::EmojisSO()->ReplaceEmoticonsBySprites(p_entry.chatTextData.textData));
 }
 
@@ -227,6 +249,7 @@ void ClubOverviewScreen::FillHelpCell(Cell& p_cell, const ClubChatMessageData& p
     p_cell.root->rectTransform().SetSizeDelta({kCellWidth, _HELP_REQUEST_HEIGHT - 20});
     p_cell.root->rectTransform().SetAnchoredPosition({0, -p_top});
     p_cell.name->SetText(LiteralText(p_entry.username));
+    BindAuthorProfile(p_cell.name, p_entry);
     const int32_t received = std::min(p_entry.chatTextData.received, ClubDataSO::FULL_HELP);
     p_cell.body->SetText(Key("club_ask_help") + "\n" +
                          boardui::KeyValueWith("club_help_received", "{received}", std::to_string(received)));
@@ -378,6 +401,12 @@ void ClubOverviewScreen::ShowMembers() {
             G::text_secondary);
         ui::SetRect(role->gameObject(), {1, 0}, {1, 1}, {-280, 0}, {-40, 0});
         role->SetAlignment(TextAlignH::Right, TextAlignV::Middle);
+        if (!member.isSelf) {
+            row->SetRaycastTarget(true);
+            auto* open = row->gameObject()->AddComponent<Button>();
+            open->SetTargetGraphic(row);
+            open->onClick.AddListener([userId = member.userId] { OpenPlayerProfile(userId); });
+        }
         _memberRows.push_back(row->gameObject());
         y += 170;
     }

@@ -146,15 +146,16 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
     testing::LogCapture log;
     StartApp();
     for (int32_t step : {3, 6}) SetStep(step);
-    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge}))
-        << "every other item's screen is missing";
-    for (const char* button : {"Profile/Avatar", "Features/Invite", "Features/SignIn"})
+    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge, M::Statistics}))
+        << "the ranking's screen is missing";
+    for (const char* button : {"Features/Invite", "Features/SignIn"})
         EXPECT_FALSE(Shown(std::string("TopBar/") + button)) << button;
+    EXPECT_TRUE(Shown("TopBar/Profile/Avatar")) << "the own profile is part of the game";
     EXPECT_TRUE(Shown("TopBar/Settings")) << "the settings page is part of the game";
     EXPECT_TRUE(Shown("TopBar/Coins")) << "the balance itself shows";
     EXPECT_TRUE(Shown("TopBar/Coins/Shop")) << "the shop is part of the game";
     // Said once per run, whichever test came first.
-    EXPECT_LE(log.Count("[MainUI] The Statistics item stays hidden: the game has no Profile screen yet"), 1u);
+    EXPECT_FALSE(log.Contains("[MainUI] The Statistics item stays hidden"));
     EXPECT_LE(log.Count("[MainUI] The top bar's Shop button stays hidden"), 1u);
 }
 

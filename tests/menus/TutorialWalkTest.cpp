@@ -121,10 +121,12 @@ TEST_F(TutorialWalkTest, WithoutTheOtherFeatureScreensTheClubsAndBombsIntroducti
         << "the bomb button is on every board";
     // Of the shell's buttons settings (on every dashboard), the shop (from the first win), more games
     // (when the feature draw picks it, from step 3 on: the eight dashboards after wins 3 to 10), the
-    // daily and the club items have their screens.
-    EXPECT_GE(walked.buttonsOpened, 11 + 10);
-    EXPECT_LE(walked.buttonsOpened, 11 + 10 + 8 + 8 + 8);
-    EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::Club, E_MainMenu::DailyChallenge}));
+    // daily and the club items have their screens; so do the Statistics item (on every dashboard) and
+    // the top bar's profile button (from step 4 on: the seven dashboards after wins 4 to 10).
+    EXPECT_GE(walked.buttonsOpened, 11 + 10 + 11 + 7);
+    EXPECT_LE(walked.buttonsOpened, 11 + 10 + 8 + 8 + 8 + 11 + 7);
+    EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::Club, E_MainMenu::DailyChallenge,
+                                         E_MainMenu::Statistics}));
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(log.Count("[Tutorial] The clubs introduction is not shown"), 0u);
 }

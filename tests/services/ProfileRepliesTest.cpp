@@ -131,7 +131,7 @@ TEST_F(ProfileRepliesTest, AProfileReplyGoesToThePlayerItsRequestAskedFor) {
 
     Reply(profileReply(otherRequest, "Stranger"));
     EXPECT_EQ(Own().username, "Ann2") << "another player's profile never becomes the own";
-    EXPECT_TRUE(log.Contains("[OtherUserProfileSO]"));
+    EXPECT_EQ(DataManager::OtherUserProfile()->username, "Stranger") << "it fills the other player's store";
 
     // A reply that names no request the module sent goes by the id asked for last.
     api.PlayerProfile();
@@ -140,6 +140,7 @@ TEST_F(ProfileRepliesTest, AProfileReplyGoesToThePlayerItsRequestAskedFor) {
     api.OtherPlayerProfile(56);
     Reply(R"({"response":"player_profile","request_id":"9999","username":"Other"})");
     EXPECT_EQ(Own().username, "Ann3");
+    EXPECT_EQ(DataManager::OtherUserProfile()->username, "Other");
 }
 
 TEST_F(ProfileRepliesTest, HostileOwnProfileValuesAreLoggedAndTheLocalOnesKept) {

@@ -103,32 +103,6 @@ EndPointOutcome UseRecoverableAccount(EndPointContext& p_context) {
     return {};
 }
 
-// A player's public profile; another player than a known account is a stranger with a made-up name.
-EndPointOutcome Profile(EndPointContext& p_context) {
-    const int64_t userId = IntegerOf(p_context.request["user_id"]);
-    const Account* account = p_context.world.Find(userId);
-    EndPointOutcome outcome;
-    Json& reply = outcome.payload;
-    reply["username"] = account ? account->username : fmt::format("Player{}", userId);
-    reply["avatar"] = account ? account->avatar : userId % 7;
-    reply["avatar_background"] = account ? account->avatarBackground : userId % 5;
-    reply["country"] = account ? account->country : "DE";
-    reply["playing_since"] =
-        account ? std::max<int64_t>(0, p_context.world.now - account->createdAt) : 30 * 3600;
-    reply["experience"] = account ? account->experience : 1200;
-    WriteClubKeys(p_context.world, userId, reply, false);
-    Json statistics = Json::array();
-    for (size_t entry = 0; entry < 5; ++entry) {
-        statistics.push_back({{"type", entry == 4 ? "daily_challenges" : "normal"},
-                              {"difficulty", entry + 1},
-                              {"games_started", account ? account->gamesStarted[entry] : 0},
-                              {"games_won", account ? account->gamesWon[entry] : 0}});
-    }
-    reply["statistics"] = statistics;
-    reply["roadmap_medals"] = Json::array();
-    return outcome;
-}
-
 }  // namespace
 
 int64_t IntegerOf(const Json& p_value) {
@@ -171,8 +145,6 @@ void AddAccountEndPoints(EndPointTable& io_table) {
                              true,
                              Authenticate};
     io_table["user_reload"] = {{}, false, Reload};
-    io_table["player_profile"] = {
-        {{"user_id", F::TextOrNumber, false, WholeRange{0, INT64_MAX}}}, false, Profile};
     io_table["recoverable_account_used"] = {{}, false, UseRecoverableAccount};
 }
 

@@ -359,6 +359,10 @@ void GameServer::EditEvents(const std::function<void(EventState&)>& p_edit) {
     _impl->processor.EditEvents(p_edit);
 }
 
+void GameServer::SetProfileAwards(int64_t p_userId, ProfileAwards p_awards) {
+    _impl->processor.SetProfileAwards(p_userId, std::move(p_awards));
+}
+
 void GameServer::OfferRecoverableAccount(const std::string& p_deviceId, Json p_account) {
     _impl->processor.OfferRecoverableAccount(p_deviceId, std::move(p_account));
 }

@@ -98,6 +98,8 @@ class GameServer {
     void SetAuthReply(int p_updateAvailable, int p_cmp, std::optional<int> p_cmpPersonalized);
     // The live events' state (EventEndPoints.h), changed under the server's lock.
     void EditEvents(const std::function<void(EventState&)>& p_edit);
+    // The trophies and medals the player's profile shows (beside the medals it claimed).
+    void SetProfileAwards(int64_t p_userId, ProfileAwards p_awards);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     // From now on its user_auth and its requests get authentication_failure.
     void DeleteAccount(int64_t p_userId);

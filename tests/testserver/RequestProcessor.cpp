@@ -36,6 +36,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     AddEventEndPoints(_endPoints);
     AddClubEndPoints(_endPoints);
     AddDailyEndPoints(_endPoints);
+    AddProfileEndPoints(_endPoints);
 }
 
 std::vector<std::pair<int64_t, std::string>> RequestProcessor::AutoKickClubMember(int64_t p_userId,
@@ -190,6 +191,11 @@ void RequestProcessor::SetRequireAuth(bool p_required) {
 void RequestProcessor::EditEvents(const std::function<void(EventState&)>& p_edit) {
     std::lock_guard lock(_mutex);
     p_edit(_world.events);
+}
+
+void RequestProcessor::SetProfileAwards(int64_t p_userId, ProfileAwards p_awards) {
+    std::lock_guard lock(_mutex);
+    _world.profileAwards[p_userId] = std::move(p_awards);
 }
 
 void RequestProcessor::SetAuthReply(AuthReplyFlags p_flags) {

@@ -43,6 +43,7 @@ class RequestProcessor {
     void SetRequireAuth(bool p_required);
     void SetAuthReply(AuthReplyFlags p_flags);
     void EditEvents(const std::function<void(EventState&)>& p_edit);
+    void SetProfileAwards(int64_t p_userId, ProfileAwards p_awards);
     void OfferRecoverableAccount(const std::string& p_deviceId, Json p_account);
     void DeleteAccount(int64_t p_userId);
     void LinkPlatformAccount(const std::string& p_provider, const std::string& p_id, int64_t p_userId);

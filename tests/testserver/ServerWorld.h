@@ -13,6 +13,7 @@
 #include "ClubWorld.h"
 #include "DailyWorld.h"
 #include "EventEndPoints.h"
+#include "ProfileEndPoints.h"
 #include "RequestCheck.h"
 
 namespace gridlark::testserver {
@@ -68,6 +69,7 @@ struct ServerWorld {
     EventState events;                                // the live events as tests set them
     ClubWorld clubs;
     DailyWorld daily;
+    std::map<int64_t, ProfileAwards> profileAwards;  // by user id
 
     Account& CreateAccount();
     Account* Find(int64_t p_userId);
@@ -107,7 +109,7 @@ struct EndPointDef {
 
 using EndPointTable = std::map<std::string, EndPointDef>;
 
-// user_register, user_auth, user_reload, player_profile, recoverable_account_used.
+// user_register, user_auth, user_reload, recoverable_account_used.
 void AddAccountEndPoints(EndPointTable& io_table);
 // The queued reports: level_start, level_complete, booster_use, settings_update, ...
 void AddReportEndPoints(EndPointTable& io_table);
@@ -121,6 +123,8 @@ Json WinStreakTimesOf(const ServerWorld& p_world);
 void AddClubEndPoints(EndPointTable& io_table);
 // daily_gift once per 12 hours (after AddReportEndPoints, whose credit it keeps).
 void AddDailyEndPoints(EndPointTable& io_table);
+// player_profile: statistics, trophies, medals and club of any account.
+void AddProfileEndPoints(EndPointTable& io_table);
 // The club keys of a reload or a profile: "club_id", "club_name", "club_color", "club_icon" and, with
 // p_withRole, "club_role".
 void WriteClubKeys(const ServerWorld& p_world, int64_t p_userId, Json& o_reply, bool p_withRole);
