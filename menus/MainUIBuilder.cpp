@@ -15,6 +15,7 @@
 #include "menus/AdsScreens.h"
 #include "menus/ChangeLanguageScreenController.h"
 #include "menus/ExitGamePopupController.h"
+#include "menus/LoggedSomewhereElseDialogController.h"
 #include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupAligner.h"
 #include "menus/MainUICenterGroupManager.h"
@@ -25,6 +26,7 @@
 #include "menus/ResourcesSliderManager.h"
 #include "menus/SettingsDevToolsManager.h"
 #include "menus/SettingsScreenController.h"
+#include "menus/SignInScreenController.h"
 #include "menus/TutorialScreenController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -117,6 +119,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterClubScreens();
     RegisterTutorialScreen();
     RegisterSettingsScreen();
+    RegisterSignInScreen();
     RegisterChangeLanguageScreen();
     RegisterMoreGamesScreen();
     RegisterWinStreakScreens();
@@ -133,6 +136,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     p_groups->_topGroupManager = BuildTopBar(safeArea);
     p_groups->_bottomGroupManager = BuildBottomMenu(safeArea);
     BuildResourcesSlider(safeArea);
+    BuildLoggedSomewhereElseDialog(safeArea);
     p_groups->_centerGroupManager = center;
     // Developer builds only: a production start has no trace of the tools.
     if (GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development)
