@@ -37,9 +37,9 @@ ConsentDialogController* BuildConsentDialog(platform::GameObject* p_parent) {
     card.frame.root->GetComponent<platform::Canvas>()->SetSortingOrder(kSortingOrder);
     auto* dialog = card.frame.root->AddComponent<ConsentDialogController>();
     card.Finish(*dialog, E_ScreenName::None);
-    card.AddButton("Terms", "settings_terms_of_service", false, -200, 370, 230)
+    card.AddButton("Terms", "settings_terms_of_service", false, -200, 390, 230)
         ->onClick.AddListener([dialog] { dialog->TermsOfServiceButton(); });
-    card.AddButton("Privacy", "consent_dialog_privacy_policy", false, 200, 370, 230)
+    card.AddButton("Privacy", "consent_dialog_privacy_policy", false, 200, 390, 230)
         ->onClick.AddListener([dialog] { dialog->PrivacyPolicyButton(); });
     card.AddButton("AcceptAndPlay", "consent_dialog_accept", true, 0, 760, 60)->onClick.AddListener([dialog] {
         dialog->AcceptAndPlayButton();

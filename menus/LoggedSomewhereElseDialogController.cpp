@@ -92,12 +92,12 @@ LoggedSomewhereElseDialogController* BuildLoggedSomewhereElseDialog(platform::Ga
     card.frame.root->GetComponent<platform::Canvas>()->SetSortingOrder(kSortingOrder);
     auto* dialog = card.frame.root->AddComponent<LoggedSomewhereElseDialogController>();
     card.Finish(*dialog, E_ScreenName::None);
-    card.AddButton("NewAccount", "logged_elsewhere_new_account", false, 0, 760)
+    card.AddButton("NewAccount", "logged_elsewhere_new_account", false, 0, 800)
         ->onClick.AddListener([dialog] { dialog->CreateNewAccountButton(); });
-    platform::Button* google = card.AddButton("Google", "sign_in_google_upper", true, 0, 760);
+    platform::Button* google = card.AddButton("Google", "sign_in_google_upper", true, 0, 800);
     google->onClick.AddListener([dialog] { dialog->AuthGoogleButton(); });
     dialog->googleAuthButtonObject = google->gameObject();
-    platform::Button* apple = card.AddButton("Apple", "sign_in_apple_upper", true, 0, 760);
+    platform::Button* apple = card.AddButton("Apple", "sign_in_apple_upper", true, 0, 800);
     apple->onClick.AddListener([dialog] { dialog->AuthAppleButton(); });
     dialog->appleAuthButtonObject = apple->gameObject();
     return dialog;

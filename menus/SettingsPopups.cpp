@@ -29,7 +29,7 @@ void BuildSettingsPopups(SettingsScreenController& p_screen, GameObject* p_paren
 
     const AccountCard blocked =
         AccountCard::Build(p_parent, "MistakesBlockedPopup", "favorite", "settings_mistakes_blocked_title",
-                           "settings_mistakes_blocked_message");
+                           "settings_mistakes_blocked_message", {900, 900});
     auto* blockedPopup = blocked.frame.root->AddComponent<ScreenBase>();
     blocked.Finish(*blockedPopup, E_ScreenName::None);
     blocked.AddButton("Close", "ok", true, 0, 500)->onClick.AddListener([blockedPopup] {

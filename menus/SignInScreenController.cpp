@@ -42,6 +42,7 @@ ScreenBase* BuildSignInScreen(GameObject* p_parent) {
     boardui::Icon(badge->gameObject(), "Icon", "account_circle", 150, G::dialog_background_primary);
     Text* message = boardui::KeyText(face, "Message", "sign_in_screen_message", 46, G::text_primary);
     ui::SetRect(message->gameObject(), {0, 1}, {1, 1}, {60, -560}, {-60, -300});
+    message->SetWrap(true);
     message->SetAutoSize(true, 28, 46);
 
     Image* reward = boardui::SkinImage(face, "Reward", G::background_primary, 40);

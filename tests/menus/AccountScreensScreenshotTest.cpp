@@ -8,9 +8,11 @@
 
 #include "board/GameScreenFixture.h"
 #include "foundation/AppSettings.h"
+#include "foundation/BoardUi.h"
 #include "foundation/ScreensManager.h"
 #include "menus/SettingsScreenController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "services/UserDataSO.h"
 #include "support/ScreenBox.h"
 #include "support/ScreenshotPath.h"
@@ -60,6 +62,7 @@ TEST_P(AccountScreensScreenshotTest, TheAccountScreensFitTheScreen) {
     AppSettings::SetShowsConsentDialog(true);
     app().engine().scenes().LoadScene("Scene_Init");
     ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Loading"; }, 2));
+    app().RunFrames(2);
     platform::GameObject* consent = Find("LoadingSceneManager/ConsentDialog/Content/Card");
     ASSERT_TRUE(consent->activeInHierarchy());
     ExpectOnScreen(consent);
@@ -76,6 +79,8 @@ TEST_P(AccountScreensScreenshotTest, TheAccountScreensFitTheScreen) {
         ExpectOnScreen(object);
     }
     Shot("settings");
+    Settings()->_revokePopupMessage->SetText(
+        boardui::KeyValueWith("dialog_message_revoke_account", "{provider}", "Google"));
     for (ScreenBase* popup : {Settings()->_revokePopup, Settings()->mistakesBlockedPopup}) {
         ShowOverSettings(popup);
         ExpectOnScreen(popup->gameObject()->Find("Content/Card"));
