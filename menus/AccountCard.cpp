@@ -41,6 +41,11 @@ Button* AccountCard::AddButton(const std::string& p_name, const std::string& p_k
                                          p_primary ? G::primary : G::grayscale_light,
                                          p_primary ? G::dialog_background_primary : G::text_primary, 50, 46);
     ui::Place(button->gameObject(), {0.5f, 0}, {p_x, p_bottom}, {p_width, 150});
+    // A long label shrinks to keep clear of the button's rounded ends.
+    if (GameObject* label = button->gameObject()->Find("Label")) {
+        ui::SetRect(label, {0, 0}, {1, 1}, {30, 0}, {-30, 0});
+        label->GetComponent<Text>()->SetAutoSize(true, 28, 46);
+    }
     return button;
 }
 

@@ -35,10 +35,10 @@ ScreenBase* BuildSignInScreen(GameObject* p_parent) {
     ShellPage page = ShellPage::Make(p_parent, "SignInScreen", "sign_in_screen_title");
     auto* screen = page.frame.Finish<SignInScreenController>(E_ScreenName::FeatureFacebookLogin);
     Image* card = boardui::SkinImage(page.body, "Card", G::dialog_background_primary, 48);
-    ui::SetRect(card->gameObject(), {0, 1}, {1, 1}, {40, -1140}, {-40, -40});
+    ui::SetRect(card->gameObject(), {0, 1}, {1, 1}, {40, -1000}, {-40, -40});
     GameObject* face = card->gameObject();
     Image* badge = boardui::SkinCircle(face, "Badge", G::primary);
-    ui::Place(badge->gameObject(), {0.5f, 1}, {0, -160}, {220, 220});
+    ui::Place(badge->gameObject(), {0.5f, 1}, {0, -40}, {220, 220});
     boardui::Icon(badge->gameObject(), "Icon", "account_circle", 150, G::dialog_background_primary);
     Text* message = boardui::KeyText(face, "Message", "sign_in_screen_message", 46, G::text_primary);
     ui::SetRect(message->gameObject(), {0, 1}, {1, 1}, {60, -560}, {-60, -300});
@@ -46,7 +46,7 @@ ScreenBase* BuildSignInScreen(GameObject* p_parent) {
     message->SetAutoSize(true, 28, 46);
 
     Image* reward = boardui::SkinImage(face, "Reward", G::background_primary, 40);
-    ui::Place(reward->gameObject(), {0.5f, 1}, {0, -670}, {420, 140});
+    ui::Place(reward->gameObject(), {0.5f, 1}, {0, -580}, {420, 140});
     Image* coin = boardui::Icon(reward->gameObject(), "Coin", "monetization_on", 90, G::text_shop_offer);
     ui::Place(coin->gameObject(), {0.5f, 0.5f}, {-90, 0}, {90, 90});
     screen->_coinsStartingPosition = &coin->rectTransform();
@@ -57,7 +57,7 @@ ScreenBase* BuildSignInScreen(GameObject* p_parent) {
 
     Button* button =
         boardui::SkinButton(face, "SignIn", "", G::primary, G::dialog_background_primary, 60, 48);
-    ui::Place(button->gameObject(), {0.5f, 0}, {0, 90}, {860, 170});
+    ui::Place(button->gameObject(), {0.5f, 0}, {0, 60}, {860, 170});
     screen->_titleLabel =
         boardui::SkinText(button->gameObject(), "Title", "", 48, G::dialog_background_primary, true);
     screen->_titleLabel->rectTransform().Stretch();
