@@ -59,6 +59,15 @@ class LoggedSomewhereElseTest : public testing::OnlineGameFixture {
         return linked;
     }
 
+    // The restarted game's loading: game time for its own waits, real time for the server's answers.
+    bool RestartReachesTheDashboard() {
+        for (int i = 0; i < 40 && Scene() != "Scene_Dashboard"; ++i) {
+            NetworkUntil([this] { return Scene() == "Scene_Dashboard" || PlayerDataUpdated(); });
+            app().Advance(0.25);
+        }
+        return Scene() == "Scene_Dashboard";
+    }
+
     testing::LogCapture log;
 };
 
@@ -67,7 +76,7 @@ TEST_F(LoggedSomewhereElseTest, SigningInAgainRecoversTheLinkedAccount) {
     ASSERT_TRUE(app().Click(Find(std::string(kDialog) + "/Content/Card/Google")));
     ASSERT_TRUE(NetworkUntil([&] { return User().userId == linked; }));
     EXPECT_EQ(Received("account_recover"), 1u);
-    ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 5));
+    ASSERT_TRUE(RestartReachesTheDashboard());
     ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
     EXPECT_EQ(User().userId, linked) << "the restarted game plays the linked account";
     EXPECT_FALSE(Dialog()->IsScreenOpen());
@@ -78,7 +87,7 @@ TEST_F(LoggedSomewhereElseTest, ANewAccountPlaysOnAfterTheRestart) {
     const int32_t linked = LoggedInElsewhere();
     const int32_t fresh = User().userId;
     ASSERT_TRUE(app().Click(Find(std::string(kDialog) + "/Content/Card/NewAccount")));
-    ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 5));
+    ASSERT_TRUE(RestartReachesTheDashboard());
     ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
     EXPECT_EQ(User().userId, fresh);
     EXPECT_NE(User().userId, linked);
