@@ -16,6 +16,7 @@
 #include "foundation/SettingsSO.h"
 #include "foundation/SkinModifier.h"
 #include "menus/AppUpdateDialogController.h"
+#include "menus/ConsentDialogController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -65,6 +66,13 @@ void LoadingSceneManager::Awake() {
 
 void LoadingSceneManager::Start() {
     DataManager::SudokuSaveSystem()->DeleteSavedGame();
+    const UserDataSO& user = *DataManager::UserData();
+    if (consentDialogController && AppSettings::ShowsConsentDialog() && !user.IsPlayerRegistered() &&
+        !user.HasPlayerGaveConsentData()) {
+        // Its accept button starts the loading.
+        consentDialogController->ShowScreen(true);
+        return;
+    }
     InitLoadingData();
 }
 
@@ -250,6 +258,8 @@ LoadingSceneManager* BuildLoadingScene() {
     manager->progressBar = bar;
     manager->appUpdateController = BuildAppUpdateDialog(root);
     manager->recoverableAccountController = BuildRecoverableAccountDialog(root);
+    manager->consentDialogController = BuildConsentDialog(root);
+    manager->consentDialogController->_loadingSceneManager = [manager] { manager->InitLoadingData(); };
     return manager;
 }
 

@@ -21,6 +21,7 @@ class Image;
 }  // namespace platform
 
 class AppUpdateDialogController;
+class ConsentDialogController;
 class RecoverableAccountDialogController;
 
 class LoadingSceneManager final : public platform::Component {
@@ -31,6 +32,8 @@ class LoadingSceneManager final : public platform::Component {
     platform::Image* progressBar = nullptr;  // filled from the left as the flow goes on
     AppUpdateDialogController* appUpdateController = nullptr;
     RecoverableAccountDialogController* recoverableAccountController = nullptr;
+    // Asks a new player to accept the terms before the first loading, where the settings want it.
+    ConsentDialogController* consentDialogController = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -28,6 +28,7 @@ struct Loaded {
     std::vector<std::string> moreGamesUrls;
     Json standIns = Json::object();
     Json pages = Json::object();
+    bool consentDialog = false;
 };
 
 // An optional object of the file, or of the file an environment variable names.
@@ -121,6 +122,8 @@ Loaded Load() {
         if (link.is_string()) loaded.moreGamesUrls.push_back(link.get<std::string>());
     loaded.standIns = ReadObject(*json, "standIns", "GRIDLARK_STANDINS");
     loaded.pages = ReadObject(*json, "pages", nullptr);
+    if (const auto dialog = json->find("consentDialog"); dialog != json->end() && dialog->is_boolean())
+        loaded.consentDialog = dialog->get<bool>();
     const Json backend = json->value("backend", Json::object());
     ReadKey(backend, "developmentHost", loaded.backend.developmentHost);
     ReadKey(backend, "productionHost", loaded.backend.productionHost);
@@ -178,6 +181,8 @@ std::string AppSettings::PageUrl(std::string_view p_name) {
     auto it = pages.find(std::string(p_name));
     return it != pages.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+bool AppSettings::ShowsConsentDialog() { return Current().consentDialog; }
+void AppSettings::SetShowsConsentDialog(bool p_shows) { Current().consentDialog = p_shows; }
 void AppSettings::Reload() { Cache().reset(); }
 
 }  // namespace gridlark

@@ -54,6 +54,10 @@ class AppSettings {
     // A web page address of the "pages" object ("privacyPolicy", "dataAccess", "deletionData",
     // "termsOfService"); empty when the file names none.
     static std::string PageUrl(std::string_view p_name);
+    // Whether a first start asks the player to accept the terms and the privacy policy before loading
+    // ("consentDialog"; off unless the settings turn it on).
+    static bool ShowsConsentDialog();
+    static void SetShowsConsentDialog(bool p_shows);
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);

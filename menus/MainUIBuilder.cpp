@@ -19,6 +19,7 @@
 #include "menus/DailyGiftSidebarController.h"
 #include "menus/DailyStreakCounterSidebar.h"
 #include "menus/ExitGamePopupController.h"
+#include "menus/LoggedSomewhereElseDialogController.h"
 #include "menus/MainUIBarsBuilder.h"
 #include "menus/MainUICenterGroupAligner.h"
 #include "menus/MainUICenterGroupManager.h"
@@ -31,6 +32,7 @@
 #include "menus/ResourcesSliderManager.h"
 #include "menus/SettingsDevToolsManager.h"
 #include "menus/SettingsScreenController.h"
+#include "menus/SignInScreenController.h"
 #include "menus/TutorialScreenController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -130,6 +132,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterClubScreens();
     RegisterTutorialScreen();
     RegisterSettingsScreen();
+    RegisterSignInScreen();
     RegisterChangeLanguageScreen();
     RegisterMoreGamesScreen();
     RegisterWinStreakScreens();
@@ -147,6 +150,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     p_groups->_topGroupManager = BuildTopBar(safeArea);
     p_groups->_bottomGroupManager = BuildBottomMenu(safeArea);
     BuildResourcesSlider(safeArea);
+    BuildLoggedSomewhereElseDialog(safeArea);
     p_groups->_centerGroupManager = center;
     // Developer builds only: a production start has no trace of the tools.
     if (GameManager::Instance && GameManager::Instance->gameEnvironmentType == E_GameEnvironment::Development)

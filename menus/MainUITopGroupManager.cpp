@@ -15,10 +15,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RectTransform.h"
-#include "platform/device/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AccountConnectAPI.h"
+#include "services/ApiManager.h"
+#include "services/SignInOffer.h"
 #include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
 #include "services/UserInventorySO.h"
@@ -57,10 +58,11 @@ void MainUITopGroupManager::Awake() {
         UpdateFeatureButtonsVisibility();
         UpdateProfileButtonVisibility();
     });
-    AccountConnectAPI::OnGoogleSignIn.Subscribe(
-        *this, [this](E_ConnectStatus p_status) { AccountConnectHandle(p_status); });
-    AccountConnectAPI::OnAppleSignIn.Subscribe(
-        *this, [this](E_ConnectStatus p_status) { AccountConnectHandle(p_status); });
+    AccountConnectAPI& accounts = *ApiManager::AccountConnect();
+    accounts.OnGoogleSignIn.Subscribe(*this,
+                                      [this](E_ConnectStatus p_status) { AccountConnectHandle(p_status); });
+    accounts.OnAppleSignIn.Subscribe(*this,
+                                     [this](E_ConnectStatus p_status) { AccountConnectHandle(p_status); });
 }
 
 void MainUITopGroupManager::Start() {
@@ -121,10 +123,7 @@ void MainUITopGroupManager::UpdateProfileButtonVisibility() {
 
 void MainUITopGroupManager::SetRandomFeatureButton() {
     _featuresGroup->SetActive(true);
-    const UserDataSO* user = DataManager::UserData();
-    const platform::PlatformKind kind = platform::Device::Platform();
-    const bool signInOffered = (kind == platform::PlatformKind::Android && !user->hasBeenConnectedToGoogle) ||
-                               (kind == platform::PlatformKind::IOS && !user->hasBeenConnectedToApple);
+    const bool signInOffered = SignInOffer::RewardAvailable(SignInOffer::MainProvider());
     const int candidates = signInOffered ? 3 : 2;
     _cachedInt = platform::Random::Range(0, candidates);
     _inviteFeatureOject->SetActive(_cachedInt == 0 && HasScreen(E_ScreenName::FeatureInvite));
@@ -133,8 +132,8 @@ void MainUITopGroupManager::SetRandomFeatureButton() {
 }
 
 void MainUITopGroupManager::UpdateSignInProviderIcon() {
-    const bool ios = platform::Device::Platform() == platform::PlatformKind::IOS;
-    _signInProviderLogo->SetSprite(ios ? _appleLogo : _googleLogo);
+    const bool apple = SignInOffer::MainProvider() == E_ConnectProvider::apple;
+    _signInProviderLogo->SetSprite(apple ? _appleLogo : _googleLogo);
 }
 
 void MainUITopGroupManager::AccountConnectHandle(E_ConnectStatus p_Status) {

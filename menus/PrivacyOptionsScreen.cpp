@@ -38,16 +38,6 @@ PrivacyOptionsDataSO& Privacy() { return *DataManager::PrivacyOptionsData(); }
 constexpr float kCardWidth = 960;
 constexpr float kRowWidth = 820;
 
-// A page of the maker's site; the address is a setting. A page the settings do not name is logged.
-void OpenPage(const std::string& p_name, const std::string& p_suffix = {}) {
-    const std::string url = AppSettings::PageUrl(p_name);
-    if (url.empty()) {
-        Log::Warningf("[PrivacyOptionsScreen] The settings name no \"{}\" page", p_name);
-        return;
-    }
-    Device::OpenURL(url + p_suffix);
-}
-
 GameObject* Row(GameObject* p_card, const std::string& p_name, float p_top, float p_height) {
     GameObject* row = ui::CreateObject(p_card, p_name);
     ui::Place(row, {0.5f, 1}, {0, -p_top}, {kRowWidth, p_height});
@@ -218,6 +208,15 @@ void PrivacyOptionsScreen::Toggle_PersonalizedAds(bool p_Status) {
         return;
     }
     ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_PrivacyOptionsRestartGame);
+}
+
+void OpenPage(const std::string& p_name, const std::string& p_suffix) {
+    const std::string url = AppSettings::PageUrl(p_name);
+    if (url.empty()) {
+        Log::Warningf("[PrivacyOptionsScreen] The settings name no \"{}\" page", p_name);
+        return;
+    }
+    Device::OpenURL(url + p_suffix);
 }
 
 void RegisterPrivacyOptionsScreens() {

@@ -45,6 +45,10 @@ class PrivacyOptionsScreen final : public ScreenBase {
     void OpenScreenBehaviuour();
 };
 
+// Opens a page of the maker's site named in the settings' "pages" ("privacyPolicy", "termsOfService",
+// ...) with p_suffix after its address; a page the settings do not name is logged.
+void OpenPage(const std::string& p_name, const std::string& p_suffix = {});
+
 // Registers the screen (PrivacyOptions) and its restart pop-up (Popup_PrivacyOptionsRestartGame).
 void RegisterPrivacyOptionsScreens();
 

@@ -14,8 +14,10 @@
 #include "foundation/Notation.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
+#include "foundation/SettingsSO.h"
 #include "foundation/SkinModifier.h"
 #include "menus/MainUIBottomGroupManager.h"
+#include "menus/SettingsPopups.h"
 #include "menus/SettingsSwitchController.h"
 #include "menus/ShellPage.h"
 #include "platform/core/GameObject.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "services/AdsManager.h"
+#include "services/ApiManager.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/UserDataSO.h"
 
@@ -112,6 +115,7 @@ struct PageBuilder {
     struct Card {
         Button* button;
         GameObject* card;
+        Text* label;
     };
     Card CardRow(const std::string& p_name, const std::string& p_key, float p_height, float p_labelRight) {
         GameObject* row = Row(p_name, p_height);
@@ -124,12 +128,13 @@ struct PageBuilder {
         label->SetAutoSize(true, 26, 44);
         auto* button = row->AddComponent<Button>();
         button->SetTargetGraphic(card);
-        return {button, card->gameObject()};
+        return {button, card->gameObject(), label};
     }
 
     SettingsSwitchController* Switch(const SwitchRow& p_row) {
         const std::string name = fmt::format("Switch_{}", p_row.key + std::string_view("settings_").size());
-        const auto [button, card] = CardRow(name, p_row.key, SettingsScreenController::SWITCH_HEIGHT, 300);
+        const auto [button, card, label] =
+            CardRow(name, p_row.key, SettingsScreenController::SWITCH_HEIGHT, 300);
         Image* track = boardui::SkinImage(card, "Track", G::primary, 50);
         ui::Place(track->gameObject(), {1, 0.5f}, {-40, 0}, {240, 100});
         Image* knob = boardui::SkinCircle(track->gameObject(), "Knob", G::dialog_background_primary);
@@ -146,14 +151,27 @@ struct PageBuilder {
         return controller;
     }
 
-    GameObject* Link(const std::string& p_name, const std::string& p_key, const std::string& p_glyph,
-                     void (SettingsScreenController::*p_action)()) {
-        const auto [button, card] = CardRow(p_name, p_key, kButtonRowHeight, 140);
-        Image* icon = boardui::Icon(card, "Icon", p_glyph, 60, G::primary);
+    Card Link(const std::string& p_name, const std::string& p_key, const std::string& p_glyph,
+              void (SettingsScreenController::*p_action)(), float p_height = kButtonRowHeight) {
+        const Card row = CardRow(p_name, p_key, p_height, 140);
+        Image* icon = boardui::Icon(row.card, "Icon", p_glyph, 60, G::primary);
         ui::Place(icon->gameObject(), {1, 0.5f}, {-50, 0}, {60, 60});
         SettingsScreenController* target = screen;
-        button->onClick.AddListener([target, p_action] { (target->*p_action)(); });
-        return button->gameObject();
+        row.button->onClick.AddListener([target, p_action] { (target->*p_action)(); });
+        return row;
+    }
+
+    // A provider's sign-in (or sign-out) row and the unlink row that shows under it while connected.
+    void Account(const std::string& p_name, const std::string& p_glyph,
+                 void (SettingsScreenController::*p_auth)(), void (SettingsScreenController::*p_revoke)(),
+                 GameObject*& o_auth, LocalizedLabel*& o_label, GameObject*& o_revoke) {
+        using S = SettingsScreenController;
+        const Card auth = Link(p_name + "Auth", "", p_glyph, p_auth, S::BASE_AUTH_GROUP_HEIGHT);
+        o_auth = auth.button->gameObject();
+        o_label = auth.label->GetComponent<LocalizedLabel>();
+        o_revoke = Link(p_name + "Revoke", "settings_unlink_account", "link_off", p_revoke,
+                        S::REVOKE_AUTH_GROUP_HEIGHT - S::BASE_AUTH_GROUP_HEIGHT)
+                       .button->gameObject();
     }
 };
 
@@ -166,6 +184,15 @@ ScreenBase* BuildSettingsScreen(GameObject* p_parent) {
     screen->screenContentRectTransform = scroll->content;
 
     PageBuilder rows{scroll->content->gameObject(), screen};
+    using S = SettingsScreenController;
+    rows.Heading("settings_account");
+    screen->_authHeadingObject = screen->_rows.back().first;
+    rows.Account("Google", "android", &S::AuthGoogleButton, &S::ButtonRevokeGoogle,
+                 screen->_googleAuthButtonObject, screen->_googleAuthButtonLabel,
+                 screen->_googleRevokeButtonObject);
+    rows.Account("Apple", "phone_iphone", &S::AuthAppleButton, &S::ButtonRevokeApple,
+                 screen->_appleAuthButtonObject, screen->_appleAuthButtonLabel,
+                 screen->_appleRevokeButtonObject);
     for (const Section& section : Sections()) {
         rows.Heading(section.headingKey);
         for (const SwitchRow& row : section.rows) {
@@ -178,20 +205,22 @@ ScreenBase* BuildSettingsScreen(GameObject* p_parent) {
         }
     }
     rows.Heading("settings_more");
-    using S = SettingsScreenController;
-    screen->_howToPlayRowObject = rows.Link("HowToPlay", "how_to_play", "school", &S::HowToPlayButton);
+    screen->_howToPlayRowObject =
+        rows.Link("HowToPlay", "how_to_play", "school", &S::HowToPlayButton).button->gameObject();
     screen->_languageRowObject =
-        rows.Link("Language", "settings_language", "language", &S::ChangeLanguageButton);
+        rows.Link("Language", "settings_language", "language", &S::ChangeLanguageButton).button->gameObject();
     rows.Link("Contact", "settings_contact", "mail", &S::AskForHelpButton);
     rows.Link("Terms", "settings_terms_of_service", "description", &S::TermsOfServiceButton);
     screen->_privacyRowObject =
-        rows.Link("Privacy", "settings_privacy_options", "shield", &S::Button_PrivacyOptions);
+        rows.Link("Privacy", "settings_privacy_options", "shield", &S::Button_PrivacyOptions)
+            .button->gameObject();
 
     GameObject* footer = rows.Row("Footer", kFooterHeight);
     screen->versionLabel = boardui::SkinText(footer, "Version", "", 34, G::grayscale_dark);
     ui::SetRect(screen->versionLabel->gameObject(), {0, 0.5f}, {1, 1}, {0, 0}, {0, 0});
     screen->userIdLabel = boardui::SkinText(footer, "UserId", "", 34, G::grayscale_dark);
     ui::SetRect(screen->userIdLabel->gameObject(), {0, 0}, {1, 0.5f}, {0, 0}, {0, 0});
+    BuildSettingsPopups(*screen, page.frame.content);
     return screen;
 }
 
@@ -199,7 +228,19 @@ ScreenBase* BuildSettingsScreen(GameObject* p_parent) {
 
 void SettingsScreenController::Awake() {
     ScreenBase::Awake();
-    LocalizationManager::OnLanguageUpdate.Subscribe(*this, [this] { UpdateDynamicTextsHandle(); });
+    LocalizationManager::OnLanguageUpdate.Subscribe(*this, [this] {
+        UpdateDynamicTextsHandle();
+        UpdateAuthButtons();
+    });
+    SettingsSO::OnAllowMistakeLimitChanged.Subscribe(
+        *this, [this](bool p_state) { MistakesBlockedHandle(p_state); });
+    AccountConnectAPI& accounts = *ApiManager::AccountConnect();
+    accounts.OnGoogleSignIn.Subscribe(*this,
+                                      [this](E_ConnectStatus p_status) { GoogleSignInHandle(p_status); });
+    accounts.OnAppleSignIn.Subscribe(*this,
+                                     [this](E_ConnectStatus p_status) { AppleSignInHandle(p_status); });
+    accounts.OnGoogleRevoke.Subscribe(*this, [this] { GoogleSignOutHandle(); });
+    accounts.OnAppleRevoke.Subscribe(*this, [this] { AppleSingOutHandle(); });
 }
 
 bool SettingsScreenController::OverGame() const {
@@ -211,6 +252,9 @@ void SettingsScreenController::ShowScreen(bool p_open) {
     ScreenBase::ShowScreen(p_open);
     if (wasOpen == p_open) return;
     if (!p_open) {
+        ShowPopup(*_revokePopup, false);
+        ShowPopup(*mistakesBlockedPopup, false);
+        SetCanBackButtonCloseScreen(true);
         if (OverGame()) {
             DataManager::GameData()->ResumeGameTimer();
             AdsManager::ShowBanner(true);
@@ -227,6 +271,7 @@ void SettingsScreenController::ShowScreen(bool p_open) {
     _languageRowObject->SetActive(HasScreen(E_ScreenName::ChangeLanguage));
     _privacyRowObject->SetActive(HasScreen(E_ScreenName::PrivacyOptions));
     _switchesHandle.Start(this, C_InitSwitchButtons(), StartMode::Replace);
+    UpdateAuthButtons();
     UpdateDynamicTextsHandle();
 }
 

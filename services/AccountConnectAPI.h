@@ -22,8 +22,8 @@ class GoogleManager;
 class AccountConnectAPI : public ApiModule {
   public:
     // The outcome of a Google or an Apple sign-in.
-    static inline platform::Event<E_ConnectStatus> OnGoogleSignIn;
-    static inline platform::Event<E_ConnectStatus> OnAppleSignIn;
+    platform::Event<E_ConnectStatus> OnGoogleSignIn;
+    platform::Event<E_ConnectStatus> OnAppleSignIn;
     // The Google account or the Apple ID was unlinked.
     platform::Event<> OnGoogleRevoke;
     platform::Event<> OnAppleRevoke;

@@ -13,6 +13,7 @@ constexpr std::pair<E_APIError, std::string_view> kNames[] = {
     {E_APIError::help_is_full, "help_is_full"},
     {E_APIError::invalid_value, "invalid_value"},
     {E_APIError::incomplete_request, "incomplete_request"},
+    {E_APIError::logged_somewhere_else, "logged_somewhere_else"},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ enum class E_APIError : int32_t {
     help_is_full = 4,
     invalid_value = 5,
     incomplete_request = 6,
+    // The account is now played on another device; this one must take a new account or sign in again.
+    logged_somewhere_else = 7,
 };
 
 std::string_view APIErrorName(E_APIError p_error);

@@ -30,4 +30,8 @@ void InventoryAPI::DailyStreakCounterRecover(int32_t p_CoinsAmount) {
     SendAPIRequest(E_WssEndPoint::special_consume, CoinsContent(p_CoinsAmount));
 }
 
+void InventoryAPI::FirstConnectionReward(int32_t p_CoinsAmount) {
+    SendAPIRequest(E_WssEndPoint::special_reward, CoinsContent(p_CoinsAmount));
+}
+
 }  // namespace gridlark

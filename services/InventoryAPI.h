@@ -15,6 +15,8 @@ class InventoryAPI : public ApiModule {
     // recover a lost streak ("item" "coins", the amount as a text).
     static void DailyStreakCounterReward(int32_t p_CoinsAmount);
     static void DailyStreakCounterRecover(int32_t p_CoinsAmount);
+    // "special_reward": the coins of a first connection with a platform sign-in.
+    static void FirstConnectionReward(int32_t p_CoinsAmount);
 };
 
 }  // namespace gridlark

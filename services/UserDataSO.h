@@ -18,6 +18,16 @@ enum class E_AppUpdateType : int32_t { NoUpdateRequired = 0, UpdateRequired = 1,
 
 class UserDataSO final : public platform::DataAsset, public IDataContainer {
   public:
+    // White space at the start of a text, or one emoji: a pictograph, a skin-toned, joined or tagged
+    // sequence, a flag or a keycap, each with an optional variation selector (ICU syntax). The name,
+    // club and chat fields delete every match from what the player types.
+    static constexpr const char* EMOJI_REGEX_PATTERN =
+        R"(^[ \s]+|(?:\p{RI}\p{RI}|[#*0-9]\x{FE0F}?\x{20E3}|(?:\p{ExtPict}|\p{EPres}|\p{EMod})\x{FE0F}?)"
+        R"(\p{EMod}?(?:\x{200D}(?:\p{ExtPict}|\p{EPres})\x{FE0F}?\p{EMod}?)*(?:[\x{E0020}-\x{E007E}]+\x{E007F})?)"
+        R"(|\p{RI})\x{FE0F}?)";
+    // The text without the matches of EMOJI_REGEX_PATTERN; invalid utf8 is replaced first.
+    static std::string EraseEmojiMatches(std::string_view p_text);
+
     // Wired by the game's composition: the first session of a new install starts the daily gifts'
     // clock; a recovered account's daily challenges go to the calendar.
     platform::Event<> OnFirstSession;

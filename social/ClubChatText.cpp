@@ -1,13 +1,13 @@
 #include "social/ClubChatText.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/storage/JsonFields.h"
+#include "services/UserDataSO.h"
 #include "social/EmojisSO.h"
 
 namespace gridlark {
@@ -30,17 +30,6 @@ std::vector<int32_t> CharacterBounds(const icu::UnicodeString& p_text) {
     for (int32_t at = characters->first(); at != icu::BreakIterator::DONE; at = characters->next())
         bounds.push_back(at);
     return bounds;
-}
-
-bool IsEmojiCharacter(const icu::UnicodeString& p_character) {
-    for (int32_t at = 0; at < p_character.length(); at = p_character.moveIndex32(at, 1)) {
-        const UChar32 c = p_character.char32At(at);
-        if (u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) ||
-            u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION) ||
-            u_hasBinaryProperty(c, UCHAR_REGIONAL_INDICATOR) || c == 0x20E3)
-            return true;
-    }
-    return false;
 }
 
 std::string Utf8(const icu::UnicodeString& p_text) {
@@ -85,15 +74,7 @@ std::string ClubChatText::TruncateToCodePoints(std::string_view p_text, size_t p
 }
 
 std::string ClubChatText::EraseEmojis(std::string_view p_text) {
-    const icu::UnicodeString text =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(p_text.data(), p_text.size()));
-    const std::vector<int32_t> bounds = CharacterBounds(text);
-    icu::UnicodeString kept;
-    for (size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const icu::UnicodeString character = text.tempSubString(bounds[i], bounds[i + 1] - bounds[i]);
-        if (!IsEmojiCharacter(character)) kept += character;
-    }
-    return TrimStart(Utf8(kept));
+    return TrimStart(UserDataSO::EraseEmojiMatches(p_text));
 }
 
 std::string ClubChatText::FormatMessage(std::string_view p_typed, const EmojisSO& p_emojis) {

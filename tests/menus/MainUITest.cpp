@@ -137,9 +137,10 @@ TEST_F(MainUITest, TheTopBarFollowsTheStepCounter) {
         EXPECT_TRUE(Shown("TopBar/Settings")) << c.step;
         EXPECT_TRUE(Shown("TopBar/Coins")) << c.step;
     }
-    // Of the feature screens only more games is part of the game: invite and sign-in stay hidden when drawn.
-    EXPECT_FALSE(Shown("TopBar/Features/Invite") || Shown("TopBar/Features/SignIn"));
+    // Of the feature screens more games and sign-in are part of the game: invite stays hidden when drawn.
+    EXPECT_FALSE(Shown("TopBar/Features/Invite"));
     EXPECT_EQ(Shown("TopBar/Features/MoreGames"), top()->CachedFeature() == 1);
+    EXPECT_EQ(Shown("TopBar/Features/SignIn"), top()->CachedFeature() == 2);
 }
 
 TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
@@ -148,9 +149,10 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
     for (int32_t step : {3, 6}) SetStep(step);
     EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge, M::Statistics}))
         << "the ranking's screen is missing";
-    for (const char* button : {"Features/Invite", "Features/SignIn"})
-        EXPECT_FALSE(Shown(std::string("TopBar/") + button)) << button;
+    EXPECT_FALSE(Shown("TopBar/Features/Invite"));
     EXPECT_TRUE(Shown("TopBar/Profile/Avatar")) << "the own profile is part of the game";
+    EXPECT_EQ(Shown("TopBar/Features/SignIn"), top()->CachedFeature() == 2)
+        << "the sign-in screen is part of it";
     EXPECT_TRUE(Shown("TopBar/Settings")) << "the settings page is part of the game";
     EXPECT_TRUE(Shown("TopBar/Coins")) << "the balance itself shows";
     EXPECT_TRUE(Shown("TopBar/Coins/Shop")) << "the shop is part of the game";

@@ -8,10 +8,13 @@
 
 #include "engine/AutomaticAutocompleteSO.h"
 #include "foundation/ABTestSO.h"
+#include "foundation/AppSettings.h"
 #include "foundation/ScreenCatalog.h"
+#include "foundation/SettingsSO.h"
 #include "menus/SettingsScreenController.h"
 #include "menus/SettingsSwitchController.h"
 #include "platform/core/RectTransform.h"
+#include "platform/device/Device.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/QueuedRequests.h"
 #include "tests/board/GameScreenFixture.h"
@@ -164,6 +167,75 @@ TEST_F(SettingsScreenTest, RowsToScreensNotInTheGameStayHidden) {
     ASSERT_TRUE(app().Click(Find(kRows + "HowToPlay")));
     app().RunFrames(3);
     EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::HowToPlay));
+}
+
+// Turning the mistake limit on during a game that already went past three mistakes explains that the
+// game stays without a limit; turning it off, or on during a game within the limit, says nothing.
+TEST_F(SettingsScreenTest, TheMistakeLimitNoteShowsOnlyForAGamePastTheLimit) {
+    StartApp();
+    if (DataManager::Settings()->AllowMistakeLimit()) DataManager::Settings()->SwitchMistakeLimit();
+    StartNewGame();
+    OpenSettings();
+    ScreenBase* note = Settings()->mistakesBlockedPopup;
+    platform::GameObject* row = Find(kRows + "Switch_mistake_limit");
+    ScrollTo(row);
+    ASSERT_TRUE(app().Click(row));
+    EXPECT_FALSE(note->IsScreenOpen()) << "the game is within the limit";
+    ASSERT_TRUE(app().Click(row));
+    app().PressBack();
+    app().RunFrames(3);
+
+    MakeMistakes(3);
+    ASSERT_TRUE(game()->AreMistakesBlocked());
+    OpenSettings();
+    ScrollTo(row);
+    ASSERT_TRUE(app().Click(row));
+    ASSERT_TRUE(note->IsScreenOpen());
+    ASSERT_TRUE(app().Click(note->gameObject()->Find("Content/Card/Close")));
+    EXPECT_FALSE(note->IsScreenOpen());
+    ASSERT_TRUE(app().Click(row));
+    EXPECT_FALSE(note->IsScreenOpen()) << "turning the limit off says nothing";
+    EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Settings));
+}
+
+// Which account rows the page offers: the device's platform sign-in, and on a desktop each provider
+// whose stand-in the settings script.
+TEST_F(SettingsScreenTest, TheAccountRowsFollowTheDevicesSignIn) {
+    using platform::Json;
+    using K = platform::PlatformKind;
+    const Json google = {{"google", Json::object()}};
+    const Json apple = {{"apple", Json::object()}};
+    const Json both = {{"google", Json::object()}, {"apple", Json::object()}};
+    const Json noApple = {{"apple", {{"supported", false}}}};
+    const struct {
+        const char* name;
+        K kind;
+        Json signIn;
+        bool google, apple;
+    } cases[] = {
+        {"Android", K::Android, both, true, false},
+        {"iOS", K::IOS, both, false, true},
+        {"iOS without support", K::IOS, noApple, false, false},
+        {"desktop without stand-ins", K::Desktop, Json::object(), false, false},
+        {"desktop with Google", K::Desktop, google, true, false},
+        {"desktop with Apple", K::Desktop, apple, false, true},
+        {"desktop with both", K::Desktop, both, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecreateApp();
+        platform::Device::SetPlatform(c.kind);
+        AppSettings::SetStandInOutcomes({{"signIn", c.signIn}});
+        StartApp();
+        OpenSettings();
+        EXPECT_EQ(Find(kRows + "GoogleAuth")->activeInHierarchy(), c.google);
+        EXPECT_EQ(Find(kRows + "AppleAuth")->activeInHierarchy(), c.apple);
+        EXPECT_FALSE(Find(kRows + "GoogleRevoke")->activeSelf()) << "nothing is linked yet";
+        EXPECT_FALSE(Find(kRows + "AppleRevoke")->activeSelf());
+        EXPECT_EQ(Find(kRows + "Heading_settings_account")->activeSelf(), c.google || c.apple);
+    }
+    platform::Device::SetPlatform(K::Desktop);
+    AppSettings::Reload();
 }
 
 }  // namespace

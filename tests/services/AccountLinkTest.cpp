@@ -55,8 +55,8 @@ class AccountLinkTest : public testing::BackendFixture {
     // A start of the game, registered and authenticated.
     void Start() {
         StartGame();
-        googleStatus = statuses(AccountConnectAPI::OnGoogleSignIn);
-        appleStatus = statuses(AccountConnectAPI::OnAppleSignIn);
+        googleStatus = statuses(ApiManager::AccountConnect()->OnGoogleSignIn);
+        appleStatus = statuses(ApiManager::AccountConnect()->OnAppleSignIn);
         bool done = false;
         ApiManager::UserAuthRegister()->TryReconnectToServer([&] { done = true; });
         ASSERT_TRUE(FramesUntil([&] { return done; }));

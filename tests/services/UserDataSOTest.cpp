@@ -64,5 +64,30 @@ TEST_F(UserDataSOTest, AStoredDateThatIsNoDateCountsAsLongAgo) {
     EXPECT_TRUE(log.Contains("UserDataSO._sessionStartDate"));
 }
 
+// What the name, club and chat fields keep of what the player types: leading blanks and every emoji
+// sequence go, as one whole; letters of every script, digits and punctuation stay.
+TEST(UserDataSOEmojiPattern, LeadingBlanksAndWholeEmojiSequencesAreErased) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"  \t Sam", "Sam"},
+        {"Sam Lee ", "Sam Lee "},
+        {"Ana\U0001F600", "Ana"},
+        {"\u2764\uFE0F love", " love"},
+        {"ok\U0001F44D\U0001F3FD", "ok"},
+        {"fam\U0001F468\u200D\U0001F469\u200D\U0001F467!", "fam!"},
+        {"go \U0001F1E9\U0001F1EA flag", "go  flag"},
+        {"key 1\uFE0F\u20E3 cap", "key  cap"},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007Fx", "x"},
+        {"12 #3*", "12 #3*"},
+        {"\u092A\u094D\u0930\u0947\u092E \u5C0F\u660E \u00C9lodie",
+         "\u092A\u094D\u0930\u0947\u092E \u5C0F\u660E \u00C9lodie"},
+        {"", ""},
+        {"bad \xC3(utf8", "bad \uFFFD(utf8"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UserDataSO::EraseEmojiMatches(c.typed), c.kept) << c.typed;
+}
+
 }  // namespace
 }  // namespace gridlark
