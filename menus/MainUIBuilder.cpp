@@ -3,6 +3,7 @@
 #include "board/BoardScreens.h"
 #include "board/ContinueGameButtonElement.h"
 #include "board/NewGameButtonsManager.h"
+#include "board/RoadmapScreens.h"
 #include "board/WinStreakScreens.h"
 #include "board/WinStreakSidebarController.h"
 #include "events/DailyScreens.h"
@@ -19,6 +20,7 @@
 #include "menus/MainUICenterGroupAligner.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/MainUIRoadmapEventManager.h"
 #include "menus/MoreGamesScreenController.h"
 #include "menus/PrivacyOptionsScreen.h"
 #include "menus/RecoverAccountPopUpController.h"
@@ -101,6 +103,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     newGame->GetComponent<Image>()->SetShadow(boardui::SkinColor(G::primary).WithAlpha(0.35f), {0, -10}, 36);
     center->_newGameButtonRectTransform = &newGame->rectTransform();
     newGame->onClick.AddListener([center] { center->NewGameButton(); });
+    BuildRoadmapBox(content);
     auto* sidebar = ui::CreateStretched(content, "EventsSidebar")->AddComponent<SidebarEventsManager>();
     BuildWinStreakSidebar(sidebar->gameObject(), sidebar, E_SidebarType::Dashboard);
     return center;
@@ -120,6 +123,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterChangeLanguageScreen();
     RegisterMoreGamesScreen();
     RegisterWinStreakScreens();
+    RegisterRoadmapScreens();
     RegisterAdsScreens();
     SceneManager::WakeBatch batch;
     // Everything of the dashboard hangs under the master canvas, so its input block covers it all.

@@ -35,6 +35,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     AddAccountLinkEndPoints(_endPoints);
     AddEventEndPoints(_endPoints);
     AddClubEndPoints(_endPoints);
+    AddRoadmapEndPoints(_endPoints);
 }
 
 std::vector<std::pair<int64_t, std::string>> RequestProcessor::AutoKickClubMember(int64_t p_userId,
