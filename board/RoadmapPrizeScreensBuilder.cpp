@@ -54,7 +54,7 @@ Image* Picture(GameObject* p_parent, const std::string& p_name, const std::strin
 
 void BuildRewardInfo(GameObject* p_content, RoadmapRewardScreenController* p_screen) {
     Image* band = boardui::SkinImage(p_content, "RewardInfo", G::dialog_background_primary, 50);
-    ui::Place(band->gameObject(), {0.5f, 1}, {0, -260}, {420, 110});
+    ui::Place(band->gameObject(), {0.5f, 1}, {0, -440}, {420, 110});
     p_screen->_rewardInfoCG = band->gameObject()->AddComponent<CanvasGroup>();
     GameObject* icons = ui::CreateObject(band->gameObject(), "Icon");
     ui::Place(icons, {0, 0.5f}, {70, 0}, {80, 80});
@@ -112,7 +112,7 @@ RoadmapMedalScreenController* BuildRoadmapMedalScreen(GameObject* p_parent) {
     screen->_medalImage->rectTransform().SetLocalScale({0.86f, 0.86f});
 
     GameObject* info = ui::CreateObject(frame.content, "MedalInfo");
-    ui::SetRect(info, {0, 1}, {1, 1}, {60, -520}, {-60, -180});
+    ui::SetRect(info, {0, 1}, {1, 1}, {60, -760}, {-60, -420});
     screen->_medalInfoCG = info->AddComponent<CanvasGroup>();
     screen->_medalObtainedText =
         boardui::SkinText(info, "Obtained", "", 64, G::dialog_background_primary, true);

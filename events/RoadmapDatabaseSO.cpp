@@ -102,6 +102,7 @@ void RoadmapDatabaseSO::Keep(const Kind& p_kind, E_RoadmapEvent p_event,
 bool RoadmapDatabaseSO::HaveLoadedEventImages(E_RoadmapEvent p_event) {
     if (p_event == E_RoadmapEvent::none) return false;
     if (AreEventImagesLoaded(p_event)) return true;
+    Log::Infof("[RoadmapDatabase] Loading the pictures of the event {}", GetFileName(p_event));
     LoadLocalBackground(p_event, nullptr);
     LoadLocalMedal(p_event, nullptr);
     return false;

@@ -114,20 +114,23 @@ MainUIRoadmapEventManager* BuildRoadmapBox(platform::GameObject* p_center) {
     auto* box = holder->AddComponent<MainUIRoadmapEventManager>();
     MultiTargetButton* button =
         boardui::MultiButton(holder, "Box", "", G::dialog_background_primary, G::text_primary, 48, 40);
-    ui::Place(button->gameObject(), {1, 1}, {-40, -330}, {330, 300});
+    ui::Place(button->gameObject(), {1, 1}, {-40, -330}, {300, 300});
     button->onClick.AddListener([box] { box->ButtonRoadmap(); });
-    button->gameObject()->AddComponent<RectMask>();
     box->_boxObject = button->gameObject();
 
-    Image* picture = ui::CreateImage(button->gameObject(), "Background", Color::White());
+    // The picture sits inside the card's rim, twice as high as it is wide, hanging from the top.
+    GameObject* frame = ui::CreateObject(button->gameObject(), "Frame");
+    ui::SetRect(frame, {0, 0}, {1, 1}, {10, 10}, {-10, -10});
+    frame->AddComponent<RectMask>();
+    Image* picture = ui::CreateImage(frame, "Background", Color::White());
     RectTransform& pictureRect = picture->rectTransform();
     pictureRect.SetAnchors({0.5f, 1}, {0.5f, 1});
     pictureRect.SetPivot({0.5f, 1});
-    pictureRect.SetSizeDelta({330, 660});
+    pictureRect.SetSizeDelta({280, 560});
     picture->SetRaycastTarget(false);
     box->_backgroundImage = picture;
 
-    Image* band = boardui::SkinImage(button->gameObject(), "NameBand", G::roadmap_dashboard_name_band, 0);
+    Image* band = boardui::SkinImage(frame, "NameBand", G::roadmap_dashboard_name_band, 0);
     ui::SetRect(band->gameObject(), {0, 0}, {1, 0}, {0, 0}, {0, 110});
     box->_eventNameText =
         boardui::SkinText(band->gameObject(), "Name", "", 38, G::roadmap_dashboard_name_text, true);

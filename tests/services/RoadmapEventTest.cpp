@@ -251,10 +251,10 @@ TEST_F(RoadmapEventTest, TheDashboardsBoxShowsTheRunningEventAndOpensItsPath) {
     DataManager::RoadmapDatabase()->HaveLoadedEventImages(Events().EventData().currentEvent);
     ASSERT_TRUE(NetworkUntil([&] { return Find(box)->activeSelf(); }))
         << "the box comes up once the pictures are in";
-    EXPECT_EQ(TextAt(box + "/NameBand/Name"),
+    EXPECT_EQ(TextAt(box + "/Frame/NameBand/Name"),
               LocalizationManager::GetKeyValue(
                   fmt::format("event_{}", RoadmapEventName(Events().EventData().currentEvent))));
-    EXPECT_NE(TextAt(box + "/NameBand/Timer/Value"), "");
+    EXPECT_NE(TextAt(box + "/Frame/NameBand/Timer/Value"), "");
     ASSERT_TRUE(app().Click(Find(box)));
     EXPECT_TRUE(Screens().IsPlayerAtScreen(E_ScreenName::RoadmapEvent));
 }
