@@ -36,6 +36,8 @@ void WireLevelReplies(LevelStatusAPI& p_levels) {
 void WireReloadParts(ApiManager& p_hub) {
     p_hub.GetComponent<RoadmapEventsAPI>()->OnEventReloaded.AddListener(
         [](const Json& p_event) { DataManager::RoadmapEvents()->UpdateUserReloadData(p_event); });
+    p_hub.GetComponent<RoadmapEventsAPI>()->OnEventDataReceived.AddListener(
+        [](const Json& p_reply) { DataManager::RoadmapEvents()->UpdateServerData(p_reply); });
     p_hub.GetComponent<WinStreakEventAPI>()->OnEventReloaded.AddListener(
         [](const Json& p_event) { DataManager::WinStreakEvent()->UpdateUserReloadData(p_event); });
     p_hub.GetComponent<WinStreakEventAPI>()->OnEventDataReceived.AddListener(

@@ -11,6 +11,7 @@
 #include "foundation/DataManager.h"
 #include "platform/core/Log.h"
 #include "services/ReplyFields.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 namespace {
@@ -57,12 +58,22 @@ void RoadmapEventsSO::ResetData() {
 
 bool RoadmapEventsSO::IsEventActive() const { return IsEventWindowOpen(_startDate, _endDate, TypeName()); }
 
+bool RoadmapEventsSO::IsRoadmapUnlock() const {
+    return DataManager::UserProgress()->TotalCompletedGames() > 3;
+}
+
 RoadmapEventData RoadmapEventsSO::EventData() {
     const auto event =
         static_cast<E_RoadmapEvent>(std::ceil(static_cast<float>(_eventData.currentWeek) * 0.5f));
+    RoadmapLevelsSO& levels = *DataManager::RoadmapLevels();
     if (event != _eventData.currentEvent) {
-        DataManager::RoadmapLevels()->CreateEventLevels();
+        levels.CreateEventLevels();
         _eventData.SetNewEventData();
+    } else if (levels.RoadmapLevels().empty()) {
+        // The path was lost (its file erased or unreadable): it is built again at the player's level.
+        platform::Log::Warning("[RoadmapEvents] The event has no level path; it is built again");
+        levels.CreateEventLevels();
+        if (_eventData.currentLevel > 1) levels.FixLevelsTill(_eventData.currentLevel);
     }
     _eventData.currentEvent = event;
     _eventData.secondsToStart = SecondsUntil(_startDate, "RoadmapEventsSO start");
@@ -95,11 +106,27 @@ void RoadmapEventsSO::UpdateUserReloadData(const platform::Json& p_data) {
     SaveData();
 }
 
-void RoadmapEventsSO::UpdateLevelCompleteServerData(const platform::Json& p_data) {
+void RoadmapEventsSO::UpdateLevelCompleteServerData(const platform::Json& p_data) { ReadProgress(p_data); }
+
+void RoadmapEventsSO::ReadProgress(const platform::Json& p_data) {
     if (std::optional<int32_t> progress = PresentIntegerOf(p_data, "progress"))
-        _eventData.currentLevel = *progress == INT32_MAX ? INT32_MAX : *progress + 1;
+        _eventData.currentLevel = *progress == INT32_MAX ? INT32_MAX : std::max(0, *progress) + 1;
     if (std::optional<int32_t> position = PresentIntegerOf(p_data, "position"))
         _eventData.rankPosition = *position;
+}
+
+void RoadmapEventsSO::UpdateServerData(const platform::Json& p_data) {
+    ReadProgress(p_data);
+    if (std::optional<int32_t> players = PresentIntegerOf(p_data, "players"))
+        _eventData.playersAmount = std::max(1, *players);
+    UpdateUserReloadData(p_data);
+    OnRoadmapScreenUpdate.Raise(EventData());
+    RoadmapLevelsSO& levels = *DataManager::RoadmapLevels();
+    const int32_t serverCompleted = _eventData.currentLevel - 1;
+    if (serverCompleted > levels.LastCompleteIndex() + 1) {
+        levels.FixLevelsTill(serverCompleted);
+        OnRoadmapLevelsFix.Raise();
+    }
 }
 
 }  // namespace gridlark

@@ -7,6 +7,7 @@
 #include "foundation/IDataContainer.h"
 #include "foundation/RoadmapEventData.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/Event.h"
 #include "platform/storage/JsonFields.h"
 
 namespace gridlark {
@@ -24,6 +25,8 @@ class RoadmapEventsSO final : public platform::DataAsset, public IDataContainer 
 
     // True while the event's start is reached and its end not yet passed (whole seconds, UTC).
     bool IsEventActive() const;
+    // The roadmap opens with the player's fourth completed game.
+    bool IsRoadmapUnlock() const;
     // The event of the stored week, with the seconds to its start and end from now; a new theme starts
     // its progress at level 1 (not saved here).
     RoadmapEventData EventData();
@@ -39,11 +42,23 @@ class RoadmapEventsSO final : public platform::DataAsset, public IDataContainer 
     // set the level played next, and "position" the rank. A value that cannot be read is logged and the
     // stored one kept. Not saved: the next save takes them along.
     void UpdateLevelCompleteServerData(const platform::Json& p_data);
+    // The whole roadmap_event reply: progress, rank and players, then all the reload's part reads.
+    // Raises OnRoadmapScreenUpdate; a path two or more levels behind the server is repaired
+    // (OnRoadmapLevelsFix). Saves.
+    void UpdateServerData(const platform::Json& p_data);
+
+    // After each roadmap_event reply, with the fresh event data.
+    platform::Event<const RoadmapEventData&> OnRoadmapScreenUpdate;
+    // After the level path was repaired from the server's progress.
+    platform::Event<> OnRoadmapLevelsFix;
 
   protected:
     void OnEnable() override { ResetData(); }
 
   private:
+    // "progress" (the server's completed levels) and "position" (the rank).
+    void ReadProgress(const platform::Json& p_data);
+
     // UTC, "yyyy-MM-dd HH:mm:ss".
     std::string _startDate;
     std::string _endDate;

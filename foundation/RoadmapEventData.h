@@ -18,6 +18,11 @@ struct RoadmapEventData {
     int32_t secondsToStart = 0;  // negative once started
     int32_t secondsToEnd = 0;    // negative once ended
 
+    const std::string& ServerEventWeek() const { return serverEventWeek; }
+    // The rank as shown: the server's rank; before one, "N/A" at level 1, else an estimate from the
+    // players and the level reached.
+    std::string CurrentRankPosition() const;
+
     // A new event: its progress starts at level 1, without a rank.
     void SetNewEventData() {
         currentLevel = 1;

@@ -4,6 +4,7 @@
 #include "board/ContinueGameButtonElement.h"
 #include "board/DailyStreakCounterScreen.h"
 #include "board/NewGameButtonsManager.h"
+#include "board/RoadmapScreens.h"
 #include "board/WinStreakScreens.h"
 #include "board/WinStreakSidebarController.h"
 #include "events/DailyScreens.h"
@@ -25,6 +26,7 @@
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIDailyChallengeBox.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/MainUIRoadmapEventManager.h"
 #include "menus/MoreGamesScreenController.h"
 #include "menus/PrivacyOptionsScreen.h"
 #include "menus/ProfileScreenController.h"
@@ -113,6 +115,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     ui::Place(center->_dailyChallengeBox->gameObject(), {0.5f, 0}, {0, 240}, {860, 180});
     center->_dailyStreakCounter = BuildDailyStreakCounterSidebar(content);
     ui::Place(center->_dailyStreakCounter->gameObject(), {1, 1}, {-40, -410}, {180, 100});
+    BuildRoadmapBox(content);
     auto* sidebar = ui::CreateStretched(content, "EventsSidebar")->AddComponent<SidebarEventsManager>();
     BuildWinStreakSidebar(sidebar->gameObject(), sidebar, E_SidebarType::Dashboard);
     BuildDailyGiftSidebar(sidebar->gameObject(), sidebar);
@@ -136,6 +139,7 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterChangeLanguageScreen();
     RegisterMoreGamesScreen();
     RegisterWinStreakScreens();
+    RegisterRoadmapScreens();
     RegisterAdsScreens();
     RegisterProfileScreens();
     SceneManager::WakeBatch batch;

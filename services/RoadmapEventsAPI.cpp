@@ -34,6 +34,8 @@ void RoadmapEventsAPI::Start() {
         if (const platform::Json* event = PresentNodeOf(p_reply, "roadmap_event"))
             OnEventReloaded.Raise(*event);
     });
+    RegisterAPIListener(E_WssEndPoint::roadmap_event,
+                        [this](const platform::Json& p_reply) { OnEventDataReceived.Raise(p_reply); });
 }
 
 void RoadmapEventsAPI::RoadmapEvent() {

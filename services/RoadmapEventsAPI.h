@@ -14,6 +14,8 @@ class RoadmapEventsAPI : public ApiModule {
     void Start() override;
     // The reload's roadmap event, for the event store (wired by the game's composition).
     platform::Event<const platform::Json&> OnEventReloaded;
+    // The roadmap_event reply (progress, rank, players and the event's times).
+    platform::Event<const platform::Json&> OnEventDataReceived;
 
     // "roadmap_event" without keys, under the 2-second answer time-out; nothing runs when it expires.
     static void RoadmapEvent();

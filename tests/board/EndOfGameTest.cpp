@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -185,7 +186,8 @@ TEST_F(EndOfGameTest, BothMessagesShowTheDrawnFigureAsAPercentage) {
     StartApp();
     StartNewGame();
     const std::string figure = game()->PlayersCompletedPercentage();
-    ASSERT_EQ(figure.size(), 5u) << figure;  // "dd.dd"
+    ASSERT_TRUE(std::regex_match(figure, std::regex("[0-9]{1,2}\\.[0-9]{2}")))
+        << figure;  // "d.dd" or "dd.dd"
     PreGameMessageController* pre = screen()->_preGameMessage;
     EXPECT_NE(pre->_messageText->text().find(figure + "%"), std::string::npos) << pre->_messageText->text();
     app().Advance(5);
@@ -196,7 +198,7 @@ TEST_F(EndOfGameTest, BothMessagesShowTheDrawnFigureAsAPercentage) {
     const std::string post = screen()->_postGameMessage->_messageText->text();
     ASSERT_FALSE(post.empty());
     if (const size_t at = post.find(figure); at != std::string::npos)
-        EXPECT_EQ(post.substr(at, 6), figure + "%");
+        EXPECT_EQ(post.substr(at, figure.size() + 1), figure + "%");
 }
 
 // Coins that reach the player between the last number and the result (a server's value, here set as

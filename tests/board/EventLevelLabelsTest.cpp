@@ -21,14 +21,15 @@ TEST_F(EventLevelLabelsTest, AnEventGameShowsTheLevelOfItsOwnEvent) {
     auto* element = button->GetComponent<ContinueGameButtonElement>();
     ASSERT_NE(element, nullptr);
     if (DataManager::Settings()->UseTimer()) DataManager::Settings()->SwitchUseTimer();
-    // Before the events arrive the tower stands at level 0 and the roadmap path is empty (index -1).
+    // Before the events arrive the tower stands at level 0; the roadmap path is laid out at the start, at
+    // its first level.
     struct Case {
         E_SudokuType type;
         const char* caption;
     };
     const Case cases[] = {
         {E_SudokuType::win_streak_event, "Level 1"},
-        {E_SudokuType::roadmap_event, "Level 0"},
+        {E_SudokuType::roadmap_event, "Level 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

@@ -175,17 +175,18 @@ TEST_F(ResultButtonsTest, EventResultsReadTheirLevelInTheHeading) {
     EXPECT_EQ(Heading(), "GOOD JOB!");
 }
 
-TEST_F(ResultButtonsTest, WithoutTheEventScreensARunningEventLeadsOnWithANewGameAndSaysSoOnce) {
+TEST_F(ResultButtonsTest, ARunningEventsGameLeadsBackToItsEvent) {
     testing::LogCapture log;
     StartApp();
     SetTutorial(2, {0, 1});
     SetEvents(Event::running);
+    // The roadmap is in the game: its game leads back to its path.
     for (E_SudokuType type : {E_SudokuType::roadmap_event, E_SudokuType::roadmap_event}) {
         OpenResult(type);
-        EXPECT_EQ(ShownGroups(), std::vector<std::string>{"NewGame"});
+        EXPECT_EQ(ShownGroups(), std::vector<std::string>{"ContinueRoadmap"});
         CloseAll();
     }
-    EXPECT_EQ(log.Count("the game has no RoadmapEvent screen yet"), 1u) << log.Joined();
+    EXPECT_EQ(log.Count("the game has no RoadmapEvent screen yet"), 0u) << log.Joined();
     // The tower is in the game: its game leads back to it.
     OpenResult(E_SudokuType::win_streak_event);
     EXPECT_EQ(ShownGroups(), std::vector<std::string>{"ContinueWinStreak"});

@@ -148,7 +148,7 @@ class ClosingStepsTest : public LoadingFlowTest, public ::testing::WithParamInte
 
 TEST_P(ClosingStepsTest, TheRoadmapPicturesAreLookedUpAndTheReviewIsPreparedOnceASecondBeforeTheDashboard) {
     testing::LogCapture log;
-    const std::string pictures = "[RoadmapDatabase] The roadmap art is not built yet";
+    const std::string pictures = "[RoadmapDatabase] Loading the pictures of the event";
     const std::string review = "[AndroidReviewManager] Request Successful";
     if (GetParam()) StartServer();
     app().engine().scenes().LoadScene("Scene_Init");

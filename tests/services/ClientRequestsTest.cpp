@@ -253,7 +253,7 @@ TEST_F(ClientRequestsTest, ARoadmapGamesCompletionReplySetsTheEventsNextLevelAnd
         std::optional<Json> reply;  // merged into the server's own
         int32_t level, rank;
     } steps[] = {
-        {E_SudokuType::roadmap_event, std::nullopt, 2, 1},
+        {E_SudokuType::roadmap_event, std::nullopt, 2, 1500 - 12},  // one level up the server's crowd
         {E_SudokuType::roadmap_event, Json{{"roadmap_event", {{"progress", 9}, {"position", 40}}}}, 10, 40},
         {E_SudokuType::roadmap_event, Json{{"roadmap_event", {{"progress", "nine"}, {"position", "41"}}}}, 10,
          41},

@@ -71,7 +71,8 @@ std::vector<std::string> TempDataDir::StoreFiles() const {
     std::vector<std::string> names;
     std::error_code ec;
     for (auto& entry : std::filesystem::directory_iterator(StoreFolder(), ec)) {
-        names.push_back(entry.path().filename().string());
+        // Folders (the event art's cache) hold no store.
+        if (!entry.is_directory(ec)) names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return names;

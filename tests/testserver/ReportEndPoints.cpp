@@ -91,11 +91,8 @@ EndPointOutcome LevelComplete(EndPointContext& p_context) {
         account.gamesWon[*entry] = std::min(kMaxBalance, account.gamesWon[*entry] + 1);
     Record(p_context);
     if (!request.contains("event_week")) return outcome;
-    const std::vector<Json>& reports = account.reports;
-    const auto progress = std::count_if(reports.begin(), reports.end(), [](const Json& p_report) {
-        return p_report.value("request", "") == "level_complete" && p_report.contains("event_week");
-    });
-    outcome.payload["roadmap_event"] = Json{{"progress", progress}, {"position", 1}};
+    outcome.payload["roadmap_event"] =
+        RoadmapStanding(p_context.world, account, request.value("event_week", ""));
     return outcome;
 }
 
@@ -238,17 +235,6 @@ EndPointOutcome StatisticsReset(EndPointContext& p_context) {
     return Record(p_context);
 }
 
-// The running roadmap event as the player stands in it.
-EndPointOutcome RoadmapEvent(EndPointContext& p_context) {
-    EndPointOutcome outcome;
-    Json& reply = outcome.payload;
-    reply = RoadmapEventTimes(p_context.world.now);
-    reply["progress"] = 0;
-    reply["position"] = 1;
-    reply["players"] = 1;
-    return outcome;
-}
-
 KeySpec Whole(const char* p_name, int64_t p_least, int64_t p_most, E_KeyForm p_form = E_KeyForm::Text,
               bool p_optional = false) {
     return {p_name, p_form, p_optional, WholeRange{p_least, p_most}};
@@ -312,7 +298,6 @@ void AddReportEndPoints(EndPointTable& io_table) {
         {{"item"}, Amount("amount", F::Number), Whole("multiplier", 0, 100, F::Number)}, false, DailyGift};
     io_table["special_reward"] = {{{"item"}, Amount("amount")}, false, SpecialReward};
     io_table["special_consume"] = {{{"item"}, Amount("amount")}, false, SpecialConsume};
-    io_table["roadmap_event"] = {{}, false, RoadmapEvent};
     io_table["roadmap_reward_claim"] = {{{"item"}, Amount("amount", F::Number)}, false, RoadmapReward};
     io_table["roadmap_reward_triple"] = {{{"item"}, Amount("amount", F::Number)}, false, RoadmapTripleReward};
     io_table["roadmap_medal_claim"] = {{{"event_week"}, {"medal", F::Text, true}}, false, Record};

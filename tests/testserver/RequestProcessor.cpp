@@ -37,6 +37,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     AddClubEndPoints(_endPoints);
     AddDailyEndPoints(_endPoints);
     AddProfileEndPoints(_endPoints);
+    AddRoadmapEndPoints(_endPoints);
 }
 
 std::vector<std::pair<int64_t, std::string>> RequestProcessor::AutoKickClubMember(int64_t p_userId,

@@ -119,6 +119,10 @@ void AddAccountLinkEndPoints(EndPointTable& io_table);
 void AddEventEndPoints(EndPointTable& io_table);
 // The win-streak event's times in a reload: as the test set them, else a running week.
 Json WinStreakTimesOf(const ServerWorld& p_world);
+// roadmap_event: the running event's times, the player's progress in it, the players and the rank.
+void AddRoadmapEndPoints(EndPointTable& io_table);
+// "progress" (the roadmap games reported for the event's week) and "position" (0 before any).
+Json RoadmapStanding(const ServerWorld& p_world, const Account& p_account, const std::string& p_week);
 // club_create ... club_help_collect: clubs, their chat and help requests, with pushed club_activity.
 void AddClubEndPoints(EndPointTable& io_table);
 // daily_gift once per 12 hours (after AddReportEndPoints, whose credit it keeps).

@@ -1,0 +1,121 @@
+#include "board/RoadmapEventsScroller.h"
+
+#include <algorithm>
+
+#include "board/RoadmapEventsCellview.h"
+#include "board/RoadmapPrizeViews.h"
+#include "events/RoadmapLevelsSO.h"
+#include "foundation/DataManager.h"
+#include "foundation/MasterCanvasManager.h"
+#include "platform/core/Routine.h"
+
+namespace gridlark {
+namespace {
+
+using T = E_RoadmapLevelType;
+
+}  // namespace
+
+int RoadmapEventsScroller::GetNumberOfCells(platform::RecyclingList&) {
+    return static_cast<int>(_levelsList.size());
+}
+
+float RoadmapEventsScroller::GetCellViewSize(platform::RecyclingList&, int) {
+    return RoadmapEventsCellview::kHeight;
+}
+
+platform::CellView* RoadmapEventsScroller::GetCellView(platform::RecyclingList& p_list, int p_dataIndex,
+                                                       int) {
+    auto* cell = static_cast<RoadmapEventsCellview*>(p_list.DequeueCell(
+        "RoadmapCell", [](platform::GameObject* p_content) { return BuildRoadmapEventsCell(p_content); }));
+    cell->SetData(_levelsList[static_cast<size_t>(p_dataIndex)], _event);
+    return cell;
+}
+
+float RoadmapEventsScroller::JumpPlacement(int32_t p_row) const {
+    return p_row >= static_cast<int32_t>(_levelsList.size()) ? 0.0f : kJumpPlacement;
+}
+
+void RoadmapEventsScroller::ShowPath() {
+    RoadmapLevelsSO& levels = *DataManager::RoadmapLevels();
+    const int32_t position = levels.LastCompleteIndex();
+    _levelsList.assign(levels.RoadmapLevels().rbegin(), levels.RoadmapLevels().rend());
+    _lastLevelIndex = _levelsList.empty() ? 0 : _levelsList.front().levelIndex;
+    _lastCompletedIndex = static_cast<int32_t>(_levelsList.size()) - position;
+    scroller->ReloadData();
+    scroller->JumpToDataIndex(_lastCompletedIndex, JumpPlacement(_lastCompletedIndex));
+    _lastSeenPosition = -1;
+}
+
+void RoadmapEventsScroller::UpdateData(E_RoadmapLevelType p_LevelType) {
+    ShowPath();
+    const bool level = p_LevelType == T::current || p_LevelType == T::locked;
+    const bool prize = p_LevelType == T::reward || p_LevelType == T::bronze_medal ||
+                       p_LevelType == T::silver_medal || p_LevelType == T::gold_medal;
+    if (!level && !prize) return;
+    // A chest or medal starts one row lower, so that the move up to it shows.
+    _jumpBaseIndex = std::max(0, _lastCompletedIndex + (prize ? 1 : 0));
+    scroller->JumpToDataIndex(_jumpBaseIndex, JumpPlacement(_jumpBaseIndex));
+}
+
+void RoadmapEventsScroller::ForceUpdateData() {
+    ClearRoadmapList();
+    ShowPath();
+    scroller->RefreshActiveCellViews();
+}
+
+void RoadmapEventsScroller::ClearRoadmapList() {
+    _levelsList.clear();
+    scroller->ReloadData();
+}
+
+void RoadmapEventsScroller::MoveToNextLevelAction(std::function<void()> p_CompleteTweenAction,
+                                                  bool p_JumpToIndex) {
+    // A move replaced by a new one leaves the input held: the new one releases it.
+    _actionHandle.Start(this, C_Move(std::move(p_CompleteTweenAction), p_JumpToIndex),
+                        platform::StartMode::Replace);
+}
+
+platform::Routine RoadmapEventsScroller::C_Move(std::function<void()> p_action, bool p_jump) {
+    _lastCompletedIndex =
+        static_cast<int32_t>(_levelsList.size()) - DataManager::RoadmapLevels()->LastCompleteIndex();
+    BlockRoadmapInput(true);
+    co_await platform::Wait::Seconds(0.5);
+    if (p_jump) {
+        scroller->TweenToDataIndex(_lastCompletedIndex, 1, {}, JumpPlacement(_lastCompletedIndex));
+        co_await platform::Wait::Seconds(1);
+    }
+    BlockRoadmapInput(false);
+    if (p_action) p_action();
+}
+
+void RoadmapEventsScroller::AnimateLevel(int32_t p_level, E_RoadmapLevelType p_type, bool p_afterClaim) {
+    for (platform::CellView* cell : scroller->activeCells())
+        static_cast<RoadmapEventsCellview*>(cell)->AnimateLevelHandle(p_level, p_type, p_afterClaim);
+}
+
+void RoadmapEventsScroller::LateUpdate() { InfiniteScrollerCheck(); }
+
+// Once the list rests near its top, rows are put above it and the view is moved down by as much, so the
+// same rows stay in sight.
+void RoadmapEventsScroller::InfiniteScrollerCheck() {
+    if (_levelsList.empty() || scroller->isTweening()) return;
+    const float position = scroller->scrollPosition();
+    const bool resting = position == _lastSeenPosition;
+    _lastSeenPosition = position;
+    if (!resting || position > kExtendWithin) return;
+    std::vector<RoadmapLevelData> above;
+    for (int32_t group = 0; group < kExtraRowGroups; ++group) {
+        for (int32_t i = 0; i < 3; ++i)
+            above.push_back({T::locked, ++_lastLevelIndex, E_SudokuDifficulty::none, 0});
+        above.push_back({T::reward, _lastLevelIndex, E_SudokuDifficulty::none, 0});
+    }
+    std::reverse(above.begin(), above.end());
+    _levelsList.insert(_levelsList.begin(), above.begin(), above.end());
+    _lastCompletedIndex += static_cast<int32_t>(above.size());
+    scroller->ReloadData();
+    scroller->SetScrollPosition(position + static_cast<float>(above.size()) * RoadmapEventsCellview::kHeight);
+    _lastSeenPosition = scroller->scrollPosition();
+}
+
+}  // namespace gridlark
