@@ -35,6 +35,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "social/ClubOverviewScreen.h"
+#include "social/InviteFriendsClaimRewardPopUpController.h"
+#include "social/InviteScreenController.h"
+#include "social/LeaderboardsScreenController.h"
 
 namespace gridlark {
 namespace {
@@ -115,6 +118,9 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterAccountDialogs();
     RegisterPrivacyOptionsScreens();
     RegisterClubScreens();
+    RegisterLeaderboardsScreen();
+    RegisterInviteFriendsClaimRewardPopUp();
+    RegisterInviteScreens();
     RegisterTutorialScreen();
     RegisterSettingsScreen();
     RegisterChangeLanguageScreen();

@@ -137,8 +137,9 @@ TEST_F(MainUITest, TheTopBarFollowsTheStepCounter) {
         EXPECT_TRUE(Shown("TopBar/Settings")) << c.step;
         EXPECT_TRUE(Shown("TopBar/Coins")) << c.step;
     }
-    // Of the feature screens only more games is part of the game: invite and sign-in stay hidden when drawn.
-    EXPECT_FALSE(Shown("TopBar/Features/Invite") || Shown("TopBar/Features/SignIn"));
+    // Of the feature screens more games and the invite are part of the game: sign-in stays hidden when drawn.
+    EXPECT_FALSE(Shown("TopBar/Features/SignIn"));
+    EXPECT_EQ(Shown("TopBar/Features/Invite"), top()->CachedFeature() == 0);
     EXPECT_EQ(Shown("TopBar/Features/MoreGames"), top()->CachedFeature() == 1);
 }
 
@@ -146,9 +147,9 @@ TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
     testing::LogCapture log;
     StartApp();
     for (int32_t step : {3, 6}) SetStep(step);
-    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge}))
+    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge, M::Ranking}))
         << "every other item's screen is missing";
-    for (const char* button : {"Profile/Avatar", "Features/Invite", "Features/SignIn"})
+    for (const char* button : {"Profile/Avatar", "Features/SignIn"})
         EXPECT_FALSE(Shown(std::string("TopBar/") + button)) << button;
     EXPECT_TRUE(Shown("TopBar/Settings")) << "the settings page is part of the game";
     EXPECT_TRUE(Shown("TopBar/Coins")) << "the balance itself shows";
