@@ -216,7 +216,7 @@ ScreenBase* BuildLeaderboardsScreen(GameObject* p_parent) {
     title->SetAutoSize(true, 36, 64);
     Button* close =
         boardui::SkinButton(content, "Close", "", G::dialog_background_primary, G::text_primary, 55, 40);
-    ui::Place(close->gameObject(), {1, 1}, {-95, -kHeaderHeight / 2}, {110, 110});
+    ui::Place(close->gameObject(), {1, 1}, {-40, -30}, {110, 110});
     boardui::Icon(close->gameObject(), "Icon", "close", 64, G::text_primary);
     close->onClick.AddListener([screen] { screen->CloseLeaderboardsScreen(); });
 
