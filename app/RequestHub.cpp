@@ -4,6 +4,7 @@
 #include "engine/SudokuGameSO.h"
 #include "events/RoadmapEventsSO.h"
 #include "events/WinStreakEventSO.h"
+#include "foundation/AppSettings.h"
 #include "foundation/DataManager.h"
 #include "services/AccountConnectAPI.h"
 #include "services/ApiManager.h"
@@ -11,12 +12,16 @@
 #include "services/ClubAPI.h"
 #include "services/ConsentManager.h"
 #include "services/GoogleManager.h"
+#include "services/LeaderboardsAPI.h"
 #include "services/LevelStatusAPI.h"
 #include "services/RoadmapEventsAPI.h"
 #include "services/UserAuthRegisterAPI.h"
 #include "services/WinStreakEventAPI.h"
 #include "social/ClubDataSO.h"
 #include "social/FriendsInviteSO.h"
+#include "social/InviteLinkGenerator.h"
+#include "social/InviteLinkListener.h"
+#include "social/LeaderboardsDataSO.h"
 
 namespace gridlark {
 namespace {
@@ -49,6 +54,8 @@ void WireReloadParts(ApiManager& p_hub) {
         [](const Json& p_rewards) { DataManager::FriendsInvite()->SetInviteFriendsRewardsData(p_rewards); });
     auth.OnClubReloaded.AddListener(
         [](const Json& p_reply) { DataManager::ClubData()->UpdateDataFromUserReload(p_reply); });
+    p_hub.GetComponent<LeaderboardsAPI>()->OnLeaderboards.AddListener(
+        [](const Json& p_reply) { DataManager::Leaderboards()->UpdateLeaderboardsFromServer(p_reply); });
     p_hub.OnHelpIsFull.AddListener([] { DataManager::ClubData()->ProcessGiveHelpError(); });
     p_hub.GetComponent<ClubAPI>()->OnClubReply.AddListener([](E_WssEndPoint p_endPoint, const Json& p_reply) {
         DataManager::ClubData()->ProcessClubReply(p_endPoint, p_reply);
@@ -66,6 +73,10 @@ ApiManager* BuildRequestHub() {
     hub->GetComponent<AccountConnectAPI>()->SetSignIns(hub->gameObject()->AddComponent<GoogleManager>(),
                                                        hub->gameObject()->AddComponent<AppleManager>());
     hub->gameObject()->AddComponent<ConsentManager>();
+    // Invite links: the listener owns the deep-link service, whose short links the generator asks for.
+    auto* links = hub->gameObject()->AddComponent<InviteLinkListener>();
+    links->Service().LoadOutcomes(AppSettings::StandInOutcomes().value("deepLinks", Json::object()));
+    hub->gameObject()->AddComponent<InviteLinkGenerator>()->service = &links->Service();
     return hub;
 }
 

@@ -35,6 +35,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/WindowWait.h"
+#include "platform/sdk/DeepLinkService.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
@@ -155,6 +156,9 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 Log::Errorf("[App] --safe-area needs TOP,BOTTOM[,LEFT,RIGHT] in pixels, got {}", argv[i]);
                 return false;
             }
+        } else if (arg == "--invite-link" && hasValue) {
+            // The desktop's stand-in for opening the game through an invite link.
+            gridlark::platform::SetLaunchLink(argv[++i]);
         } else if (arg == "--scene" && hasValue) {
             const std::string_view scene = argv[++i];
             o_options.scene = scene == "demo" ? gridlark::kDemoSceneName : std::string(scene);
@@ -169,7 +173,8 @@ bool ParseOptions(int argc, char** argv, Options& o_options) {
                 "usage: gridlark [--headless] [--frames N] [--scene demo] [--screenshot out.png] [--size "
                 "WxH] [--environment Development|Production] [--renderer software|gpu] "
                 "[--safe-area TOP,BOTTOM[,LEFT,RIGHT]] [--play-moves N [--linger SECONDS]] "
-                "[--server wss://HOST:PORT] [--server-ca FILE] [--clock-offset SPAN] [--seed N]");
+                "[--server wss://HOST:PORT] [--server-ca FILE] [--clock-offset SPAN] [--seed N] "
+                "[--invite-link URL]");
             std::exit(0);
         } else {
             Log::Errorf("[App] Unknown option {}", arg);

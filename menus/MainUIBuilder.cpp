@@ -45,6 +45,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "social/ClubOverviewScreen.h"
+#include "social/InviteFriendsClaimRewardPopUpController.h"
+#include "social/InviteScreenController.h"
+#include "social/LeaderboardsScreenController.h"
 
 namespace gridlark {
 namespace {
@@ -133,6 +136,9 @@ void BuildMainUI(MainUIGroupsManager* p_groups) {
     RegisterAccountDialogs();
     RegisterPrivacyOptionsScreens();
     RegisterClubScreens();
+    RegisterLeaderboardsScreen();
+    RegisterInviteFriendsClaimRewardPopUp();
+    RegisterInviteScreens();
     RegisterTutorialScreen();
     RegisterSettingsScreen();
     RegisterSignInScreen();

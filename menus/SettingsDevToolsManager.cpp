@@ -32,6 +32,7 @@
 #include "services/UserProfileSO.h"
 #include "services/UserProgressSO.h"
 #include "services/WebSocketsManager.h"
+#include "social/LeaderboardsDataSO.h"
 
 namespace gridlark {
 namespace {
@@ -90,6 +91,7 @@ void RecordFakeWin() {
     progress->AddNewScore(type, difficulty, kFakeScore);
     progress->AddNewTime(type, difficulty, kFakeSeconds);
     progress->AddGameWon(type, difficulty, kFakeExperience);
+    DataManager::Leaderboards()->ModifyEarnedExperience(kFakeExperience);
     const bool chapterDone = progress->HasCompletedChapterProgressGames();
     LevelStatusAPI::LevelComplete(type, difficulty, kFakeSeconds, kFakeExperience, 0, noDate, -1, "",
                                   chapterDone);

@@ -1,8 +1,10 @@
 #include "social/FriendsInviteSO.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Log.h"
+#include "services/FriendsInviteAPI.h"
 
 namespace gridlark {
 
@@ -29,6 +31,20 @@ void FriendsInviteSO::SetInviteFriendsRewardsData(const platform::Json& p_Friend
 bool FriendsInviteSO::CanClaimRewards() const {
     return std::any_of(inviteFriendsRewardList.begin(), inviteFriendsRewardList.end(),
                        [](const InvitedFriendsRewardData& p_entry) { return p_entry.isRewardAvailable; });
+}
+
+int32_t FriendsInviteSO::RewardAmount() const {
+    const auto available =
+        std::count_if(inviteFriendsRewardList.begin(), inviteFriendsRewardList.end(),
+                      [](const InvitedFriendsRewardData& p_entry) { return p_entry.isRewardAvailable; });
+    return static_cast<int32_t>(
+        std::min<int64_t>(int64_t{available} * INVITE_FRIEND_REWARD_VALUE, INT32_MAX));
+}
+
+void FriendsInviteSO::SendRewardClaimToServer() {
+    for (const InvitedFriendsRewardData& entry : inviteFriendsRewardList)
+        if (entry.isRewardAvailable) FriendsInviteAPI::FriendRewardClaim(entry.friendId);
+    inviteFriendsRewardList.clear();
 }
 
 }  // namespace gridlark

@@ -1,6 +1,7 @@
 #pragma once
 // The invited friends and whether their reward can be collected, as the last user_reload listed them; in
 // memory only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ class FriendsInviteSO final : public platform::DataAsset {
     void SetInviteFriendsRewardsData(const platform::Json& p_FriendsRewards);
     // At least one invited friend has a reward to collect.
     bool CanClaimRewards() const;
+    // The coins of every friend whose reward can be collected.
+    int32_t RewardAmount() const;
+    // One friend_reward_claim per friend whose reward can be collected, in list order; then the list is
+    // empty, so a reward is claimed once.
+    void SendRewardClaimToServer();
+
+    static constexpr int32_t INVITE_FRIEND_REWARD_VALUE = 500;
 
     std::vector<InvitedFriendsRewardData> inviteFriendsRewardList;
 

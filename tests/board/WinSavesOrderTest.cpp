@@ -87,11 +87,12 @@ TEST_F(WinSavesOrderTest, AFirstWinWritesItsJournalThenItsStoresInOrderAndReport
     ASSERT_TRUE(game()->IsBoardSolved());
 
     // The journal first; then the stores in the order the win first changed them: the daily streak,
-    // progress, the won difficulties, inventory, the saved game, the tutorial. The queue's report goes
+    // progress, the won difficulties, inventory, the month's leaderboard experience, the saved game, the
+    // tutorial. The queue's report goes
     // with the journal, as an append.
     EXPECT_EQ(written,
               (Names{"stores", "DailyStreakCounterSO", "UserProgressSO", "DailyChallengeHabitBasedLevelsSO",
-                     "UserInventorySO", "SudokuSavedDataSO", "TutorialSO"}));
+                     "UserInventorySO", "LeaderboardsDataSO", "SudokuSavedDataSO", "TutorialSO"}));
     const Names queued = QueuedEndPoints();
     EXPECT_EQ(Names(queued.begin() + static_cast<std::ptrdiff_t>(queuedBefore), queued.end()),
               Names{"level_complete"});
@@ -120,8 +121,8 @@ TEST_F(WinSavesOrderTest, AChapterWinAddsItsRewardAndEndsWithAutomaticCompletion
 
     EXPECT_EQ(journaled,
               (Names{"W DailyStreakCounterSO", "W UserProgressSO", "W DailyChallengeHabitBasedLevelsSO",
-                     "W UserInventorySO", "W SudokuSavedDataSO", "A OfflineRequestsQueueSO",
-                     "W AutomaticAutocompleteSO", "W SudokuStreakCounterSO"}));
+                     "W UserInventorySO", "W LeaderboardsDataSO", "W SudokuSavedDataSO",
+                     "A OfflineRequestsQueueSO", "W AutomaticAutocompleteSO", "W SudokuStreakCounterSO"}));
 }
 
 }  // namespace

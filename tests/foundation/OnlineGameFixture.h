@@ -22,6 +22,7 @@ namespace gridlark::testing {
 
 class OnlineGameFixture : public GameScreenFixture {
   protected:
+    using GameScreenFixture::GameScreenFixture;  // an offscreen game for screenshots
     ~OnlineGameFixture() override {
         WebSocketsManager::Shutdown();
         if (server) server->Stop();

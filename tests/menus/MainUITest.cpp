@@ -137,22 +137,22 @@ TEST_F(MainUITest, TheTopBarFollowsTheStepCounter) {
         EXPECT_TRUE(Shown("TopBar/Settings")) << c.step;
         EXPECT_TRUE(Shown("TopBar/Coins")) << c.step;
     }
-    // Of the feature screens more games and sign-in are part of the game: invite stays hidden when drawn.
-    EXPECT_FALSE(Shown("TopBar/Features/Invite"));
+    // Every feature screen is part of the game: the drawn one shows.
+    EXPECT_EQ(Shown("TopBar/Features/Invite"), top()->CachedFeature() == 0);
     EXPECT_EQ(Shown("TopBar/Features/MoreGames"), top()->CachedFeature() == 1);
     EXPECT_EQ(Shown("TopBar/Features/SignIn"), top()->CachedFeature() == 2);
 }
 
-TEST_F(MainUITest, WithoutTheirScreensItemsAndButtonsStayHiddenAndSaySoOnce) {
+TEST_F(MainUITest, EveryItemAndTopBarButtonHasItsScreenAndTheHiddenOnesSaySoOnce) {
     testing::LogCapture log;
     StartApp();
     for (int32_t step : {3, 6}) SetStep(step);
-    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge, M::Statistics}))
-        << "the ranking's screen is missing";
-    EXPECT_FALSE(Shown("TopBar/Features/Invite"));
+    EXPECT_EQ(ShownItems(), (std::vector{M::Main, M::Club, M::DailyChallenge, M::Ranking, M::Statistics}))
+        << "every item has its screen";
     EXPECT_TRUE(Shown("TopBar/Profile/Avatar")) << "the own profile is part of the game";
-    EXPECT_EQ(Shown("TopBar/Features/SignIn"), top()->CachedFeature() == 2)
-        << "the sign-in screen is part of it";
+    EXPECT_EQ(Shown("TopBar/Features/Invite"), top()->CachedFeature() == 0);
+    EXPECT_EQ(Shown("TopBar/Features/MoreGames"), top()->CachedFeature() == 1);
+    EXPECT_EQ(Shown("TopBar/Features/SignIn"), top()->CachedFeature() == 2);
     EXPECT_TRUE(Shown("TopBar/Settings")) << "the settings page is part of the game";
     EXPECT_TRUE(Shown("TopBar/Coins")) << "the balance itself shows";
     EXPECT_TRUE(Shown("TopBar/Coins/Shop")) << "the shop is part of the game";

@@ -78,6 +78,8 @@ class TutorialWalkTest : public testing::MainUIFixture {
             ++opened;
             if (target.screen == N::Shop) {
                 CloseTheShop();
+            } else if (ScreensManager::Instance->CurrentScreen()->screenType == E_ScreenType::Overlay) {
+                app().PressBack();  // a pop-up (the invite) covers the bottom menu
             } else {
                 EXPECT_TRUE(app().Click(ItemObject(E_MainMenu::Main)));
             }
@@ -120,13 +122,14 @@ TEST_F(TutorialWalkTest, WithoutTheOtherFeatureScreensTheClubsAndBombsIntroducti
     EXPECT_EQ(introductionsSeen, (std::vector{S::clubsIntro, S::bombIntro}))
         << "the bomb button is on every board";
     // Of the shell's buttons settings (on every dashboard), the shop (from the first win), more games
-    // (when the feature draw picks it, from step 3 on: the eight dashboards after wins 3 to 10), the
-    // daily and the club items have their screens; so do the Statistics item (on every dashboard) and
-    // the top bar's profile button (from step 4 on: the seven dashboards after wins 4 to 10).
-    EXPECT_GE(walked.buttonsOpened, 11 + 10 + 11 + 7);
-    EXPECT_LE(walked.buttonsOpened, 11 + 10 + 8 + 8 + 8 + 11 + 7);
+    // or the invite (when the feature draw picks one of them, from step 3 on: the eight dashboards after
+    // wins 3 to 10), the daily, the club and the Statistics items (on every dashboard), the ranking item
+    // and the top bar's profile button (from step 4 on: the seven dashboards after wins 4 to 10) have
+    // their screens.
+    EXPECT_GE(walked.buttonsOpened, 11 + 10 + 11 + 7 + 7);
+    EXPECT_LE(walked.buttonsOpened, 11 + 10 + 8 + 8 + 8 + 11 + 7 + 7);
     EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::Club, E_MainMenu::DailyChallenge,
-                                         E_MainMenu::Statistics}));
+                                         E_MainMenu::Ranking, E_MainMenu::Statistics}));
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(log.Count("[Tutorial] The clubs introduction is not shown"), 0u);
 }

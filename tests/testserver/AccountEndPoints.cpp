@@ -88,7 +88,7 @@ EndPointOutcome Reload(EndPointContext& p_context) {
                               {"booster_magic_note", account.magicNotes}};
     reply["settings"] = account.settings;
     reply["friend_code"] = account.friendCode;
-    reply["friend_rewards"] = Json::array();
+    reply["friend_rewards"] = FriendRewardsOf(p_context.world, account);
     WriteClubKeys(p_context.world, account.userId, reply, true);
     reply["roadmap_event"] = RoadmapEventTimes(p_context.world.now);
     reply["win_streak_event"] = WinStreakTimesOf(p_context.world);

@@ -38,6 +38,10 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     AddDailyEndPoints(_endPoints);
     AddProfileEndPoints(_endPoints);
     AddRoadmapEndPoints(_endPoints);
+    AddRankingEndPoints(_endPoints);
+    _world.now = _clock.Now();
+    AddRankingPlayers(_world);
+    Store({}, 0);
 }
 
 std::vector<std::pair<int64_t, std::string>> RequestProcessor::AutoKickClubMember(int64_t p_userId,

@@ -132,6 +132,12 @@ void AddProfileEndPoints(EndPointTable& io_table);
 // The club keys of a reload or a profile: "club_id", "club_name", "club_color", "club_icon" and, with
 // p_withRole, "club_role".
 void WriteClubKeys(const ServerWorld& p_world, int64_t p_userId, Json& o_reply, bool p_withRole);
+// leaderboards, friend_joined, friend_reward_claim.
+void AddRankingEndPoints(EndPointTable& io_table);
+// The made-up players of the rankings, as accounts with fixed ids, added when missing (marked changed).
+void AddRankingPlayers(ServerWorld& io_world);
+// The "friend_rewards" of the inviter's reload: every friend who joined with its code, in id order.
+Json FriendRewardsOf(const ServerWorld& p_world, const Account& p_inviter);
 // The inactive member leaves the club: an auto_kick line for the club, pushed to its members.
 std::vector<Push> AutoKick(ServerWorld& io_world, int64_t p_userId, int64_t p_days);
 
