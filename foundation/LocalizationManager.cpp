@@ -119,7 +119,8 @@ platform::Routine LocalizationManager::C_LoadLanguage(E_GameLanguage p_language)
     std::optional<platform::Json> table;
     co_await C_ReadTable(p_language, table);
     if (!table && p_language != E_GameLanguage::English) {
-        // Until every language is written, a language without a table shows the English texts.
+        // A table that is missing or does not parse (a damaged download, a broken install) falls back to
+        // English.
         Log::Warningf("[Localization Manager] No usable {} table; the English texts are shown",
                       GameLanguageName(p_language));
         co_await C_ReadTable(E_GameLanguage::English, table);
