@@ -4,12 +4,6 @@
 
 namespace gridlark {
 
-DailyRewardsLocalDatabase::DailyRewardsLocalDatabase()
-    : rewardsList{
-          {E_ItemType::coins, 25, 30}, {E_ItemType::coins, 50, 20},     {E_ItemType::hint, 1, 15},
-          {E_ItemType::bomb, 1, 15},   {E_ItemType::magic_note, 2, 12}, {E_ItemType::coins, 100, 8},
-      } {}
-
 DailyReward DailyRewardsLocalDatabase::GetRandomReward() const {
     return RewardAt(platform::Random::Range(0.0f, 100.0f));
 }

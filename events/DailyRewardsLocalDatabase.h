@@ -10,8 +10,6 @@ namespace gridlark {
 
 class DailyRewardsLocalDatabase final : public platform::DataAsset {
   public:
-    DailyRewardsLocalDatabase();
-
     const std::vector<DailyReward>& RewardsList() const { return rewardsList; }
     void SetRewardsList(std::vector<DailyReward> p_rewards) { rewardsList = std::move(p_rewards); }
 
@@ -21,7 +19,10 @@ class DailyRewardsLocalDatabase final : public platform::DataAsset {
     DailyReward RewardAt(float p_roll) const;
 
   private:
-    std::vector<DailyReward> rewardsList;
+    std::vector<DailyReward> rewardsList{
+        {E_ItemType::coins, 25, 30}, {E_ItemType::coins, 50, 20},     {E_ItemType::hint, 1, 15},
+        {E_ItemType::bomb, 1, 15},   {E_ItemType::magic_note, 2, 12}, {E_ItemType::coins, 100, 8},
+    };
 };
 
 }  // namespace gridlark

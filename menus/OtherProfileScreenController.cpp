@@ -91,7 +91,7 @@ ScreenBase* BuildOtherProfileScreen(GameObject* p_parent) {
 void OtherProfileScreenController::Awake() {
     ScreenBase::Awake();
     _currentTab = E_ProfileTab::Statistics;
-    _loaded = OtherUserProfileSO::OnOtherUserProfileLoaded.Subscribe([this] { ProfileDataLoadedHandle(); });
+    _loaded = Other().OnOtherUserProfileLoaded.Subscribe([this] { ProfileDataLoadedHandle(); });
     _kicked = ClubDataSO::OnClubKickPlayer.Subscribe([this] { UserKickedHandle(); });
     _serverError = ApiManager::OnServerError.Subscribe([this](E_APIError) { ReleaseInput(); });
     _socketClosed = WebSocketsManager::OnSocketClosed.Subscribe([this] { ReleaseInput(); });

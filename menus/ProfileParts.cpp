@@ -322,8 +322,9 @@ AwardTabManager* AwardTabManager::Build(GameObject* p_parent, AwardsSource p_sou
     tab->yearLabel = boardui::SkinText(year, "Label", "", 48, G::text_primary, true);
     ui::SetRect(tab->yearLabel->gameObject(), {0, 0}, {1, 1}, {100, 0}, {-100, 0});
 
-    tab->noMedalsGroup =
-        boardui::KeyText(area, "NoMedals", "profile_no_medals", 42, G::text_secondary)->gameObject();
+    platform::Text* noMedals = boardui::KeyText(area, "NoMedals", "profile_no_medals", 42, G::text_secondary);
+    noMedals->SetWrap(true);
+    tab->noMedalsGroup = noMedals->gameObject();
     ui::SetRect(tab->noMedalsGroup, {0, 1}, {1, 1}, {60, -420}, {-60, -230});
     tab->scroll = ScrollArea(area, "Slots", 230);
     ui::SetRect(tab->scroll->gameObject(), {0, 0}, {1, 1}, {20, 0}, {-20, -230});

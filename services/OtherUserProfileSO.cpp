@@ -125,14 +125,14 @@ void OtherUserProfileSO::ReadTrophies(const platform::Json& p_trophies) {
         auto it = std::find_if(trophiesEarnedList.begin(), trophiesEarnedList.end(),
                                [&](const TrophiesEarnedData& p_entry) { return p_entry.year == *year; });
         if (it == trophiesEarnedList.end())
-            it = trophiesEarnedList.insert(trophiesEarnedList.end(), TrophiesEarnedData(*year));
+            it = trophiesEarnedList.insert(trophiesEarnedList.end(), TrophiesEarnedData{*year, {}});
         if (std::find(it->monthsList.begin(), it->monthsList.end(), *month) == it->monthsList.end())
             it->monthsList.push_back(*month);
     }
 }
 
 void OtherUserProfileSO::UpdateRoadmapMedalsFromServer(const platform::Json& p_medals) {
-    RoadmapMedalYears years(roadmapEventsList, RoadmapStartYear, "OtherUserProfileSO");
+    RoadmapMedalYears years{roadmapEventsList, RoadmapStartYear, "OtherUserProfileSO"};
     years.ApplyServerMedals(p_medals);
     years.SortLatestFirst();
 }

@@ -21,14 +21,12 @@ struct StatisticsInfo;
 struct TrophiesEarnedData {
     int32_t year = 0;
     std::vector<int32_t> monthsList;  // months 1 to 12, in the order received
-
-    explicit TrophiesEarnedData(int32_t p_year) : year(p_year) {}
 };
 
 class OtherUserProfileSO final : public platform::DataAsset {
   public:
     static constexpr int32_t ROADMAP_START_YEAR = 2023;
-    static inline platform::Event<> OnOtherUserProfileLoaded;
+    platform::Event<> OnOtherUserProfileLoaded;
 
     OtherUserProfileSO();
 

@@ -56,28 +56,28 @@ E_MedalType MedalOf(const platform::Json& p_element) {
 }  // namespace
 
 void RoadmapMedalYears::LogSkipped(std::string_view p_reason) const {
-    platform::Log::Warningf("[{}] Roadmap medal skipped: {}", _logTag, p_reason);
+    platform::Log::Warningf("[{}] Roadmap medal skipped: {}", logTag, p_reason);
 }
 
 RoadmapEventMedalData* RoadmapMedalYears::FindEventEntry(int32_t p_year, int32_t p_week,
                                                          std::string_view p_source) {
     const int32_t currentYear = platform::Time::UtcNow().Year();
-    if (p_year < _startYear || p_year > currentYear) {
+    if (p_year < startYear || p_year > currentYear) {
         LogSkipped(
-            fmt::format("{}: year {} lies outside {} to {}", p_source, p_year, _startYear, currentYear));
+            fmt::format("{}: year {} lies outside {} to {}", p_source, p_year, startYear, currentYear));
         return nullptr;
     }
     if (p_week < 1 || p_week > WEEKS_PER_YEAR) {
         LogSkipped(fmt::format("{}: week {} is no roadmap week", p_source, p_week));
         return nullptr;
     }
-    for (int32_t year = _startYear; year <= currentYear; ++year) {
+    for (int32_t year = startYear; year <= currentYear; ++year) {
         const bool known =
-            std::any_of(_years.begin(), _years.end(),
+            std::any_of(years.begin(), years.end(),
                         [year](const RoadmapEventsYearData& p_entry) { return p_entry.year == year; });
-        if (!known) _years.emplace_back(year);
+        if (!known) years.emplace_back(year);
     }
-    auto& events = std::find_if(_years.begin(), _years.end(), [p_year](const RoadmapEventsYearData& p_entry) {
+    auto& events = std::find_if(years.begin(), years.end(), [p_year](const RoadmapEventsYearData& p_entry) {
                        return p_entry.year == p_year;
                    })->eventsList;
     const auto event = static_cast<E_RoadmapEvent>((p_week + 1) / 2);
@@ -116,7 +116,7 @@ void RoadmapMedalYears::ApplyServerMedals(const platform::Json& p_medals) {
 }
 
 void RoadmapMedalYears::SortLatestFirst() {
-    for (RoadmapEventsYearData& year : _years) {
+    for (RoadmapEventsYearData& year : years) {
         std::stable_sort(year.eventsList.begin(), year.eventsList.end(),
                          [](const auto& p_a, const auto& p_b) { return p_a.eventName > p_b.eventName; });
     }

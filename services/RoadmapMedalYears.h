@@ -12,12 +12,11 @@
 
 namespace gridlark {
 
-class RoadmapMedalYears {
-  public:
-    // Works on the list it is given; p_logTag names the store in log lines.
-    RoadmapMedalYears(std::vector<RoadmapEventsYearData>& p_years, int32_t p_startYear,
-                      std::string_view p_logTag)
-        : _years(p_years), _startYear(p_startYear), _logTag(p_logTag) {}
+// Works on the list it is given; logTag names the store in log lines.
+struct RoadmapMedalYears {
+    std::vector<RoadmapEventsYearData>& years;
+    int32_t startYear;
+    std::string logTag;
 
     // The entry of the week's event in the year's list, made when missing, with its two weeks set.
     // None, with a log line naming p_source, when the year lies outside the medal years or the week is
@@ -29,12 +28,7 @@ class RoadmapMedalYears {
     // Every year's list, the latest event first.
     void SortLatestFirst();
 
-  private:
     void LogSkipped(std::string_view p_reason) const;
-
-    std::vector<RoadmapEventsYearData>& _years;
-    int32_t _startYear;
-    std::string _logTag;
 };
 
 }  // namespace gridlark

@@ -186,8 +186,17 @@ TEST_F(AppNameLocalizationTest, AnEmptyKeyOrAMissingLanguagesFolderStopsTheRun) 
 TEST_F(AppNameLocalizationTest, TheShippedTablesGiveEveryLanguageAName) {
     tool.packagedAssetsFolder = GRIDLARK_ASSETS_DIR;
     ASSERT_TRUE(tool.UpdateNativeFiles());
-    for (const AppNameData& entry : tool.AppNames())
+    ASSERT_EQ(tool.AppNames().size(), size_t{kGameLanguageCount}) << "every language ships a table";
+    size_t iosFiles = 0;
+    for (const AppNameData& entry : tool.AppNames()) {
         EXPECT_FALSE(entry.localizedAppName.empty()) << GameLanguageName(entry.language);
+        const std::string code(EnumExtensionMethods::GetDescription(entry.language));
+        EXPECT_TRUE(AndroidName("values-" + code)) << code;
+        if (entry.language == E_GameLanguage::English) continue;
+        EXPECT_TRUE(StringsValue(ReadAll(IOS() / (code + ".lproj") / "InfoPlist.strings"))) << code;
+        ++iosFiles;
+    }
+    EXPECT_EQ(iosFiles, 29u);
     EXPECT_EQ(AndroidName("values"), "Gridlark");
 }
 
