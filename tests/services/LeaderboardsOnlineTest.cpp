@@ -9,17 +9,16 @@
 
 #include "foundation/InternetCheck.h"
 #include "foundation/MasterCanvasManager.h"
-#include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "menus/MainUIBottomGroupManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/LevelStatusAPI.h"
+#include "services/OtherUserProfileSO.h"
 #include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
 #include "social/LeaderboardsDataSO.h"
 #include "social/LeaderboardsScreenController.h"
-#include "support/LogCapture.h"
 #include "tests/foundation/OnlineGameFixture.h"
 
 namespace gridlark {
@@ -141,27 +140,36 @@ TEST_F(LeaderboardsOnlineTest, WinsOfTheMonthPlaceThePlayerAmongTheOthersAndTheO
     EXPECT_TRUE(Pinned());
 }
 
-TEST_F(LeaderboardsOnlineTest, OfflineTheStoredRankingsShowAtOnceAndOtherPlayersRowsOpenNothingMissing) {
+TEST_F(LeaderboardsOnlineTest, OfflineTheStoredRankingsShowAtOnce) {
     OpenFromMenu();
     ScreensManager::Instance->CloseAllScreens();
     server->SetProbeMode(testserver::E_ProbeMode::Fail);
-    testing::LogCapture log;
     ScreensManager::Instance->ShowScreen(E_ScreenName::Leaderboards);
     app().Advance(1.0);
     EXPECT_FALSE(Boards()->loadingOverlayObject->activeSelf()) << "the stored rankings show";
     EXPECT_GT(Scroller().DataList().size(), 1u);
-    // The first row is another player's; without a profile screen the tap opens nothing.
+}
+
+TEST_F(LeaderboardsOnlineTest, AnotherPlayersRowOpensTheirProfileAsTheServerKnowsIt) {
+    OpenFromMenu();
+    LeaderboardsCellview* other = nullptr;
     for (platform::CellView* cell : Scroller().rankingScroller->activeCells()) {
         auto* row = static_cast<LeaderboardsCellview*>(cell);
-        if (row->IsSelf()) continue;
-        row->OpenPlayerProfile();
-        break;
+        if (!row->IsSelf()) {
+            other = row;
+            break;
+        }
     }
-    app().RunFrames(2);
-    if (!ScreenCatalog::Find(E_ScreenName::OtherPlayerProfile)) {
-        EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Leaderboards));
-        EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked());
-    }
+    ASSERT_NE(other, nullptr) << "a made-up player's row shows";
+    const RankingUser row = other->Row();
+    other->OpenPlayerProfile();
+    const OtherUserProfileSO& profile = *DataManager::OtherUserProfile();
+    ASSERT_TRUE(NetworkUntil([&] { return profile.userId == row.userId && !profile.username.empty(); }))
+        << "the profile reply arrives";
+    app().RunFrames(3);
+    EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::OtherPlayerProfile));
+    EXPECT_EQ(profile.username, row.username);
+    EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked()) << "the reply releases the input";
 }
 
 }  // namespace
