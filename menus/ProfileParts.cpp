@@ -458,7 +458,7 @@ void AwardTabManager::UpdateTrophiesContent() {
         slotImages[slot]->gameObject()->SetActive(true);
         slotMedals[slot]->gameObject()->SetActive(false);
         slotImages[slot]->SetSprite(art->GetTrophySprite(month));
-        slotImages[slot]->SetColor(completed ? Color::White() : Color(1, 1, 1, 0.2f));
+        slotImages[slot]->SetColor(completed ? Color::White() : Color{1, 1, 1, 0.2f});
         slotLabels[slot]->SetText(Key(kMonthKeys[static_cast<size_t>(month - 1)]));
         if (SkinModifier* skin = boardui::SkinOf(slotLabels[slot]))
             skin->ChangeColor(completed ? G::text_primary_dark : G::grayscale);
@@ -487,10 +487,10 @@ void AwardTabManager::UpdateMedalsContent() {
             slots[slot]->SetActive(true);
             slotImages[slot]->gameObject()->SetActive(false);
             slotMedals[slot]->gameObject()->SetActive(true);
-            slotMedals[slot]->SetColor(medal.medalType == E_MedalType::gold     ? Color(1.0f, 0.8f, 0.2f)
-                                       : medal.medalType == E_MedalType::silver ? Color(0.78f, 0.8f, 0.84f)
-                                       : medal.medalType == E_MedalType::bronze ? Color(0.8f, 0.5f, 0.25f)
-                                                                                : Color(1, 1, 1, 0.2f));
+            slotMedals[slot]->SetColor(medal.medalType == E_MedalType::gold     ? Color{1.0f, 0.8f, 0.2f}
+                                       : medal.medalType == E_MedalType::silver ? Color{0.78f, 0.8f, 0.84f}
+                                       : medal.medalType == E_MedalType::bronze ? Color{0.8f, 0.5f, 0.25f}
+                                                                                : Color{1, 1, 1, 0.2f});
             slotLabels[slot]->SetText(
                 Key(fmt::format("event_{}", event < kEventNames.size() ? kEventNames[event] : "none")));
             slotDetails[slot]->SetText(boardui::KeyValueWith(

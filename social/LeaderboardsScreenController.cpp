@@ -306,9 +306,9 @@ bool LeaderboardsCellview::IsFullyVisibleFrom(const RectTransform* p_rectTransfo
         return std::pair{low, high};
     };
     const auto [bottom, top] = bounds(*p_rectTransform);
-    const auto [viewBottom, viewTop] = bounds(*p_containerRect);
+    const std::pair<float, float> view = bounds(*p_containerRect);
     const float height = top - bottom;
-    const auto inside = [&](float p_y) { return p_y >= viewBottom && p_y <= viewTop; };
+    const auto inside = [&view](float p_y) { return p_y >= view.first && p_y <= view.second; };
     return inside(bottom + 0.3f * height) && inside(bottom + 0.7f * height);
 }
 
