@@ -115,23 +115,10 @@ void OtherProfileScreenController::ShowScreen(bool p_Open) {
     ShowKickPlayerDialog(false);
     if (MainUIBottomGroupManager::Instance)
         MainUIBottomGroupManager::Instance->SelectMenuItem(E_MainMenu::Statistics);
-    _waitingForProfile = true;
-    BlockInput(true);
-    _answerTimeOut.Start(this, C_AnswerTimeOut(), StartMode::Replace);
+    _answerWait.Begin(this, ANSWER_TIME_OUT, "[OtherProfile] The profile got no answer; input is released");
 }
 
-platform::Routine OtherProfileScreenController::C_AnswerTimeOut() {
-    co_await Wait::Seconds(ANSWER_TIME_OUT);
-    if (_waitingForProfile) Log::Warning("[OtherProfile] The profile got no answer; input is released");
-    ReleaseInput();
-}
-
-void OtherProfileScreenController::ReleaseInput() {
-    if (!_waitingForProfile) return;
-    _waitingForProfile = false;
-    _answerTimeOut.Kill();
-    BlockInput(false);
-}
+void OtherProfileScreenController::ReleaseInput() { _answerWait.Release(); }
 
 bool OtherProfileScreenController::IsLoading() const { return loaderObject->activeSelf(); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/AnswerWait.h"
 #include "foundation/ScreenBase.h"
 #include "menus/ProfileParts.h"
 #include "platform/core/Event.h"
@@ -47,13 +48,11 @@ class OtherProfileScreenController final : public ScreenBase {
     const std::string& KickPlayerMessage() const { return _kickPlayerMessage; }
 
   private:
-    platform::Routine C_AnswerTimeOut();
     void ReleaseInput();
 
     E_ProfileTab _currentTab = E_ProfileTab::Statistics;
     std::string _kickPlayerMessage;
-    bool _waitingForProfile = false;
-    platform::RoutineHandle _answerTimeOut;
+    AnswerWait _answerWait;
     platform::Subscription _loaded, _kicked, _serverError, _socketClosed;
 };
 

@@ -212,24 +212,10 @@ void ClubDataSO::CheckThen(std::function<void()> p_onSuccess, std::function<void
 }
 
 void ClubDataSO::BlockForAnswer() {
-    _waitingForAnswer = true;
-    BlockInput(true);
-    _answerTimeOut.Start(this, C_AnswerTimeOut());
+    _answerWait.Begin(this, ANSWER_TIME_OUT, "[ClubDataSO] A club request got no answer; input is released");
 }
 
-platform::Routine ClubDataSO::C_AnswerTimeOut() {
-    co_await platform::Wait::Seconds(ANSWER_TIME_OUT);
-    if (_waitingForAnswer)
-        platform::Log::Warning("[ClubDataSO] A club request got no answer; input is released");
-    ReleaseInput();
-}
-
-void ClubDataSO::ReleaseInput() {
-    if (!_waitingForAnswer) return;
-    _waitingForAnswer = false;
-    _answerTimeOut.Kill();
-    BlockInput(false);
-}
+void ClubDataSO::ReleaseInput() { _answerWait.Release(); }
 
 void ClubDataSO::NoInternetBehaviour() {
     ReleaseInput();

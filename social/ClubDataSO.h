@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/AnswerWait.h"
 #include "foundation/IDataContainer.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Event.h"
@@ -152,7 +153,7 @@ class ClubDataSO final : public platform::DataAsset, public IDataContainer {
     bool ShowClubPromotedToLeader() const { return _showClubPromotedToLeader; }
     const ClubChatData& ChatsData() const { return _chatsData; }
     // Input is blocked for a club request that has not been answered yet.
-    bool IsWaitingForAnswer() const { return _waitingForAnswer; }
+    bool IsWaitingForAnswer() const { return _answerWait.IsWaiting(); }
 
     int32_t lastTabIndex = 0;
     float normalizedScrollerPosition = 0;
@@ -178,7 +179,6 @@ class ClubDataSO final : public platform::DataAsset, public IDataContainer {
     void OwnJoinAccepted(ClubChatMessageData p_entry, const platform::Json& p_Data);
     void FillMyHelpRequest(int32_t p_userId);
     void ShowClubMarkerUnlessOnChat();
-    platform::Routine C_AnswerTimeOut();
 
     ClubData _selfClubData;
     E_ClubPlayerRoleType _selfRoleType = E_ClubPlayerRoleType::member;
@@ -198,8 +198,7 @@ class ClubDataSO final : public platform::DataAsset, public IDataContainer {
     // The ids of the create, edit and join requests out: a reply applies to its own request only (a
     // reply replayed from an earlier run names another).
     int32_t _createRequestId = 0, _editRequestId = 0, _joinRequestId = 0;
-    bool _waitingForAnswer = false;
-    platform::RoutineHandle _answerTimeOut;
+    AnswerWait _answerWait;
     platform::Subscription _errorSubscription, _closedSubscription;
 };
 
