@@ -78,10 +78,10 @@ int RimOf(const SDL_Surface* mask) {
     return rim;
 }
 
-// The alpha of each pixel of a small mask, row by row; empty for a large one. The corners of a board's
-// soft shadow at a tablet's scale fit.
+// The alpha of each pixel of a small mask, row by row; empty for a large one. The corners of a pop-up's
+// soft shadow at a phone's full resolution fit: SDL's own tinted blit of one takes milliseconds a frame.
 std::vector<Uint8> CoverageOf(const SDL_Surface* mask) {
-    constexpr int kMaxCoveragePixels = 256 * 256;
+    constexpr int kMaxCoveragePixels = 512 * 512;
     std::vector<Uint8> coverage;
     if (mask->w * mask->h > kMaxCoveragePixels) return coverage;
     coverage.reserve(static_cast<size_t>(mask->w * mask->h));

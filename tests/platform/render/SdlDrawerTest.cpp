@@ -157,15 +157,20 @@ DrawCommand Item(ShapeSpec shape, Rect pixels, Color color) {
     return cmd;
 }
 
+// A card's soft shadow, which leaves out the part of it the card covers.
+DrawCommand Shadow(ShapeSpec shape, Rect pixels, Color color, Rect hidden) {
+    DrawCommand shadow = Item(shape, pixels, color);
+    shadow.hidden = hidden;
+    return shadow;
+}
+
 // Every kind of item the drawer has a way for: a backdrop, sliced cards with their shadows, masked
 // circles, turned and partly filled meshes, stretched pictures, clipped items.
 DrawList Scene(const std::shared_ptr<SDL_Surface>& picture) {
     DrawList list;
     list.commands.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(30, 40, 60)));
-    DrawCommand shadow =
-        Item({ShapeKind::RoundedBox, 20, 0, 16}, {14.5f, 20.25f, 150, 110}, Color::Black().WithAlpha(0.4f));
-    shadow.hidden = {20, 20, 110, 70};
-    list.commands.push_back(shadow);
+    list.commands.push_back(Shadow({ShapeKind::RoundedBox, 20, 0, 16}, {14.5f, 20.25f, 150, 110},
+                                   Color::Black().WithAlpha(0.4f), {20, 20, 110, 70}));
     list.commands.push_back(
         Item({ShapeKind::RoundedBox, 18}, {20.5f, 16.75f, 140, 100}, Color::Rgba8(240, 240, 250)));
     list.commands.push_back(
@@ -299,6 +304,20 @@ DrawList Cells() {
     return list;
 }
 
+// A pop-up over a backdrop at a phone's full resolution: a card with a wide soft shadow, whose corners
+// make a mask larger than 256 x 256 pixels, and a see-through circle of nearly the surface's size.
+DrawList PopUp() {
+    DrawList list;
+    list.commands.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Rgba8(70, 90, 120)));
+    list.commands.push_back(
+        Item({ShapeKind::Circle}, {10.3f, 12.6f, 296, 296}, Color::Rgba8(200, 60, 60, 120)));
+    list.commands.push_back(Shadow({ShapeKind::RoundedBox, 80, 0, 60}, {6.5f, 8.25f, 306, 300},
+                                   Color::Black().WithAlpha(0.35f), {60, 60, 186, 180}));
+    list.commands.push_back(
+        Item({ShapeKind::RoundedBox, 60}, {40.5f, 40.5f, 240, 230}, Color::Rgba8(250, 250, 245)));
+    return list;
+}
+
 // A drawer that writes plain fills and opaque boxes into the software renderer's surface itself leaves
 // every pixel as SDL's own fills and blits leave it, drawing whole or by changed regions.
 TEST(SdlDrawerChangesTest, WritingIntoTheSurfaceDirectlyLeavesSdlsOwnPixels) {
@@ -307,7 +326,9 @@ TEST(SdlDrawerChangesTest, WritingIntoTheSurfaceDirectlyLeavesSdlsOwnPixels) {
         const char* name;
         DrawList list;
     };
-    const Case cases[] = {{"every kind of item", Scene(picture)}, {"cells of a board", Cells()}};
+    const Case cases[] = {{"every kind of item", Scene(picture)},
+                          {"cells of a board", Cells()},
+                          {"a pop-up's wide shadow", PopUp()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Canvas direct(true), sdl;
