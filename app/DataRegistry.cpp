@@ -45,6 +45,7 @@
 #include "platform/core/SceneManager.h"
 #include "services/AdBidFloorRequestBonusSO.h"
 #include "services/AdsDataSO.h"
+#include "services/AdsManager.h"
 #include "services/OfflineRequestsQueueSO.h"
 #include "services/OtherUserProfileSO.h"
 #include "services/PrivacyOptionsDataSO.h"
@@ -160,6 +161,8 @@ DataManager* BuildDataRegistry(E_GameEnvironment p_environment) {
         auto* privacyOptions = r->_privacyOptionsDataSO =
             stores.Add(New<PrivacyOptionsDataSO>(), {.load = 29, .erase = 28, .step = "PrivacyOptionsDataSO"},
                        &PrivacyOptionsDataSO::LoadLocalData, &PrivacyOptionsDataSO::DeleteLocalData);
+        // The advertising manager of the run lives on this kept object, so it goes with the registry.
+        r->_adsManager = object->AddComponent<AdsManager>();
         // The running game's score and combo, and the queue of the board's mini pop-ups they share
         // with the board engine and the experience system.
         auto* miniPopups = New<BoardMiniPopupsTriggerSO>();

@@ -120,7 +120,7 @@ void LoadingSceneManager::ShowProgress(float p_amount, double p_seconds) {
 }
 
 platform::Routine LoadingSceneManager::C_LoadingFlow() {
-    AdsManager::InitAdsManager();
+    DataManager::Ads()->InitAdsManager();
     co_await C_OwnWait(Wait::Frames(1));
     DataManager::OfflineRequestsQueue()->UpdateRequestId();
     UserAuthRegisterAPI* auth = ApiManager::UserAuthRegister();

@@ -111,7 +111,7 @@ void DailyStreakCounterResult::FillGroup() {
     const bool weekComplete = !week.empty() && snapshot.IsFullProgressComplete();
     _giftBoxRectTransform->gameObject()->SetActive(weekComplete);
     if (weekComplete) {
-        const bool video = AdsManager::IsRewardedAdAvailable();
+        const bool video = DataManager::Ads()->IsRewardedAdAvailable();
         _collectRewardDoubleButtonObject->SetActive(video);
         _collectRewardButtonObject->SetActive(!video);
     } else {
@@ -189,7 +189,7 @@ void DailyStreakCounterResult::Button_CollectRewardDouble() {
     if (!_isWaiting || _isCollected) return;
     _isWaiting = false;
     _buttonsGroupCanvasGroup->SetBlocksRaycasts(false);
-    AdsManager::ShowRewardedAd(
+    DataManager::Ads()->ShowRewardedAd(
         [this] {
             // Closed without a reward, or none could be shown: the buttons take touches again.
             if (_isCollected) return;

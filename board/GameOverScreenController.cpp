@@ -1,6 +1,7 @@
 #include "board/GameOverScreenController.h"
 
 #include "board/GameScreenController.h"
+#include "board/SecondChanceOffer.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuGameSO.h"
 #include "events/DailyChallengeSO.h"
@@ -24,8 +25,6 @@
 namespace gridlark {
 namespace {
 
-using platform::Wait;
-
 SudokuGameSO* Game() { return DataManager::GameData(); }
 bool IsDailyChallenge() { return Game()->SudokuType() == E_SudokuType::daily_challenges; }
 
@@ -40,18 +39,15 @@ void GameOverScreenController::Awake() {
 void GameOverScreenController::ShowScreen(bool p_open) {
     ScreenBase::ShowScreen(p_open);
     if (!p_open) {
-        _adSecondChanceStatusHandle.Kill();
-        AdsManager::ShowBanner(true);
+        _secondChance->Close();
         return;
     }
     const ScreenBase* game = ScreensManager::Instance->GetScreen(E_ScreenName::Game);
     if (game && game->IsScreenOpen()) Game()->PauseGameTimer();
     _newGameButtonObject->SetActive(!IsDailyChallenge());
     _restartChallengeButtonObject->SetActive(IsDailyChallenge());
-    noAvailableAdPopUp->SetActive(false);
-    _coinsChanceButton->SetInteractable(CanPayOrShop());
-    StartPolling();
-    AdsManager::ShowBanner(false);
+    _secondChance->coinsButton->SetInteractable(CanPayOrShop());
+    _secondChance->Open();
 }
 
 // Short of coins, the coin button leads to the shop: without a shop in the game it takes no tap.
@@ -63,27 +59,7 @@ bool GameOverScreenController::CanPayOrShop() {
     return false;
 }
 
-void GameOverScreenController::StartPolling() {
-    _adSecondChanceStatusHandle.Start(this, C_PollRewardedAd(), platform::StartMode::Replace);
-}
-
-platform::Routine GameOverScreenController::C_PollRewardedAd() {
-    adChanceActiveGroup->SetActive(false);
-    adChanceLoaderGroup->SetActive(true);
-    addChanceButton->SetInteractable(false);
-    _retryCount = 0;
-    while (!AdsManager::IsRewardedAdAvailable()) {
-        co_await Wait::Seconds(1);
-        if (++_retryCount >= AD_POLL_LIMIT) {
-            noAvailableAdPopUp->SetActive(true);
-            AdsManager::RequestRewardedAd();
-            co_return;
-        }
-    }
-    adChanceActiveGroup->SetActive(true);
-    adChanceLoaderGroup->SetActive(false);
-    addChanceButton->SetInteractable(true);
-}
+bool GameOverScreenController::IsPollingAd() const { return _secondChance->IsCheckingVideo(); }
 
 void GameOverScreenController::CoinsSecondChanceButton() {
     if (!DataManager::UserInventory()->HasCoinsToBuySecondChance()) {
@@ -96,12 +72,12 @@ void GameOverScreenController::CoinsSecondChanceButton() {
 }
 
 void GameOverScreenController::AdSecondChanceButton() {
-    AdsManager::ShowRewardedAd([this] { StartPolling(); },
-                               [] {
-                                   Game()->UseSecondChance(E_SecondChanceType::ad);
-                                   ScreensManager::Instance->CloseCurrentScreen();
-                                   GameOverAPI::UseSecondChance(E_SecondChanceType::ad);
-                               });
+    DataManager::Ads()->ShowRewardedAd([this] { _secondChance->CheckVideo(); },
+                                       [] {
+                                           Game()->UseSecondChance(E_SecondChanceType::ad);
+                                           ScreensManager::Instance->CloseCurrentScreen();
+                                           GameOverAPI::UseSecondChance(E_SecondChanceType::ad);
+                                       });
 }
 
 void GameOverScreenController::NewGameButton() {
@@ -111,7 +87,7 @@ void GameOverScreenController::NewGameButton() {
 }
 
 void GameOverScreenController::RestartChallengeButton() {
-    AdsManager::ShowInterstitialAd([] {
+    DataManager::Ads()->ShowInterstitialAd([] {
         DataManager::UserProgress()->ResetWinStreak(E_SudokuType::daily_challenges, Game()->GameDifficulty());
         DataManager::DailyChallenge()->RestartSavedChallenge();
         ScreensManager::Instance->CloseCurrentScreen();
@@ -120,10 +96,7 @@ void GameOverScreenController::RestartChallengeButton() {
     });
 }
 
-void GameOverScreenController::NoAdAvailableOkButton() {
-    noAvailableAdPopUp->SetActive(false);
-    StartPolling();
-}
+void GameOverScreenController::NoAdAvailableOkButton() { _secondChance->DismissNotice(); }
 
 GameOverScreenController* BuildGameOverScreen(platform::GameObject* p_parent) {
     using namespace platform;
@@ -151,38 +124,9 @@ GameOverScreenController* BuildGameOverScreen(platform::GameObject* p_parent) {
                                      .messageWidth = 800,
                                      .messageHeight = 120});
 
-    MultiTargetButton* coins =
-        boardui::MultiButton(card, "CoinsChance", "", G::primary, G::dialog_background_primary, 50, 46);
-    ui::Place(coins->gameObject(), {0.5f, 1}, {0, -520}, {760, 140});
-    Text* coinsLabel = boardui::KeyText(coins->gameObject(), "Label", "second_chance", 46,
-                                        G::dialog_background_primary, true);
-    ui::SetRect(coinsLabel->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-230, 0});
-    Image* coinIcon =
-        boardui::Icon(coins->gameObject(), "Coin", "monetization_on", 64, G::dialog_background_primary);
-    ui::Place(coinIcon->gameObject(), {1, 0.5f}, {-160, 0}, {64, 64});
-    Text* price =
-        boardui::SkinText(coins->gameObject(), "Price", "100", 46, G::dialog_background_primary, true);
-    ui::Place(price->gameObject(), {1, 0.5f}, {-40, 0}, {110, 80});
-    coins->targetConfigs->targetTextList = {coinsLabel, price};
-    coins->onClick.AddListener([screen] { screen->CoinsSecondChanceButton(); });
-    screen->_coinsChanceButton = coins;
-
-    MultiTargetButton* video =
-        boardui::MultiButton(card, "AdChance", "", G::success, G::dialog_background_primary, 50, 46);
-    ui::Place(video->gameObject(), {0.5f, 1}, {0, -690}, {760, 140});
-    screen->addChanceButton = video;
-    GameObject* active = ui::CreateStretched(video->gameObject(), "Active");
-    Text* videoLabel =
-        boardui::KeyText(active, "Label", "second_chance", 46, G::dialog_background_primary, true);
-    ui::SetRect(videoLabel->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-150, 0});
-    Image* play = boardui::Icon(active, "Video", "smart_display", 72, G::dialog_background_primary);
-    ui::Place(play->gameObject(), {1, 0.5f}, {-70, 0}, {72, 72});
-    screen->adChanceActiveGroup = active;
-    GameObject* loader = ui::CreateStretched(video->gameObject(), "Loader");
-    boardui::Icon(loader, "Wait", "hourglass_top", 72, G::dialog_background_primary);
-    screen->adChanceLoaderGroup = loader;
-    video->targetConfigs->targetTextList = {videoLabel};
-    video->onClick.AddListener([screen] { screen->AdSecondChanceButton(); });
+    screen->_secondChance = BuildSecondChanceOffer(
+        card, {.coins = "CoinsChance", .video = "AdChance"}, -520,
+        [screen] { screen->CoinsSecondChanceButton(); }, [screen] { screen->AdSecondChanceButton(); });
 
     MultiTargetButton* newGame =
         boardui::MultiButton(card, "NewGame", "new_game", G::background_secondary, G::text_primary, 50, 46);
@@ -195,23 +139,7 @@ GameOverScreenController* BuildGameOverScreen(platform::GameObject* p_parent) {
     restart->onClick.AddListener([screen] { screen->RestartChallengeButton(); });
     screen->_restartChallengeButtonObject = restart->gameObject();
 
-    // The no-video notice lies over the buttons, inside the card.
-    Image* notice = boardui::SkinImage(card, "NoVideo", G::dialog_background_secondary, 48);
-    ui::Place(notice->gameObject(), {0.5f, 0}, {0, 40}, {820, 560});
-    notice->SetRaycastTarget(true);
-    boardui::Icon(notice->gameObject(), "Icon", "videocam_off", 90, G::grayscale_dark)
-        ->rectTransform()
-        .SetAnchoredPosition({0, 150});
-    Text* noVideo =
-        boardui::KeyText(notice->gameObject(), "Message", "no_video_available", 44, G::dialog_message_text);
-    noVideo->SetWrap(true);
-    ui::Place(noVideo->gameObject(), {0.5f, 0.5f}, {0, 10}, {740, 120});
-    MultiTargetButton* ok = boardui::MultiButton(notice->gameObject(), "Ok", "ok", G::primary,
-                                                 G::dialog_background_primary, 50, 46);
-    ui::Place(ok->gameObject(), {0.5f, 0}, {0, 50}, {440, 120});
-    ok->onClick.AddListener([screen] { screen->NoAdAvailableOkButton(); });
-    screen->noAvailableAdPopUp = notice->gameObject();
-    notice->gameObject()->SetActive(false);
+    screen->_secondChance->BuildNoVideoNotice(card);
     return screen;
 }
 

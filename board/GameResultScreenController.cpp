@@ -279,7 +279,7 @@ void GameResultScreenController::ChooseButtonGroup() {
         return;
     }
     if (Result()->hasCompletedChapterProgressGames) {
-        (AdsManager::IsRewardedAdAvailable() ? collectDoubleRewardGroup : collectRewardGroup)
+        (DataManager::Ads()->IsRewardedAdAvailable() ? collectDoubleRewardGroup : collectRewardGroup)
             ->SetActive(true);
         return;
     }
@@ -513,15 +513,15 @@ void GameResultScreenController::ButtonCollectDouble() {
     LockCollectButtons(true);
     // The close action gives the buttons back (an ad without a reward leaves them in place); the reward
     // action pays the reward once more and collects.
-    AdsManager::ShowRewardedAd([this] { LockCollectButtons(false); },
-                               [this] {
-                                   const int32_t reward = Result()->completedSudokusRewardValue;
-                                   LockCollectButtons(true);
-                                   rewardCoinsValueLabel->SetText(fmt::format("x{}", reward * 2));
-                                   DataManager::UserInventory()->ModifyCoinsValue(reward, false);
-                                   InventoryAPI::LevelRewardDouble(reward);
-                                   RunCollectSequence();
-                               });
+    DataManager::Ads()->ShowRewardedAd([this] { LockCollectButtons(false); },
+                                       [this] {
+                                           const int32_t reward = Result()->completedSudokusRewardValue;
+                                           LockCollectButtons(true);
+                                           rewardCoinsValueLabel->SetText(fmt::format("x{}", reward * 2));
+                                           DataManager::UserInventory()->ModifyCoinsValue(reward, false);
+                                           InventoryAPI::LevelRewardDouble(reward);
+                                           RunCollectSequence();
+                                       });
 }
 
 void GameResultScreenController::RunCollectSequence() {

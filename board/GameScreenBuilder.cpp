@@ -42,6 +42,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextContainerSizeFitter.h"
 #include "platform/ui/UiFactory.h"
+#include "services/ButtonStatusAd.h"
 #include "services/RaForBoostersSO.h"
 #include "services/UserInventorySO.h"
 
@@ -358,6 +359,10 @@ SudokuActionButtonsManager* BuildActionBar(GameObject* p_group, GameScreenContro
     loader->rectTransform().Stretch();
     Icon(loader->gameObject(), "Wait", "hourglass_top", 90, G::dialog_background_primary);
     manager->_loaderAdGroup = loader->gameObject();
+    // The wait covers the bar until a video can be shown again, or gives up with the no-video pop-up.
+    manager->_adStatus = manager->gameObject()->AddComponent<ButtonStatusAd>();
+    manager->_adStatus->_loaderGroup = manager->_loaderAdGroup;
+    manager->_adStatus->_keepChecking = false;
 
     return manager;
 }

@@ -58,7 +58,7 @@ platform::Routine GameScreenController::C_EndOfGame() {
     HoldExit(true);
     co_await platform::Wait::Frames(1);
     co_await platform::Wait::Frames(1);
-    AdsManager::ShowInterstitialAd([] {
+    DataManager::Ads()->ShowInterstitialAd([] {
         ScreensManager* screens = ScreensManager::Instance;
         if (!screens) return;
         screens->ShowScreen(E_ScreenName::GameResult);

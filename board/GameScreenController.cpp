@@ -103,7 +103,7 @@ SudokuSquareController* GameScreenController::SquareAt(Position p_position) cons
 void GameScreenController::ShowScreen(bool p_Open) {
     if (!p_Open) {
         PlayExit();
-        AdsManager::ShowBanner(false);
+        DataManager::Ads()->ShowBanner(false);
         _miniPopupsTriggerSO->KillPopupTriggers();
         return;
     }
@@ -129,7 +129,7 @@ void GameScreenController::ActivateScreen(bool p_State) {
     if (actionButtonsManager) actionButtonsManager->CheckMagicNoteStatus();
     platform::Scheduler::Current().CallDelayed(this, 2.0 * platform::Time::deltaTime(), [] {
         ScreensManager* screens = ScreensManager::Instance;
-        if (screens && screens->IsPlayerAtScreen(E_ScreenName::Game)) AdsManager::ShowBanner(true);
+        if (screens && screens->IsPlayerAtScreen(E_ScreenName::Game)) DataManager::Ads()->ShowBanner(true);
     });
 }
 

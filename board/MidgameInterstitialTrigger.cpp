@@ -19,7 +19,8 @@ G Group() { return DataManager::ABTest()->InterstitialsMidgame(); }
 }  // namespace
 
 void MidgameInterstitialTrigger::Awake() {
-    _interstitialShown = AdsManager::OnInterstitialShown.Subscribe([this] { InterstitialShownHandler(); });
+    _interstitialShown =
+        DataManager::Ads()->OnInterstitialShown.Subscribe([this] { InterstitialShownHandler(); });
     _lastAvailableNumber =
         SudokuGameSO::OnSetLastAvailableNumber.Subscribe([this](int32_t p_number, bool p_autocomplete) {
             SetLastAvailableNumberHandler(p_number, p_autocomplete);
@@ -74,7 +75,7 @@ void MidgameInterstitialTrigger::SetLastAvailableNumberHandler(int32_t, bool p_I
     if (p_IsAutocompleteAvailable) return;
     if (MasterCanvasManager::Instance) MasterCanvasManager::Instance->BlockInteractionByTime(0.5f);
     platform::Scheduler::Current().CallDelayed(
-        this, 0.5, [game] { AdsManager::ShowInterstitialAd([game] { game->ResumeGameTimer(); }); });
+        this, 0.5, [game] { DataManager::Ads()->ShowInterstitialAd([game] { game->ResumeGameTimer(); }); });
 }
 
 }  // namespace gridlark

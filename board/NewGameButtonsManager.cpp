@@ -55,7 +55,7 @@ void NewGameButtonsManager::InterstitialGate(std::function<void()> p_action) {
         user->Reset48hSessionTrigger();
         return;
     }
-    AdsManager::ShowInterstitialAd(std::move(p_action));
+    DataManager::Ads()->ShowInterstitialAd(std::move(p_action));
 }
 
 void NewGameButtonsManager::CloseMenus(bool p_fromGameOver) {
@@ -110,7 +110,7 @@ void NewGameButtonsManager::ButtonContinueGame() {
         user->Reset48hSessionTrigger();
         return;
     }
-    AdsManager::ShowInterstitialAd(action);
+    DataManager::Ads()->ShowInterstitialAd(action);
 }
 
 void NewGameButtonsManager::ButtonCancel() { ScreensManager::Instance->CloseCurrentScreen(); }

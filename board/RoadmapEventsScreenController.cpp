@@ -225,7 +225,9 @@ void RoadmapEventsScreenController::PlayCurrentLevel() {
     ScreensManager::Instance->ShowScreen(E_ScreenName::Game);
 }
 
-void RoadmapEventsScreenController::ButtonPlayLevel() { AdsManager::ShowInterstitialAd(PlayCurrentLevel); }
+void RoadmapEventsScreenController::ButtonPlayLevel() {
+    DataManager::Ads()->ShowInterstitialAd(PlayCurrentLevel);
+}
 
 void RoadmapEventsScreenController::ButtonAwards() {
     if (ScreenCatalog::Find(E_ScreenName::RoadmapAwards))

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "services/AdsManager.h"
+#include "services/ButtonStatusAd.h"
 #include "services/RaForBoostersSO.h"
 #include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
@@ -26,9 +27,7 @@ namespace gridlark {
 namespace {
 
 using platform::GameObject;
-using platform::Wait;
 
-constexpr int kMaxAdPolls = 10;
 constexpr int kBombUnlockStep = 5;
 
 SudokuGameSO* Game() { return DataManager::GameData(); }
@@ -237,12 +236,13 @@ void SudokuActionButtonsManager::MegaBombButton() { Game()->UseMegaBomb(); }
 
 void SudokuActionButtonsManager::ShowRewardedAdFor(Booster p_booster) {
     _loaderAdGroup->SetActive(true);
-    AdsManager::ShowRewardedAd([this] { CheckRewardedAdStatus(); },
-                               [this, p_booster] {
-                                   if (_gameScreen) _gameScreen->ChangeCanBackButtonCloseScreen(false);
-                                   platform::Scheduler::Current().CallDelayed(
-                                       this, 0.5, [this, p_booster] { UseBoosterByAd(p_booster); });
-                               });
+    DataManager::Ads()->ShowRewardedAd([this] { CheckRewardedAdStatus(); },
+                                       [this, p_booster] {
+                                           if (_gameScreen)
+                                               _gameScreen->ChangeCanBackButtonCloseScreen(false);
+                                           platform::Scheduler::Current().CallDelayed(
+                                               this, 0.5, [this, p_booster] { UseBoosterByAd(p_booster); });
+                                       });
 }
 
 void SudokuActionButtonsManager::UseBoosterByAd(Booster p_booster) {
@@ -268,28 +268,9 @@ void SudokuActionButtonsManager::UseBoosterByAd(Booster p_booster) {
     if (_gameScreen) _gameScreen->ChangeCanBackButtonCloseScreen(true);
 }
 
-void SudokuActionButtonsManager::CheckRewardedAdStatus() {
-    _rewardedAdsStatusHandle.Start(this, C_CheckRewardedAdStatus(), platform::StartMode::Replace);
-}
+void SudokuActionButtonsManager::CheckRewardedAdStatus() { _adStatus->CheckButtonStatus(); }
 
-platform::Routine SudokuActionButtonsManager::C_CheckRewardedAdStatus() {
-    _adRetryCount = 0;
-    while (true) {
-        if (AdsManager::IsRewardedAdAvailable()) {
-            _loaderAdGroup->SetActive(false);
-            co_return;
-        }
-        co_await Wait::Seconds(1);
-        if (++_adRetryCount >= kMaxAdPolls) {
-            // One notice at a time: a notice still open is not stacked again.
-            if (ScreensManager::Instance &&
-                !ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Popup_NoVideoAvailable))
-                ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoVideoAvailable);
-            _loaderAdGroup->SetActive(false);
-            AdsManager::RequestRewardedAd();
-            co_return;
-        }
-    }
-}
+bool SudokuActionButtonsManager::IsCheckingRewardedAd() const { return _adStatus->IsChecking(); }
+int32_t SudokuActionButtonsManager::AdRetryCount() const { return _adStatus->RetryCount(); }
 
 }  // namespace gridlark

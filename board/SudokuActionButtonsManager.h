@@ -6,7 +6,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
 
 namespace gridlark::platform {
@@ -17,6 +16,7 @@ class Text;
 
 namespace gridlark {
 
+class ButtonStatusAd;
 class GameScreenController;
 
 class SudokuActionButtonsManager final : public platform::Component {
@@ -49,6 +49,8 @@ class SudokuActionButtonsManager final : public platform::Component {
     platform::GameObject* bombsAdsObject = nullptr;
     platform::GameObject* megaBombObject = nullptr;
     platform::GameObject* _loaderAdGroup = nullptr;
+    // Waits with the loader after a rewarded ad until the next video can be shown.
+    ButtonStatusAd* _adStatus = nullptr;
     GameScreenController* _gameScreen = nullptr;
 
     void Awake() override;
@@ -69,8 +71,8 @@ class SudokuActionButtonsManager final : public platform::Component {
     void UpdateBombState();
     void UpdateBombsButtonState(int32_t p_bombs);
 
-    bool IsCheckingRewardedAd() const { return _rewardedAdsStatusHandle.IsRunning(); }
-    int32_t AdRetryCount() const { return _adRetryCount; }
+    bool IsCheckingRewardedAd() const;
+    int32_t AdRetryCount() const;
 
   private:
     void UpdateNotesMarks();
@@ -79,12 +81,8 @@ class SudokuActionButtonsManager final : public platform::Component {
     void ShowRewardedAdFor(Booster p_booster);
     void UseBoosterByAd(Booster p_booster);
     void CheckRewardedAdStatus();
-    platform::Routine C_CheckRewardedAdStatus();
 
     void PlaceButtons();
-
-    platform::RoutineHandle _rewardedAdsStatusHandle;
-    int32_t _adRetryCount = 0;
 };
 
 }  // namespace gridlark

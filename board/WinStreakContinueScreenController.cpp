@@ -1,5 +1,6 @@
 #include "board/WinStreakContinueScreenController.h"
 
+#include "board/SecondChanceOffer.h"
 #include "engine/SudokuGameSO.h"
 #include "engine/SudokuSaveSystemSO.h"
 #include "events/WinStreakEventSO.h"
@@ -21,8 +22,6 @@
 
 namespace gridlark {
 namespace {
-
-using platform::Wait;
 
 // The second chance paid, in this order: the game goes on, the screen closes, the tower gets its level
 // back, and the server hears of it.
@@ -49,38 +48,16 @@ void WinStreakContinueScreenController::Awake() {
 void WinStreakContinueScreenController::ShowScreen(bool p_open) {
     ScreenBase::ShowScreen(p_open);
     if (!p_open) {
-        _adContinueStreakStatusHandle.Kill();
-        AdsManager::ShowBanner(true);
+        _secondChance->Close();
         return;
     }
     const ScreenBase* game = ScreensManager::Instance->GetScreen(E_ScreenName::Game);
     if (game && game->IsScreenOpen()) DataManager::GameData()->PauseGameTimer();
-    _noAdPopUp->SetActive(false);
-    StartAdPoll();
-    AdsManager::ShowBanner(false);
+    _secondChance->Open();
     _messageText->SetText(LocalizationManager::GetKeyValue("win_streak_over_description_3"));
 }
 
-void WinStreakContinueScreenController::StartAdPoll() {
-    _adContinueStreakStatusHandle.Start(this, C_AdContinueStatus(), platform::StartMode::Replace);
-}
-
-// Looks for a video at once and then once a second; the notice shows after the tenth failed look.
-platform::Routine WinStreakContinueScreenController::C_AdContinueStatus() {
-    _adActiveGroup->SetActive(false);
-    _adLoaderGroup->SetActive(true);
-    _adButton->SetInteractable(false);
-    for (_retryCount = 0; !AdsManager::IsRewardedAdAvailable();) {
-        co_await Wait::Seconds(1);
-        if (++_retryCount < AD_POLL_LIMIT) continue;
-        _noAdPopUp->SetActive(true);
-        AdsManager::RequestRewardedAd();
-        co_return;
-    }
-    _adLoaderGroup->SetActive(false);
-    _adActiveGroup->SetActive(true);
-    _adButton->SetInteractable(true);
-}
+bool WinStreakContinueScreenController::IsPollingAd() const { return _secondChance->IsCheckingVideo(); }
 
 void WinStreakContinueScreenController::CoinsContinueStreakButton() {
     if (DataManager::UserInventory()->HasCoinsToBuySecondChance()) {
@@ -91,7 +68,8 @@ void WinStreakContinueScreenController::CoinsContinueStreakButton() {
 }
 
 void WinStreakContinueScreenController::AdContinueStreakButton() {
-    AdsManager::ShowRewardedAd([this] { StartAdPoll(); }, [] { ContinueStreak(E_SecondChanceType::ad); });
+    DataManager::Ads()->ShowRewardedAd([this] { _secondChance->CheckVideo(); },
+                                       [] { ContinueStreak(E_SecondChanceType::ad); });
 }
 
 void WinStreakContinueScreenController::GiveUpButton() {
@@ -102,14 +80,11 @@ void WinStreakContinueScreenController::GiveUpButton() {
         user.Reset48hSessionTrigger();
         ShowFallingTower();
     } else {
-        AdsManager::ShowInterstitialAd(ShowFallingTower);
+        DataManager::Ads()->ShowInterstitialAd(ShowFallingTower);
     }
 }
 
-void WinStreakContinueScreenController::NoAdAvailableOkButton() {
-    _noAdPopUp->SetActive(false);
-    StartAdPoll();
-}
+void WinStreakContinueScreenController::NoAdAvailableOkButton() { _secondChance->DismissNotice(); }
 
 WinStreakContinueScreenController* BuildWinStreakContinueScreen(platform::GameObject* p_parent) {
     using namespace platform;
@@ -136,57 +111,16 @@ WinStreakContinueScreenController* BuildWinStreakContinueScreen(platform::GameOb
                                                                      .messageHeight = 140});
     screen->_messageText = head.message;
 
-    MultiTargetButton* coins =
-        boardui::MultiButton(card, "CoinsContinue", "", G::primary, G::dialog_background_primary, 50, 46);
-    ui::Place(coins->gameObject(), {0.5f, 1}, {0, -540}, {760, 140});
-    Text* coinsLabel = boardui::KeyText(coins->gameObject(), "Label", "second_chance", 46,
-                                        G::dialog_background_primary, true);
-    ui::SetRect(coinsLabel->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-230, 0});
-    boardui::Icon(coins->gameObject(), "Coin", "monetization_on", 64, G::dialog_background_primary)
-        ->rectTransform()
-        .SetAnchoredPosition({190, 0});
-    Text* price =
-        boardui::SkinText(coins->gameObject(), "Price", "100", 46, G::dialog_background_primary, true);
-    ui::Place(price->gameObject(), {1, 0.5f}, {-40, 0}, {110, 80});
-    coins->targetConfigs->targetTextList = {coinsLabel, price};
-    coins->onClick.AddListener([screen] { screen->CoinsContinueStreakButton(); });
-
-    MultiTargetButton* video =
-        boardui::MultiButton(card, "AdContinue", "", G::success, G::dialog_background_primary, 50, 46);
-    ui::Place(video->gameObject(), {0.5f, 1}, {0, -710}, {760, 140});
-    screen->_adButton = video;
-    GameObject* active = ui::CreateStretched(video->gameObject(), "Active");
-    Text* videoLabel =
-        boardui::KeyText(active, "Label", "second_chance", 46, G::dialog_background_primary, true);
-    ui::SetRect(videoLabel->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-150, 0});
-    boardui::Icon(active, "Video", "smart_display", 72, G::dialog_background_primary)
-        ->rectTransform()
-        .SetAnchoredPosition({290, 0});
-    screen->_adActiveGroup = active;
-    GameObject* loader = ui::CreateStretched(video->gameObject(), "Loader");
-    boardui::Icon(loader, "Wait", "hourglass_top", 72, G::dialog_background_primary);
-    screen->_adLoaderGroup = loader;
-    video->targetConfigs->targetTextList = {videoLabel};
-    video->onClick.AddListener([screen] { screen->AdContinueStreakButton(); });
+    screen->_secondChance = BuildSecondChanceOffer(
+        card, {.coins = "CoinsContinue", .video = "AdContinue"}, -540,
+        [screen] { screen->CoinsContinueStreakButton(); }, [screen] { screen->AdContinueStreakButton(); });
 
     MultiTargetButton* giveUp = boardui::MultiButton(card, "GiveUp", "winstreak_give_up",
                                                      G::background_secondary, G::text_primary, 50, 46);
     ui::Place(giveUp->gameObject(), {0.5f, 1}, {0, -880}, {760, 130});
     giveUp->onClick.AddListener([screen] { screen->GiveUpButton(); });
 
-    Image* notice = boardui::SkinImage(card, "NoVideo", G::dialog_background_secondary, 48);
-    ui::Place(notice->gameObject(), {0.5f, 0}, {0, 40}, {820, 560});
-    notice->SetRaycastTarget(true);
-    Text* noVideo =
-        boardui::KeyText(notice->gameObject(), "Message", "no_video_available", 44, G::dialog_message_text);
-    noVideo->SetWrap(true);
-    ui::Place(noVideo->gameObject(), {0.5f, 0.5f}, {0, 60}, {740, 200});
-    MultiTargetButton* ok = boardui::MultiButton(notice->gameObject(), "Ok", "ok", G::primary,
-                                                 G::dialog_background_primary, 50, 46);
-    ui::Place(ok->gameObject(), {0.5f, 0}, {0, 50}, {440, 120});
-    ok->onClick.AddListener([screen] { screen->NoAdAvailableOkButton(); });
-    screen->_noAdPopUp = notice->gameObject();
-    notice->gameObject()->SetActive(false);
+    screen->_secondChance->BuildNoVideoNotice(card);
     return screen;
 }
 

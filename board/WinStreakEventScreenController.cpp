@@ -47,7 +47,7 @@ void AfterInterstitialRule(std::function<void()> p_start) {
         user.Reset48hSessionTrigger();
         p_start();
     } else {
-        AdsManager::ShowInterstitialAd(std::move(p_start));
+        DataManager::Ads()->ShowInterstitialAd(std::move(p_start));
     }
 }
 
@@ -78,7 +78,7 @@ void WinStreakEventScreenController::ShowScreen(bool p_open) {
     _towerCG->SetAlpha(0);
     _hasDrawnTower = false;
     InitScreenBehaviour();
-    AdsManager::ShowBanner(false);
+    DataManager::Ads()->ShowBanner(false);
 }
 
 void WinStreakEventScreenController::InitScreenBehaviour() {

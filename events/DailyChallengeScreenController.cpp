@@ -209,7 +209,7 @@ void DailyChallengeScreenController::RestartPlayMenuButton() {
 }
 
 void DailyChallengeScreenController::StartSelectedGame(bool p_create, bool p_restart) {
-    AdsManager::ShowInterstitialAd([p_create, p_restart] {
+    DataManager::Ads()->ShowInterstitialAd([p_create, p_restart] {
         if (p_create) Calendar()->CreateNewChallenge();
         if (p_restart) Calendar()->RestartSelectedChallenge();
         if (!Screens()) return;

@@ -54,7 +54,7 @@ void DailyStreakCounterRecoverScreen::ShowScreen(bool p_Open) {
 }
 
 void DailyStreakCounterRecoverScreen::CheckAdAvailability() {
-    if (AdsManager::IsRewardedAdAvailable()) return;
+    if (DataManager::Ads()->IsRewardedAdAvailable()) return;
     _adLoaderHandle.Start(this, C_WaitForAd(), platform::StartMode::Replace);
 }
 
@@ -68,9 +68,12 @@ platform::Routine DailyStreakCounterRecoverScreen::C_WaitForAd() {
     _buttonAdFreeRecoverObject->SetActive(true);
 }
 
-void DailyStreakCounterRecoverScreen::Update() {
+void DailyStreakCounterRecoverScreen::Awake() {
+    ScreenBase::Awake();
     // A video loading while the dialog waits (or after it gave up) brings the video button back.
-    if (_isWaitingForAd && AdsManager::IsRewardedAdAvailable()) RewardedAdLoadedHandler();
+    DataManager::Ads()->OnRewardedAdLoaded.Subscribe(*this, [this] {
+        if (_isWaitingForAd) RewardedAdLoadedHandler();
+    });
 }
 
 void DailyStreakCounterRecoverScreen::RewardedAdLoadedHandler() {
@@ -92,7 +95,7 @@ void DailyStreakCounterRecoverScreen::Recovered(bool p_UseCoins) {
 void DailyStreakCounterRecoverScreen::Button_RecoverWithCoins() { Recovered(true); }
 void DailyStreakCounterRecoverScreen::Button_RecoverWithAdFree() { Recovered(false); }
 void DailyStreakCounterRecoverScreen::Button_RecoverWithAd() {
-    AdsManager::ShowRewardedAd(nullptr, [this] { Recovered(false); });
+    DataManager::Ads()->ShowRewardedAd(nullptr, [this] { Recovered(false); });
 }
 void DailyStreakCounterRecoverScreen::Button_NoThanks() { ScreensManager::Instance->CloseCurrentScreen(); }
 

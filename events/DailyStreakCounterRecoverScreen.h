@@ -27,8 +27,8 @@ class DailyStreakCounterRecoverScreen final : public ScreenBase {
     platform::GameObject* _adLoaderObject = nullptr;
     DailyStreakCounterSO* _dailyStreakCounter = nullptr;
 
+    void Awake() override;
     void ShowScreen(bool p_Open) override;
-    void Update() override;
 
     void Button_RecoverWithCoins();
     void Button_RecoverWithAd();

@@ -20,6 +20,7 @@ class IDataContainer;
 class ABTestSO;
 class AdBidFloorRequestBonusSO;
 class AdsDataSO;
+class AdsManager;
 class AutomaticAutocompleteSO;
 class ClubDataSO;
 class DailyChallengeHabitBasedLevelsSO;
@@ -134,6 +135,8 @@ class DataManager final : public platform::Component {
     GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_IS, _bidFloorRequestBonus_IS)
     GRIDLARK_DATA_STORE(AdBidFloorRequestBonusSO, BidFloorRequestBonus_RV, _bidFloorRequestBonus_RV)
     GRIDLARK_DATA_STORE(PrivacyOptionsDataSO, PrivacyOptionsData, _privacyOptionsDataSO)
+    // Not a store: the advertising manager of the run, kept on the registry's object beside the stores.
+    GRIDLARK_DATA_STORE(AdsManager, Ads, _adsManager)
 
   public:
     // How each persistent store is loaded and erased.

@@ -34,15 +34,15 @@ void AfterShopScreenController::ShowScreen(bool p_Open) {
     freeCoinsStatus->StopCheck();
     if (ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Game)) {
         DataManager::GameData()->ResumeGameTimer();
-        AdsManager::ShowBanner(true);
+        DataManager::Ads()->ShowBanner(true);
     }
 }
 
 void AfterShopScreenController::InitScreen() { freeCoinsStatus->CheckButtonStatus(); }
 
 void AfterShopScreenController::EarnCoinsByAdButton() {
-    AdsManager::ShowRewardedAd([this] { freeCoinsStatus->CheckButtonStatus(); },
-                               [] { ShopAPI::ClaimShopFreeCoins(); });
+    DataManager::Ads()->ShowRewardedAd([this] { freeCoinsStatus->CheckButtonStatus(); },
+                                       [] { ShopAPI::ClaimShopFreeCoins(); });
 }
 
 ScreenBase* BuildAfterShopScreen(GameObject* p_parent) {

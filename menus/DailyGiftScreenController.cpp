@@ -170,12 +170,12 @@ platform::Routine DailyGiftScreenController::C_CheckRewardedAdStatus() {
         _loaderAdGroup->SetActive(true);
         _doubleRewardButton->SetInteractable(false);
         _adRetryCount = 0;
-        while (!AdsManager::IsRewardedAdAvailable()) {
+        while (!DataManager::Ads()->IsRewardedAdAvailable()) {
             co_await Wait::Seconds(1);
             if (++_adRetryCount < kAdPollTries) continue;
             if (ScreenCatalog::Find(E_ScreenName::Popup_NoVideoAvailable))
                 ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoVideoAvailable);
-            AdsManager::RequestRewardedAd();
+            DataManager::Ads()->RequestRewardedAd();
             break;
         }
         if (_adRetryCount < kAdPollTries) break;
@@ -194,7 +194,7 @@ void DailyGiftScreenController::ButtonCollectReward() {
 void DailyGiftScreenController::ButtonGetAdDoubleReward() {
     if (_isRewardCollected) return;
     _rewardedAdsStatusHandle.Kill();
-    AdsManager::ShowRewardedAd(
+    DataManager::Ads()->ShowRewardedAd(
         [this] {
             // Closed without a reward, or none could be shown: the video is offered again.
             if (!_isRewardCollected) CheckRewardedAdStatus();

@@ -85,7 +85,7 @@ void MainUIDailyChallengeBox::DailyChallengeBoxButton() {
         user.Reset48hSessionTrigger();
         return;
     }
-    AdsManager::ShowInterstitialAd([this] { DailyChallengeBoxAction(); });
+    DataManager::Ads()->ShowInterstitialAd([this] { DailyChallengeBoxAction(); });
 }
 
 void MainUIDailyChallengeBox::DailyChallengeBoxAction() {

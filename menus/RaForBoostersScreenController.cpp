@@ -96,17 +96,17 @@ void RaForBoostersScreenController::InitUIForBooster() {
 }
 
 void RaForBoostersScreenController::AdButton() {
-    AdsManager::ShowRewardedAd([this] { adStatus->CheckButtonStatus(); },
-                               [this] {
-                                   GameScreenController* game = GameScreen();
-                                   if (game) game->ChangeCanBackButtonCloseScreen(false);
-                                   Scheduler::Current().CallDelayed(this, 0.5, [this] {
-                                       DataManager::GameData()->ResumeGameTimer();
-                                       ProcessBoosterGot(1, Booster());
-                                       if (GameScreenController* later = GameScreen())
-                                           later->ChangeCanBackButtonCloseScreen(true);
-                                   });
-                               });
+    DataManager::Ads()->ShowRewardedAd([this] { adStatus->CheckButtonStatus(); },
+                                       [this] {
+                                           GameScreenController* game = GameScreen();
+                                           if (game) game->ChangeCanBackButtonCloseScreen(false);
+                                           Scheduler::Current().CallDelayed(this, 0.5, [this] {
+                                               DataManager::GameData()->ResumeGameTimer();
+                                               ProcessBoosterGot(1, Booster());
+                                               if (GameScreenController* later = GameScreen())
+                                                   later->ChangeCanBackButtonCloseScreen(true);
+                                           });
+                                       });
 }
 
 void RaForBoostersScreenController::BuyBoosterButton(int32_t p_Amount) {

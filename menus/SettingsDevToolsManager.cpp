@@ -203,7 +203,7 @@ void SettingsDevToolsManager::UpdateWinStreakToggleButton() {
                                    : "Status: <color=yellow> Active from XX:05-XX:25 </color>");
 }
 
-void SettingsDevToolsManager::ButtonAdsMediationDebbuger() { AdsManager::ShowMediationDebugger(); }
+void SettingsDevToolsManager::ButtonAdsMediationDebbuger() { DataManager::Ads()->ShowMediationDebugger(); }
 
 void SettingsDevToolsManager::ButtonOpenPlainNewGameMenu() {
     ButtonOpenDevTools(false);

@@ -257,7 +257,7 @@ void SettingsScreenController::ShowScreen(bool p_open) {
         SetCanBackButtonCloseScreen(true);
         if (OverGame()) {
             DataManager::GameData()->ResumeGameTimer();
-            AdsManager::ShowBanner(true);
+            DataManager::Ads()->ShowBanner(true);
         }
         return;
     }
@@ -265,7 +265,7 @@ void SettingsScreenController::ShowScreen(bool p_open) {
         MainUIBottomGroupManager::Instance->SelectMenuItem(E_MainMenu::None);
     if (OverGame()) {
         DataManager::GameData()->PauseGameTimer();
-        AdsManager::ShowBanner(false);
+        DataManager::Ads()->ShowBanner(false);
     }
     _howToPlayRowObject->SetActive(HasScreen(E_ScreenName::HowToPlay));
     _languageRowObject->SetActive(HasScreen(E_ScreenName::ChangeLanguage));

@@ -71,7 +71,7 @@ void ShopScreenController::ShowScreen(bool p_open) {
     InitScreen();
     if (InStack(E_ScreenName::Game)) {
         DataManager::GameData()->PauseGameTimer();
-        AdsManager::ShowBanner(false);
+        DataManager::Ads()->ShowBanner(false);
     }
 }
 

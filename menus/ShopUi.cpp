@@ -37,19 +37,8 @@ ButtonStatusAd* VideoButton(GameObject* p_card, const std::string& p_name, const
     MultiTargetButton* video =
         boardui::MultiButton(p_card, p_name, "", G::success, G::dialog_background_primary, 50, 46);
     ui::Place(video->gameObject(), {0.5f, 0}, {0, 60}, {p_width, 140});
-    GameObject* active = ui::CreateStretched(video->gameObject(), "Active");
-    Text* label = boardui::KeyText(active, "Label", p_key, 44, G::dialog_background_primary, true);
-    ui::SetRect(label->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-140, 0});
-    Image* play = boardui::Icon(active, "Video", "smart_display", 72, G::dialog_background_primary);
-    ui::Place(play->gameObject(), {1, 0.5f}, {-60, 0}, {72, 72});
-    GameObject* loader = ui::CreateStretched(video->gameObject(), "Loader");
-    boardui::Icon(loader, "Wait", "hourglass_top", 72, G::dialog_background_primary);
-    video->targetConfigs->targetTextList = {label};
     video->onClick.AddListener(std::move(p_action));
-    auto* status = video->gameObject()->AddComponent<ButtonStatusAd>();
-    status->_activeGroup = active;
-    status->_loaderGroup = loader;
-    status->_button = video;
+    ButtonStatusAd* status = BuildVideoButtonLooks(video, p_key, 44, 140, 60);
     status->InitButtonStatus();
     return status;
 }

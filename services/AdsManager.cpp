@@ -33,68 +33,6 @@ using platform::AdKind;
 using platform::AdsService;
 using platform::Log;
 
-// One unit at the mediation service and the ad it holds.
-struct BidFloorAd {
-    std::string adUnitId;
-    AdKind adType = AdKind::Interstitial;
-    std::optional<AdInfo> adInfo;
-
-    double Revenue() const { return adInfo ? adInfo->revenue : 0; }
-    bool IsNullOrEmpty() const { return !adInfo || adInfo->revenue < 0; }
-    bool IsReady() const { return AdsService::Shared().IsUnitReady(adType, adUnitId); }
-};
-
-// The two units of a full-screen format, its load attempts and the actions of its last show.
-struct Format {
-    BidFloorAd first, second;
-    int32_t retryAmount = 1;
-    int retryToken = 0;  // a new token drops the retry that waits
-    bool retryRunning = false;
-    AdsManager::Action closeAction, rewardAction;
-
-    BidFloorAd* Slot(const std::string& p_unit) {
-        if (p_unit == first.adUnitId) return &first;
-        if (p_unit == second.adUnitId) return &second;
-        return nullptr;
-    }
-    const BidFloorAd& Current() const { return second.IsReady() ? second : first; }
-    bool IsReady() const { return first.IsReady() || second.IsReady(); }
-    double CurrentRevenue() const {
-        if (second.IsReady()) return second.Revenue();
-        return first.IsReady() ? first.Revenue() : 0;
-    }
-};
-
-// The manager's state for one run of the ad service; a new run of the service (tests) starts afresh.
-struct ManagerState {
-    int generation = -1;
-    bool initialized = false;
-    bool adBeingShown = false;
-    bool hasUserEarnedReward = false;
-    bool headerBiddingInterstitialFirstLoad = true;
-    std::string consent = "not asked";
-    Format interstitial{{AdsManager::INTERSTITIAL_ID, AdKind::Interstitial},
-                        {AdsManager::INTERSTITIAL_SECOND_ID, AdKind::Interstitial}};
-    Format rewarded{{AdsManager::REWARDED_AD_ID, AdKind::Rewarded},
-                    {AdsManager::REWARDED_AD_SECOND_ID, AdKind::Rewarded}};
-};
-
-ManagerState& State() {
-    static ManagerState state;
-    const int generation = AdsService::Shared().Generation();
-    if (state.generation != generation) {
-        const std::string consent = state.consent;
-        state = ManagerState{};
-        state.generation = generation;
-        state.consent = consent;
-    }
-    return state;
-}
-
-Format& FormatOf(AdKind p_kind) {
-    return p_kind == AdKind::Rewarded ? State().rewarded : State().interstitial;
-}
-
 AdBidFloorRequestBonusSO* BonusOf(AdKind p_kind) {
     if (!DataManager::Instance) return nullptr;
     return p_kind == AdKind::Rewarded ? DataManager::BidFloorRequestBonus_RV()
@@ -120,23 +58,59 @@ void MuteAudio(bool p_state) {
 
 E_AdType AdTypeOf(AdKind p_kind) { return static_cast<E_AdType>(static_cast<int32_t>(p_kind)); }
 
-void LoadStep(AdKind p_kind);
+}  // namespace
 
-void StartRetry(AdKind p_kind) {
+bool AdsManager::BidFloorAd::IsReady() const { return AdsService::Shared().IsUnitReady(adType, adUnitId); }
+
+AdsManager::BidFloorAd* AdsManager::Format::Slot(const std::string& p_unit) {
+    if (p_unit == first.adUnitId) return &first;
+    if (p_unit == second.adUnitId) return &second;
+    return nullptr;
+}
+
+double AdsManager::Format::CurrentRevenue() const {
+    if (second.IsReady()) return second.Revenue();
+    return first.IsReady() ? first.Revenue() : 0;
+}
+
+AdsManager::Format AdsManager::NewFormat(AdKind p_kind, const char* p_unfloored, const char* p_floored) {
+    Format format;
+    format.first.adUnitId = p_unfloored;
+    format.first.adType = p_kind;
+    format.second.adUnitId = p_floored;
+    format.second.adType = p_kind;
+    return format;
+}
+
+AdsManager::RunState& AdsManager::State() {
+    const int generation = AdsService::Shared().Generation();
+    if (_run.generation != generation) {
+        _run = RunState{};
+        _run.generation = generation;
+    }
+    return _run;
+}
+
+template <class... Args>
+std::function<void(Args...)> AdsManager::Guarded(void (AdsManager::*p_handler)(Args...)) {
+    return [this, life = Lifetime(), generation = State().generation, p_handler](Args... p_args) {
+        if (platform::IsAlive(life) && State().generation == generation) (this->*p_handler)(p_args...);
+    };
+}
+
+void AdsManager::StartRetry(AdKind p_kind) {
     Format& format = FormatOf(p_kind);
     if (format.retryRunning) return;
     if (!format.first.IsNullOrEmpty()) {
         // The floored unit failed while the other holds an ad: the next lower floor, at once.
-        if (++format.retryAmount <= AdsManager::MAX_BID_FLOOR_ATTEMPTS) LoadStep(p_kind);
+        if (++format.retryAmount <= MAX_BID_FLOOR_ATTEMPTS) LoadStep(p_kind);
         return;
     }
-    AdBidFloorRequestBonusSO* owner = BonusOf(p_kind);
-    if (!owner) return;  // without the stores there is no frame loop to wait in
     format.retryRunning = true;
     const int token = ++format.retryToken;
     const int generation = State().generation;
-    platform::Scheduler::Current().CallDelayed(owner, AdsManager::RetryDelay(format.retryAmount),
-                                               [p_kind, token, generation] {
+    platform::Scheduler::Current().CallDelayed(this, RetryDelay(format.retryAmount),
+                                               [this, p_kind, token, generation] {
                                                    if (State().generation != generation) return;
                                                    Format& waiting = FormatOf(p_kind);
                                                    if (waiting.retryToken != token) return;
@@ -146,26 +120,26 @@ void StartRetry(AdKind p_kind) {
                                                });
 }
 
-void StopRetry(Format& p_format) {
+void AdsManager::StopRetry(Format& p_format) {
     ++p_format.retryToken;
     p_format.retryRunning = false;
 }
 
-void LoadStep(AdKind p_kind) {
+void AdsManager::LoadStep(AdKind p_kind) {
     Format& format = FormatOf(p_kind);
     AdsService& ads = AdsService::Shared();
     if (format.first.IsNullOrEmpty()) {
         ads.SetExtraParameter(format.first.adUnitId, "disable_auto_retries", "true");
         ads.Load(p_kind, format.first.adUnitId, 0);
-        Log::Infof("[Ads]{} Request Ad", AdsManager::AdIdTag(format.first.adUnitId));
+        Log::Infof("[Ads]{} Request Ad", AdIdTag(format.first.adUnitId));
         return;
     }
-    const std::string tag = AdsManager::AdIdTag(format.second.adUnitId);
+    const std::string tag = AdIdTag(format.second.adUnitId);
     ads.SetExtraParameter(format.second.adUnitId, "disable_auto_retries", "true");
     const AdBidFloorRequestBonusSO* bonus = BonusOf(p_kind);
     BidFloorLogData log;
-    const double floor = AdsManager::BidFloor(format.first.Revenue(), format.retryAmount,
-                                              bonus ? bonus->GetRequestBonusValue() : 0, log);
+    const double floor =
+        BidFloor(format.first.Revenue(), format.retryAmount, bonus ? bonus->GetRequestBonusValue() : 0, log);
     ads.SetExtraParameter(format.second.adUnitId, "jC7Fp", fmt::format("{:.10f}", floor));
     ads.Load(p_kind, format.second.adUnitId, floor);
     Log::Infof("[Ads]{} Request Ad", tag);
@@ -176,11 +150,11 @@ void LoadStep(AdKind p_kind) {
     Log::Infof("[Ads]{}[Request] Reveue_Target: {}", tag, log.revenueTarget);
 }
 
-void LoadedHandler(AdKind p_kind, const AdInfo& p_info) {
+void AdsManager::LoadedHandler(AdKind p_kind, const AdInfo& p_info) {
     Format& format = FormatOf(p_kind);
     BidFloorAd* slot = format.Slot(p_info.adUnitId);
     if (!slot) return;
-    const std::string tag = AdsManager::AdIdTag(p_info.adUnitId);
+    const std::string tag = AdIdTag(p_info.adUnitId);
     if (format.retryAmount == 1 && slot == &format.second) {
         if (AdBidFloorRequestBonusSO* bonus = BonusOf(p_kind)) bonus->IncreaseBonus(tag);
     }
@@ -191,18 +165,19 @@ void LoadedHandler(AdKind p_kind, const AdInfo& p_info) {
     // An unfloored ad without a known revenue gives no floor to build on: no floored load follows it.
     if (slot == &format.first && !slot->IsNullOrEmpty()) {
         if (p_kind == AdKind::Rewarded)
-            AdsManager::RequestRewardedAd();
+            RequestRewardedAd();
         else
-            AdsManager::RequestInterstitialAd();
+            RequestInterstitialAd();
     }
-    if (p_kind == AdKind::Rewarded) AdsManager::OnRewardedAdLoaded.Raise();
+    if (p_kind == AdKind::Rewarded) OnRewardedAdLoaded.Raise();
 }
 
-void LoadFailedHandler(AdKind p_kind, const std::string& p_unit, int p_code, const std::string& p_message) {
+void AdsManager::LoadFailedHandler(AdKind p_kind, const std::string& p_unit, int p_code,
+                                   const std::string& p_message) {
     Format& format = FormatOf(p_kind);
     BidFloorAd* slot = format.Slot(p_unit);
     if (!slot) return;
-    const std::string tag = AdsManager::AdIdTag(p_unit);
+    const std::string tag = AdIdTag(p_unit);
     if (format.retryAmount == 1 && slot == &format.second) {
         if (AdBidFloorRequestBonusSO* bonus = BonusOf(p_kind)) bonus->DecreaseBonus(tag);
     }
@@ -211,25 +186,25 @@ void LoadFailedHandler(AdKind p_kind, const std::string& p_unit, int p_code, con
     StartRetry(p_kind);
 }
 
-void DisplayedHandler(AdKind p_kind, const AdInfo& p_info) {
+void AdsManager::DisplayedHandler(AdKind p_kind, const AdInfo& p_info) {
     if (BidFloorAd* slot = FormatOf(p_kind).Slot(p_info.adUnitId)) slot->adInfo.reset();
-    Log::Infof("[Ads]{} Show > Revenue : {}", AdsManager::AdIdTag(p_info.adUnitId), p_info.revenue);
+    Log::Infof("[Ads]{} Show > Revenue : {}", AdIdTag(p_info.adUnitId), p_info.revenue);
     MuteAudio(true);
 }
 
-void RewardReceivedHandler(AdKind, const AdInfo& p_info) {
+void AdsManager::RewardReceivedHandler(AdKind, const AdInfo& p_info) {
     State().hasUserEarnedReward = true;
-    Log::Infof("[Ads]{} Has Earned Reward", AdsManager::AdIdTag(p_info.adUnitId));
+    Log::Infof("[Ads]{} Has Earned Reward", AdIdTag(p_info.adUnitId));
 }
 
 // The end of a full-screen ad: the format's close action, then its reward where one is due.
-void HiddenHandler(AdKind p_kind, const AdInfo&) {
-    ManagerState& state = State();
+void AdsManager::HiddenHandler(AdKind p_kind, const AdInfo&) {
+    RunState& state = State();
     Format& format = FormatOf(p_kind);
     state.adBeingShown = false;
     MuteAudio(false);
-    const AdsManager::Action close = format.closeAction;
-    AdsManager::Action reward;
+    const Action close = format.closeAction;
+    Action reward;
     if (p_kind == AdKind::Interstitial || state.hasUserEarnedReward) reward = std::move(format.rewardAction);
     format.rewardAction = nullptr;
     state.hasUserEarnedReward = false;
@@ -237,70 +212,68 @@ void HiddenHandler(AdKind p_kind, const AdInfo&) {
     if (reward) reward();
     BlockInput(false);
     if (p_kind == AdKind::Interstitial) {
-        AdsManager::RequestInterstitialAd();
-        AdsManager::OnInterstitialShown.Raise();
+        RequestInterstitialAd();
+        OnInterstitialShown.Raise();
     } else {
-        AdsManager::RequestRewardedAd();
+        RequestRewardedAd();
     }
 }
 
-void DisplayFailedHandler(AdKind p_kind, const std::string& p_unit, int p_code,
-                          const std::string& p_message) {
-    ManagerState& state = State();
+void AdsManager::DisplayFailedHandler(AdKind p_kind, const std::string& p_unit, int p_code,
+                                      const std::string& p_message) {
+    RunState& state = State();
     Format& format = FormatOf(p_kind);
     if (BidFloorAd* slot = format.Slot(p_unit)) slot->adInfo.reset();
     state.adBeingShown = false;
     state.hasUserEarnedReward = false;
     MuteAudio(false);
     format.rewardAction = nullptr;
-    const AdsManager::Action close = format.closeAction;
+    const Action close = format.closeAction;
     if (close) close();
     BlockInput(false);
-    Log::Infof("[Ads]{} Failed > Code: {} - Error: {}", AdsManager::AdIdTag(p_unit), p_code, p_message);
+    Log::Infof("[Ads]{} Failed > Code: {} - Error: {}", AdIdTag(p_unit), p_code, p_message);
     if (p_kind == AdKind::Interstitial)
-        AdsManager::RequestInterstitialAd();
+        RequestInterstitialAd();
     else
-        AdsManager::RequestRewardedAd();
+        RequestRewardedAd();
 }
 
-void RevenuePaidHandler(AdKind p_kind, const AdInfo& p_info) {
+void AdsManager::RevenuePaidHandler(AdKind p_kind, const AdInfo& p_info) {
     if (!DataManager::Instance) return;
     DataManager::AdsData()->RegisterPaidEvent(AdTypeOf(p_kind), p_info.adUnitId, p_info.networkName,
                                               p_info.revenue);
 }
 
-void RequestBannerAd() {
+void AdsManager::RequestBannerAd() {
     AdsService& ads = AdsService::Shared();
-    ads.SetExtraParameter(AdsManager::BANNER_ID, "adaptive_banner", "true");
-    ads.RequestBanner(AdsManager::BANNER_ID);
+    ads.SetExtraParameter(BANNER_ID, "adaptive_banner", "true");
+    ads.RequestBanner(BANNER_ID);
     if (!ads.IsHeaderBiddingStarted()) return;
-    ads.RequestBid(AdsManager::HEADER_BIDDING_PHONE_BANNER_ID, [](bool p_ok, const std::string& p_text) {
+    ads.RequestBid(HEADER_BIDDING_PHONE_BANNER_ID, [](bool p_ok, const std::string& p_text) {
         if (!p_ok) Log::Warningf("[Ads][Banner] Header bidding failed: {}", p_text);
         AdsService::Shared().SetExtraParameter(
-            AdsManager::BANNER_ID, p_ok ? "header_bidding_response" : "header_bidding_error", p_text);
-        AdsService::Shared().RequestBanner(AdsManager::BANNER_ID);
+            BANNER_ID, p_ok ? "header_bidding_response" : "header_bidding_error", p_text);
+        AdsService::Shared().RequestBanner(BANNER_ID);
     });
 }
 
-void ListenToService() {
-    AdsService::Shared().SetListener({.loaded = LoadedHandler,
-                                      .loadFailed = LoadFailedHandler,
-                                      .displayed = DisplayedHandler,
-                                      .rewardReceived = RewardReceivedHandler,
-                                      .hidden = HiddenHandler,
-                                      .displayFailed = DisplayFailedHandler,
-                                      .revenuePaid = RevenuePaidHandler});
+void AdsManager::ListenToService() {
+    AdsService::Shared().SetListener({.loaded = Guarded(&AdsManager::LoadedHandler),
+                                      .loadFailed = Guarded(&AdsManager::LoadFailedHandler),
+                                      .displayed = Guarded(&AdsManager::DisplayedHandler),
+                                      .rewardReceived = Guarded(&AdsManager::RewardReceivedHandler),
+                                      .hidden = Guarded(&AdsManager::HiddenHandler),
+                                      .displayFailed = Guarded(&AdsManager::DisplayFailedHandler),
+                                      .revenuePaid = Guarded(&AdsManager::RevenuePaidHandler)});
 }
 
 // Marks a full-screen ad as up and asks the service to show it.
-void ShowFullScreen(AdKind p_kind, std::string_view p_key) {
+void AdsManager::ShowFullScreen(AdKind p_kind, std::string_view p_key) {
     State().adBeingShown = true;
     SetShowAdKey(p_key);
     BlockInput(true);
     AdsService::Shared().ShowUnit(p_kind, FormatOf(p_kind).Current().adUnitId);
 }
-
-}  // namespace
 
 bool AdsManager::InterstitialGateOpen(const InterstitialGateInputs& p_inputs) {
     return p_inputs.managerInitialized && !p_inputs.adsRemoved && p_inputs.completedGames >= 1 &&
@@ -332,18 +305,26 @@ std::string AdsManager::AdIdTag(const std::string& p_adUnitId) {
     return "";
 }
 
-void AdsManager::SetUserConsent(std::string p_choice) { State().consent = std::move(p_choice); }
+void AdsManager::SetUserConsent(std::string p_choice) { _consent = std::move(p_choice); }
 
 void AdsManager::InitAdsManager() {
     AdsService& ads = AdsService::Shared();
-    if (ads.IsStarted()) return;
-    ManagerState& state = State();
+    RunState& state = State();
+    if (ads.IsStarted()) {
+        // A service that an earlier manager of this process started is taken over as it runs.
+        if (state.initialized || !ads.IsInitialised()) return;
+        ListenToService();
+        state.initialized = true;
+        RequestInterstitialAd();
+        RequestRewardedAd();
+        return;
+    }
     ads.DeclareFloorUnit(INTERSTITIAL_SECOND_ID);
     ads.DeclareFloorUnit(REWARDED_AD_SECOND_ID);
     ListenToService();
     ads.StartHeaderBidding(HEADER_BIDDING_APP_ID);
     // The service is told what the player chose, never a consent the player did not give.
-    ads.SetUserConsent(state.consent);
+    ads.SetUserConsent(_consent);
     const UserDataSO* user = DataManager::Instance ? DataManager::UserData() : nullptr;
     ads.Start(user && user->IsPlayerRegistered() ? std::to_string(user->userId) : "");
     if (!ads.IsInitialised()) {
@@ -374,7 +355,7 @@ void AdsManager::ShowMediationDebugger() {
 }
 
 void AdsManager::RequestInterstitialAd() {
-    ManagerState& state = State();
+    RunState& state = State();
     if (!state.headerBiddingInterstitialFirstLoad || !AdsService::Shared().IsHeaderBiddingStarted()) {
         LoadStep(AdKind::Interstitial);
         return;
@@ -382,8 +363,9 @@ void AdsManager::RequestInterstitialAd() {
     state.headerBiddingInterstitialFirstLoad = false;
     const int generation = state.generation;
     AdsService::Shared().RequestBid(
-        HEADER_BIDDING_INTERSTITIAL_ID, [generation](bool p_ok, const std::string& p_text) {
-            if (State().generation != generation) return;
+        HEADER_BIDDING_INTERSTITIAL_ID,
+        [this, life = Lifetime(), generation](bool p_ok, const std::string& p_text) {
+            if (!platform::IsAlive(life) || State().generation != generation) return;
             if (!p_ok) Log::Warningf("[Ads][IS] Header bidding failed: {}", p_text);
             AdsService::Shared().SetExtraParameter(
                 INTERSTITIAL_ID, p_ok ? "header_bidding_response" : "header_bidding_error", p_text);
@@ -429,7 +411,7 @@ void AdsManager::ShowInterstitialAd(Action p_closeAction) {
 }
 
 void AdsManager::ShowRewardedAd(Action p_closeAction, Action p_rewardAction) {
-    ManagerState& state = State();
+    RunState& state = State();
     if (!IsAdsManagerInitialized() || IsAdShowing()) {
         if (p_closeAction) p_closeAction();
         return;

@@ -85,7 +85,7 @@ void ConsentManager::ShowSecondLayer() {
 }
 
 void ConsentManager::ReconnectSuccessHandler() {
-    if (!IsInitialized) Initialize([] { AdsManager::InitAdsManager(); });
+    if (!IsInitialized) Initialize([] { DataManager::Ads()->InitAdsManager(); });
 }
 
 }  // namespace gridlark

@@ -232,7 +232,7 @@ platform::Routine UserAuthRegisterAPI::C_Reconnect(std::function<void()> p_OnRec
 
 void UserAuthRegisterAPI::UserReloadAfterSoftCloseHandle() {
     if (platform::SceneManager::Current().ActiveSceneName() != SceneNameText(E_SceneName::Scene_Dashboard) ||
-        AdsManager::IsAdShowing())
+        DataManager::Ads()->IsAdShowing())
         return;
     if (WebSocketsManager::IsConnected()) {
         UserReload();
@@ -274,13 +274,13 @@ void UserAuthRegisterAPI::UserAuthCallback(const platform::Json& p_reply) {
         user.SetCMPRequirement(*cmp == 1);
         if (user.MustShowCMP) {
             if (auto* consent = GetComponent<ConsentManager>()) {
-                consent->Initialize([] { AdsManager::InitAdsManager(); });
+                consent->Initialize([] { DataManager::Ads()->InitAdsManager(); });
             } else {
-                AdsManager::InitAdsManager();
+                DataManager::Ads()->InitAdsManager();
             }
         } else {
             ConsentManager::SetAnalyticsAndAttributionConsent(ConsentUserInteraction::AcceptAll);
-            AdsManager::InitAdsManager();
+            DataManager::Ads()->InitAdsManager();
         }
     }
     ApplyPresent(p_reply, "cmp_personalized", [](int32_t p_value) {

@@ -13,6 +13,7 @@
 #include "engine/SudokuGameSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AudioManager.h"
+#include "foundation/DataManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -95,7 +96,7 @@ class AdsManagerTest : public testing::GameScreenFixture {
     int ShowInterstitialWhenDrawn(int& o_closes) {
         platform::Random::Seed(7);
         for (int tries = 1; tries <= 20; ++tries) {
-            AdsManager::ShowInterstitialAd([&o_closes] { ++o_closes; });
+            DataManager::Ads()->ShowInterstitialAd([&o_closes] { ++o_closes; });
             if (AdsService::Shared().IsShowing()) return tries;
         }
         return 0;
@@ -120,7 +121,7 @@ TEST_F(AdsManagerTest, AShownInterstitialBlocksInputSilencesTheGameAndReportsIts
     MakeAdsDue();
     int closes = 0, shownEvents = 0;
     platform::Subscription shown =
-        AdsManager::OnInterstitialShown.Subscribe([&shownEvents] { ++shownEvents; });
+        DataManager::Ads()->OnInterstitialShown.Subscribe([&shownEvents] { ++shownEvents; });
     ASSERT_GT(ShowInterstitialWhenDrawn(closes), 0) << "the seeded draw opens the gate within 20 asks";
     const int shutDraws = closes;
     EXPECT_TRUE(MasterCanvasManager::Instance->IsInteractionBlocked());
@@ -130,8 +131,9 @@ TEST_F(AdsManagerTest, AShownInterstitialBlocksInputSilencesTheGameAndReportsIts
 
     // A second request while the ad is up closes at once and leaves the first caller's action alone.
     int secondCloses = 0, secondRewards = 0;
-    AdsManager::ShowRewardedAd([&secondCloses] { ++secondCloses; }, [&secondRewards] { ++secondRewards; });
-    AdsManager::ShowInterstitialAd([&secondCloses] { ++secondCloses; });
+    DataManager::Ads()->ShowRewardedAd([&secondCloses] { ++secondCloses; },
+                                       [&secondRewards] { ++secondRewards; });
+    DataManager::Ads()->ShowInterstitialAd([&secondCloses] { ++secondCloses; });
     EXPECT_EQ(secondCloses, 2);
     EXPECT_EQ(secondRewards, 0);
 
@@ -139,7 +141,7 @@ TEST_F(AdsManagerTest, AShownInterstitialBlocksInputSilencesTheGameAndReportsIts
     EXPECT_EQ(closes, shutDraws + 1) << "the shown ad's close action runs once, on close";
     EXPECT_EQ(secondCloses, 2);
     EXPECT_EQ(shownEvents, 1);
-    EXPECT_FALSE(AdsManager::IsAdShowing());
+    EXPECT_FALSE(DataManager::Ads()->IsAdShowing());
     EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked());
     EXPECT_EQ(MasterDb(), 0);
     const std::vector<platform::Json> views = testing::QueuedRequests(E_WssEndPoint::ad_view);
@@ -169,11 +171,11 @@ TEST_F(AdsManagerTest, RewardedOrInterstitialIsChosenByRevenue) {
         app().RunFrames(5);  // the loads and the floored loads after them report
         AdsService::Shared().outcomes.rewardedReady = c.rewardedReady;
         int closes = 0, rewards = 0;
-        AdsManager::ShowRewardedAd([&closes] { ++closes; },
-                                   [&closes, &rewards] {
-                                       EXPECT_EQ(closes, 1) << "the reward runs after the close";
-                                       ++rewards;
-                                   });
+        DataManager::Ads()->ShowRewardedAd([&closes] { ++closes; },
+                                           [&closes, &rewards] {
+                                               EXPECT_EQ(closes, 1) << "the reward runs after the close";
+                                               ++rewards;
+                                           });
         ASSERT_TRUE(AdsService::Shared().IsShowing()) << c.interstitial << " " << c.rewarded;
         EXPECT_EQ(AdsService::Shared().ShowingObject()->Find("Title")->GetComponent<platform::Text>()->text(),
                   c.interstitialShown ? "Advertisement" : "Rewarded video")
@@ -221,13 +223,13 @@ TEST_F(AdsManagerTest, AFlooredUnitGetsThreeAttemptsAndOnlyTheFirstMovesTheBonus
     AdsService::Shared().outcomes.bidFloorFills = false;
     AdsService::Shared().outcomes.rewardedReady = false;
     log.Clear();
-    AdsManager::InitAdsManager();
+    DataManager::Ads()->InitAdsManager();
     app().RunFrames(10);
     EXPECT_EQ(log.Count("[Ads][Bid-Floor][IS](#2) Request Ad"), 3u);
     EXPECT_EQ(log.Count("[Ads][Bid-Floor][IS](#2) Bonus -5% on next Request >  NextRequestBonus: 5%"), 1u);
     EXPECT_EQ(DataManager::BidFloorRequestBonus_IS()->requestBonus, 5) << "lowered once, and saved in D";
     EXPECT_EQ(log.Count("[Ads][Bid-Floor][IS](#2)[Request] Revenue_Extra: 6%"), 1u);
-    EXPECT_TRUE(AdsManager::IsInterstitialAdReady()) << "the unfloored ad stays to show";
+    EXPECT_TRUE(DataManager::Ads()->IsInterstitialAdReady()) << "the unfloored ad stays to show";
 }
 
 TEST_F(AdsManagerTest, BannerRevenueRidesOnTheNextFullScreenReportAndBadRevenuesAreIgnored) {
@@ -293,7 +295,7 @@ TEST_F(AdsManagerTest, ALongGameAsksForAnInterstitialWhenADigitIsCompleted) {
     EXPECT_FALSE(game()->IsGamePaused()) << "the game goes on after the ad, or at once without one";
 
     // Any interstitial's close starts the clock again.
-    AdsManager::OnInterstitialShown.Raise();
+    DataManager::Ads()->OnInterstitialShown.Raise();
     log.Clear();
     app().clock().AdvanceWall(platform::TimeSpan::FromSeconds(30));
     SudokuGameSO::OnSetLastAvailableNumber.Raise(5, false);

@@ -15,6 +15,7 @@
 #include "engine/SudokuSavedDataSO.h"
 #include "events/DailyChallengeSO.h"
 #include "foundation/AppSettings.h"
+#include "foundation/DataManager.h"
 #include "foundation/DateTimeUtils.h"
 #include "foundation/GameLocalDatabase.h"
 #include "foundation/GameManager.h"
@@ -464,7 +465,7 @@ TEST_P(ConsentStepTest, TheAuthenticationSetsTheConsentStepAndTheAdServicesStart
     ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
     EXPECT_EQ(DataManager::UserData()->MustShowCMP, c.cmp == 1);
     EXPECT_EQ(DataManager::PrivacyOptionsData()->MustShowPersonalizedAds, c.personalizedShown);
-    EXPECT_TRUE(AdsManager::IsAdsManagerInitialized());
+    EXPECT_TRUE(DataManager::Ads()->IsAdsManagerInitialized());
     const std::string sdk = testing::ReadText(StoreFolder() / "sdk-log.jsonl");
     const size_t initialise = sdk.find("\"initialise\"");
     ASSERT_NE(initialise, std::string::npos) << sdk;
@@ -481,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ConsentStepTest,
 
 TEST_F(LoadingFlowTest, TheStartStartsTheAdServicesOnceAndAsksForTheFirstAds) {
     StartApp();
-    EXPECT_TRUE(AdsManager::IsAdsManagerInitialized());
+    EXPECT_TRUE(DataManager::Ads()->IsAdsManagerInitialized());
     const std::string log = testing::ReadText(StoreFolder() / "sdk-log.jsonl");
     const size_t initialise = log.find("\"initialise\"");
     ASSERT_NE(initialise, std::string::npos) << log;

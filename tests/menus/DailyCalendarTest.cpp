@@ -13,6 +13,7 @@
 #include "events/DailyStreakCounterSO.h"
 #include "foundation/ABTestSO.h"
 #include "platform/core/Tweens.h"
+#include "services/AdsManager.h"
 #include "services/E_WssEndPoint.h"
 #include "support/QueuedRequests.h"
 #include "tests/menus/MainUIFixture.h"
@@ -36,6 +37,7 @@ class DailyCalendarTest : public testing::MainUIFixture {
     static std::string Path(const std::string& p_child) {
         return "MasterCanvas/SafeArea/Screens/DailyChallenge/Content/Column/" + p_child;
     }
+    DailyStreakCounterRecoverScreen* OpenTheRecoveryWithoutVideo();
 };
 
 TEST_F(DailyCalendarTest, TheDailyItemOpensTodayAndASolveComesBackWithItsStarAndItsReport) {
@@ -117,7 +119,9 @@ TEST_F(DailyCalendarTest, AStartedDayOffersContinueOrRestartAndAnUnstartedDayPla
     EXPECT_EQ(game()->GameTime(), 0) << "the restart starts the day afresh";
 }
 
-TEST_F(DailyCalendarTest, TwoDaysAfterTheLastSolveTheDashboardOffersTheStreaksRecovery) {
+// A streak of one, lost two days ago, and the next start with no video ready: the recovery dialog
+// waits for a video.
+DailyStreakCounterRecoverScreen* DailyCalendarTest::OpenTheRecoveryWithoutVideo() {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     platform::AdsService::Shared().outcomes.rewardedReady = false;
     app().clock().SetLocalOffset({});
@@ -126,14 +130,20 @@ TEST_F(DailyCalendarTest, TwoDaysAfterTheLastSolveTheDashboardOffersTheStreaksRe
     DataManager::ABTest()->ForceAB(
         78, "B");  // the daily streak's video recovery, as the developer tools force it
     WinGameNumber(1);
-    ASSERT_EQ(DataManager::DailyStreakCounter()->StreakAmount(), 1);
+    EXPECT_EQ(DataManager::DailyStreakCounter()->StreakAmount(), 1);
     app().clock().JumpDays(2);
     StartApp();  // the next start
     auto* dialog = ScreensManager::Instance->GetScreen<DailyStreakCounterRecoverScreen>(
         E_ScreenName::DailyStreakCounterRecover);
-    ASSERT_TRUE(dialog->IsScreenOpen());
+    EXPECT_TRUE(dialog->IsScreenOpen());
     EXPECT_TRUE(dialog->_buttonAdRecoverObject->activeSelf());
     EXPECT_FALSE(dialog->_buttonAdRecover->interactable()) << "no video yet: the loader waits";
+    return dialog;
+}
+
+TEST_F(DailyCalendarTest, TwoDaysAfterTheLastSolveTheDashboardOffersTheStreaksRecovery) {
+    DailyStreakCounterRecoverScreen* dialog = OpenTheRecoveryWithoutVideo();
+    ASSERT_FALSE(HasFailure());
     app().Advance(5.2);
     EXPECT_FALSE(dialog->_buttonAdRecoverObject->activeSelf());
     ASSERT_TRUE(dialog->_buttonAdFreeRecoverObject->activeSelf()) << "no video in 5 seconds: a free keep";
@@ -142,6 +152,22 @@ TEST_F(DailyCalendarTest, TwoDaysAfterTheLastSolveTheDashboardOffersTheStreaksRe
     EXPECT_FALSE(dialog->IsScreenOpen());
     EXPECT_FALSE(DataManager::DailyStreakCounter()->IsStreakLost());
     EXPECT_EQ(DataManager::DailyStreakCounter()->StreakAmount(), 1);
+}
+
+TEST_F(DailyCalendarTest, AVideoLoadingWhileTheRecoveryWaitsBringsTheVideoButtonBack) {
+    DailyStreakCounterRecoverScreen* dialog = OpenTheRecoveryWithoutVideo();
+    ASSERT_FALSE(HasFailure());
+    app().Advance(1);
+    EXPECT_FALSE(dialog->_buttonAdRecover->interactable()) << "still waiting";
+    platform::AdsService::Shared().outcomes.rewardedReady = true;
+    DataManager::Ads()->RequestRewardedAd();  // the next load finds a video
+    app().RunFrames(2);
+    EXPECT_TRUE(dialog->_buttonAdRecoverObject->activeSelf());
+    EXPECT_TRUE(dialog->_buttonAdRecover->interactable()) << "the loaded video is offered at once";
+    EXPECT_FALSE(dialog->_buttonAdFreeRecoverObject->activeSelf());
+    app().Advance(5);
+    EXPECT_TRUE(dialog->_buttonAdRecover->interactable()) << "the wait that ran is over: no free keep";
+    EXPECT_FALSE(dialog->_buttonAdFreeRecoverObject->activeSelf());
 }
 
 }  // namespace
