@@ -30,7 +30,9 @@
 #include "services/UserProfileSO.h"
 #include "social/ClubChatText.h"
 #include "social/ClubDataSO.h"
+#include "social/ClubEditScreen.h"
 #include "social/ClubJoinCreateScreen.h"
+#include "social/ClubProfileScreen.h"
 #include "social/ClubUi.h"
 #include "social/EmojisSO.h"
 
@@ -96,6 +98,7 @@ void ClubOverviewScreen::Start() {
         });
     }
     _profile = ClubDataSO::OnClubProfileForMyClubScreen.Subscribe([this] { ShowMembers(); });
+    _edited = ClubDataSO::OnClubEdited.Subscribe([this] { UpdateHeader(); });
     _cannotAccept = ClubDataSO::OnCannotAcceptRequest.Subscribe(
         [] { platform::Log::Info("[ClubOverviewScreen] The club is full: no request can be accepted"); });
 }
@@ -116,6 +119,7 @@ void ClubOverviewScreen::SelectTab(int32_t p_tab) {
     Club().lastTabIndex = p_tab;
     chatTab->SetActive(p_tab == 0);
     myClubTab->SetActive(p_tab == 1);
+    searchTab->SetActive(p_tab == 2);
     for (size_t i = 0; i < tabFaces.size(); ++i)
         boardui::SkinOf(tabFaces[i])
             ->ChangeColor(static_cast<int32_t>(i) == p_tab ? G::tab_selected : G::tab_unselected);
@@ -123,15 +127,19 @@ void ClubOverviewScreen::SelectTab(int32_t p_tab) {
         if (loadingObject) loadingObject->SetActive(true);
         Display();
         Scheduler::Current().CallDelayed(this, Time::deltaTime(), [] { Club().RequestClubChats(); });
-    } else {
+    } else if (p_tab == 1) {
         ShowMembers();
         Club().RequestClubProfile(Club().SelfClubId());
+    } else {
+        search.InitManager();
     }
 }
 
 void ClubOverviewScreen::UpdateHeader() {
     const ClubData& club = Club().SelfClubData();
     clubNameText->SetText(LiteralText(club.name));
+    emblem.Draw(club.clubColor, club.clubIcon);
+    editClubButtonObject->SetActive(Club().IsSelfClubLeader());
     const ClubChatData& chat = Club().ChatsData();
     membersOnlineText->SetText(
         boardui::KeyValueWith("club_members_online", "{num_of_members}",
@@ -388,19 +396,7 @@ void ClubOverviewScreen::ShowMembers() {
         boardui::KeyValueWith("club_members", "{count}", std::to_string(club.membersCount)));
     float y = 0;
     for (const ClubMemberData& member : club.membersList) {
-        Image* row = boardui::SkinImage(membersContent, "Member",
-                                        member.isSelf ? G::tab_selected : G::background_secondary, 24);
-        ui::Place(row->gameObject(), {0.5f, 1}, {0, -y - 80}, {kCellWidth, 150});
-        Text* name = RichLabel(row->gameObject(), "Name", 44, G::text_primary);
-        ui::SetRect(name->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-300, 0});
-        name->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
-        name->SetText(LiteralText(member.username));
-        Text* role = boardui::SkinText(
-            row->gameObject(), "Role",
-            Key(member.role == E_ClubPlayerRoleType::leader ? "club_leader" : "club_role_member"), 36,
-            G::text_secondary);
-        ui::SetRect(role->gameObject(), {1, 0}, {1, 1}, {-280, 0}, {-40, 0});
-        role->SetAlignment(TextAlignH::Right, TextAlignV::Middle);
+        Image* row = clubui::MemberRow(membersContent, member, y + 80);
         if (!member.isSelf) {
             row->SetRaycastTarget(true);
             auto* open = row->gameObject()->AddComponent<Button>();
@@ -418,7 +414,7 @@ Button* TabButton(GameObject* p_parent, ClubOverviewScreen* p_screen, const char
                   float p_x) {
     Button* tab =
         boardui::SkinButton(p_parent, p_key, p_key, G::tab_unselected, G::text_primary_dark, 30, 42);
-    ui::Place(tab->gameObject(), {0.5f, 1}, {p_x, -230}, {460, 100});
+    ui::Place(tab->gameObject(), {0.5f, 1}, {p_x, -230}, {320, 100});
     p_screen->tabFaces.push_back(tab->gameObject()->GetComponent<Image>());
     tab->onClick.AddListener([p_screen, p_tab] { p_screen->SelectTab(p_tab); });
     return tab;
@@ -518,8 +514,15 @@ void BuildMyClubTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
     p_screen->membersContent = scroll->content->gameObject();
     Button* leave =
         boardui::SkinButton(p_tab, "Leave", "club_leave", G::grayscale_light, G::text_primary, 40, 40);
-    ui::Place(leave->gameObject(), {0.5f, 0}, {0, kBottomBar + 70}, {460, 110});
+    ui::Place(leave->gameObject(), {0.5f, 0}, {250, kBottomBar + 70}, {460, 110});
     leave->onClick.AddListener([p_screen] { p_screen->LeaveButton(); });
+    Button* edit =
+        boardui::SkinButton(p_tab, "Edit", "club_edit", G::primary, G::dialog_background_primary, 40, 40);
+    ui::Place(edit->gameObject(), {0.5f, 0}, {-250, kBottomBar + 70}, {460, 110});
+    edit->onClick.AddListener([] {
+        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::ClubEdit);
+    });
+    p_screen->editClubButtonObject = edit->gameObject();
 }
 
 ScreenBase* BuildClubOverview(GameObject* p_parent) {
@@ -536,19 +539,23 @@ ScreenBase* BuildClubOverview(GameObject* p_parent) {
 
     Text* name = RichLabel(content, "ClubName", 60, G::text_primary);
     name->SetBold(true);
-    ui::Place(name->gameObject(), {0.5f, 1}, {0, -80}, {960, 90});
+    ui::Place(name->gameObject(), {0.5f, 1}, {0, -80}, {760, 90});
     name->SetAutoSize(true, 30, 60);
     screen->clubNameText = name;
+    screen->emblem = ClubEmblemView::Build(content, {0, 1}, {110, -125}, 150);
     Text* online = boardui::SkinText(content, "MembersOnline", "", 36, G::text_secondary);
     ui::Place(online->gameObject(), {0.5f, 1}, {0, -150}, {900, 50});
     screen->membersOnlineText = online;
-    TabButton(content, screen, "club_tab_chat", 0, -240);
-    TabButton(content, screen, "club_tab_my_club", 1, 240);
+    TabButton(content, screen, "club_tab_chat", 0, -340);
+    TabButton(content, screen, "club_tab_my_club", 1, 0);
+    TabButton(content, screen, "club_tab_search", 2, 340);
 
     screen->chatTab = ui::CreateStretched(content, "ChatTab");
     BuildChatTab(screen->chatTab, screen);
     screen->myClubTab = ui::CreateStretched(content, "MyClubTab");
     BuildMyClubTab(screen->myClubTab, screen);
+    screen->searchTab = ui::CreateStretched(content, "SearchTab");
+    screen->search.Build(screen->searchTab, kBottomBar, kHeaderHeight + 30);
     return screen;
 }
 
@@ -561,6 +568,8 @@ void RegisterClubScreens() {
     ScreenCatalog::RegisterAlias(E_ScreenName::ClubOverviewMyClub, E_ScreenName::ClubOverview,
                                  [](ScreenBase&) { DataManager::ClubData()->lastTabIndex = 1; });
     RegisterClubJoinCreateScreen();
+    RegisterClubProfileScreen();
+    RegisterClubEditScreen();
 }
 
 }  // namespace gridlark
