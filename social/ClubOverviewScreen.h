@@ -60,6 +60,7 @@ class ClubOverviewScreen final : public ScreenBase {
     platform::Text* clubNameText = nullptr;
     ClubEmblemView emblem;
     platform::GameObject* editClubButtonObject = nullptr;  // the leader's only
+    platform::GameObject* leaveClubButtonObject = nullptr;
     platform::Text* membersOnlineText = nullptr;
     platform::GameObject* chatTab = nullptr;
     platform::GameObject* myClubTab = nullptr;

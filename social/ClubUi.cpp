@@ -67,7 +67,7 @@ ScreenFrame Page(GameObject* p_parent, const std::string& p_name, const std::str
 
 Image* MemberRow(GameObject* p_parent, const ClubMemberData& p_member, float p_top) {
     Image* row = boardui::SkinImage(p_parent, "Member",
-                                    p_member.isSelf ? G::tab_selected : G::background_secondary, 24);
+                                    p_member.isSelf ? G::board_primary_light : G::background_secondary, 24);
     ui::Place(row->gameObject(), {0.5f, 1}, {0, -p_top}, {960, 150});
     Text* name = boardui::SkinText(row->gameObject(), "Name", "", 44, G::text_primary);
     name->SetRichText(true);
