@@ -26,7 +26,7 @@ namespace {
 using namespace platform;
 using G = E_SkinGroup;
 
-constexpr float kRowHeight = 130;
+constexpr float kRowHeight = 118;
 constexpr float kRowWidth = 940;
 
 const GameLocalDatabase& Art() { return *DataManager::GameLocalDatabase(); }
@@ -82,8 +82,8 @@ void ClubForm::Build(GameObject* p_parent, bool p_withAutoLeave, float p_bottom,
                                           static_cast<int>(DESCRIPTION_LIMIT));
     ui::Place(descriptionInput->gameObject(), {0.5f, 1}, {0, -y}, {kRowWidth, 110});
     y += kRowHeight + 10;
-    preview = ClubEmblemView::Build(content, {0.5f, 1}, {0, -y - 90}, 180);
-    y += 200;
+    preview = ClubEmblemView::Build(content, {0.5f, 1}, {0, -y - 75}, 150);
+    y += 165;
 
     emblemSelector = ui::CreateImage(
         SelectorRow(content, y, "club_emblem", [this](int32_t p_direction) { StepEmblem(p_direction); }),

@@ -107,7 +107,7 @@ void ClubSearchTab::Build(GameObject* p_tab, float p_bottom, float p_top) {
     _search = ClubDataSO::OnClubsSearchObtained.Subscribe([this] {
         if (!_tab->activeInHierarchy()) return;
         UpdateData();
-        noClubsFoundTextObject->SetActive(Club().ClubsSearchList().empty());
+        noClubsFoundTextObject->SetActive(_rows.empty());
     });
     _canceled = ClubDataSO::OnClubRequestCanceled.Subscribe([this] {
         if (_tab->activeInHierarchy()) UpdateData();
