@@ -1,46 +1,45 @@
 #pragma once
-// The club screen of a player without a club: the club list, a literal search by name, joining (open at
-// once, by request after the leader's answer) through the club's profile, and founding a club.
+// The club screen of a player without a club, in three tabs: the clubs the server proposes, the form
+// that founds a club, and the clubs found by a literal search of their name. A row's join button opens
+// the club's profile, where the joining happens; a pending request's row withdraws it.
 #include <vector>
 
 #include "foundation/ScreenBase.h"
 #include "platform/core/Event.h"
+#include "social/ClubForm.h"
+#include "social/ClubSearchTab.h"
 
 namespace gridlark {
 
 namespace platform {
 class GameObject;
-class InputField;
-class Text;
+class Image;
 }  // namespace platform
-
-struct ClubListData;
 
 class ClubJoinCreateScreen final : public ScreenBase {
   public:
+    enum Tab : int32_t { JoinTab = 0, FoundTab = 1, SearchTab = 2 };
+
     void Start() override;
     void ShowScreen(bool p_Open) override;
 
-    void SearchButton();
-    void FoundButton();
+    void ChangeTab(int32_t p_indexTab);
+    int32_t SelectedTab() const { return _lastTabIndex; }
     void CreateButton();
-    void JoinButton(int32_t p_clubId);
-    // The rows shown: the search results after a search, else the club list.
-    void ShowList(const std::vector<ClubListData>& p_clubs);
-    const std::vector<platform::GameObject*>& Rows() const { return _rows; }
+    void UpdateJoinList();
+    const std::vector<platform::GameObject*>& JoinRows() const { return _joinRows; }
 
-    platform::InputField* searchInput = nullptr;
-    platform::InputField* nameInput = nullptr;
-    platform::InputField* descriptionInput = nullptr;
-    platform::GameObject* listContent = nullptr;
-    platform::GameObject* foundPanel = nullptr;
-    platform::Text* joinTypeLabel = nullptr;
-    bool byRequest = false;
+    platform::GameObject* joinContent = nullptr;
+    platform::GameObject* tabContents[3] = {};
+    platform::Image* tabFaces[3] = {};
+    ClubForm form;
+    ClubSearchTab search;
 
   private:
-    std::vector<platform::GameObject*> _rows;
-    int32_t _joinAfterProfile = 0;
-    platform::Subscription _list, _search, _profile, _canceled;
+    int32_t _lastTabIndex = JoinTab;
+    bool _opening = false;
+    std::vector<platform::GameObject*> _joinRows;
+    platform::Subscription _list, _canceled;
 };
 
 void RegisterClubJoinCreateScreen();

@@ -30,7 +30,9 @@
 #include "services/UserProfileSO.h"
 #include "social/ClubChatText.h"
 #include "social/ClubDataSO.h"
+#include "social/ClubEditScreen.h"
 #include "social/ClubJoinCreateScreen.h"
+#include "social/ClubProfileScreen.h"
 #include "social/ClubUi.h"
 #include "social/EmojisSO.h"
 
@@ -42,8 +44,10 @@ using G = E_SkinGroup;
 
 constexpr float kCellWidth = 960;
 constexpr float kMargin = 30;
-constexpr float kHeaderHeight = 300;
-constexpr float kBottomBar = 174;
+constexpr float kHeaderHeight = 340;
+// The writing bar (and the my-club buttons) sit above the bottom menu, the chat above them.
+constexpr float kWriteBarY = clubui::BOTTOM_MENU_HEIGHT + 15;
+constexpr float kBottomBar = kWriteBarY + 125;
 
 ClubDataSO& Club() { return *DataManager::ClubData(); }
 
@@ -96,6 +100,7 @@ void ClubOverviewScreen::Start() {
         });
     }
     _profile = ClubDataSO::OnClubProfileForMyClubScreen.Subscribe([this] { ShowMembers(); });
+    _edited = ClubDataSO::OnClubEdited.Subscribe([this] { UpdateHeader(); });
     _cannotAccept = ClubDataSO::OnCannotAcceptRequest.Subscribe(
         [] { platform::Log::Info("[ClubOverviewScreen] The club is full: no request can be accepted"); });
 }
@@ -116,6 +121,7 @@ void ClubOverviewScreen::SelectTab(int32_t p_tab) {
     Club().lastTabIndex = p_tab;
     chatTab->SetActive(p_tab == 0);
     myClubTab->SetActive(p_tab == 1);
+    searchTab->SetActive(p_tab == 2);
     for (size_t i = 0; i < tabFaces.size(); ++i)
         boardui::SkinOf(tabFaces[i])
             ->ChangeColor(static_cast<int32_t>(i) == p_tab ? G::tab_selected : G::tab_unselected);
@@ -123,15 +129,22 @@ void ClubOverviewScreen::SelectTab(int32_t p_tab) {
         if (loadingObject) loadingObject->SetActive(true);
         Display();
         Scheduler::Current().CallDelayed(this, Time::deltaTime(), [] { Club().RequestClubChats(); });
-    } else {
+    } else if (p_tab == 1) {
         ShowMembers();
         Club().RequestClubProfile(Club().SelfClubId());
+    } else {
+        search.InitManager();
     }
 }
 
 void ClubOverviewScreen::UpdateHeader() {
     const ClubData& club = Club().SelfClubData();
     clubNameText->SetText(LiteralText(club.name));
+    emblem.Draw(club.clubColor, club.clubIcon);
+    // A member has only the leave button, in the middle.
+    editClubButtonObject->SetActive(Club().IsSelfClubLeader());
+    leaveClubButtonObject->rectTransform().SetAnchoredPosition(
+        {Club().IsSelfClubLeader() ? 250.0f : 0.0f, kWriteBarY});
     const ClubChatData& chat = Club().ChatsData();
     membersOnlineText->SetText(
         boardui::KeyValueWith("club_members_online", "{num_of_members}",
@@ -388,19 +401,7 @@ void ClubOverviewScreen::ShowMembers() {
         boardui::KeyValueWith("club_members", "{count}", std::to_string(club.membersCount)));
     float y = 0;
     for (const ClubMemberData& member : club.membersList) {
-        Image* row = boardui::SkinImage(membersContent, "Member",
-                                        member.isSelf ? G::tab_selected : G::background_secondary, 24);
-        ui::Place(row->gameObject(), {0.5f, 1}, {0, -y - 80}, {kCellWidth, 150});
-        Text* name = RichLabel(row->gameObject(), "Name", 44, G::text_primary);
-        ui::SetRect(name->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-300, 0});
-        name->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
-        name->SetText(LiteralText(member.username));
-        Text* role = boardui::SkinText(
-            row->gameObject(), "Role",
-            Key(member.role == E_ClubPlayerRoleType::leader ? "club_leader" : "club_role_member"), 36,
-            G::text_secondary);
-        ui::SetRect(role->gameObject(), {1, 0}, {1, 1}, {-280, 0}, {-40, 0});
-        role->SetAlignment(TextAlignH::Right, TextAlignV::Middle);
+        Image* row = clubui::MemberRow(membersContent, member, y + 80);
         if (!member.isSelf) {
             row->SetRaycastTarget(true);
             auto* open = row->gameObject()->AddComponent<Button>();
@@ -418,7 +419,7 @@ Button* TabButton(GameObject* p_parent, ClubOverviewScreen* p_screen, const char
                   float p_x) {
     Button* tab =
         boardui::SkinButton(p_parent, p_key, p_key, G::tab_unselected, G::text_primary_dark, 30, 42);
-    ui::Place(tab->gameObject(), {0.5f, 1}, {p_x, -230}, {460, 100});
+    ui::Place(tab->gameObject(), {0.5f, 1}, {p_x, -220}, {320, 100});
     p_screen->tabFaces.push_back(tab->gameObject()->GetComponent<Image>());
     tab->onClick.AddListener([p_screen, p_tab] { p_screen->SelectTab(p_tab); });
     return tab;
@@ -468,24 +469,24 @@ void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
 
     InputField* input = clubui::InputField(p_tab, "ChatInput", "club_write_message",
                                            static_cast<int>(ClubChatText::MAX_UNITS));
-    ui::Place(input->gameObject(), {0, 0}, {470, 80}, {560, 110});
+    ui::Place(input->gameObject(), {0, 0}, {160, kWriteBarY}, {700, 110});
     input->onEndEdit.AddListener([p_screen](const std::string& p_text, InputField::EndReason p_reason) {
         if (p_reason == InputField::EndReason::Submit) p_screen->SendChatMessage(p_text);
     });
     p_screen->chatInput = input;
     Button* send =
         boardui::SkinButton(p_tab, "Send", "club_send", G::primary, G::dialog_background_primary, 40, 40);
-    ui::Place(send->gameObject(), {1, 0}, {-95, 80}, {170, 110});
+    ui::Place(send->gameObject(), {1, 0}, {-30, kWriteBarY}, {170, 110});
     send->onClick.AddListener([p_screen] { p_screen->SendChatMessage(p_screen->chatInput->text()); });
     Button* emoji =
         boardui::SkinButton(p_tab, "EmojiButton", "", G::background_secondary, G::text_primary, 55, 40);
-    ui::Place(emoji->gameObject(), {0, 0}, {125, 80}, {110, 110});
+    ui::Place(emoji->gameObject(), {0, 0}, {30, kWriteBarY}, {110, 110});
     Text* face = boardui::SkinText(emoji->gameObject(), "Face", "\U0001F600", 56, G::text_primary);
     face->rectTransform().Stretch();
     emoji->onClick.AddListener([p_screen] { p_screen->OpenEmojiPanel(!p_screen->emojiPanel->activeSelf()); });
     Button* help = boardui::SkinButton(p_tab, "RequestHelp", "club_ask_help", G::primary,
                                        G::dialog_background_primary, 40, 36);
-    ui::Place(help->gameObject(), {1, 1}, {-190, -kHeaderHeight - 70}, {340, 100});
+    ui::Place(help->gameObject(), {1, 1}, {-30, -kHeaderHeight - 20}, {340, 100});
     help->onClick.AddListener([p_screen] { p_screen->RequestHelpbutton(); });
     p_screen->requestHelpButton = help;
     p_screen->requestHelpLabel = help->gameObject()->GetComponentInChildren<Text>();
@@ -511,15 +512,23 @@ void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
 
 void BuildMyClubTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
     Text* title = boardui::SkinText(p_tab, "MembersTitle", "", 44, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -kHeaderHeight - 40}, {900, 70});
+    ui::Place(title->gameObject(), {0.5f, 1}, {0, -kHeaderHeight - 10}, {900, 70});
     p_screen->membersTitle = title;
-    ScrollRect* scroll = clubui::VerticalList(p_tab, "Members", kBottomBar + 140, kHeaderHeight + 90);
+    ScrollRect* scroll = clubui::VerticalList(p_tab, "Members", kBottomBar, kHeaderHeight + 90);
     scroll->content->SetSizeDelta({0, ClubDataSO::MEMBER_LIMIT * 170});
     p_screen->membersContent = scroll->content->gameObject();
     Button* leave =
         boardui::SkinButton(p_tab, "Leave", "club_leave", G::grayscale_light, G::text_primary, 40, 40);
-    ui::Place(leave->gameObject(), {0.5f, 0}, {0, kBottomBar + 70}, {460, 110});
+    ui::Place(leave->gameObject(), {0.5f, 0}, {250, kWriteBarY}, {460, 110});
     leave->onClick.AddListener([p_screen] { p_screen->LeaveButton(); });
+    Button* edit =
+        boardui::SkinButton(p_tab, "Edit", "club_edit", G::primary, G::dialog_background_primary, 40, 40);
+    ui::Place(edit->gameObject(), {0.5f, 0}, {-250, kWriteBarY}, {460, 110});
+    edit->onClick.AddListener([] {
+        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::ClubEdit);
+    });
+    p_screen->editClubButtonObject = edit->gameObject();
+    p_screen->leaveClubButtonObject = leave->gameObject();
 }
 
 ScreenBase* BuildClubOverview(GameObject* p_parent) {
@@ -536,19 +545,23 @@ ScreenBase* BuildClubOverview(GameObject* p_parent) {
 
     Text* name = RichLabel(content, "ClubName", 60, G::text_primary);
     name->SetBold(true);
-    ui::Place(name->gameObject(), {0.5f, 1}, {0, -80}, {960, 90});
+    ui::Place(name->gameObject(), {0.5f, 1}, {0, -80}, {760, 90});
     name->SetAutoSize(true, 30, 60);
     screen->clubNameText = name;
+    screen->emblem = ClubEmblemView::Build(content, {0, 1}, {110, -125}, 150);
     Text* online = boardui::SkinText(content, "MembersOnline", "", 36, G::text_secondary);
-    ui::Place(online->gameObject(), {0.5f, 1}, {0, -150}, {900, 50});
+    ui::Place(online->gameObject(), {0.5f, 1}, {0, -168}, {760, 50});
     screen->membersOnlineText = online;
-    TabButton(content, screen, "club_tab_chat", 0, -240);
-    TabButton(content, screen, "club_tab_my_club", 1, 240);
+    TabButton(content, screen, "club_tab_chat", 0, -340);
+    TabButton(content, screen, "club_tab_my_club", 1, 0);
+    TabButton(content, screen, "club_tab_search", 2, 340);
 
     screen->chatTab = ui::CreateStretched(content, "ChatTab");
     BuildChatTab(screen->chatTab, screen);
     screen->myClubTab = ui::CreateStretched(content, "MyClubTab");
     BuildMyClubTab(screen->myClubTab, screen);
+    screen->searchTab = ui::CreateStretched(content, "SearchTab");
+    screen->search.Build(screen->searchTab, kWriteBarY, kHeaderHeight + 20);
     return screen;
 }
 
@@ -561,6 +574,8 @@ void RegisterClubScreens() {
     ScreenCatalog::RegisterAlias(E_ScreenName::ClubOverviewMyClub, E_ScreenName::ClubOverview,
                                  [](ScreenBase&) { DataManager::ClubData()->lastTabIndex = 1; });
     RegisterClubJoinCreateScreen();
+    RegisterClubProfileScreen();
+    RegisterClubEditScreen();
 }
 
 }  // namespace gridlark

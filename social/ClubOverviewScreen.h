@@ -11,6 +11,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Scheduler.h"
 #include "social/ClubChatData.h"
+#include "social/ClubEmblemView.h"
+#include "social/ClubSearchTab.h"
 
 namespace gridlark {
 
@@ -35,7 +37,7 @@ class ClubOverviewScreen final : public ScreenBase {
     void Start() override;
     void ShowScreen(bool p_Open) override;
 
-    // Opens a tab: 0 chat, 1 my club.
+    // Opens a tab: 0 chat, 1 my club, 2 the club search.
     void SelectTab(int32_t p_tab);
     // Rebuilds the chat list from the store at the given scroll position (0 bottom, 1 top).
     void UpdateChat(float p_position);
@@ -56,9 +58,14 @@ class ClubOverviewScreen final : public ScreenBase {
 
     // Set by the builder.
     platform::Text* clubNameText = nullptr;
+    ClubEmblemView emblem;
+    platform::GameObject* editClubButtonObject = nullptr;  // the leader's only
+    platform::GameObject* leaveClubButtonObject = nullptr;
     platform::Text* membersOnlineText = nullptr;
     platform::GameObject* chatTab = nullptr;
     platform::GameObject* myClubTab = nullptr;
+    platform::GameObject* searchTab = nullptr;
+    ClubSearchTab search;
     platform::ScrollRect* chatScrollRect = nullptr;
     platform::RectTransform* containerParent = nullptr;
     platform::Text* ghostText = nullptr;
@@ -104,7 +111,8 @@ class ClubOverviewScreen final : public ScreenBase {
     int32_t _collectChatId = 0;
     float _contentHeight = 0;
     platform::RoutineHandle _ticker;
-    platform::Subscription _chatsObtained, _joined, _left, _kicked, _text, _full, _cannotAccept, _profile;
+    platform::Subscription _chatsObtained, _joined, _left, _kicked, _text, _full, _cannotAccept, _profile,
+        _edited;
 };
 
 // Registers the club screens with the screen stack.

@@ -2,14 +2,18 @@
 
 #include "foundation/BoardUi.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/RichText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "social/ClubMemberData.h"
 
 namespace gridlark::clubui {
 
@@ -34,6 +38,50 @@ platform::InputField* InputField(GameObject* p_parent, const std::string& p_name
     field->textComponent = text;
     field->placeholder = hint;
     return field;
+}
+
+Text* Header(GameObject* p_parent, const std::string& p_titleKey) {
+    GameObject* header = ui::CreateObject(p_parent, "Header");
+    ui::SetRect(header, {0, 1}, {1, 1}, {0, -HEADER_HEIGHT}, {0, 0});
+    Text* title = boardui::KeyText(header, "Title", p_titleKey, 60, G::text_primary, true);
+    ui::SetRect(title->gameObject(), {0, 0}, {1, 1}, {160, 0}, {-160, 0});
+    title->SetAutoSize(true, 34, 60);
+    Button* close =
+        boardui::SkinButton(header, "Close", "", G::background_secondary, G::text_primary, 55, 40);
+    ui::Place(close->gameObject(), {1, 0.5f}, {-40, 0}, {110, 110});
+    boardui::Icon(close->gameObject(), "Icon", "close", 64, G::text_primary);
+    close->onClick.AddListener([] {
+        if (ScreensManager::Instance) ScreensManager::Instance->CloseCurrentScreen();
+    });
+    return title;
+}
+
+ScreenFrame Page(GameObject* p_parent, const std::string& p_name, const std::string& p_titleKey) {
+    ScreenFrame frame = ScreenFrame::Make(p_parent, p_name, E_ScreenType::Full, false);
+    Image* background = boardui::SkinImage(frame.content, "Background", G::background_primary);
+    background->rectTransform().Stretch();
+    background->SetRaycastTarget(true);
+    Header(frame.content, p_titleKey);
+    return frame;
+}
+
+Image* MemberRow(GameObject* p_parent, const ClubMemberData& p_member, float p_top) {
+    Image* row = boardui::SkinImage(p_parent, "Member",
+                                    p_member.isSelf ? G::board_primary_light : G::background_secondary, 24);
+    ui::Place(row->gameObject(), {0.5f, 1}, {0, -p_top}, {960, 150});
+    Text* name = boardui::SkinText(row->gameObject(), "Name", "", 44, G::text_primary);
+    name->SetRichText(true);
+    ui::SetRect(name->gameObject(), {0, 0}, {1, 1}, {40, 0}, {-300, 0});
+    name->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    name->SetText(LiteralText(p_member.username));
+    Text* role = boardui::SkinText(
+        row->gameObject(), "Role",
+        LocalizationManager::GetKeyValue(p_member.role == E_ClubPlayerRoleType::leader ? "club_leader"
+                                                                                       : "club_role_member"),
+        36, G::text_secondary);
+    ui::SetRect(role->gameObject(), {1, 0}, {1, 1}, {-280, 0}, {-40, 0});
+    role->SetAlignment(TextAlignH::Right, TextAlignV::Middle);
+    return row;
 }
 
 ScrollRect* VerticalList(GameObject* p_parent, const std::string& p_name, float p_bottom, float p_top,
