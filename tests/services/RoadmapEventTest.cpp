@@ -254,9 +254,10 @@ TEST_F(RoadmapEventTest, AClaimedMedalJoinsTheAwardsAndIsReported) {
     platform::GameObject* flying = Find(Path("RoadmapEventScreen/Content/FlyingMedal/Medal"));
     EXPECT_TRUE(flying->activeSelf());
     EXPECT_TRUE(Find(Path("RoadmapEventScreen/Content/Header/Awards"))->activeSelf());
+    // The target as the flight starts: the button grows as the medal lands.
+    const platform::Vector2 target = Roadmap()->_flyingMedalTargetRT->position();
     app().Advance(0.6);
     const platform::Vector2 landed = flying->rectTransform().position();
-    const platform::Vector2 target = Roadmap()->_flyingMedalTargetRT->position();
     EXPECT_NEAR(landed.x, target.x, 1.0f);
     EXPECT_NEAR(landed.y, target.y, 1.0f);
     EXPECT_FALSE(flying->activeSelf()) << "and is gone once it landed";
