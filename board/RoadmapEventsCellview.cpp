@@ -8,6 +8,7 @@
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameLocalDatabase.h"
+#include "foundation/RoadmapMedalFrame.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
@@ -24,10 +25,6 @@ namespace {
 using platform::Ease;
 using T = E_RoadmapLevelType;
 using G = E_SkinGroup;
-
-E_SkinGroup MedalColour(T p_type) {
-    return p_type == T::gold_medal ? G::primary : p_type == T::silver_medal ? G::grayscale : G::secondary;
-}
 
 }  // namespace
 
@@ -74,7 +71,7 @@ void RoadmapEventsCellview::SetData(const RoadmapLevelData& p_data, E_RoadmapEve
     _currentNumberText->SetText(number);
     GroupOf(p_data.levelType).gameObject()->SetActive(true);
     if (!p_data.IsMedal()) return;
-    boardui::SkinOf(_medalFrame)->ChangeColor(MedalColour(p_data.levelType));
+    boardui::SkinOf(_medalFrame)->ChangeColor(RoadmapMedalFrame(p_data.levelType));
     RoadmapDatabaseSO& database = *DataManager::RoadmapDatabase();
     _medalImage->SetSprite(database.placeholderMedal());
     const platform::LifeToken alive = Lifetime();

@@ -55,7 +55,8 @@ void BuildHeader(GameObject* p_content, Screen* p_screen) {
     MultiTargetButton* awards =
         boardui::MultiButton(top, "Awards", "", G::background_secondary, G::text_primary, 60, 40);
     ui::Place(awards->gameObject(), {1, 1}, {-40, -30}, {120, 120});
-    boardui::Icon(awards->gameObject(), "Glyph", "military_tech", 76, G::primary);
+    Image* glyph = boardui::Icon(awards->gameObject(), "Glyph", "military_tech", 76, G::primary);
+    p_screen->_flyingMedalTargetRT = &glyph->rectTransform();
     awards->onClick.AddListener([p_screen] { p_screen->ButtonAwards(); });
     p_screen->_awardsButtonObject = awards->gameObject();
     p_screen->_awardsButtonRT = &awards->rectTransform();
@@ -107,8 +108,12 @@ void BuildFlyingMedal(GameObject* p_content, Screen* p_screen) {
     GameObject* group = ui::CreateStretched(p_content, "FlyingMedal");
     GameObject* medal = ui::CreateObject(group, "Medal");
     ui::Place(medal, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    p_screen->_flyingMedalFrame = boardui::SkinCircle(medal, "Frame", G::primary);
+    p_screen->_flyingMedalFrame->rectTransform().Stretch();
+    p_screen->_flyingMedalFrame->SetRaycastTarget(false);
     p_screen->_flyingMedalImage = ui::CreateImage(medal, "Picture", Color::White());
     p_screen->_flyingMedalImage->rectTransform().Stretch();
+    p_screen->_flyingMedalImage->rectTransform().SetLocalScale({0.86f, 0.86f});
     p_screen->_flyingMedalImage->SetRaycastTarget(false);
     p_screen->_flyingMedalRT = &medal->rectTransform();
     medal->SetActive(false);

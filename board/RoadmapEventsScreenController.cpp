@@ -12,8 +12,10 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/Notation.h"
 #include "foundation/RoadmapEventNames.h"
+#include "foundation/RoadmapMedalFrame.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
+#include "foundation/SkinModifier.h"
 #include "foundation/SoftCloseManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -171,6 +173,7 @@ void RoadmapEventsScreenController::OpenChest() {
 void RoadmapEventsScreenController::OpenMedal(E_RoadmapLevelType p_type) {
     _scroller->AnimateLevel(Levels().CurrentLevelData().levelIndex, p_type, false);
     _flyingMedalRT->SetLocalScale({1, 1});
+    boardui::SkinOf(_flyingMedalFrame)->ChangeColor(RoadmapMedalFrame(p_type));
     const platform::LifeToken alive = Lifetime();
     DataManager::RoadmapDatabase()->LoadLocalMedal(
         _eventData.currentEvent, [this, alive](std::shared_ptr<const platform::Sprite> p_sprite) {
@@ -204,7 +207,7 @@ void RoadmapEventsScreenController::AfterMedalClaimFlyingAnimation(platform::Vec
     platform::RectTransform& parent = *_flyingMedalRT->parent();
     _flyingMedalRT->SetAnchoredPosition(parent.InverseTransformPoint(p_MedalPosition));
     _flyingMedalRT->gameObject()->SetActive(true);
-    const platform::Vector2 target = parent.InverseTransformPoint(_awardsButtonRT->position());
+    const platform::Vector2 target = parent.InverseTransformPoint(_flyingMedalTargetRT->position());
     const char* id = "roadmapMedalFlight";
     platform::tween::MoveY(*_flyingMedalRT, target.y, 0.5).SetEase(Ease::InOutQuad).SetId(id);
     platform::tween::MoveX(*_flyingMedalRT, target.x, 0.5).SetEase(Ease::InQuint).SetId(id);

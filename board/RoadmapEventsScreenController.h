@@ -42,6 +42,8 @@ class RoadmapEventsScreenController final : public ScreenBase {
     platform::RectTransform* _playButtonRT = nullptr;
     platform::RectTransform* _flyingMedalRT = nullptr;
     platform::Image* _flyingMedalImage = nullptr;
+    platform::Image* _flyingMedalFrame = nullptr;
+    platform::RectTransform* _flyingMedalTargetRT = nullptr;  // where the medal lands: the awards' glyph
     RoadmapEventsScroller* _scroller = nullptr;
 
     void Awake() override;

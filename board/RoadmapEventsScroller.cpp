@@ -7,6 +7,8 @@
 #include "events/RoadmapLevelsSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "platform/core/Ease.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
 
 namespace gridlark {
@@ -20,8 +22,12 @@ int RoadmapEventsScroller::GetNumberOfCells(platform::RecyclingList&) {
     return static_cast<int>(_levelsList.size());
 }
 
-float RoadmapEventsScroller::GetCellViewSize(platform::RecyclingList&, int) {
-    return RoadmapEventsCellview::kHeight;
+float RoadmapEventsScroller::GetCellViewSize(platform::RecyclingList&, int p_dataIndex) {
+    return RowHeight(p_dataIndex);
+}
+
+float RoadmapEventsScroller::RowHeight(int p_row) const {
+    return p_row == _collapsingRow ? _collapsingHeight : RoadmapEventsCellview::kHeight;
 }
 
 platform::CellView* RoadmapEventsScroller::GetCellView(platform::RecyclingList& p_list, int p_dataIndex,
@@ -36,7 +42,13 @@ float RoadmapEventsScroller::JumpPlacement(int32_t p_row) const {
     return p_row >= static_cast<int32_t>(_levelsList.size()) ? 0.0f : kJumpPlacement;
 }
 
+void RoadmapEventsScroller::StopCollapse() {
+    _collapseHandle.Kill();
+    _collapsingRow = -1;
+}
+
 void RoadmapEventsScroller::ShowPath() {
+    StopCollapse();
     RoadmapLevelsSO& levels = *DataManager::RoadmapLevels();
     const int32_t position = levels.LastCompleteIndex();
     _levelsList.assign(levels.RoadmapLevels().rbegin(), levels.RoadmapLevels().rend());
@@ -65,6 +77,7 @@ void RoadmapEventsScroller::ForceUpdateData() {
 }
 
 void RoadmapEventsScroller::ClearRoadmapList() {
+    StopCollapse();
     _levelsList.clear();
     scroller->ReloadData();
 }
@@ -92,6 +105,31 @@ platform::Routine RoadmapEventsScroller::C_Move(std::function<void()> p_action, 
 void RoadmapEventsScroller::AnimateLevel(int32_t p_level, E_RoadmapLevelType p_type, bool p_afterClaim) {
     for (platform::CellView* cell : scroller->activeCells())
         static_cast<RoadmapEventsCellview*>(cell)->AnimateLevelHandle(p_level, p_type, p_afterClaim);
+    const bool prize = p_type == T::reward || p_type == T::bronze_medal || p_type == T::silver_medal ||
+                       p_type == T::gold_medal;
+    if (p_afterClaim || !prize) return;
+    const auto row = std::find_if(_levelsList.begin(), _levelsList.end(), [&](const RoadmapLevelData& p_row) {
+        return p_row.levelIndex == p_level && p_row.levelType == p_type;
+    });
+    if (row != _levelsList.end())
+        _collapseHandle.Start(this, C_Collapse(static_cast<int>(row - _levelsList.begin())),
+                              platform::StartMode::Replace);
+}
+
+// The row below the prize stays where it is: the rows above come down over the gap.
+platform::Routine RoadmapEventsScroller::C_Collapse(int p_row) {
+    co_await platform::Wait::Seconds(kCollapseDelay);
+    _collapsingRow = p_row;
+    const int anchor = std::min(p_row + 1, static_cast<int>(_levelsList.size()) - 1);
+    for (double elapsed = 0; elapsed < kCollapseSeconds;) {
+        co_await platform::Wait::Frames(1);
+        elapsed += platform::Time::deltaTime();
+        const double t = std::min(1.0, elapsed / kCollapseSeconds);
+        _collapsingHeight =
+            std::max(0.0f, RoadmapEventsCellview::kHeight *
+                               static_cast<float>(1.0 - platform::Evaluate(platform::Ease::OutBack, t)));
+        scroller->ResizeCells(anchor);
+    }
 }
 
 void RoadmapEventsScroller::LateUpdate() { InfiniteScrollerCheck(); }

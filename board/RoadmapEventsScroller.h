@@ -33,11 +33,16 @@ class RoadmapEventsScroller final : public platform::Component, public platform:
     // Input is held for half a second, then (with a jump) the list scrolls to the player's row over a
     // second; then the action runs. A new move replaces a running one.
     void MoveToNextLevelAction(std::function<void()> p_CompleteTweenAction, bool p_JumpToIndex);
-    // Asks the cell that shows that row to play its animation.
+    // Asks the cell that shows that row to play its animation; a chest or medal that leaves for its
+    // screen then closes its gap in the path.
     void AnimateLevel(int32_t p_level, E_RoadmapLevelType p_type, bool p_afterClaim);
+    static constexpr double kCollapseDelay = 1.0;    // after the prize has left its cell
+    static constexpr double kCollapseSeconds = 2.0;  // the row's height to zero, out-back
 
     const std::vector<RoadmapLevelData>& LevelsList() const { return _levelsList; }
     int32_t LastCompletedIndex() const { return _lastCompletedIndex; }
+    // The shown height of a row: a collapsing row is lower than the others.
+    float RowHeight(int p_row) const;
     bool IsMoving() const { return _actionHandle.IsRunning(); }
 
     int GetNumberOfCells(platform::RecyclingList& p_list) override;
@@ -51,10 +56,15 @@ class RoadmapEventsScroller final : public platform::Component, public platform:
     float JumpPlacement(int32_t p_row) const;
     void InfiniteScrollerCheck();
     platform::Routine C_Move(std::function<void()> p_action, bool p_jump);
+    platform::Routine C_Collapse(int p_row);
+    void StopCollapse();
 
     E_RoadmapEvent _event = E_RoadmapEvent::none;
     std::vector<RoadmapLevelData> _levelsList;
     platform::RoutineHandle _actionHandle;
+    platform::RoutineHandle _collapseHandle;
+    int _collapsingRow = -1;
+    float _collapsingHeight = 0;
     int32_t _lastCompletedIndex = 0;
     int32_t _jumpBaseIndex = 0;
     int32_t _lastLevelIndex = 0;

@@ -9,6 +9,7 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/MultiTargetButton.h"
 #include "foundation/RoadmapEventNames.h"
+#include "foundation/RoadmapMedalFrame.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
@@ -63,10 +64,7 @@ void RoadmapMedalScreenController::SetScreenData(const RoadmapEventData& p_Event
     const char* medalKey = p_MedalType == T::gold_medal     ? "gold_medal"
                            : p_MedalType == T::silver_medal ? "silver_medal"
                                                             : "bronze_medal";
-    const E_SkinGroup frame = p_MedalType == T::gold_medal     ? E_SkinGroup::primary
-                              : p_MedalType == T::silver_medal ? E_SkinGroup::grayscale
-                                                               : E_SkinGroup::secondary;
-    boardui::SkinOf(_medalFrame)->ChangeColor(frame);
+    boardui::SkinOf(_medalFrame)->ChangeColor(RoadmapMedalFrame(p_MedalType));
     _medalObtainedText->SetText(boardui::KeyValueWith("roadmap_medal_obtained", "{medal}",
                                                       LocalizationManager::GetKeyValue(medalKey)));
     const std::string eventKey = fmt::format("event_{}", RoadmapEventName(p_Event.currentEvent));

@@ -92,8 +92,21 @@ RoadmapRewardScreenController* BuildRoadmapRewardScreen(GameObject* p_parent) {
     GameObject* buttons = screen->_prize.buttonsCG->gameObject();
     MultiTargetButton* claim =
         boardui::MultiButton(buttons, "Claim", "claim", G::primary, G::dialog_background_primary, 60, 52);
-    ui::Place(claim->gameObject(), {0.5f, 1}, {0, 0}, {640, 150});
+    ui::Place(claim->gameObject(), {0.5f, 1}, {-240, 0}, {440, 150});
     claim->onClick.AddListener([screen] { screen->ButtonSingleRewardFreeClaim(); });
+    // Three times the chest for a rewarded video.
+    MultiTargetButton* triple =
+        boardui::MultiButton(buttons, "Triple", "", G::secondary, G::dialog_background_primary, 60, 52);
+    ui::Place(triple->gameObject(), {0.5f, 1}, {240, 0}, {440, 150});
+    boardui::Icon(triple->gameObject(), "Video", "smart_display", 70, G::dialog_background_primary)
+        ->rectTransform()
+        .SetAnchoredPosition({-110, 0});
+    screen->_tripleAmountText =
+        boardui::SkinText(triple->gameObject(), "Amount", "", 56, G::dialog_background_primary, true);
+    ui::SetRect(screen->_tripleAmountText->gameObject(), {0.5f, 0}, {1, 1}, {-70, 0}, {-20, 0});
+    screen->_tripleAmountText->SetAutoSize(true, 24, 56);
+    triple->targetConfigs->targetTextList = {screen->_tripleAmountText};
+    triple->onClick.AddListener([screen] { screen->ButtonTripleRewardClaim(); });
     MultiTargetButton* decline = boardui::MultiButton(buttons, "NoThanks", "no_thanks",
                                                       G::background_secondary, G::text_primary, 60, 40);
     ui::Place(decline->gameObject(), {0.5f, 1}, {0, -190}, {500, 110});

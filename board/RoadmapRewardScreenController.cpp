@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "services/AdsManager.h"
 
 namespace gridlark {
 namespace {
@@ -64,6 +65,8 @@ platform::Routine RoadmapRewardScreenController::C_Opening() {
         _rewardItemIcon->SetSprite(
             MasterCanvasManager::Instance->flyingItemsManager->GetRewardIcon(reward.rewardType));
     _rewardItemAmountText->SetText("x" + std::to_string(reward.amount));
+    _tripleAmountText->SetText("x" + std::to_string(3 * reward.amount));
+    _isClaimed = false;
     _prize.PlaceAt(_startPoint);
     co_await _prize.C_Entrance(0.67f, _screenAnimId);
 
@@ -77,25 +80,49 @@ platform::Routine RoadmapRewardScreenController::C_Opening() {
     co_await Wait::Seconds(0.8);
     id(platform::tween::Fade(_rewardInfoCG, 1, 0.5).SetEase(Ease::OutQuad));
     id(platform::tween::Fade(_prize.buttonsCG, 1, 0.5).SetEase(Ease::OutQuad));
-    _prize.buttonsCG->SetInteractable(true);
-    _prize.buttonsCG->SetBlocksRaycasts(true);
+    SetButtonsTakeTaps(true);
     co_await Wait::Seconds(0.5);
     BlockRoadmapInput(false);
 }
 
+void RoadmapRewardScreenController::SetButtonsTakeTaps(bool p_state) {
+    _prize.buttonsCG->SetInteractable(p_state);
+    _prize.buttonsCG->SetBlocksRaycasts(p_state);
+}
+
 void RoadmapRewardScreenController::ButtonSingleRewardFreeClaim() {
-    if (_screenAnimHandle.IsRunning()) return;
+    if (_screenAnimHandle.IsRunning() || _isClaimed) return;
+    _isClaimed = true;
     _roadmapReward.ClaimSingleReward();
     _screenAnimHandle.Start(this, C_Claim(), platform::StartMode::Replace);
 }
 
+void RoadmapRewardScreenController::ButtonTripleRewardClaim() {
+    if (_screenAnimHandle.IsRunning() || _isClaimed) return;
+    SetButtonsTakeTaps(false);
+    const platform::LifeToken alive = Lifetime();
+    DataManager::Ads()->ShowRewardedAd(
+        [this, alive] {
+            // Closed without a reward, or none could be shown: the chest waits for a choice again.
+            if (platform::IsAlive(alive) && !_isClaimed && IsScreenOpen()) SetButtonsTakeTaps(true);
+        },
+        [this, alive] {
+            if (!platform::IsAlive(alive) || _isClaimed || !IsScreenOpen()) return;
+            _isClaimed = true;
+            _roadmapReward.ClaimSingleReward();
+            _roadmapReward.ClaimTripleReward();
+            _rewardItemAmountText->SetText("x" + std::to_string(_roadmapReward.currentReward.amount));
+            _screenAnimHandle.Start(this, C_Claim(), platform::StartMode::Replace);
+        });
+}
+
 void RoadmapRewardScreenController::ButtonNoThanks() {
-    if (!_screenAnimHandle.IsRunning()) ScreensManager::Instance->CloseCurrentScreen();
+    if (!_screenAnimHandle.IsRunning() && !_isClaimed) ScreensManager::Instance->CloseCurrentScreen();
 }
 
 platform::Routine RoadmapRewardScreenController::C_Claim() {
     BlockRoadmapInput(true);
-    _prize.buttonsCG->SetInteractable(false);
+    SetButtonsTakeTaps(false);
     const DailyReward& reward = _roadmapReward.currentReward;
     if (MasterCanvasManager::Instance)
         MasterCanvasManager::Instance->ShowFlyingItems(reward.rewardType, reward.amount, _rewardItemRT,

@@ -1,7 +1,8 @@
 #pragma once
 // The roadmap chest: it flies out of its cell, opens and shows what it holds over the player's amount
 // of that item. The chest leaves the path as the screen opens, so declining (or leaving the app) loses
-// it; the claim credits it, flies the items into the amount, rolls it and closes.
+// it; the claim credits it (three times over after a rewarded video), flies the items into the amount,
+// rolls it and closes.
 #include <string>
 
 #include "board/RoadmapPrizeViews.h"
@@ -35,11 +36,15 @@ class RoadmapRewardScreenController final : public ScreenBase {
     platform::RectTransform* _rewardItemRT = nullptr;
     platform::Image* _rewardItemIcon = nullptr;
     platform::Text* _rewardItemAmountText = nullptr;
+    platform::Text* _tripleAmountText = nullptr;
 
     void Awake() override;
     void ShowScreen(bool p_Status) override;
     void SetRewardInitialPosition(platform::Vector2 p_RoadmapRewardPosition);
     void ButtonSingleRewardFreeClaim();
+    // A rewarded video, then the chest paid three times; a video that pays nothing leaves the buttons as
+    // they were.
+    void ButtonTripleRewardClaim();
     void ButtonNoThanks();
 
     const RoadmapCachedRewardSO& CachedReward() const { return _roadmapReward; }
@@ -48,10 +53,12 @@ class RoadmapRewardScreenController final : public ScreenBase {
   private:
     platform::Routine C_Opening();
     platform::Routine C_Claim();
+    void SetButtonsTakeTaps(bool p_state);
 
     RoadmapCachedRewardSO _roadmapReward;
     platform::Vector2 _startPoint;
     platform::RoutineHandle _screenAnimHandle;
+    bool _isClaimed = false;  // one claim per chest, whichever button comes first
     const std::string _screenAnimId = "RoadmapRewardScreenAnim";
 };
 

@@ -67,6 +67,21 @@ void WinStreakEventScreenController::Awake() {
     _subscriptions += Event().OnRewardClaimed.Subscribe([this] { RewardClaimedhandler(); });
     _subscriptions += SoftCloseManager::OnAfterSoftClose.Subscribe(
         [this] { UpdateTimeLeftTimer(SoftCloseManager::SoftCloseMinutes() >= 30); });
+    _subscriptions +=
+        towerScrollRect->onValueChanged.Subscribe([this](platform::Vector2) { ShowCellsInView(); });
+}
+
+// A tall tower keeps only the storeys in and near the view active, so that its frames while it scrolls
+// cost what the view shows.
+void WinStreakEventScreenController::ShowCellsInView() {
+    const float scrolled = parentContainerRT->anchoredPosition().y;
+    const float view = towerScrollRect->rectTransform().rect().height;
+    for (WinStreakLevelCellview* cell : _placedCells) {
+        const float top = -cell->rectTransform().anchoredPosition().y;
+        const bool near =
+            top + _cellviewHeight >= scrolled - kKeptBeyondView && top <= scrolled + view + kKeptBeyondView;
+        if (cell->gameObject()->activeSelf() != near) cell->gameObject()->SetActive(near);
+    }
 }
 
 void WinStreakEventScreenController::ShowScreen(bool p_open) {
@@ -173,6 +188,7 @@ void WinStreakEventScreenController::CreateTowerUI() {
     place(baseCellviewPool, offset);
     // The tag rides on the tower, above its cells.
     _progressTagRT->gameObject()->SetAsLastSibling();
+    ShowCellsInView();
 }
 
 WinStreakLevelCellview* WinStreakEventScreenController::CellOfLevel(int32_t p_level) const {

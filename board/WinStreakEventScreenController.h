@@ -30,8 +30,9 @@ class WinStreakEventScreenController final : public ScreenBase {
   public:
     static constexpr float _cellviewHeight = 285.0f;
     static constexpr float _topSpacing = 140.0f;
-    static constexpr float kTopRoom = 710.0f;   // above the top level: the cap
-    static constexpr float kBaseRoom = 150.0f;  // below the foot: the base
+    static constexpr float kTopRoom = 710.0f;         // above the top level: the cap
+    static constexpr float kBaseRoom = 150.0f;        // below the foot: the base
+    static constexpr float kKeptBeyondView = 600.0f;  // storeys kept active above and below the view
 
     struct CheckpointAnchor {
         int32_t level;
@@ -76,6 +77,7 @@ class WinStreakEventScreenController final : public ScreenBase {
   private:
     void InitScreenBehaviour();
     void CreateTowerUI();
+    void ShowCellsInView();
     void UpdateButtonData(bool p_animate);
     void PutProgressTagInLevel(int32_t p_level);
     void UpdateTowerLevel(int32_t p_level, bool p_selected);

@@ -54,16 +54,26 @@ void RoadmapCachedRewardSO::GenerateRandomReward() {
 
 void RoadmapCachedRewardSO::ClaimSingleReward() {
     RoadmapEventsAPI::RoadmapRewardClaim(currentReward);
+    Credit(currentReward.amount);
+}
+
+void RoadmapCachedRewardSO::ClaimTripleReward() {
+    RoadmapEventsAPI::RoadmapRewardTripleClaim(currentReward);
+    Credit(2 * currentReward.amount);
+    currentReward.amount *= 3;
+}
+
+void RoadmapCachedRewardSO::Credit(int32_t p_amount) {
     UserInventorySO& inventory = *DataManager::UserInventory();
     switch (currentReward.rewardType) {
         case E_ItemType::coins:
-            inventory.ModifyCoinsValue(currentReward.amount, true);
+            inventory.ModifyCoinsValue(p_amount, true);
             break;
         case E_ItemType::hint:
-            inventory.ModifyHintsValue(currentReward.amount, true);
+            inventory.ModifyHintsValue(p_amount, true);
             break;
         case E_ItemType::bomb:
-            inventory.ModifyBombsValue(currentReward.amount, true);
+            inventory.ModifyBombsValue(p_amount, true);
             break;
         default:
             platform::Log::Warning(

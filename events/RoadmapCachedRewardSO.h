@@ -28,6 +28,12 @@ class RoadmapCachedRewardSO {
     void GenerateRandomReward();
     // Reports the claim to the server and credits the reward (coins, hints or bombs).
     void ClaimSingleReward();
+    // The chest paid twice more on top of its single claim (three times in all): reports the tripled
+    // claim, credits twice the amount and shows three times it.
+    void ClaimTripleReward();
+
+  private:
+    void Credit(int32_t p_amount);
 };
 
 }  // namespace gridlark

@@ -20,6 +20,7 @@ struct Loaded {
     E_GameEnvironment environment = E_GameEnvironment::Production;
     BackendSettings backend;
     std::string translationHost;
+    std::string developmentContentHost;  // GRIDLARK_CONTENT_HOST, served in Development only
     std::string probeUrl;
     std::optional<platform::ScreenInsets> safeAreaInsets;
     std::string storePageUrl;
@@ -60,6 +61,20 @@ void ApplyEnvironmentVariable(Loaded& o_loaded) {
         Log::Errorf("[Settings] GRIDLARK_ENVIRONMENT \"{}\" is neither Development nor Production; ignored",
                     name);
     }
+}
+
+// Local play in Development may take the content (language tables, event art) and the connectivity probe
+// from another host, such as the local game server's: GRIDLARK_CONTENT_HOST, an http(s) address. A
+// production start keeps its own.
+void ReadContentHostVariable(Loaded& o_loaded) {
+    const char* host = std::getenv("GRIDLARK_CONTENT_HOST");
+    if (!host || !*host) return;
+    const std::string_view text(host);
+    if (!text.starts_with("http://") && !text.starts_with("https://")) {
+        Log::Errorf("[Settings] GRIDLARK_CONTENT_HOST \"{}\" is no http(s) address; ignored", text);
+        return;
+    }
+    o_loaded.developmentContentHost = text.ends_with('/') ? std::string(text) : std::string(text) + "/";
 }
 
 std::optional<Loaded>& Cache() {
@@ -113,6 +128,7 @@ Loaded Load() {
     }
     ApplyEnvironmentVariable(loaded);
     ReadKey(*json, "translationHost", loaded.translationHost);
+    ReadContentHostVariable(loaded);
     ReadKey(*json, "probeUrl", loaded.probeUrl);
     loaded.safeAreaInsets = ReadInsets(*json);
     ReadKey(*json, "storePageUrl", loaded.storePageUrl);
@@ -141,8 +157,22 @@ Loaded& Current() {
 
 E_GameEnvironment AppSettings::Environment() { return Current().environment; }
 const BackendSettings& AppSettings::Backend() { return Current().backend; }
-const std::string& AppSettings::TranslationHost() { return Current().translationHost; }
-const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
+namespace {
+
+bool UsesDevelopmentContentHost() {
+    const Loaded& current = Current();
+    return current.environment == E_GameEnvironment::Development && !current.developmentContentHost.empty();
+}
+
+}  // namespace
+
+const std::string& AppSettings::TranslationHost() {
+    return UsesDevelopmentContentHost() ? Current().developmentContentHost : Current().translationHost;
+}
+// The local content host answers the connectivity probe too.
+const std::string& AppSettings::ProbeUrl() {
+    return UsesDevelopmentContentHost() ? Current().developmentContentHost : Current().probeUrl;
+}
 const std::string& AppSettings::StorePageUrl() { return Current().storePageUrl; }
 const std::string& AppSettings::WebSiteUrl() { return Current().webSiteUrl; }
 const std::string& AppSettings::ContactPageUrl() { return Current().contactPageUrl; }

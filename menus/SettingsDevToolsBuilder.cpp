@@ -7,6 +7,7 @@
 #include "foundation/BoardUi.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/RoadmapDevToolsScroller.h"
 #include "menus/SettingsDevToolsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -35,6 +36,8 @@ constexpr float kHeaderHeight = 130;
 constexpr float kRowHeight = 110;
 constexpr float kControlHeight = 92;
 constexpr float kLineHeight = 56;
+// Three rows of the roadmap grid in view.
+constexpr float kRoadmapGridHeight = 3 * RoadmapDevToolsScroller::kRowHeight;
 
 // Places the panel's rows one under the other in the scrolled content.
 class Rows {
@@ -135,8 +138,11 @@ void BuildSections(GameObject* p_content, SettingsDevToolsManager* p_manager) {
         boardui::SkinText(pill->gameObject(), "Text", "", 32, G::dialog_background_primary);
     ui::SetRect(m->_toggleButtonText->gameObject(), {0, 0}, {1, 1}, {24, 0}, {-24, 0});
     m->_toggleButtonText->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
-    DevButton(rows.Row("WinStreak", kRowHeight), "ToggleWinStreak", "Switch always active", 0, 480,
+    GameObject* winStreak = rows.Row("WinStreak", kRowHeight);
+    DevButton(winStreak, "ToggleWinStreak", "Switch always active", 0, 480,
               [m] { m->ButtonToggleWinStreakEventStatus(); });
+    DevButton(winStreak, "NextGift", "Next gift", 500, 300, [m] { m->ButtonGetNextGift(); });
+    m->_winStreakMessage = rows.Line("WinStreakMessage", "");
 
     rows.Heading("OtherHeading", "Data and ads");
     GameObject* other = rows.Row("Other", kRowHeight);
@@ -167,6 +173,11 @@ void BuildSections(GameObject* p_content, SettingsDevToolsManager* p_manager) {
     for (int i = 0; i < SettingsDevToolsManager::kABLabelCount; ++i) {
         m->_abValuesList.push_back(rows.Line("AB_" + std::to_string(i), "", 30, G::text_primary));
     }
+    rows.Heading("RoadmapHeading", "Roadmap event");
+    DevButton(rows.Row("Roadmap", kRowHeight), "NextPrize", "Win up to the next prize", 0, 520,
+              [m] { m->ButtonRoadmapNextPrize(); });
+    m->_roadmapMessage = rows.Line("RoadmapMessage", "");
+    m->_roadmapGrid = BuildRoadmapDevToolsGrid(rows.Row("RoadmapPath", kRoadmapGridHeight));
     RectTransform& content = p_content->rectTransform();
     content.SetSizeDelta({0, rows.Height()});
 }

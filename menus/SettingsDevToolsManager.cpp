@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "engine/NewGameSO.h"
+#include "events/RoadmapEventsSO.h"
+#include "events/RoadmapLevelsSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/ABVariantNames.h"
@@ -20,6 +22,7 @@
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/RoadmapDevToolsScroller.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -126,6 +129,7 @@ void SettingsDevToolsManager::ButtonOpenDevTools(bool p_Status) {
     UpdateABValues();
     UpdateWinStreakToggleButton();
     UpdateClockText();
+    _roadmapGrid->UpdateData();
     // The clock line keeps time while the panel is open.
     _clockTick = GameManager::OnTimersUpdate.Subscribe([this] { UpdateClockText(); });
 }
@@ -193,7 +197,9 @@ platform::Routine SettingsDevToolsManager::C_CompleteConsecutiveGames(int32_t p_
 }
 
 void SettingsDevToolsManager::ButtonToggleWinStreakEventStatus() {
-    DataManager::WinStreakEvent()->ToggleEventAlwaysActive();
+    WinStreakEventSO& event = *DataManager::WinStreakEvent();
+    event.ToggleEventAlwaysActive();
+    event.SaveData();  // the switch outlives a restart
     UpdateWinStreakToggleButton();
 }
 
@@ -201,6 +207,50 @@ void SettingsDevToolsManager::UpdateWinStreakToggleButton() {
     _toggleButtonText->SetText(DataManager::WinStreakEvent()->IsEventAlwaysActive()
                                    ? "Status: <color=green> Always active </color>"
                                    : "Status: <color=yellow> Active from XX:05-XX:25 </color>");
+}
+
+void SettingsDevToolsManager::ButtonGetNextGift() {
+    WinStreakEventSO& event = *DataManager::WinStreakEvent();
+    if (!event.HasTowerGeneratedData()) {
+        _winStreakMessage->SetText("No tower yet: open the win-streak event once");
+        return;
+    }
+    do {
+        event.LevelWon();
+    } while (event.NextStreaklevel() < event.TowerHeight() && !event.IsLevelGift(event.NextStreaklevel()));
+    Log::Infof("[DevTools] The win-streak tower is at level {} of {}", event.NextStreaklevel(),
+               event.TowerHeight());
+    _winStreakMessage->SetText(
+        fmt::format("Tower level {} of {}", event.NextStreaklevel(), event.TowerHeight()));
+    ButtonOpenDevTools(false);
+    if (ScreensManager::Instance && !ScreensManager::Instance->AreAllScreensClosed())
+        ScreensManager::Instance->CloseCurrentScreen();
+}
+
+void SettingsDevToolsManager::ButtonRoadmapNextPrize() {
+    RoadmapEventsSO& event = *DataManager::RoadmapEvents();
+    if (!event.IsEventActive()) {
+        _roadmapMessage->SetText("No roadmap event runs");
+        return;
+    }
+    event.EventData();  // a new event's path is laid out first
+    RoadmapLevelsSO& levels = *DataManager::RoadmapLevels();
+    int32_t won = 0;
+    // The walk stops at a chest or medal; the count bounds it all the same.
+    while (levels.CurrentLevelData().IsLevel() && won < kMostFakeWins) {
+        levels.CompleteLevel();
+        event.CompleteLevel();
+        ++won;
+    }
+    const RoadmapLevelData at = levels.CurrentLevelData();
+    const std::string message =
+        at.IsLevel()
+            ? fmt::format("{} roadmap levels won; no chest or medal came", won)
+            : fmt::format("{} roadmap levels won; a {} follows level {}", won,
+                          at.levelType == E_RoadmapLevelType::reward ? "chest" : "medal", at.levelIndex);
+    Log::Infof("[DevTools] {}", message);
+    _roadmapMessage->SetText(message);
+    _roadmapGrid->UpdateData();
 }
 
 void SettingsDevToolsManager::ButtonAdsMediationDebbuger() { DataManager::Ads()->ShowMediationDebugger(); }

@@ -2,9 +2,10 @@
 // The developer panel of Development builds: the player's variant of each running experiment and a
 // picker that forces one, a wipe of the local data for a fresh experiment draw with a restart, a number
 // of fake easy wins recorded at once (the tutorial and the dashboard follow them), the win-streak
-// event's always-active switch, the ad service's debugger, and a move of the game's wall clock (a later
-// day, an event's last hour). An empty field stands for its placeholder. A production start builds none
-// of it.
+// event's always-active switch and a jump to its next gift, the roadmap event's path five levels to a
+// row with a jump to its next chest or medal, the ad service's debugger, and a move of the game's wall clock
+// (a later day, an event's last hour). An empty field stands for its placeholder. A production start builds
+// none of it.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,8 @@ class InputField;
 class Text;
 }  // namespace platform
 
+class RoadmapDevToolsScroller;
+
 class SettingsDevToolsManager final : public platform::Component {
   public:
     // The experiment labels, in list order.
@@ -36,6 +39,9 @@ class SettingsDevToolsManager final : public platform::Component {
     platform::InputField* _gamesCompleteInput = nullptr;
     platform::Text* _gamesCompleteMessage = nullptr;
     platform::Text* _toggleButtonText = nullptr;
+    platform::Text* _winStreakMessage = nullptr;
+    platform::Text* _roadmapMessage = nullptr;
+    RoadmapDevToolsScroller* _roadmapGrid = nullptr;
     platform::InputField* _clockOffsetInput = nullptr;
     platform::Text* _clockOffsetText = nullptr;
 
@@ -51,6 +57,12 @@ class SettingsDevToolsManager final : public platform::Component {
     void CompleteConsecutiveGames();
     void ButtonToggleWinStreakEventStatus();
     void UpdateWinStreakToggleButton();
+    // Wins tower levels up to the next one with a gift (or the top), then closes the tools, so that the
+    // tower plays the climb when it opens.
+    void ButtonGetNextGift();
+    // Completes the roadmap path's levels, as won games would, up to its next chest or medal; the
+    // roadmap screen offers the prize when it opens. The server hears of none of them.
+    void ButtonRoadmapNextPrize();
     void ButtonAdsMediationDebbuger();
     // Closes the tools and opens the plain new-game menu (the one without progress badges) over the
     // dashboard, as a new-game button of the dashboard would.

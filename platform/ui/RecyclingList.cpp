@@ -126,9 +126,16 @@ void RecyclingList::RecycleAll() {
 void RecyclingList::ReloadData(float normalizedPosition) {
     RecycleAll();
     ApplyDirection();
+    MeasureCells(delegate ? std::max(0, delegate->GetNumberOfCells(*this)) : 0);
+    _tweenDuration = 0;
+    _shownPosition = -1;
+    SetScrollPosition(std::clamp(normalizedPosition, 0.0f, 1.0f) * ScrollSize());
+    UpdateVisibleCells(true);
+}
+
+void RecyclingList::MeasureCells(int count) {
     _sizes.clear();
     _offsets.clear();
-    const int count = delegate ? std::max(0, delegate->GetNumberOfCells(*this)) : 0;
     const bool vertical = direction == Direction::Vertical;
     float pos = vertical ? padding.top : padding.left;
     for (int i = 0; i < count; ++i) {
@@ -139,10 +146,18 @@ void RecyclingList::ReloadData(float normalizedPosition) {
     }
     _contentSize = pos + (vertical ? padding.bottom : padding.right);
     _content->SetSizeDelta(vertical ? Vector2{0, _contentSize} : Vector2{_contentSize, 0});
-    _tweenDuration = 0;
+}
+
+void RecyclingList::ResizeCells(int anchorIndex) {
+    if (!delegate || delegate->GetNumberOfCells(*this) != numberOfCells()) {
+        ReloadData(normalizedScrollPosition());
+        return;
+    }
+    const float before = CellPosition(anchorIndex);
+    MeasureCells(numberOfCells());
+    for (CellView* cell : _active) PlaceCell(cell, cell->dataIndex);
     _shownPosition = -1;
-    SetScrollPosition(std::clamp(normalizedPosition, 0.0f, 1.0f) * ScrollSize());
-    UpdateVisibleCells(true);
+    SetScrollPosition(scrollPosition() + CellPosition(anchorIndex) - before);
 }
 
 void RecyclingList::RefreshActiveCellViews() {

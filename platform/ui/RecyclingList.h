@@ -54,6 +54,9 @@ class RecyclingList final : public Component {
     // Asks the delegate again for everything and shows the rows at a normalized position.
     void ReloadData(float normalizedPosition = 0);
     void RefreshActiveCellViews();
+    // Asks the delegate again for the sizes of the same rows and lays them out anew, keeping the start of
+    // row anchorIndex where it is in the view (the rows grow or shrink away from it).
+    void ResizeCells(int anchorIndex);
     // A recycled cell with this identifier, or a new one from `create` (made under the content).
     CellView* DequeueCell(const std::string& identifier,
                           const std::function<CellView*(GameObject* content)>& create);
@@ -79,6 +82,7 @@ class RecyclingList final : public Component {
 
   private:
     void ApplyDirection();
+    void MeasureCells(int count);
     float ViewSize() const;
     float TargetPosition(int dataIndex, float viewOffset, float cellOffset) const;
     void RecycleAll();

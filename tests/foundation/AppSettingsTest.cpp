@@ -20,6 +20,7 @@ class AppSettingsTest : public testing::TempDataDir {
     }
     ~AppSettingsTest() override {
         unsetenv("GRIDLARK_ENVIRONMENT");
+        unsetenv("GRIDLARK_CONTENT_HOST");
         if (_oldAssets) {
             setenv("GRIDLARK_ASSETS_DIR", _oldAssets->c_str(), 1);
         } else {
@@ -134,6 +135,33 @@ TEST_F(AppSettingsTest, SafeAreaInsetsComeFromTheFileAndASetterReplacesThem) {
     ReadEnvironment(R"({"safeAreaInsets":"90,60"})", nullptr);
     AppSettings::SetSafeAreaInsets({30, 10});
     EXPECT_EQ(AppSettings::SafeAreaInsets(), (ScreenInsets{30, 10})) << "the command line's win";
+}
+
+// Local play in Development may take its content and its probe from another host; a production start keeps
+// its own, and
+// an address that is no http(s) one is logged and ignored.
+TEST_F(AppSettingsTest, TheContentHostVariableServesDevelopmentOnly) {
+    testing::LogCapture log;
+    struct Case {
+        const char* environment;
+        const char* variable;
+        const char* host;
+    };
+    const Case cases[] = {
+        {"Development", "http://127.0.0.1:8573", "http://127.0.0.1:8573/"},
+        {"Development", "https://content.test/", "https://content.test/"},
+        {"Production", "http://127.0.0.1:8573", "https://files.test/"},
+        {"Development", "file:///etc/", "https://files.test/"},
+    };
+    for (const Case& c : cases) {
+        setenv("GRIDLARK_CONTENT_HOST", c.variable, 1);
+        ReadEnvironment(R"({"translationHost":"https://files.test/","probeUrl":"https://probe.test/"})",
+                        c.environment);
+        EXPECT_EQ(AppSettings::TranslationHost(), c.host) << c.environment << " / " << c.variable;
+        EXPECT_EQ(AppSettings::ProbeUrl(),
+                  c.host == std::string("https://files.test/") ? "https://probe.test/" : c.host);
+    }
+    EXPECT_TRUE(log.Contains("GRIDLARK_CONTENT_HOST \"file:///etc/\" is no http(s) address; ignored"));
 }
 
 }  // namespace

@@ -1,17 +1,28 @@
 // The developer panel of a Development start, driven by taps through the shipped game: fake wins that
 // the tutorial catches up with at the next dashboard load, a forced experiment, the wall clock's move,
-// the win-streak switch, the ad debugger, the wipe and restart; and a production start without any of it.
+// the win-streak switch and its next gift, the roadmap grid and its next prize, the ad debugger, the wipe
+// and restart; and a production start without any of it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
+#include "events/RoadmapEventsSO.h"
+#include "events/RoadmapLevelsSO.h"
 #include "events/WinStreakEventSO.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/AppSettings.h"
+#include "foundation/E_SudokuDifficulty.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "menus/RoadmapDevToolsCellview.h"
+#include "menus/RoadmapDevToolsScroller.h"
 #include "menus/SettingsDevToolsManager.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
 #include "services/UserProfileSO.h"
@@ -40,6 +51,11 @@ class DevToolsTest : public GameScreenFixture {
     void Tap(const std::string& p_button) { ASSERT_TRUE(app().Click(Find(kContent + p_button))); }
     std::string TextOf(const std::string& p_line) {
         return Find(kContent + p_line + "/Text")->GetComponent<platform::Text>()->text();
+    }
+    // Brings the panel's last sections into view.
+    void ScrollToTheEnd() {
+        Find(kPanel + "/Card/Scroll")->GetComponent<platform::ScrollRect>()->SetVerticalNormalizedPosition(0);
+        app().RunFrames(2);
     }
     void ToTheNextDashboard() {
         GameManager::RestartGame();
@@ -189,6 +205,90 @@ TEST_F(DevToolsTest, TheWipeBlocksInputAndRestartsASecondLaterAsANewPlayer) {
     for (int i = 0; i < 600 && Scene() != "Scene_Dashboard"; ++i) app().RunFrames(1);
     ASSERT_EQ(Scene(), "Scene_Dashboard");
     EXPECT_FALSE(MasterCanvasManager::Instance->IsInteractionBlocked());
+}
+
+// From level 0 of a tower with gifts at 2 and 5, each press wins up to the next gift, then the top.
+TEST_F(DevToolsTest, NextGiftWinsTowerLevelsUpToEachGiftInTurn) {
+    StartApp();
+    OpenPanel();
+    WinStreakEventSO& event = *DataManager::WinStreakEvent();
+    Tap("WinStreak/NextGift");
+    EXPECT_EQ(TextOf("WinStreakMessage"), "No tower yet: open the win-streak event once");
+    EXPECT_EQ(event.NextStreaklevel(), 0);
+
+    const auto gift = [](int p_level) {
+        return platform::Json{{"position", p_level}, {"rewards", {{{"item", "coins"}, {"amount", 10}}}}};
+    };
+    event.ProcessEventData(
+        {{"tree_height", 8}, {"rewards", {gift(2), gift(5)}}, {"claimed", platform::Json::array()}});
+    for (int reached : {2, 5, 8, 8}) {
+        SCOPED_TRACE(reached);
+        OpenPanel();
+        Tap("WinStreak/NextGift");
+        EXPECT_EQ(event.NextStreaklevel(), reached);
+        EXPECT_FALSE(Find(kPanel)->activeInHierarchy()) << "the tools close for the tower's climb";
+    }
+    EXPECT_TRUE(event.PlayerMadeProgress()) << "the tower has a climb to show";
+}
+
+// The grid shows the store's path five to a row; the next-prize button wins the levels before the first
+// chest or medal, and the grid shows them completed.
+TEST_F(DevToolsTest, TheRoadmapGridShowsThePathAndNextPrizeWinsUpToItsFirstPrize) {
+    StartApp();
+    DataManager::RoadmapEvents()->UpdateUserReloadData(
+        {{"event_week", "2026.15"}, {"event_starts", 0}, {"event_ends", 86400}});
+    DataManager::RoadmapEvents()->EventData();  // the event's path, as its screen would lay it out
+    RoadmapLevelsSO& levels = *DataManager::RoadmapLevels();
+    const std::vector<RoadmapLevelData> path = levels.RoadmapLevels();
+    OpenPanel();
+    ScrollToTheEnd();
+    auto* grid = Find(kContent + "RoadmapPath/RoadmapGrid")->GetComponent<RoadmapDevToolsScroller>();
+    EXPECT_EQ(grid->_scroller->numberOfCells(), static_cast<int>((path.size() + 4) / 5));
+    const auto cell = [grid](int p_row, int p_cell) -> RoadmapDevToolsCellview* {
+        for (platform::CellView* row : grid->_scroller->activeCells())
+            if (row->dataIndex == p_row)
+                return static_cast<RoadmapDevToolsMainCellView*>(row)
+                    ->cellviewsList[static_cast<size_t>(p_cell)];
+        return nullptr;
+    };
+    ASSERT_NE(cell(0, 0), nullptr);
+    EXPECT_TRUE(cell(0, 0)->_currentGroup->activeSelf());
+    EXPECT_EQ(cell(0, 0)->_currentValueText->text(), "1");
+    std::string difficulty(DifficultyName(path[0].difficulty));
+    for (char& c : difficulty) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(cell(0, 0)->_difficultyText->text(), difficulty);
+    const int32_t eventLevel = DataManager::RoadmapEvents()->RoadmapCurrentLevel();
+
+    Tap("Roadmap/NextPrize");
+    const auto prize = std::find_if(path.begin(), path.end(),
+                                    [](const RoadmapLevelData& p_row) { return !p_row.IsLevel(); });
+    ASSERT_NE(prize, path.end());
+    const RoadmapLevelData at = levels.CurrentLevelData();
+    EXPECT_EQ(at.levelType, prize->levelType);
+    EXPECT_EQ(at.levelIndex, prize->levelIndex);
+    EXPECT_EQ(DataManager::RoadmapEvents()->RoadmapCurrentLevel(), eventLevel + prize->levelIndex);
+    EXPECT_EQ(
+        TextOf("RoadmapMessage"),
+        fmt::format("{} roadmap levels won; a {} follows level {}", prize->levelIndex,
+                    prize->levelType == E_RoadmapLevelType::reward ? "chest" : "medal", prize->levelIndex));
+    app().RunFrames(2);
+    EXPECT_TRUE(cell(0, 0)->_completedGroup->activeSelf());
+    EXPECT_EQ(cell(0, 0)->_completedValueText->text(), "1");
+    const size_t prizeAt = static_cast<size_t>(prize - path.begin());
+    RoadmapDevToolsCellview* prizeCell = cell(static_cast<int>(prizeAt / 5), static_cast<int>(prizeAt % 5));
+    ASSERT_NE(prizeCell, nullptr);
+    EXPECT_TRUE(
+        (prize->levelType == E_RoadmapLevelType::reward ? prizeCell->_rewardGroup : prizeCell->_medalGroup)
+            ->activeSelf());
+
+    // A row past the end of the path shows five cleared cells.
+    auto* row = static_cast<RoadmapDevToolsMainCellView*>(grid->_scroller->activeCells().front());
+    row->SetData(grid->LevelsList(), grid->LevelsList().size());
+    for (RoadmapDevToolsCellview* cleared : row->cellviewsList) {
+        EXPECT_FALSE(cleared->Data().has_value());
+        EXPECT_FALSE(cleared->_currentGroup->activeSelf() || cleared->_completedGroup->activeSelf() ||
+                     cleared->_rewardGroup->activeSelf() || cleared->_medalGroup->activeSelf());
+    }
 }
 
 }  // namespace

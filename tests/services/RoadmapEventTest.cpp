@@ -4,12 +4,16 @@
 // damaged cache replaced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ServerClock.h"
+#include "board/RoadmapEventsCellview.h"
 #include "board/RoadmapEventsScreenController.h"
+#include "board/RoadmapEventsScroller.h"
 #include "board/RoadmapMedalScreenController.h"
 #include "board/RoadmapRewardScreenController.h"
 #include "events/RoadmapDatabaseSO.h"
@@ -20,8 +24,12 @@
 #include "foundation/RoadmapEventNames.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
@@ -82,6 +90,26 @@ class RoadmapEventTest : public testing::OnlineGameFixture {
             if (request.value("request", "") == p_endPoint) last = request;
         }
         return last;
+    }
+    // The player's amount of the chest's item.
+    static int32_t AmountOf(E_ItemType p_type) {
+        const UserInventorySO& inventory = *DataManager::UserInventory();
+        return p_type == E_ItemType::coins  ? inventory.Coins()
+               : p_type == E_ItemType::hint ? inventory.Hints()
+                                            : inventory.Bombs();
+    }
+    // The height on screen of a row of the path that is in view.
+    float RowTop(int p_row) {
+        for (platform::CellView* cell : Roadmap()->_scroller->scroller->activeCells())
+            if (cell->dataIndex == p_row) return cell->rectTransform().position().y;
+        ADD_FAILURE() << "row " << p_row << " is not in view";
+        return 0;
+    }
+    void WatchVideo() {
+        ASSERT_TRUE(platform::AdsService::Shared().IsShowing());
+        app().Advance(1.2);
+        ASSERT_TRUE(app().Click(platform::AdsService::Shared().ShowingObject()->Find("Close")));
+        app().Advance(0.5);
     }
     testing::LogCapture log;
 };
@@ -152,6 +180,60 @@ TEST_F(RoadmapEventTest, AChestOpensOnceAndPaysItsReward) {
     EXPECT_FALSE(Screens().IsPlayerAtScreen(E_ScreenName::RoadmapReward)) << "a chest opens once";
 }
 
+// The chest's row closes its gap while the chest screen shows, the rows below staying in place; a video
+// that pays nothing leaves the choice open, and one that pays credits the chest three times.
+TEST_F(RoadmapEventTest, AChestsRowClosesItsGapAndAVideoTriplesTheChest) {
+    platform::AdsService::Shared().outcomes.countdownSeconds = 1;
+    WalkTo(T::reward);
+    const int32_t chestAfter = Levels().CurrentLevelData().levelIndex;
+    OpenRoadmap();
+    ASSERT_TRUE(RunUntil([this] { return Screens().IsPlayerAtScreen(E_ScreenName::RoadmapReward); }, 3));
+    const std::vector<RoadmapLevelData>& rows = Roadmap()->_scroller->LevelsList();
+    const auto chestRow = std::find_if(rows.begin(), rows.end(), [&](const RoadmapLevelData& p_row) {
+        return p_row.levelType == T::reward && p_row.levelIndex == chestAfter;
+    });
+    ASSERT_NE(chestRow, rows.end());
+    const int chest = static_cast<int>(chestRow - rows.begin());
+    const float below = RowTop(chest + 1), gap = RowTop(chest - 1) - below;
+    EXPECT_EQ(Roadmap()->_scroller->RowHeight(chest), RoadmapEventsCellview::kHeight);
+    auto* screen = Screens().GetScreen<RoadmapRewardScreenController>(E_ScreenName::RoadmapReward);
+    ASSERT_TRUE(RunUntil([&] { return !screen->IsAnimating(); }, 8));
+    app().Advance(1);
+    EXPECT_EQ(Roadmap()->_scroller->RowHeight(chest), 0.0f) << "the chest's row is closed";
+    EXPECT_NEAR(RowTop(chest + 1), below, 0.5f) << "the rows below stay where they were";
+    EXPECT_NEAR(RowTop(chest - 1) - RowTop(chest + 1), gap / 2, 0.5f) << "the rows above came down";
+
+    const DailyReward reward = screen->CachedReward().currentReward;
+    const int32_t before = AmountOf(reward.rewardType);
+    const std::string triple = Path("RoadmapRewardScreen/Content/Buttons/Triple");
+    EXPECT_EQ(TextAt(triple + "/Amount"), "x" + std::to_string(3 * reward.amount));
+    platform::AdsService::Shared().outcomes.rewardEarned = false;
+    ASSERT_TRUE(app().Click(Find(triple)));
+    WatchVideo();
+    EXPECT_TRUE(Screens().IsPlayerAtScreen(E_ScreenName::RoadmapReward));
+    EXPECT_EQ(AmountOf(reward.rewardType), before) << "a video that pays nothing credits nothing";
+    EXPECT_TRUE(Find(Path("RoadmapRewardScreen/Content/Buttons"))
+                    ->GetComponent<platform::CanvasGroup>()
+                    ->blocksRaycasts())
+        << "and the buttons take taps again";
+
+    platform::AdsService::Shared().outcomes.rewardEarned = true;
+    ASSERT_TRUE(app().Click(Find(triple)));
+    WatchVideo();
+    EXPECT_EQ(TextAt(Path("RoadmapRewardScreen/Content/Main/RewardItem/Amount")),
+              "x" + std::to_string(3 * reward.amount));
+    screen->ButtonSingleRewardFreeClaim();  // a claim while the items fly pays nothing more
+    ASSERT_TRUE(RunUntil([this] { return !Screens().IsPlayerAtScreen(E_ScreenName::RoadmapReward); }, 4));
+    EXPECT_EQ(AmountOf(reward.rewardType), before + 3 * reward.amount) << "paid three times, once";
+    EXPECT_EQ(screen->CachedReward().currentRewardValue, before + 3 * reward.amount);
+    ASSERT_TRUE(NetworkUntil([this] {
+        return Received("roadmap_reward_claim") == 1 && Received("roadmap_reward_triple") == 1 &&
+               AllProcessed();
+    }));
+    EXPECT_EQ(LastReceived("roadmap_reward_triple").value("amount", 0), reward.amount);
+    EXPECT_EQ(LastReceived("roadmap_reward_claim").value("amount", 0), reward.amount);
+}
+
 TEST_F(RoadmapEventTest, AClaimedMedalJoinsTheAwardsAndIsReported) {
     // Two games a day on the first day of play.
     DataManager::UserProfile()->OverwriteFromJson(
@@ -168,6 +250,17 @@ TEST_F(RoadmapEventTest, AClaimedMedalJoinsTheAwardsAndIsReported) {
     ASSERT_TRUE(app().Click(Find(Path("RoadmapMedalScreen/Content/Claim"))));
     app().RunFrames(2);
     EXPECT_FALSE(Screens().IsPlayerAtScreen(E_ScreenName::RoadmapMedal));
+    // The medal flies from where its screen showed it into the awards button, shown for it.
+    platform::GameObject* flying = Find(Path("RoadmapEventScreen/Content/FlyingMedal/Medal"));
+    EXPECT_TRUE(flying->activeSelf());
+    EXPECT_TRUE(Find(Path("RoadmapEventScreen/Content/Header/Awards"))->activeSelf());
+    // The target as the flight starts: the button grows as the medal lands.
+    const platform::Vector2 target = Roadmap()->_flyingMedalTargetRT->position();
+    app().Advance(0.6);
+    const platform::Vector2 landed = flying->rectTransform().position();
+    EXPECT_NEAR(landed.x, target.x, 1.0f);
+    EXPECT_NEAR(landed.y, target.y, 1.0f);
+    EXPECT_FALSE(flying->activeSelf()) << "and is gone once it landed";
     EXPECT_TRUE(DataManager::UserProgress()->HasAnyRoadmapMedal());
     EXPECT_EQ(Levels().CurrentLevelData().levelIndex, 7) << "the medal after level 6 left the path";
     ASSERT_TRUE(NetworkUntil([this] { return Received("roadmap_medal_claim") == 1 && AllProcessed(); }));
