@@ -21,6 +21,7 @@ struct Loaded {
     BackendSettings backend;
     std::string translationHost;
     std::string probeUrl;
+    bool probeFollowsServer = false;
     std::optional<platform::ScreenInsets> safeAreaInsets;
     std::string storePageUrl;
     std::string webSiteUrl;
@@ -143,6 +144,9 @@ E_GameEnvironment AppSettings::Environment() { return Current().environment; }
 const BackendSettings& AppSettings::Backend() { return Current().backend; }
 const std::string& AppSettings::TranslationHost() { return Current().translationHost; }
 const std::string& AppSettings::ProbeUrl() { return Current().probeUrl; }
+std::string AppSettings::ProbeCaFile() {
+    return Current().probeFollowsServer ? Current().backend.addedCaFile : std::string();
+}
 const std::string& AppSettings::StorePageUrl() { return Current().storePageUrl; }
 const std::string& AppSettings::WebSiteUrl() { return Current().webSiteUrl; }
 const std::string& AppSettings::ContactPageUrl() { return Current().contactPageUrl; }
@@ -168,6 +172,10 @@ bool AppSettings::SetServer(std::string_view p_uri) {
     BackendSettings& backend = Current().backend;
     backend.developmentHost = backend.productionHost = std::string(rest);
     backend.port = port;
+    // The server named for this run is the connection that matters: the probe asks it, not the
+    // settings' address (which a local server's machine may not reach).
+    Current().probeUrl = "https://" + backend.developmentHost + ":" + std::to_string(port) + "/";
+    Current().probeFollowsServer = true;
     return true;
 }
 const std::optional<platform::ScreenInsets>& AppSettings::SafeAreaInsets() {
