@@ -58,7 +58,6 @@ void BuildKeptObjects(const GameConfig& p_config) {
     ApplyStandInPlatform();
     BuildDataRegistry(environment);
     BuildRequestHub();
-    AnalyticsManager::InitAnalytics();
     AttributionManager::Init();
     // The screen stack's crash-report keys ("ScreenOpen") go to the crash reporter.
     ScreensManager::SetCustomKey = &AnalyticsManager::SetCustomKey;
@@ -71,6 +70,8 @@ void BuildKeptObjects(const GameConfig& p_config) {
     auto* game = root->AddComponent<GameManager>();
     game->gameEnvironmentType = environment;
     WireAppStart(*game);
+    // Once the stores are loaded: the start reads the player id and the stored push token.
+    game->OnAppStarted.AddListener([] { AnalyticsManager::InitAnalytics(); });
     WireSoftClose(*root->AddComponent<SoftCloseManager>());
     root->AddComponent<EventExecutor>();
     root->AddComponent<InternetCheck>();

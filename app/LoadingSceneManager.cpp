@@ -17,6 +17,7 @@
 #include "foundation/SkinModifier.h"
 #include "menus/AppUpdateDialogController.h"
 #include "menus/ConsentDialogController.h"
+#include "menus/LoggedSomewhereElseDialogController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -192,6 +193,14 @@ platform::Routine LoadingSceneManager::C_OwnWait(platform::WaitRequest p_wait) {
 }
 
 void LoadingSceneManager::ServerErrorHandle(E_APIError p_error) {
+    // The account is played on another device: the dialog (it opens itself) leads on from here, to a new
+    // account or a recovered one, each with a restart.
+    if (p_error == E_APIError::logged_somewhere_else && loggedSomewhereElseController) {
+        platform::Log::Warning("[LoadingSceneManager] The account is played elsewhere; loading stops here");
+        _loadingFlowHandle.Kill();
+        _postAuthFlowHandle.Kill();
+        return;
+    }
     // A rejected account is forgotten by the request module, which restarts the game as a new player.
     if (p_error != E_APIError::authentication_failure || DataManager::UserData()->IsPlayerRegistered())
         return;
@@ -259,6 +268,7 @@ LoadingSceneManager* BuildLoadingScene() {
     manager->appUpdateController = BuildAppUpdateDialog(root);
     manager->recoverableAccountController = BuildRecoverableAccountDialog(root);
     manager->consentDialogController = BuildConsentDialog(root);
+    manager->loggedSomewhereElseController = BuildLoggedSomewhereElseDialog(root);
     manager->consentDialogController->_loadingSceneManager = [manager] { manager->InitLoadingData(); };
     return manager;
 }

@@ -22,6 +22,7 @@ class Image;
 
 class AppUpdateDialogController;
 class ConsentDialogController;
+class LoggedSomewhereElseDialogController;
 class RecoverableAccountDialogController;
 
 class LoadingSceneManager final : public platform::Component {
@@ -34,6 +35,8 @@ class LoadingSceneManager final : public platform::Component {
     RecoverableAccountDialogController* recoverableAccountController = nullptr;
     // Asks a new player to accept the terms before the first loading, where the settings want it.
     ConsentDialogController* consentDialogController = nullptr;
+    // Opened by the server's word that the account is played on another device; loading stops there.
+    LoggedSomewhereElseDialogController* loggedSomewhereElseController = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -22,6 +22,7 @@ struct Loaded {
     std::string translationHost;
     std::string developmentContentHost;  // GRIDLARK_CONTENT_HOST, served in Development only
     std::string probeUrl;
+    bool probeFollowsServer = false;
     std::optional<platform::ScreenInsets> safeAreaInsets;
     std::string storePageUrl;
     std::string webSiteUrl;
@@ -173,6 +174,10 @@ const std::string& AppSettings::TranslationHost() {
 const std::string& AppSettings::ProbeUrl() {
     return UsesDevelopmentContentHost() ? Current().developmentContentHost : Current().probeUrl;
 }
+std::string AppSettings::ProbeCaFile() {
+    if (UsesDevelopmentContentHost() || !Current().probeFollowsServer) return {};
+    return Current().backend.addedCaFile;
+}
 const std::string& AppSettings::StorePageUrl() { return Current().storePageUrl; }
 const std::string& AppSettings::WebSiteUrl() { return Current().webSiteUrl; }
 const std::string& AppSettings::ContactPageUrl() { return Current().contactPageUrl; }
@@ -198,6 +203,10 @@ bool AppSettings::SetServer(std::string_view p_uri) {
     BackendSettings& backend = Current().backend;
     backend.developmentHost = backend.productionHost = std::string(rest);
     backend.port = port;
+    // The server named for this run is the connection that matters: the probe asks it, not the
+    // settings' address (which a local server's machine may not reach).
+    Current().probeUrl = "https://" + backend.developmentHost + ":" + std::to_string(port) + "/";
+    Current().probeFollowsServer = true;
     return true;
 }
 const std::optional<platform::ScreenInsets>& AppSettings::SafeAreaInsets() {

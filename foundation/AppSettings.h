@@ -36,8 +36,11 @@ class AppSettings {
     static const BackendSettings& Backend();
     // The base address of the translation server that refreshes the language files.
     static const std::string& TranslationHost();
-    // The secure address the connectivity probe fetches.
+    // The secure address the connectivity probe fetches: the server SetServer named, or the settings'.
     static const std::string& ProbeUrl();
+    // The probe's trust anchors: the added CA when the probe asks the server SetServer named; empty
+    // (the system trust store) otherwise.
+    static std::string ProbeCaFile();
     // Insets the game applies to the screen when it starts; none when the file names none or a bad value.
     static const std::optional<platform::ScreenInsets>& SafeAreaInsets();
     // The game's page in the app store, where an update is installed from.
@@ -61,8 +64,8 @@ class AppSettings {
     // Replaces what the file says (tests, command-line options).
     static void SetEnvironment(E_GameEnvironment p_environment);
     static void SetBackend(BackendSettings p_backend);
-    // Points both environments at one server, "wss://HOST:PORT" (the port may be left out for 443);
-    // false, changing nothing, for any other text.
+    // Points both environments and the connectivity probe at one server, "wss://HOST:PORT" (the port
+    // may be left out for 443); false, changing nothing, for any other text.
     static bool SetServer(std::string_view p_uri);
     static void SetSafeAreaInsets(platform::ScreenInsets p_insets);
     // Reads the file again on next use.

@@ -1,6 +1,7 @@
 #include "foundation/InternetCheck.h"
 
 #include <optional>
+#include <utility>
 
 #include "foundation/AppSettings.h"
 #include "platform/core/Engine.h"
@@ -29,7 +30,11 @@ void InternetCheck::InternetRequiredAction(E_CheckURI p_uri, std::function<void(
 
 platform::Routine InternetCheck::C_Probe(std::string p_url, std::function<void()> p_onSuccess,
                                          std::function<void()> p_onFailure) {
-    if (!_http) _http = std::make_unique<platform::HttpClient>();
+    if (!_http) {
+        platform::HttpOptions options;
+        options.caFile = AppSettings::ProbeCaFile();
+        _http = std::make_unique<platform::HttpClient>(std::move(options));
+    }
     // Shared with the completion, which may come after this routine was stopped or gave up.
     auto answer = std::make_shared<std::optional<bool>>();
     _http->Get(std::move(p_url),

@@ -13,12 +13,11 @@
 #include "foundation/ScreensManager.h"
 #include "menus/DailyStreakCounterSidebar.h"
 #include "menus/MainUICenterGroupAligner.h"
+#include "menus/MainUICenterLayout.h"
 #include "menus/MainUIDailyChallengeBox.h"
 #include "menus/MainUIGroupsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
-#include "platform/core/Scheduler.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Text.h"
 #include "services/UserInventorySO.h"
 
@@ -28,16 +27,13 @@ void MainUICenterGroupManager::Awake() {
     UserInventorySO::OnExperienceModified.Subscribe(*this, [this](int32_t p_experience) {
         _experienceLabel->SetText(Notation::SpacedNumber(p_experience));
     });
-    // A resized window fits the centre again once the canvas has taken the new size.
-    platform::Screen::OnChanged.Subscribe(
-        *this, [this] { platform::Scheduler::Current().CallDelayed(this, 0, [this] { FitToHeight(); }); });
+    // A resized window, and the first dashboard (built before its canvas has the window's shape), are
+    // fitted in the same frame the canvas takes its size.
+    _contentObject->AddComponent<MainUICenterLayout>()->layOut = [this] { FitToHeight(); };
 }
 
 void MainUICenterGroupManager::UpdateDashboardData() {
     FitToHeight();
-    // The first dashboard can be shown before its canvas has taken the window's shape: fit it again
-    // once the canvas has.
-    platform::Scheduler::Current().CallDelayed(this, 0, [this] { FitToHeight(); });
     UpdateButtonsState();
     _experienceLabel->SetText(Notation::SpacedNumber(DataManager::UserInventory()->Experience()));
     if (_dailyChallengeBox) _dailyChallengeBox->UpdateVisibility();

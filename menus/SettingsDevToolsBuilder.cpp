@@ -104,8 +104,9 @@ void BuildOpenButton(GameObject* p_parent, SettingsDevToolsManager* p_manager) {
     Image* face = boardui::SkinCircle(p_parent, "DevToolsButton", G::dialog_background_primary);
     face->SetRaycastTarget(true);
     face->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.25f), {0, -5}, 20);
-    // The top bar's round buttons sit 5 below its middle, 85 from the top.
-    ui::Place(face->gameObject(), {0.5f, 1}, {0, -35}, {110, 110});
+    // Under the top bar, between the two sidebars and above the emblem: in the bar's row it would sit
+    // behind the balance once the balance widens for its shop button.
+    ui::Place(face->gameObject(), {0.5f, 1}, {0, -190}, {110, 110});
     boardui::Icon(face->gameObject(), "Icon", "build", 60, G::text_primary);
     auto* button = face->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);

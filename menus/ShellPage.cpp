@@ -2,6 +2,7 @@
 
 #include "foundation/BoardUi.h"
 #include "foundation/ScreensManager.h"
+#include "menus/ShellPageBody.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,7 @@ ShellPage ShellPage::Make(GameObject* p_parent, const std::string& p_name, const
 
     page.body = ui::CreateObject(content, "Body");
     ui::SetRect(page.body, {0, 0}, {1, 1}, {0, kBottomMenuHeight}, {0, -kHeaderHeight});
+    page.body->AddComponent<ShellPageBody>();
     return page;
 }
 

@@ -28,7 +28,9 @@ void StoreTokenWhenChanged(const std::string& p_token) {
 }  // namespace
 
 void AnalyticsManager::InitAnalytics() {
-    if (_isInitialized) return;
+    _isInitialized = false;
+    _crashCollection = false;
+    _messagesSubscribed = false;
     UpdateConsentFlags(true);
     Service().CheckAndFixDependencies([](const std::string& p_status) {
         if (p_status != "available") {
@@ -47,6 +49,7 @@ void AnalyticsManager::InitAnalytics() {
             (IsPlatform(platform::PlatformKind::IOS) && tokenStored)) {
             service.SetTokenRegistrationOnInit(true);
             service.GetPushToken(&TokenReceivedHandler);
+            SubscribeMessages();
         }
     });
 }
@@ -80,6 +83,12 @@ void AnalyticsManager::MessageReceivedHandler(const std::string& p_from, const s
     platform::Log::Info("[PUSH] Message ID: " + p_messageId);
 }
 
+void AnalyticsManager::SubscribeMessages() {
+    if (_messagesSubscribed) return;
+    _messagesSubscribed = true;
+    Service().SubscribeMessages(&MessageReceivedHandler);
+}
+
 void AnalyticsManager::EnablePushNotificationsForAndroid() {
     if (!IsPlatform(platform::PlatformKind::Android)) return;
     platform::Log::Info("[PUSH][>> EnablePushNotificationsForAndroid] Enabling notifications");
@@ -93,6 +102,7 @@ void AnalyticsManager::RequestPermissionForPushNotifications(std::function<void(
     service.RequestPushPermission([action = std::move(p_playerConcentAction)](bool p_granted) {
         platform::Log::Infof("[PUSH][>> LogTaskCompletion] RequestPermissionAsync completed: {}",
                              p_granted ? "granted" : "refused");
+        SubscribeMessages();
         if (action) action();
         Service().GetPushToken(&StoreTokenWhenChanged);
     });

@@ -10,9 +10,9 @@ namespace gridlark {
 
 class AnalyticsManager {
   public:
-    // Asks the service to check its dependencies; when they are available, collection starts, the
-    // crash reporter gets the player id, and the push handlers are subscribed (Android, or iOS with a
-    // stored push token).
+    // Once per run, as the game starts: asks the service to check its dependencies; when they are available,
+    // collection starts, the crash reporter gets the player id, and the push handlers are subscribed
+    // (Android, or iOS with a stored push token).
     static void InitAnalytics();
     // The dependencies were available and collection is on.
     static bool IsInitialized() { return _isInitialized; }
@@ -24,6 +24,7 @@ class AnalyticsManager {
     static void SetCustomKey(std::string_view p_key, std::string_view p_value);
     // A push token from the service: stored (and reported) when it differs from the stored one.
     static void TokenReceivedHandler(const std::string& p_token);
+    // A push message: only logged, by sender and id.
     static void MessageReceivedHandler(const std::string& p_from, const std::string& p_messageId);
     // On Android, fetches the push token and stores it in the settings when it changed.
     static void EnablePushNotificationsForAndroid();
@@ -39,6 +40,10 @@ class AnalyticsManager {
   private:
     static inline bool _isInitialized = false;
     static inline bool _crashCollection = false;
+    static inline bool _messagesSubscribed = false;
+
+    // The message handler, subscribed once however many routes ask for it.
+    static void SubscribeMessages();
 };
 
 }  // namespace gridlark

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -61,12 +62,16 @@ RasterizedText RasterizeText(FontLibrary& fonts, const std::vector<TextLine>& li
                       heightPixels);
         return out;
     }
-    const int width = static_cast<int>(widthPixels), height = static_cast<int>(heightPixels);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!target) return out;
-    out.surface = std::shared_ptr<SDL_Surface>(target, SDL_FreeSurface);
-    out.offset = {minX - kPadPixels / pixelsPerUnit, minY - kPadPixels / pixelsPerUnit};
+    const Vector2 origin{minX - kPadPixels / pixelsPerUnit, minY - kPadPixels / pixelsPerUnit};
 
+    // The glyphs first: at a small pixel size hinting and synthetic bold make a run wider than its
+    // advances at the layout's size, so the surface takes the glyphs' own extent, not the layout's.
+    struct Placed {
+        SurfacePtr glyphs;
+        SDL_Rect at;
+    };
+    std::vector<Placed> placed;
+    SDL_Rect bounds{0, 0, static_cast<int>(widthPixels), static_cast<int>(heightPixels)};
     for (const TextGlyphRun& run : runs) {
         const int px = FontLibrary::PixelSize(run.fontSize * pixelsPerUnit);
         const SizedFont sized = fonts.Open(run.face, run.bold, px);
@@ -76,13 +81,28 @@ RasterizedText RasterizeText(FontLibrary& fonts, const std::vector<TextLine>& li
         SurfacePtr glyphs(TTF_RenderUTF8_Blended(sized.font, run.text.c_str(), ToSdl(tint)), SDL_FreeSurface);
         glyphs = Scaled(std::move(glyphs), sized.scale);
         if (!glyphs) continue;
+        const SDL_Rect at{static_cast<int>(std::lround((run.x - origin.x) * pixelsPerUnit)),
+                          static_cast<int>(std::lround((run.baseline - origin.y) * pixelsPerUnit -
+                                                       TTF_FontAscent(sized.font) * sized.scale)),
+                          glyphs->w, glyphs->h};
+        const SDL_Rect padded{at.x - kPadPixels, at.y - kPadPixels, at.w + 2 * kPadPixels,
+                              at.h + 2 * kPadPixels};
+        SDL_UnionRect(&bounds, &padded, &bounds);
+        placed.push_back({std::move(glyphs), at});
+    }
+    if (bounds.w > kMaxSurfaceSide || bounds.h > kMaxSurfaceSide) {
+        Log::Warningf("[TextEngine] text surface of {}x{} pixels is too large to draw", bounds.w, bounds.h);
+        return out;
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return out;
+    out.surface = std::shared_ptr<SDL_Surface>(target, SDL_FreeSurface);
+    out.offset = {origin.x + bounds.x / pixelsPerUnit, origin.y + bounds.y / pixelsPerUnit};
+    for (Placed& glyphs : placed) {
         // Blending straight alpha over a cleared target leaves premultiplied pixels.
-        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-        SDL_Rect at{static_cast<int>(std::lround((run.x - out.offset.x) * pixelsPerUnit)),
-                    static_cast<int>(std::lround((run.baseline - out.offset.y) * pixelsPerUnit -
-                                                 TTF_FontAscent(sized.font) * sized.scale)),
-                    glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+        SDL_SetSurfaceBlendMode(glyphs.glyphs.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{glyphs.at.x - bounds.x, glyphs.at.y - bounds.y, glyphs.at.w, glyphs.at.h};
+        SDL_BlitSurface(glyphs.glyphs.get(), nullptr, target, &at);
     }
     return out;
 }

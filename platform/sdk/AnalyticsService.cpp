@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/sdk/SdkLog.h"
 
@@ -20,6 +21,7 @@ AnalyticsService::AnalyticsService(const Json& p_settings) {
     _dependencies = found->value("dependencies", _dependencies);
     _pushToken = found->value("pushToken", _pushToken);
     _permission = found->value("permission", _permission);
+    if (const auto messages = found->find("messages"); messages != found->end()) _messages = *messages;
 }
 
 void AnalyticsService::CheckAndFixDependencies(std::function<void(const std::string&)> p_onStatus) const {
@@ -54,6 +56,30 @@ void AnalyticsService::GetPushToken(std::function<void(const std::string&)> p_on
 
 void AnalyticsService::SetTokenRegistrationOnInit(bool p_on) const {
     Record("token_registration", p_on ? "on" : "off");
+}
+
+void AnalyticsService::SubscribeMessages(
+    std::function<void(const std::string&, const std::string&)> p_onMessage) const {
+    Record("subscribe_messages");
+    if (_messages.is_null()) return;
+    if (!_messages.is_array()) {
+        Log::Warning("[AnalyticsService] \"messages\" is not a list; no push message is delivered");
+        return;
+    }
+    for (const Json& message : _messages) {
+        const auto id = message.is_object() ? message.find("id") : message.end();
+        if (!message.is_object() || id == message.end() || !id->is_string()) {
+            Log::Warning("[AnalyticsService] A push message without a text \"id\" is skipped");
+            continue;
+        }
+        const auto from = message.find("from");
+        std::string sender = from != message.end() && from->is_string() ? from->get<std::string>() : "";
+        MainThreadQueue::Shared().Post(
+            [sender = std::move(sender), id = id->get<std::string>(), done = p_onMessage] {
+                Record("push_message", id);
+                done(sender, id);
+            });
+    }
 }
 
 void AnalyticsService::RequestPushPermission(std::function<void(bool)> p_onAnswer) const {

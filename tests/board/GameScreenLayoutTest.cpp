@@ -18,6 +18,7 @@
 #include "menus/ResourcesSliderManager.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
@@ -192,6 +193,28 @@ TEST_F(GameScreenResizeTest, AResizedWindowFitsTheDashboardAgain) {
     }
 }
 
+// The frame drawn right after a resize already shows the dashboard laid out for the new size.
+TEST_F(GameScreenResizeTest, TheDashboardIsLaidOutInTheFrameOfTheResize) {
+    StartApp();
+    const std::vector<std::string> parts = {"DashboardCenter/MainButtons/NewGameButton",
+                                            "DashboardCenter/DailyChallengeBox",
+                                            "DashboardCenter/Experience"};
+    for (const ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{540, 1170}, ScreenSize{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        app().Resize(size.width, size.height);
+        app().RunFrames(1);
+        std::vector<ScreenBox> first;
+        for (const std::string& part : parts) first.push_back(BoxOf(part));
+        app().Advance(0.5);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const ScreenBox settled = BoxOf(parts[i]);
+            EXPECT_NEAR(first[i].top, settled.top, 0.5f) << parts[i];
+            EXPECT_NEAR(first[i].left, settled.left, 0.5f) << parts[i];
+            EXPECT_NEAR(first[i].right, settled.right, 0.5f) << parts[i];
+        }
+    }
+}
+
 // The first dashboard is fitted to its column, even though it is built before the window's shape is
 // known: the new-game button keeps its share of the column's width.
 TEST_P(GameScreenLayoutTest, TheFirstDashboardFillsItsColumn) {
@@ -200,6 +223,33 @@ TEST_P(GameScreenLayoutTest, TheFirstDashboardFillsItsColumn) {
     const ScreenBox newGame = BoxOf("DashboardCenter/MainButtons/NewGameButton");
     ExpectInside(newGame, column, "the new-game button");
     EXPECT_GE(newGame.right - newGame.left, 0.5f * (column.right - column.left));
+}
+
+// The settings page's scroll view reaches down to the bottom menu while it shows, and to the bottom of
+// the screen while it does not, on the dashboard and over a game; scrolled to its end it shows its last
+// row whole.
+TEST_P(GameScreenLayoutTest, TheSettingsPageReachesDownToWhatLiesUnderIt) {
+    StartApp();
+    const std::string page = "Screens/SettingsScreen/Content/Body/Scroll";
+    for (const bool overGame : {false, true}) {
+        SCOPED_TRACE(overGame ? "over a game" : "on the dashboard");
+        if (overGame) StartNewGame();
+        ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/TopBar/Settings")));
+        app().Advance(0.5);
+        platform::GameObject* menu = Find("MasterCanvas/SafeArea/BottomMenu");
+        const float floor = menu->activeInHierarchy() ? BoxOf("BottomMenu").top : float(GetParam().height);
+        EXPECT_NEAR(BoxOf(page).bottom, floor, 1.5f);
+        Find("MasterCanvas/SafeArea/" + page)
+            ->GetComponent<platform::ScrollRect>()
+            ->SetVerticalNormalizedPosition(0);
+        app().RunFrames(2);
+        const ScreenBox footer = BoxOf(page + "/Content/Footer");
+        EXPECT_LE(footer.bottom, BoxOf(page).bottom + 1) << "the last row shows whole";
+        EXPECT_GE(footer.top, BoxOf(page).top - 1);
+        if (overGame) Shoot("settings-over-a-game");
+        app().PressBack();
+        app().Advance(0.5);
+    }
 }
 
 TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "GameServer.h"
+#include "foundation/AppSettings.h"
 #include "foundation/IPManager.h"
 #include "foundation/InternetCheck.h"
 #include "platform/core/GameObject.h"
@@ -92,6 +93,20 @@ TEST_F(InternetCheckTest, AHostWhoseCertificateIsNotTrustedFails) {
     Probe();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 0);
+}
+
+// A game pointed at a server asks that server, trusting the CA it was given for it.
+TEST_F(InternetCheckTest, TheProbeFollowsTheServerTheGameIsPointedAt) {
+    ASSERT_TRUE(AppSettings::SetServer(fmt::format("wss://127.0.0.1:{}", server->Port())));
+    BackendSettings backend = AppSettings::Backend();
+    backend.addedCaFile = folder.File("ca.pem");
+    AppSettings::SetBackend(backend);
+    RestartApp();
+    EXPECT_EQ(InternetCheck::Instance->probeUrl, fmt::format("https://127.0.0.1:{}/", server->Port()));
+    Probe();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    AppSettings::Reload();
 }
 
 TEST(IPManagerTest, TheLastAddressOfTheFamilyInTheSystemsOrderWins) {

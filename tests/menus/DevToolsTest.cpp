@@ -25,9 +25,11 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
+#include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
 #include "services/UserProgressSO.h"
 #include "support/QueuedRequests.h"
+#include "support/ScreenBox.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark::testing {
@@ -98,6 +100,33 @@ TEST_F(DevToolsTest, TenFakeWinsReachTheTenthWinsTutorialStepAtOnce) {
     ToTheNextDashboard();
     EXPECT_EQ(DataManager::Tutorial()->currentTutorialStep, 6) << "and the next dashboard load agrees";
     EXPECT_TRUE(DataManager::Tutorial()->IsClubsUnlocked());
+}
+
+// The button stays clear of the top bar and the sidebars, also once the balance widens for the shop
+// button and a large number.
+TEST_F(DevToolsTest, TheButtonStaysClearOfTheBarAndTheSidebars) {
+    StartApp();
+    OpenPanel();
+    Type("Wins/GamesInput", "10");
+    Tap("Wins/RecordWins");
+    ToTheNextDashboard();
+    DataManager::UserInventory()->ModifyCoinsValue(9'000'000, true);
+    app().Advance(3);
+    ASSERT_TRUE(Find("MasterCanvas/SafeArea/TopBar/Coins/Shop")->activeInHierarchy());
+    const ScreenBox button = ScreenBoxOf(Find(kButton));
+    for (const char* other :
+         {"TopBar/Coins", "TopBar/Settings", "TopBar/Features/Invite", "TopBar/Features/MoreGames",
+          "TopBar/Features/SignIn", "TopBar/Profile/Avatar", "DashboardCenter/Emblem",
+          "DashboardCenter/EventsSidebar/WinStreakSidebar/Button",
+          "DashboardCenter/EventsSidebar/DailyGiftSidebar/Button"}) {
+        platform::GameObject* object =
+            app().engine().scenes().Find(std::string("MasterCanvas/SafeArea/") + other);
+        if (!object || !object->activeInHierarchy()) continue;
+        const ScreenBox box = ScreenBoxOf(object);
+        const bool apart = box.right <= button.left || button.right <= box.left || box.bottom <= button.top ||
+                           button.bottom <= box.top;
+        EXPECT_TRUE(apart) << other;
+    }
 }
 
 // A field left empty stands for its placeholder; the clock line keeps time while the panel is open.

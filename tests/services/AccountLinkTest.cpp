@@ -150,6 +150,43 @@ TEST_F(AccountLinkTest, UnlinkingForgetsTheGoogleAccountAndTheServerLinkSoAnothe
     EXPECT_EQ(seen.back(), E_ConnectStatus::connected) << "the unlinked Google account is free again";
 }
 
+// The server keeps its links in its world file: a restart between the link and the recovery loses none,
+// and an unlink stays unlinked.
+TEST_F(AccountLinkTest, ARestartedServerStillKnowsWhichAccountAPlatformAccountBelongsTo) {
+    const std::string world = (Root() / "world.db").string();
+    server->Stop();
+    server = StartServer(world);
+    Start();
+    const int32_t first = User().userId;
+    Google().SignIn({});
+    ASSERT_TRUE(FramesUntil([&] { return !seen.empty(); }));
+    ASSERT_EQ(seen.back(), E_ConnectStatus::connected);
+
+    server->Stop();
+    server = StartServer(world);
+    MoveToSecondDevice();
+    Start();
+    seen.clear();
+    Google().SignIn({});
+    ASSERT_TRUE(FramesUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen.back(), E_ConnectStatus::duplicate);
+    ASSERT_TRUE(ApiManager::AccountConnect()->RecoverWithStored(E_ConnectProvider::google));
+    ASSERT_TRUE(FramesUntil([&] { return User().userId == first; }));
+
+    Google().Revoke();
+    ASSERT_TRUE(FramesUntil([&] { return Received("account_disconnect") == 1; }));
+    server->Stop();
+    server = StartServer(world);
+    QuitGame();
+    setenv("GRIDLARK_DATA_DIR", (Root() / "third" / "data").c_str(), 1);
+    setenv("GRIDLARK_DEVICE_ID_FILE", (Root() / "third" / "device-id").c_str(), 1);
+    Start();
+    seen.clear();
+    Google().SignIn({});
+    ASSERT_TRUE(FramesUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen.back(), E_ConnectStatus::connected) << "the unlink was kept too";
+}
+
 // A failed sign-in stores and sends nothing; the success action waits for a later successful sign-in.
 TEST_F(AccountLinkTest, FailedSignInsStoreNothingAndKeepTheSuccessAction) {
     Start();

@@ -94,6 +94,32 @@ TEST_F(LoggedSomewhereElseTest, ANewAccountPlaysOnAfterTheRestart) {
     EXPECT_FALSE(Dialog()->IsScreenOpen());
 }
 
+// The word can come as the answer to the authentication while the game loads: the loading scene shows
+// the dialog and goes no further, a new account registers, and its button plays that account.
+TEST_F(LoggedSomewhereElseTest, DuringLoadingTheDialogOpensAndLoadingWaitsForThePlayer) {
+    StartServer();
+    StartOnlineAllAnswered();
+    const int32_t earlier = User().userId;
+    RecreateApp();
+    server->ScriptError("user_auth", "logged_somewhere_else");
+    app().engine().scenes().LoadScene("Scene_Init");
+    const std::string dialog = "LoadingSceneManager/LoggedSomewhereElseDialog";
+    ASSERT_TRUE(NetworkUntil([&] {
+        platform::GameObject* shown = app().engine().scenes().Find(dialog);
+        return shown && shown->GetComponent<ScreenBase>()->IsScreenOpen();
+    }));
+    ASSERT_TRUE(NetworkUntil([&] { return User().IsUserAuthed && User().userId != earlier; }))
+        << "a new account plays on this device";
+    const int32_t fresh = User().userId;
+    app().Advance(3);
+    EXPECT_EQ(Scene(), "Scene_Loading") << "the player decides first";
+    EXPECT_TRUE(log.Contains("[LoadingSceneManager] The account is played elsewhere; loading stops here"));
+    ASSERT_TRUE(app().Click(Find(dialog + "/Content/Card/NewAccount")));
+    ASSERT_TRUE(RestartReachesTheDashboard());
+    ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
+    EXPECT_EQ(User().userId, fresh);
+}
+
 class ConsentDialogTest : public testing::OnlineGameFixture {
   protected:
     ~ConsentDialogTest() override {

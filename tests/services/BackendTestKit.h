@@ -64,11 +64,13 @@ class BackendFixture : public TempDataDir {
         RequestAutoId::Reset();
     }
 
-    // The in-process game server, started, with the backend settings pointing at it.
-    std::unique_ptr<testserver::GameServer> StartServer() {
+    // The in-process game server, started, with the backend settings pointing at it; its world in
+    // memory, or kept in the given file.
+    std::unique_ptr<testserver::GameServer> StartServer(const std::string& p_databaseFile = {}) {
         const std::string caFile = (Root() / "testserver-ca.pem").string();
         testserver::GameServerOptions options;
         options.caFile = caFile;
+        options.databaseFile = p_databaseFile;
         auto server = std::make_unique<testserver::GameServer>(options);
         server->Start();
         AppSettings::SetBackend({"127.0.0.1", "unused.invalid", server->Port(), caFile});

@@ -15,6 +15,7 @@
 #include "services/AdsDataSO.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServicesManager.h"
+#include "support/LogCapture.h"
 #include "tests/foundation/OnlineGameFixture.h"
 
 namespace gridlark {
@@ -94,6 +95,41 @@ TEST_F(OutsideServicesTest, AndroidStoresANewPushTokenOnceAndKeepsItOutOfTheReco
     EXPECT_EQ(DataManager::Settings()->PushToken(), "push-token-secret-1");
     AnalyticsManager::TokenReceivedHandler("push-token-secret-1");
     EXPECT_EQ(Record().find("push-token-secret-1"), std::string::npos);
+}
+
+// A push message is logged by sender and id and nothing else happens. The handler listens on Android,
+// and on iOS only once a push token is stored; a malformed message in the script is skipped with a line.
+TEST_F(OutsideServicesTest, APushMessageIsLoggedWhereTheHandlerListens) {
+    const Json messages = Json::array({{{"from", "sender-7"}, {"id", "message-1"}},
+                                       {{"from", "sender-7"}},
+                                       {{"id", "message-2"}},
+                                       "not a message"});
+    AppSettings::SetStandInOutcomes({{"analytics", {{"pushToken", "push-token-9"}, {"messages", messages}}}});
+    struct Case {
+        const char* name;
+        platform::PlatformKind platform;
+        bool delivered;
+    };
+    // In this order: the iOS start stores no token, so only the second iOS start listens.
+    const Case cases[] = {{"iOS without a stored token", platform::PlatformKind::IOS, false},
+                          {"iOS with a stored token", platform::PlatformKind::IOS, true},
+                          {"Android", platform::PlatformKind::Android, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Device::SetPlatform(c.platform);
+        RecreateApp();
+        testing::LogCapture log;
+        StartApp();
+        app().RunFrames(3);
+        const size_t once = c.delivered ? 1 : 0;
+        EXPECT_EQ(log.Count("[PUSH] From: sender-7"), once);
+        EXPECT_EQ(log.Count("[PUSH] From: "), 2 * once) << "the message without a sender has an empty one";
+        EXPECT_EQ(log.Count("[PUSH] Message ID: message-1"), once);
+        EXPECT_EQ(log.Count("[PUSH] Message ID: message-2"), once);
+        EXPECT_EQ(log.Count("A push message without a text \"id\" is skipped"), 2 * once);
+        DataManager::Settings()->UpdatePushToken("stored-token");
+    }
+    EXPECT_TRUE(Recorded("analytics", "push_message", "message-2"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ std::string LinkKey(const Json& p_request) {
 EndPointOutcome Connect(EndPointContext& p_context) {
     const std::string key = LinkKey(p_context.request);
     auto [link, added] = p_context.world.platformLinks.try_emplace(key, p_context.account->userId);
+    p_context.world.platformLinksChanged |= added;
     EndPointOutcome outcome;
     outcome.payload["status"] =
         added || link->second == p_context.account->userId ? "connected" : "duplicate";
@@ -22,9 +23,10 @@ EndPointOutcome Connect(EndPointContext& p_context) {
 
 EndPointOutcome Disconnect(EndPointContext& p_context) {
     const std::string provider = p_context.request.value("provider", "") + ":";
-    std::erase_if(p_context.world.platformLinks, [&](const auto& p_link) {
+    const size_t removed = std::erase_if(p_context.world.platformLinks, [&](const auto& p_link) {
         return p_link.second == p_context.account->userId && p_link.first.starts_with(provider);
     });
+    p_context.world.platformLinksChanged |= removed > 0;
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
@@ -22,6 +23,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace ssl = asio::ssl;
 namespace websocket = beast::websocket;
+namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 namespace {
@@ -90,10 +92,34 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
     void OnTls(beast::error_code p_ec) {
         if (p_ec) return;
+        http::async_read(
+            _ws.next_layer(), _handshakeBuffer, _handshake,
+            [self = shared_from_this()](beast::error_code ec, size_t) { self->OnHandshake(ec); });
+    }
+
+    // An upgrade opens the socket; any other request on this port is a connectivity probe, answered
+    // "ok" so that a game pointed at this server finds its connection here.
+    void OnHandshake(beast::error_code p_ec) {
+        if (p_ec) return;
+        if (!websocket::is_upgrade(_handshake)) return AnswerProbe();
         beast::get_lowest_layer(_ws).expires_never();
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         _ws.read_message_max(kMaxFrameBytes);
-        _ws.async_accept([self = shared_from_this()](beast::error_code ec) { self->OnAccepted(ec); });
+        _ws.async_accept(_handshake,
+                         [self = shared_from_this()](beast::error_code ec) { self->OnAccepted(ec); });
+    }
+
+    void AnswerProbe() {
+        auto answer =
+            std::make_shared<http::response<http::string_body>>(http::status::ok, _handshake.version());
+        answer->set(http::field::content_type, "text/plain");
+        answer->keep_alive(false);
+        answer->body() = "ok";
+        answer->prepare_payload();
+        http::async_write(
+            _ws.next_layer(), *answer, [self = shared_from_this(), answer](beast::error_code, size_t) {
+                self->_ws.next_layer().async_shutdown([self](beast::error_code) { self->Drop(); });
+            });
     }
 
     void OnAccepted(beast::error_code p_ec) {
@@ -176,6 +202,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Deliver _deliver;
     ConnectionState _state;
     beast::flat_buffer _inbox;
+    beast::flat_buffer _handshakeBuffer;
+    http::request<http::string_body> _handshake;
     std::deque<Queued> _outbox;
     size_t _outboxBytes = 0;
     websocket::close_reason _closeReason;

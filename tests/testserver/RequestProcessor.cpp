@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "PlatformLinkTable.h"
+
 namespace gridlark::testserver {
 
 namespace {
@@ -29,6 +31,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     _clock.SetOffset(p_clockOffset);
     _world.accounts = _store.LoadAccounts();
     _world.nextUserId = _store.NextUserId();
+    _world.platformLinks = LoadPlatformLinks(_store);
     _world.requireAuth = p_requireAuth;
     AddAccountEndPoints(_endPoints);
     AddReportEndPoints(_endPoints);
@@ -72,6 +75,7 @@ std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
     const EndPointDef& endPoint = _endPoints.at(p_request.endPoint);
     _world.now = _clock.Now();
     _world.changed.clear();
+    _world.platformLinksChanged = false;
     Account* account = endPoint.beforeAuth ? nullptr : AccountFor(io_connection);
     if (!endPoint.beforeAuth && account == nullptr) {
         return Refuse(p_request, "authentication_failure",
@@ -118,9 +122,10 @@ std::optional<Outgoing> RequestProcessor::Apply(ConnectionState& io_connection,
 
 bool RequestProcessor::Store(const std::string& p_signature, int64_t p_signer) {
     if (p_signer != 0) _world.changed.insert(p_signer);
-    if (_world.changed.empty()) return true;
+    if (_world.changed.empty() && !_world.platformLinksChanged) return true;
     try {
         _store.Begin();
+        if (_world.platformLinksChanged) SavePlatformLinks(_store, _world.platformLinks);
         for (int64_t userId : _world.changed) {
             if (Account* account = _world.Find(userId))
                 _store.Save(*account, userId == p_signer ? p_signature : std::string());
@@ -132,6 +137,7 @@ bool RequestProcessor::Store(const std::string& p_signature, int64_t p_signer) {
                   << "\n";
         _store.Rollback();
         _world.accounts = _store.LoadAccounts();
+        _world.platformLinks = LoadPlatformLinks(_store);
         return false;
     }
 }
@@ -223,6 +229,8 @@ void RequestProcessor::LinkPlatformAccount(const std::string& p_provider, const 
                                            int64_t p_userId) {
     std::lock_guard lock(_mutex);
     _world.platformLinks[p_provider + ":" + p_id] = p_userId;
+    _world.platformLinksChanged = true;
+    Store({}, 0);
 }
 
 TestCertificates RequestProcessor::Certificates(const std::vector<std::string>& p_names) {

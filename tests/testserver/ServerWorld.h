@@ -66,6 +66,7 @@ struct ServerWorld {
     int64_t now = 0;                                  // the server clock for the request in hand
     std::set<int64_t> changed;                        // accounts to store before the reply leaves
     std::map<std::string, int64_t> platformLinks;     // "provider:platform id" -> the linked account
+    bool platformLinksChanged = false;                // to store before the reply leaves
     EventState events;                                // the live events as tests set them
     ClubWorld clubs;
     DailyWorld daily;

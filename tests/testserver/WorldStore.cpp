@@ -97,6 +97,7 @@ class Statement {
         _bound = 0;
     }
     int64_t Integer(int p_column) const { return sqlite3_column_int64(_statement, p_column); }
+    int Columns() const { return sqlite3_column_count(_statement); }
     std::string Text(int p_column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, p_column));
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, p_column)))
@@ -282,6 +283,23 @@ TestCertificates WorldStore::Certificates(const std::vector<std::string>& p_name
 
 void WorldStore::FeatureTable(const std::string& p_name, const std::string& p_columns) {
     Execute("CREATE TABLE IF NOT EXISTS " + p_name + " (" + p_columns + ")");
+}
+
+std::vector<std::vector<std::string>> WorldStore::FeatureRows(const std::string& p_select) {
+    std::vector<std::vector<std::string>> rows;
+    if (_db == nullptr && _path.empty()) return rows;
+    Statement select(Db(), p_select);
+    while (select.Step()) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int column = 0; column < select.Columns(); ++column) row.push_back(select.Text(column));
+    }
+    return rows;
+}
+
+void WorldStore::FeatureWrite(const std::string& p_sql, const std::vector<std::string>& p_values) {
+    Statement write(Db(), p_sql);
+    for (const std::string& value : p_values) write.Bind(value);
+    write.Run();
 }
 
 }  // namespace gridlark::testserver

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ServerWorld.h"
 #include "TestCertificates.h"
@@ -48,6 +49,10 @@ class WorldStore {
 
     // A feature's own table, created the first time with the given column list.
     void FeatureTable(const std::string& p_name, const std::string& p_columns);
+    // The rows a feature's query selects, each column as text; none from a memory store not made yet.
+    std::vector<std::vector<std::string>> FeatureRows(const std::string& p_select);
+    // One statement of a feature's, with the values bound in order.
+    void FeatureWrite(const std::string& p_sql, const std::vector<std::string>& p_values = {});
 
   private:
     void Open();

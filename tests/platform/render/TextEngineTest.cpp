@@ -288,6 +288,37 @@ TEST_F(TextEngineTest, CacheReturnsTheSameBlockForTheSameInput) {
         << "changing the tables empties the cache";
 }
 
+// The strongest alpha in one column of the surface.
+uint8_t ColumnAlpha(const SDL_Surface* surface, int x) {
+    uint8_t most = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            y * surface->pitch);
+        uint8_t r, g, b, a;
+        SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+        most = std::max(most, a);
+    }
+    return most;
+}
+
+// Drawn small (a landscape window scales the canvas down), hinted and bold glyphs are wider than their
+// advances at the layout's size; the surface still holds them whole, its edge columns left clear.
+TEST_F(TextEngineTest, BoldCapitalsAreDrawnWholeAtSmallScales) {
+    TextStyle style;
+    style.fontSize = 44;
+    style.bold = true;
+    style.wrap = false;
+    for (const float pixelsPerUnit : {0.3f, 0.356f, 0.4f, 0.45f, 0.5f, 0.6f, 0.71f, 1.0f}) {
+        for (const char* text : {"SIGN IN WITH GOOGLE", "SIGN IN WITH APPLE", "WWW MMM"}) {
+            SCOPED_TRACE(testing::Message() << text << " at " << pixelsPerUnit);
+            const auto block = engine.Layout(text, style, {800, 120}, pixelsPerUnit);
+            ASSERT_TRUE(block && block->surface);
+            EXPECT_LT(ColumnAlpha(block->surface.get(), block->surface->w - 1), 16) << "cut on the right";
+            EXPECT_LT(ColumnAlpha(block->surface.get(), 0), 16) << "cut on the left";
+        }
+    }
+}
+
 TEST_F(TextEngineTest, BoldIsWider) {
     TextStyle bold = LeftTop();
     bold.bold = true;
