@@ -284,4 +284,24 @@ void WorldStore::FeatureTable(const std::string& p_name, const std::string& p_co
     Execute("CREATE TABLE IF NOT EXISTS " + p_name + " (" + p_columns + ")");
 }
 
+std::map<int64_t, std::string> WorldStore::FeatureRows(const std::string& p_name) {
+    std::map<int64_t, std::string> rows;
+    if (_db == nullptr && _path.empty()) return rows;
+    Statement table(Db(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    if (!table.Bind(p_name).Step()) return rows;  // not made yet
+    Statement select(Db(), "SELECT id, body FROM " + p_name);
+    while (select.Step()) rows[select.Integer(0)] = select.Text(1);
+    return rows;
+}
+
+void WorldStore::PutFeatureRow(const std::string& p_name, int64_t p_id, const std::string& p_body) {
+    Statement put(Db(), "INSERT OR REPLACE INTO " + p_name + " (id, body) VALUES (?, ?)");
+    put.Bind(p_id).Bind(p_body).Run();
+}
+
+void WorldStore::DeleteFeatureRow(const std::string& p_name, int64_t p_id) {
+    Statement remove(Db(), "DELETE FROM " + p_name + " WHERE id = ?");
+    remove.Bind(p_id).Run();
+}
+
 }  // namespace gridlark::testserver

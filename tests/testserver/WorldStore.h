@@ -48,6 +48,11 @@ class WorldStore {
 
     // A feature's own table, created the first time with the given column list.
     void FeatureTable(const std::string& p_name, const std::string& p_columns);
+    // Rows of a feature table of "id INTEGER PRIMARY KEY, body TEXT NOT NULL", by id; none while the
+    // table is not made.
+    std::map<int64_t, std::string> FeatureRows(const std::string& p_name);
+    void PutFeatureRow(const std::string& p_name, int64_t p_id, const std::string& p_body);
+    void DeleteFeatureRow(const std::string& p_name, int64_t p_id);
 
   private:
     void Open();
