@@ -1,7 +1,8 @@
 // The club chat at 1080 x 1920 drawn off screen, with 1,000 lines in it: the frame in which another
 // member's pushed message is shown (the list rebuilt from the store), and a frame while the chat
 // scrolls. Each is timed in the main thread's CPU time, the push together with its frame; the label
-// gives the worst frame against the 4 ms budget. Run from the release build.
+// gives the worst frame against the 4 ms budget. Each runs drawn off screen (drawn/1) and laid out
+// without drawing (drawn/0), which shows the list's own share. Run from the release build.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <time.h>
@@ -20,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiSystem.h"
 #include "services/TutorialSO.h"
@@ -61,12 +63,19 @@ Json ChatLine(int p_id) {
 // The game offline at its club chat, which holds kLines lines.
 struct ChatApp {
     Engine engine{std::make_unique<ManualClock>()};
-    OffscreenRenderer renderer{1080, 1920};
-    std::unique_ptr<UiSystem> ui = std::make_unique<UiSystem>(engine, &renderer);
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiSystem> ui;
     ClubOverviewScreen* overview = nullptr;
     int nextId = kLines + 1;
 
-    ChatApp() {
+    // Drawn off screen, or laid out only (the list's own work without the pixels).
+    explicit ChatApp(bool p_draw) {
+        if (p_draw) {
+            renderer = std::make_unique<OffscreenRenderer>(1080, 1920);
+        } else {
+            renderer = std::make_unique<NullRenderer>(1080, 1920);
+        }
+        ui = std::make_unique<UiSystem>(engine, renderer.get());
         BuildGame(engine.scenes(), {.audio = std::make_shared<SilentAudioBackend>()});
         engine.scenes().LoadScene("Scene_Init");
         for (int i = 0; i < 600 && engine.scenes().ActiveSceneName() != "Scene_Dashboard"; ++i)
@@ -113,7 +122,7 @@ void Report(benchmark::State& p_state, std::vector<double> p_frames) {
 
 // A pushed message from another member and the frame that shows it.
 void BM_ClubChatPushedMessage(benchmark::State& state) {
-    ChatApp app;
+    ChatApp app(state.range(0) != 0);
     std::vector<double> frames;
     for (auto _ : state) {
         const double begin = CpuMicroseconds();
@@ -126,11 +135,16 @@ void BM_ClubChatPushedMessage(benchmark::State& state) {
     }
     Report(state, std::move(frames));
 }
-BENCHMARK(BM_ClubChatPushedMessage)->Unit(benchmark::kMicrosecond)->Iterations(40);
+BENCHMARK(BM_ClubChatPushedMessage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(40)
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Arg(0);
 
 // The chat moved a little each frame, from the newest lines up towards the oldest and back.
 void BM_ClubChatScrollFrame(benchmark::State& state) {
-    ChatApp app;
+    ChatApp app(state.range(0) != 0);
     ScrollRect* scroll = app.overview->chatScrollRect;
     std::vector<double> frames;
     float position = 0, step = 0.002f;
@@ -144,6 +158,11 @@ void BM_ClubChatScrollFrame(benchmark::State& state) {
     }
     Report(state, std::move(frames));
 }
-BENCHMARK(BM_ClubChatScrollFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_ClubChatScrollFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Arg(0);
 
 }  // namespace
