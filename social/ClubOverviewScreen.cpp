@@ -8,6 +8,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/GameLocalDatabase.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MainUIGroups.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/SkinModifier.h"
@@ -29,9 +30,11 @@
 #include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
 #include "social/ClubChatText.h"
+#include "social/ClubChatTutorials.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubEditScreen.h"
 #include "social/ClubJoinCreateScreen.h"
+#include "social/ClubPopups.h"
 #include "social/ClubProfileScreen.h"
 #include "social/ClubUi.h"
 #include "social/EmojisSO.h"
@@ -90,6 +93,7 @@ void ClubOverviewScreen::Start() {
         if (loadingObject) loadingObject->SetActive(false);
         UpdateHeader();
         Display();
+        tutorials->CheckChatTutorial();
     });
     for (platform::Event<>* event :
          {&ClubDataSO::OnClubAPlayerJoinedTheClub, &ClubDataSO::OnClubAPlayerLeftTheClub,
@@ -99,7 +103,11 @@ void ClubOverviewScreen::Start() {
             if (IsScreenOpen() && Club().lastTabIndex == 0) Display();
         });
     }
-    _profile = ClubDataSO::OnClubProfileForMyClubScreen.Subscribe([this] { ShowMembers(); });
+    _scrolled = chatScrollRect->onValueChanged.Subscribe([this](Vector2) { FillVisibleCells(false); });
+    _profile = ClubDataSO::OnClubProfileForMyClubScreen.Subscribe([this] {
+        ShowMembers();
+        if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
+    });
     _edited = ClubDataSO::OnClubEdited.Subscribe([this] { UpdateHeader(); });
     _cannotAccept = ClubDataSO::OnCannotAcceptRequest.Subscribe(
         [] { platform::Log::Info("[ClubOverviewScreen] The club is full: no request can be accepted"); });
@@ -111,10 +119,16 @@ void ClubOverviewScreen::ShowScreen(bool p_Open) {
         _ticker.Kill();
         Club().HelpRequestOrCollectCoroutine.Kill();
         OpenEmojiPanel(false);
+        tutorials->Hide();
         return;
     }
+    // The tabs end above the bottom menu, which stays over the overview.
+    const MainUIGroups* mainUi = ScreensManager::Instance ? ScreensManager::Instance->MainUi() : nullptr;
+    for (GameObject* tab : {chatTab, myClubTab})
+        tab->rectTransform().SetOffsetMin({0, mainUi ? mainUi->BottomMenuHeight() : 0});
     UpdateHeader();
     SelectTab(Club().lastTabIndex);
+    if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
 }
 
 void ClubOverviewScreen::SelectTab(int32_t p_tab) {
@@ -128,6 +142,7 @@ void ClubOverviewScreen::SelectTab(int32_t p_tab) {
     if (p_tab == 0) {
         if (loadingObject) loadingObject->SetActive(true);
         Display();
+        tutorials->CheckChatTutorial();
         Scheduler::Current().CallDelayed(this, Time::deltaTime(), [] { Club().RequestClubChats(); });
     } else if (p_tab == 1) {
         ShowMembers();
@@ -161,13 +176,13 @@ void ClubOverviewScreen::Display() {
     UpdateChat(Club().normalizedScrollerPosition);
 }
 
-float ClubOverviewScreen::TextHeight(const std::string& p_rich) {
-    auto found = _heights.find(p_rich);
-    if (found != _heights.end()) return found->second;
-    ghostText->SetText(p_rich);
-    const float height = std::max(MIN_TEXT_HEIGHT, ghostText->LayoutNow()->size.y + 110);
-    _heights.emplace(p_rich, height);
-    return height;
+const ClubOverviewScreen::MeasuredText& ClubOverviewScreen::Measure(const std::string& p_text) {
+    auto found = _measured.find(p_text);
+    if (found != _measured.end()) return found->second;
+    MeasuredText measured{DataManager::EmojisSO()->ReplaceEmoticonsBySprites(p_text), 0};
+    ghostText->SetText(measured.rich);
+    measured.height = std::max(MIN_TEXT_HEIGHT, ghostText->LayoutNow()->size.y + 110);
+    return _measured.emplace(p_text, std::move(measured)).first->second;
 }
 
 void ClubOverviewScreen::DisableAllMessages() {
@@ -176,6 +191,7 @@ void ClubOverviewScreen::DisableAllMessages() {
     }
     _used.clear();
     _shownCells.clear();
+    _filledTop = 0, _filledBottom = -1;
 }
 
 ClubOverviewScreen::Cell& ClubOverviewScreen::TakeCell(E_Cell p_kind) {
@@ -225,13 +241,13 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
     return cell;
 }
 
-void ClubOverviewScreen::FillTextCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_height,
-                                      float p_top) {
-    p_cell.root->rectTransform().SetSizeDelta({kCellWidth, p_height - 20});
+void ClubOverviewScreen::FillTextCell(Cell& p_cell, const ClubChatMessageData& p_entry,
+                                      const MeasuredText& p_text, float p_top) {
+    p_cell.root->rectTransform().SetSizeDelta({kCellWidth, p_text.height - 20});
     p_cell.root->rectTransform().SetAnchoredPosition({0, -p_top});
     p_cell.name->SetText(LiteralText(p_entry.username));
     BindAuthorProfile(p_cell.name, p_entry);
-    p_cell.body->SetText(DataManager::EmojisSO()->ReplaceEmoticonsBySprites(p_entry.chatTextData.textData));
+    p_cell.body->SetText(p_text.rich);
 }
 
 void ClubOverviewScreen::FillSystemCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_top) {
@@ -268,6 +284,7 @@ void ClubOverviewScreen::FillHelpCell(Cell& p_cell, const ClubChatMessageData& p
                          boardui::KeyValueWith("club_help_received", "{received}", std::to_string(received)));
     const bool own = p_entry.self;
     const bool full = received >= ClubDataSO::FULL_HELP;
+    p_cell.othersRequest = !own;
     p_cell.action->gameObject()->SetActive(!own || full);
     p_cell.actionLabel->SetText(Key(own ? "club_collect" : "club_help"));
     p_cell.action->onClick.RemoveAllListeners();
@@ -282,48 +299,99 @@ void ClubOverviewScreen::FillHelpCell(Cell& p_cell, const ClubChatMessageData& p
         p_cell.action->onClick.AddListener([this, chatId, author] {
             DataManager::UserInventory()->ModifyCoinsValue(1, true);
             Club().GiveHelp(chatId, author);
+            if (!Club().HelpPlayerTutorialShown) tutorials->CloseHelpPlayerTutorial();
             UpdateChat(chatScrollRect->verticalNormalizedPosition());
         });
     }
 }
 
+// Every entry is placed (a text's height measured once); cells are filled only for those near the view.
 void ClubOverviewScreen::UpdateChat(float p_position) {
     if (Club()._helpPlayerTutorialIsActive) return;
-    DisableAllMessages();
+    const std::vector<ClubChatMessageData>& entries = Club().ChatsData().chatsMessagesData;
+    _placed.clear();
     float offset = kMargin;
     _collectChatId = 0;
-    for (const ClubChatMessageData& entry : Club().ChatsData().chatsMessagesData) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ClubChatMessageData& entry = entries[i];
+        float height = 0;
         switch (entry.chatType) {
             case E_ClubChatType::help:
-                FillHelpCell(TakeCell(E_Cell::Help), entry, offset);
                 if (entry.self && entry.chatTextData.received >= ClubDataSO::FULL_HELP)
                     _collectChatId = entry.id;
-                offset += _HELP_REQUEST_HEIGHT;
+                height = _HELP_REQUEST_HEIGHT;
                 break;
             case E_ClubChatType::join:
             case E_ClubChatType::leave:
             case E_ClubChatType::kick:
             case E_ClubChatType::auto_kick:
-                FillSystemCell(TakeCell(E_Cell::System), entry, offset);
-                offset += _SYSTEM_MESSAGE_HEIGHT;
+                height = _SYSTEM_MESSAGE_HEIGHT;
                 break;
-            default: {
-                const float height = TextHeight(
-                    DataManager::EmojisSO()->ReplaceEmoticonsBySprites(entry.chatTextData.textData));
-                FillTextCell(TakeCell(entry.self ? E_Cell::Self : E_Cell::Other), entry, height, offset);
-                offset += height;
-            }
+            default:
+                height = Measure(entry.chatTextData.textData).height;
         }
+        _placed.push_back({i, offset, height});
+        offset += height;
     }
     _contentHeight = offset + kMargin;
     containerParent->SetSizeDelta({0, _contentHeight});
     containerParent->SetAnchoredPosition({0, 0});
     UpdateRequestHelpButton();
     chatScrollRect->SetVerticalNormalizedPosition(p_position);
+    FillVisibleCells(true);
     if (!Club().IsMyHelpRequestFull()) ClubDataSO::OnUpdateClubMarker.Raise(false);
 }
 
+void ClubOverviewScreen::FillVisibleCells(bool p_force) {
+    // Before its first layout the view counts as a phone screen high.
+    const float view = std::max(chatScrollRect->rectTransform().rect().height, 1200.0f);
+    const float scrollable = std::max(0.0f, _contentHeight - view);
+    const float viewTop =
+        (1 - std::clamp(chatScrollRect->verticalNormalizedPosition(), 0.0f, 1.0f)) * scrollable;
+    if (!p_force && viewTop >= _filledTop && viewTop + view <= _filledBottom) return;
+    DisableAllMessages();
+    _filledTop = std::max(0.0f, viewTop - view);
+    _filledBottom = viewTop + 2 * view;
+    const std::vector<ClubChatMessageData>& entries = Club().ChatsData().chatsMessagesData;
+    for (const PlacedEntry& placed : _placed) {
+        if (placed.top + placed.height < _filledTop || placed.top > _filledBottom) continue;
+        const ClubChatMessageData& entry = entries[placed.entry];
+        switch (entry.chatType) {
+            case E_ClubChatType::help:
+                FillHelpCell(TakeCell(E_Cell::Help), entry, placed.top);
+                break;
+            case E_ClubChatType::join:
+            case E_ClubChatType::leave:
+            case E_ClubChatType::kick:
+            case E_ClubChatType::auto_kick:
+                FillSystemCell(TakeCell(E_Cell::System), entry, placed.top);
+                break;
+            default:
+                FillTextCell(TakeCell(entry.self ? E_Cell::Self : E_Cell::Other), entry,
+                             Measure(entry.chatTextData.textData), placed.top);
+        }
+    }
+}
+
 float ClubOverviewScreen::ContentHeight() const { return _contentHeight; }
+
+std::vector<Button*> ClubOverviewScreen::OthersHelpButtons() const {
+    std::vector<Button*> buttons;
+    auto pool = _pools.find(E_Cell::Help);
+    auto used = _used.find(E_Cell::Help);
+    if (pool == _pools.end() || used == _used.end()) return buttons;
+    for (size_t i = 0; i < used->second; ++i) {
+        const Cell& cell = pool->second[i];
+        if (cell.othersRequest && cell.action->gameObject()->activeSelf()) buttons.push_back(cell.action);
+    }
+    return buttons;
+}
+
+void ClubOverviewScreen::EnableChatScrollRect(bool p_enable) {
+    chatScrollRect->vertical = p_enable;
+    if (!p_enable) chatScrollRect->StopMovement();
+    UpdateRequestHelpButton();
+}
 
 void ClubOverviewScreen::UpdateRequestHelpButton() {
     _ticker.Kill();
@@ -342,8 +410,8 @@ void ClubOverviewScreen::UpdateRequestHelpButton() {
                 }
             }(this));
     }
-    requestHelpButton->SetInteractable(_helpState == E_HelpButtonState::Ready ||
-                                       _helpState == E_HelpButtonState::Collect);
+    requestHelpButton->SetInteractable(!tutorials->HoldsChat() && (_helpState == E_HelpButtonState::Ready ||
+                                                                   _helpState == E_HelpButtonState::Collect));
     switch (_helpState) {
         case E_HelpButtonState::Collect:
             return requestHelpLabel->SetText(Key("club_collect"));
@@ -369,6 +437,7 @@ void ClubOverviewScreen::RequestHelpbutton() {
         return UpdateChat(0);
     }
     if (_helpState != E_HelpButtonState::Ready) return;
+    tutorials->CloseRequestHelpTutorial();
     Club().RequestHelp();
     UpdateChat(0);
 }
@@ -562,6 +631,7 @@ ScreenBase* BuildClubOverview(GameObject* p_parent) {
     BuildMyClubTab(screen->myClubTab, screen);
     screen->searchTab = ui::CreateStretched(content, "SearchTab");
     screen->search.Build(screen->searchTab, kWriteBarY, kHeaderHeight + 20);
+    screen->tutorials = BuildClubChatTutorials(content, screen);
     return screen;
 }
 
@@ -576,6 +646,7 @@ void RegisterClubScreens() {
     RegisterClubJoinCreateScreen();
     RegisterClubProfileScreen();
     RegisterClubEditScreen();
+    RegisterClubPopups();
 }
 
 }  // namespace gridlark

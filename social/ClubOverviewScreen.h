@@ -26,6 +26,8 @@ class ScrollRect;
 class Text;
 }  // namespace platform
 
+class ClubChatTutorials;
+
 class ClubOverviewScreen final : public ScreenBase {
   public:
     static constexpr float _SYSTEM_MESSAGE_HEIGHT = 85;
@@ -48,13 +50,17 @@ class ClubOverviewScreen final : public ScreenBase {
     void OpenEmojiPanel(bool p_open);
     void LeaveButton();
     void UpdateRequestHelpButton();
+    // Scrolling and the request-help button on, or both off while an introduction holds the chat.
+    void EnableChatScrollRect(bool p_enable);
 
     E_HelpButtonState HelpButtonState() const { return _helpState; }
     // The chat's cells in use, in list order, and the content's height.
     const std::vector<platform::GameObject*>& ShownCells() const { return _shownCells; }
     float ContentHeight() const;
     // How many texts were measured (each only once).
-    size_t MeasuredTexts() const { return _heights.size(); }
+    size_t MeasuredTexts() const { return _measured.size(); }
+    // The help buttons of other members' requests on the chat now.
+    std::vector<platform::Button*> OthersHelpButtons() const;
 
     // Set by the builder.
     platform::Text* clubNameText = nullptr;
@@ -79,6 +85,7 @@ class ClubOverviewScreen final : public ScreenBase {
     platform::Text* membersTitle = nullptr;
     platform::GameObject* loadingObject = nullptr;
     std::vector<platform::Image*> tabFaces;
+    ClubChatTutorials* tutorials = nullptr;
 
   private:
     enum class E_Cell : int32_t { Self = 0, Other = 1, System = 2, Help = 3 };
@@ -88,13 +95,29 @@ class ClubOverviewScreen final : public ScreenBase {
         platform::Text* body = nullptr;
         platform::Button* action = nullptr;
         platform::Text* actionLabel = nullptr;
+        bool othersRequest = false;
     };
 
     Cell& TakeCell(E_Cell p_kind);
     Cell BuildCell(E_Cell p_kind);
+    // A message's text as shown (emoticons as pictures) and its cell's height, worked out once.
+    struct MeasuredText {
+        std::string rich;
+        float height = 0;
+    };
+    // Where an entry of the chat lies in the list's content.
+    struct PlacedEntry {
+        size_t entry = 0;
+        float top = 0, height = 0;
+    };
+
     void DisableAllMessages();
-    float TextHeight(const std::string& p_rich);
-    void FillTextCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_height, float p_top);
+    const MeasuredText& Measure(const std::string& p_text);
+    // Fills cells for the entries in view and a view's height beyond each edge; with p_force, or when
+    // the view has left the entries filled, and never otherwise.
+    void FillVisibleCells(bool p_force);
+    void FillTextCell(Cell& p_cell, const ClubChatMessageData& p_entry, const MeasuredText& p_text,
+                      float p_top);
     void FillSystemCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_top);
     void FillHelpCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_top);
     void UpdateHeader();
@@ -104,15 +127,17 @@ class ClubOverviewScreen final : public ScreenBase {
     std::map<E_Cell, std::vector<Cell>> _pools;
     std::map<E_Cell, size_t> _used;
     std::vector<platform::GameObject*> _shownCells;
-    std::map<std::string, float> _heights;  // measured text heights by rich text
+    std::map<std::string, MeasuredText> _measured;  // by the message's text
+    std::vector<PlacedEntry> _placed;
+    float _filledTop = 0, _filledBottom = -1;  // the part of the content that has its cells
     std::vector<platform::GameObject*> _memberRows;
     E_HelpButtonState _helpState = E_HelpButtonState::Locked;
     int64_t _helpRequestTimer = 0;
     int32_t _collectChatId = 0;
     float _contentHeight = 0;
     platform::RoutineHandle _ticker;
-    platform::Subscription _chatsObtained, _joined, _left, _kicked, _text, _full, _cannotAccept, _profile,
-        _edited;
+    platform::Subscription _scrolled, _chatsObtained, _joined, _left, _kicked, _text, _full, _cannotAccept,
+        _profile, _edited;
 };
 
 // Registers the club screens with the screen stack.

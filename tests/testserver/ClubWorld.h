@@ -1,6 +1,7 @@
 #pragma once
 // The server's clubs: clubs with their members and pending join requests, and one chat log whose ids
-// are never reused. Kept in memory with the rest of the world, under the server's one lock.
+// are never reused, also across a restart. Held in memory under the server's one lock and kept in the
+// world store's club tables (ClubStore.cpp) with every change.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -51,6 +52,15 @@ struct ClubWorld {
     int64_t nextChatId = 1;
 
     ServerClub* ClubOf(int64_t p_userId);
+
+    // The rows last written to the world store, by table: a store writes only what changed since.
+    std::map<std::string, std::map<int64_t, std::string>> storedRows;
 };
+
+class WorldStore;
+// The clubs as stored; a row that cannot be read is left out with a line on the error output.
+ClubWorld LoadClubWorld(WorldStore& io_store);
+// Writes the rows that changed since the last load or store, inside the caller's transaction.
+void StoreClubWorld(WorldStore& io_store, ClubWorld& io_clubs);
 
 }  // namespace gridlark::testserver

@@ -14,8 +14,7 @@ void MakeTable(WorldStore& io_store) {
 
 PlatformLinks LoadPlatformLinks(WorldStore& io_store) {
     PlatformLinks links;
-    const auto rows = io_store.FeatureRows("SELECT name FROM sqlite_master WHERE name = 'platform_links'");
-    if (rows.empty()) return links;
+    if (!io_store.HasFeatureTable("platform_links")) return links;
     for (const auto& row : io_store.FeatureRows("SELECT link, user_id FROM platform_links")) {
         int64_t userId = 0;
         const std::string& text = row[1];

@@ -32,6 +32,7 @@ RequestProcessor::RequestProcessor(std::string p_signingConstant, bool p_require
     _world.accounts = _store.LoadAccounts();
     _world.nextUserId = _store.NextUserId();
     _world.platformLinks = LoadPlatformLinks(_store);
+    _world.clubs = LoadClubWorld(_store);
     _world.requireAuth = p_requireAuth;
     AddAccountEndPoints(_endPoints);
     AddReportEndPoints(_endPoints);
@@ -54,6 +55,7 @@ std::vector<std::pair<int64_t, std::string>> RequestProcessor::AutoKickClubMembe
     std::vector<std::pair<int64_t, std::string>> pushes;
     for (auto& [userId, message] : AutoKick(_world, p_userId, p_days))
         pushes.emplace_back(userId, Serialize(message));
+    Store({}, p_userId);
     return pushes;
 }
 
@@ -130,6 +132,7 @@ bool RequestProcessor::Store(const std::string& p_signature, int64_t p_signer) {
             if (Account* account = _world.Find(userId))
                 _store.Save(*account, userId == p_signer ? p_signature : std::string());
         }
+        StoreClubWorld(_store, _world.clubs);
         _store.Commit();
         return true;
     } catch (const std::runtime_error& error) {
@@ -138,6 +141,7 @@ bool RequestProcessor::Store(const std::string& p_signature, int64_t p_signer) {
         _store.Rollback();
         _world.accounts = _store.LoadAccounts();
         _world.platformLinks = LoadPlatformLinks(_store);
+        _world.clubs = LoadClubWorld(_store);
         return false;
     }
 }

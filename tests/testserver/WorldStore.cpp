@@ -302,4 +302,10 @@ void WorldStore::FeatureWrite(const std::string& p_sql, const std::vector<std::s
     write.Run();
 }
 
+bool WorldStore::HasFeatureTable(const std::string& p_name) {
+    if (_db == nullptr && _path.empty()) return false;
+    Statement table(Db(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    return table.Bind(p_name).Step();
+}
+
 }  // namespace gridlark::testserver

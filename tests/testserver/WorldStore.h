@@ -53,6 +53,8 @@ class WorldStore {
     std::vector<std::vector<std::string>> FeatureRows(const std::string& p_select);
     // One statement of a feature's, with the values bound in order.
     void FeatureWrite(const std::string& p_sql, const std::vector<std::string>& p_values = {});
+    // Whether a feature's table is made (a memory store not made yet has none).
+    bool HasFeatureTable(const std::string& p_name);
 
   private:
     void Open();

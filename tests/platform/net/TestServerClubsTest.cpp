@@ -5,6 +5,8 @@
 
 #include "NetTestKit.h"
 #include "RequestProcessor.h"
+#include "WorldStore.h"
+#include "support/TempFolder.h"
 
 namespace gridlark::platform {
 namespace {
@@ -210,6 +212,53 @@ TEST_F(TestServerClubs, AnInactiveMemberIsRemovedWithAnAutoKickLineForTheClub) {
     EXPECT_EQ(line["chat_type"], "auto_kick");
     EXPECT_EQ(Json::parse(line["data"]["data"].get<std::string>())["days"], 7);
     EXPECT_EQ(second.Call("user_reload").reply["club_id"], 0);
+}
+
+// A server started again on its world file has the clubs and the chat log in order, gives the next chat
+// line an id never given before, and leaves out a stored row that cannot be read, saying so.
+TEST(TestServerClubStore, ARestartKeepsTheClubsAndLeavesOutARowThatCannotBeRead) {
+    const gridlark::testing::TempFolder folder;
+    const std::string world = folder.File("world.db");
+    int64_t club = 0, leaderId = 0, secondId = 0;
+    {
+        RequestProcessor first{GRIDLARK_SIGNING_CONSTANT, true, world};
+        ClubPlayer leader{first, "device-1"};
+        ClubPlayer second{first, "device-2"};
+        club = leader.Call("club_create", Form("Kept")).reply["club_id"].get<int64_t>();
+        second.Call("club_join", Id(club));
+        leader.Call("club_chat", {{"text", "kept <b>as</noparse> sent"}});
+        leaderId = leader.userId, secondId = second.userId;
+    }
+    {
+        testserver::WorldStore store(world);
+        store.FeatureWrite("INSERT INTO club_chat (id, body) VALUES (?, ?)", {"999", "{not json"});
+        store.FeatureWrite("INSERT INTO club_clubs (id, body) VALUES (?, ?)", {"998", "[1, 2"});
+    }
+    ::testing::internal::CaptureStderr();
+    RequestProcessor restarted{GRIDLARK_SIGNING_CONSTANT, true, world};
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("row 999 of club_chat cannot be read"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("row 998 of club_clubs cannot be read"), std::string::npos) << errors;
+
+    ClubPlayer third{restarted, "device-3"};
+    const Json profile = third.Call("club_profile", Id(club)).reply;
+    EXPECT_EQ(profile["club_name"], "Kept");
+    ASSERT_EQ(profile["members"].size(), 2u);
+    EXPECT_EQ(profile["members"][0]["user_id"], leaderId);
+    EXPECT_EQ(profile["members"][0]["role"], "leader");
+    EXPECT_EQ(profile["members"][1]["user_id"], secondId);
+    EXPECT_EQ(third.Call("club_list").reply["clubs"].size(), 1u);
+
+    ClubPlayer::Answer join = third.Call("club_join", Id(club));
+    EXPECT_EQ(join.PushFor(leaderId)["chat_id"], 3) << "the ids go on from the stored counter";
+    const Json chats = third.Call("club_chats").reply["chats"];
+    ASSERT_EQ(chats.size(), 3u);
+    EXPECT_EQ(chats[0]["chat_type"], "join");
+    EXPECT_EQ(chats[1]["data"]["data"], "kept <b>as</noparse> sent");
+    EXPECT_EQ(chats[2]["user_id"], third.userId);
+    third.Call("club_leave");
+    EXPECT_GT(third.Call("club_create", Form("Next")).reply["club_id"].get<int64_t>(), club)
+        << "a club id is not given twice";
 }
 
 }  // namespace
