@@ -95,6 +95,24 @@ TEST_F(TextEngineTest, WrapsAtTheBoxWidthBetweenWords) {
     EXPECT_TRUE(single->overflows);
 }
 
+// Words shaped together can be wider than the same words measured one by one; every laid-out line
+// must still be no wider than the box its breaks were chosen for.
+TEST_F(TextEngineTest, EveryLaidOutLineFitsTheWidthItWasBrokenFor) {
+    const std::string texts[] = {
+        "연속으로 틀리지 않고 퍼즐을 끝내면 연승 기록이 이어집니다. 새 게임을 시작하면 기록이 끝나요.",
+        "AVAVAV To Ty Wa Yo LT AV. Keep your streak: finish the game in progress to keep it going.",
+        "Новая игра прервёт вашу серию из 888 головоломок. Завершите текущую игру, чтобы её сохранить.",
+        "Aufgabenbeschreibungsverwaltungssystemoberfläche und Schwierigkeitsgrad",
+    };
+    for (const std::string& text : texts) {
+        for (float width = 120; width <= 900; width += 7) {
+            auto block = engine.Layout(text, LeftTop(40), {width, 0}, 0);
+            for (const TextLine& line : block->lines)
+                ASSERT_LE(line.width, width + 0.5f) << width << ": " << line.text;
+        }
+    }
+}
+
 TEST_F(TextEngineTest, HardLineBreaksAndLineSpacing) {
     TextStyle style = LeftTop();
     auto two = engine.Layout("one\ntwo", style, {0, 0}, 0);
