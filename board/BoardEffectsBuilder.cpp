@@ -38,6 +38,9 @@ EncouragingMessageController* BuildEncouragingMessage(GameObject* p_board) {
     ui::Place(message->_emojiImage->gameObject(), {0, 0.5f}, {40, 0}, {140, 140});
     message->_messageText = SkinText(pill->gameObject(), "Text", "", 84, G::primary, true);
     ui::SetRect(message->_messageText->gameObject(), {0, 0}, {1, 1}, {190, 0}, {-40, 0});
+    // One line beside the emoji, smaller where the language's word is long.
+    message->_messageText->SetWrap(false);
+    message->_messageText->SetAutoSize(true, 56, 84);
     message->_emojiList = {"star", "thumbs_up", "clap", "fire", "cool"};
     pill->gameObject()->SetActive(false);
     return message;

@@ -83,7 +83,7 @@ void SudokuBoardInfoManager::UpdateLabel() {
         case E_SudokuType::daily_challenges: {
             const platform::DateTime date = game->ChallengeDate();
             label = LocalizationManager::GetKeyValue("daily_challenge_month_day_value");
-            label = Replace(label, "{month_name}", LocalizationManager::GetMonthName(date.Month(), false));
+            label = Replace(label, "{month_name}", LocalizationManager::GetMonthNameInDate(date.Month()));
             label = Replace(label, "{day_number}", std::to_string(date.Day()));
             break;
         }

@@ -89,7 +89,7 @@ SudokuStreakCounterLoseScreen* BuildSudokuStreakCounterLoseScreen(platform::Game
     ui::Place(keep->gameObject(), {0.5f, 0}, {0, 190}, {760, 160});
     Text* keepTitle = boardui::KeyText(keep->gameObject(), "Title", "continue_game", 46,
                                        G::dialog_background_primary, true);
-    ui::Place(keepTitle->gameObject(), {0.5f, 0.5f}, {0, 28}, {700, 60});
+    ui::Place(keepTitle->gameObject(), {0.5f, 0.5f}, {0, 28}, {700, 64});  // the bold face's whole line
     auto* caption = keep->gameObject()->AddComponent<ContinueGameButtonElement>();
     caption->_infoText =
         boardui::SkinText(keep->gameObject(), "Caption", "", 34, G::dialog_background_primary);

@@ -97,7 +97,7 @@ WinStreakInfoScreenController* BuildWinStreakInfoScreen(platform::GameObject* p_
     screen->_pencilRT = &badge->rectTransform();
 
     Text* title = boardui::KeyText(card, "Title", "win_streak_title", 68, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -300}, {800, 90});
+    ui::Place(title->gameObject(), {0.5f, 1}, {0, -300}, {800, 96});  // the bold face's whole line
     Text* message = boardui::SkinText(card, "Message", "", 44, G::dialog_message_text);
     message->SetWrap(true);
     ui::Place(message->gameObject(), {0.5f, 1}, {0, -420}, {800, 260});

@@ -1,11 +1,11 @@
 // The calendar screen's objects: title, month trophy, month row, weekday row, the grid of 42 day cells
 // (six weeks, Monday first), the play button with its continue/restart menu, and the flying star.
+#include <array>
 #include <string>
 
 #include "events/CalendarDayController.h"
 #include "events/DailyChallengeScreenController.h"
 #include "foundation/BoardUi.h"
-#include "foundation/LocalizationManager.h"
 #include "foundation/SkinModifier.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -116,11 +116,13 @@ DailyChallengeScreenController* BuildDailyChallengeScreen(GameObject* p_parent) 
     ui::Place(screen->monthAndYearLabel->gameObject(), {0.5f, 1}, {0, -455}, {640, 80});
 
     const float gridWidth = 7 * kCell + 6 * kSpacing;
+    // Monday first; keyed, so a change of language renames them.
+    static constexpr std::array<const char*, 7> kWeekdays{
+        "monday_short", "tuesday_short",  "wednesday_short", "thursday_short",
+        "friday_short", "saturday_short", "sunday_short"};
     for (int d = 0; d < 7; ++d) {
-        // Monday first: DayOfWeek counts from Sunday.
-        const auto day = static_cast<DayOfWeek>((d + 1) % 7);
-        Text* name = boardui::SkinText(column, "Weekday" + std::to_string(d),
-                                       LocalizationManager::GetDayName(day, true), 34, G::text_primary_light);
+        Text* name = boardui::KeyText(column, "Weekday" + std::to_string(d),
+                                      kWeekdays[static_cast<size_t>(d)], 34, G::text_primary_light);
         ui::Place(name->gameObject(), {0.5f, 1}, {-gridWidth / 2 + kCell / 2 + d * (kCell + kSpacing), -570},
                   {kCell, 50});
     }

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/TextEngine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -37,6 +38,10 @@ void DailyStreakCounterRecoverScreen::ShowScreen(bool p_Open) {
           {"{style_close}", "</style>"}})
         if (const size_t at = message.find(key); at != std::string::npos)
             message.replace(at, key.size(), value);
+    // The streak at stake in the skin's warning colour.
+    platform::TextEngine::Shared().SetNamedStyle(
+        "streak_in_danger_message",
+        {"<b><color=#" + boardui::SkinColorHex(E_SkinGroup::error) + ">", "</color></b>"});
     _dangerMessageText->SetText(message);
     _adLoaderObject->SetActive(false);
     _buttonAdRecover->SetInteractable(true);

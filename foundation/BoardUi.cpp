@@ -171,8 +171,11 @@ PopupHead MessagePopupHead(platform::GameObject* p_card, const PopupHeadStyle& p
     head.title = text("Title", p_style.titleKey, p_style.titleFontSize, E_SkinGroup::text_primary, true);
     platform::ui::Place(head.title->gameObject(), {0.5f, 1}, {0, p_style.titleTop},
                         {820, p_style.titleHeight});
+    // Title and message shrink a little rather than run out of their boxes in a longer language.
+    head.title->SetAutoSize(true, p_style.titleFontSize * 0.7f, p_style.titleFontSize);
     head.message = text("Message", p_style.messageKey, 42, E_SkinGroup::dialog_message_text, false);
     head.message->SetWrap(true);
+    head.message->SetAutoSize(true, 32, 42);
     platform::ui::Place(head.message->gameObject(), {0.5f, 1}, {0, p_style.messageTop},
                         {p_style.messageWidth, p_style.messageHeight});
     return head;

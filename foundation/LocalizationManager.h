@@ -61,6 +61,8 @@ class LocalizationManager final : public platform::Component {
 
     static std::string GetDayName(platform::DayOfWeek p_day, bool p_Shortname);
     static std::string GetMonthName(int p_Month, bool p_Short);
+    // The full month name as a date next to its day writes it ("28 декабря", "Gruodžio 28 d.").
+    static std::string GetMonthNameInDate(int p_Month);
     static std::string GetRankPosition(int p_Position);
     // The language of a code; English for a code no language has.
     static E_GameLanguage GetGameLanguageFromISoCode(std::string_view p_code);

@@ -73,7 +73,7 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
                   {72, 72});
     }
     Text* title = boardui::SkinText(content, "Title", "Gridlark", 110, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -730}, {900, 140});
+    ui::Place(title->gameObject(), {0.5f, 1}, {0, -730}, {900, 150});  // the bold face's whole line
     Image* pill = boardui::SkinImage(content, "Experience", G::dialog_background_primary, 40);
     ui::Place(pill->gameObject(), {0.5f, 1}, {0, -890}, {300, 84});
     pill->SetShadow(boardui::SkinColor(G::board_border_primary_darker).WithAlpha(0.2f), {0, -4}, 20);

@@ -54,7 +54,7 @@ void MainUIDailyChallengeBox::UpdateVisibility() {
 
 void MainUIDailyChallengeBox::UpdateDailyChallengeBox() {
     std::string date = Replaced(LocalizationManager::GetKeyValue("month_day_value"), "{month}",
-                                LocalizationManager::GetMonthName(_dailyChallengeDate.Month(), false));
+                                LocalizationManager::GetMonthNameInDate(_dailyChallengeDate.Month()));
     date = Replaced(date, "{day}", std::to_string(_dailyChallengeDate.Day()));
     for (platform::Text* label : _dailyDateLabelsList) label->SetText(date);
     const DailyChallengeSO& calendar = *DataManager::DailyChallenge();

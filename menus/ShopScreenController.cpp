@@ -44,6 +44,7 @@ ShopItemController* BuildOfferRow(GameObject* p_parent, int p_index, const Offer
     item->amountValueLabel = boardui::SkinText(row->gameObject(), "Amount", "", 50, G::text_primary, true);
     ui::SetRect(item->amountValueLabel->gameObject(), {0, 0}, {1, 1}, {140, 0}, {-260, 0});
     item->amountValueLabel->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
+    item->amountValueLabel->SetAutoSize(true, 40, 50);
     item->extraValue = p_offer.extra;
     Image* badge = boardui::SkinImage(row->gameObject(), "Extra", G::success, 30);
     ui::Place(badge->gameObject(), {1, 0.5f}, {-30, 0}, {210, 80});
@@ -123,6 +124,7 @@ ScreenBase* BuildShopScreen(GameObject* p_parent) {
     ui::SetRect(removeNote->gameObject(), {0, 0}, {1, 0.5f}, {150, 10}, {-30, 0});
     removeNote->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
     removeNote->SetWrap(true);
+    removeNote->SetAutoSize(true, 26, 34);
     screen->removeAdsGroupObject = removeAds->gameObject();
 
     GameObject* fixed = ui::CreateObject(offers, "FixedItems");

@@ -236,7 +236,7 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
         cell.action = boardui::SkinButton(cell.root, "Action", "club_help", G::primary,
                                           G::dialog_background_primary, 40, 40);
         ui::Place(cell.action->gameObject(), {1, 0.5f}, {-150, -20}, {240, 110});
-        cell.actionLabel = cell.action->gameObject()->GetComponentInChildren<Text>();
+        cell.actionLabel = cell.action->gameObject()->GetComponentInChildren<Text>(true);  // built hidden too
     }
     return cell;
 }
@@ -559,6 +559,7 @@ void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
     help->onClick.AddListener([p_screen] { p_screen->RequestHelpbutton(); });
     p_screen->requestHelpButton = help;
     p_screen->requestHelpLabel = help->gameObject()->GetComponentInChildren<Text>();
+    p_screen->requestHelpLabel->SetAutoSize(true, 26, 36);  // the wait's clock fits in every language
 
     // The emoticon panel: the ten drawable emoji in their order.
     Image* panel = boardui::SkinImage(p_tab, "EmojiPanel", G::background_secondary, 40);

@@ -194,9 +194,24 @@ float TextLayout::ClustersWidth(size_t begin, size_t end) {
     return width;
 }
 
+// A line is measured whole, as it is placed: words measured one by one and added up can come out a few
+// percent narrower than the same words shaped together (each measure rounds to whole pixels, and kerning
+// across the spaces is lost), so a line chosen from the sum alone could overflow its box. The sum, which
+// is cheap, rules out the lines far from the limit.
 std::vector<std::vector<size_t>> TextLayout::BreakLines(float wrapWidth, bool& o_splitWord) {
+    constexpr float kSumMargin = 0.9f;  // a line whose words add up to less than this much surely fits
     std::vector<std::vector<size_t>> lines(1);
-    float lineWidth = 0;
+    size_t lineBegin = 0;  // the first cluster of the line being filled
+    float lineSum = 0;     // its clusters' widths, added up
+    const auto startLine = [&](size_t p_begin) {
+        lines.emplace_back();
+        lineBegin = p_begin;
+        lineSum = 0;
+    };
+    const auto overflows = [&](size_t p_end, float p_sum) {
+        if (p_sum <= wrapWidth * kSumMargin) return false;
+        return ClustersWidth(lineBegin, p_end) > wrapWidth + kFitTolerance;
+    };
     const size_t n = _clusters.size();
     for (size_t s = 0; s < n;) {
         size_t t = s + 1;
@@ -205,32 +220,24 @@ std::vector<std::vector<size_t>> TextLayout::BreakLines(float wrapWidth, bool& o
         while (contentEnd > s && (_clusters[contentEnd - 1].space || _clusters[contentEnd - 1].newline))
             --contentEnd;
         const float content = ClustersWidth(s, contentEnd);
-        if (wrapWidth > 0 && !lines.back().empty() && lineWidth + content > wrapWidth + kFitTolerance) {
-            lines.emplace_back();
-            lineWidth = 0;
-        }
-        if (wrapWidth > 0 && lines.back().empty() && content > wrapWidth + kFitTolerance) {
+        if (lines.back().empty()) lineBegin = s;
+        if (wrapWidth > 0 && !lines.back().empty() && overflows(contentEnd, lineSum + content)) startLine(s);
+        size_t placed = s;
+        if (wrapWidth > 0 && lines.back().empty() && overflows(contentEnd, content)) {
             // A word wider than the box: break it between graphemes.
             o_splitWord = true;
-            for (size_t i = s; i < contentEnd; ++i) {
-                const float w = ClustersWidth(i, i + 1);
-                if (!lines.back().empty() && lineWidth + w > wrapWidth + kFitTolerance) {
-                    lines.emplace_back();
-                    lineWidth = 0;
-                }
-                lines.back().push_back(i);
-                lineWidth += w;
+            for (; placed < contentEnd; ++placed) {
+                const float w = ClustersWidth(placed, placed + 1);
+                if (!lines.back().empty() && overflows(placed + 1, lineSum + w)) startLine(placed);
+                lines.back().push_back(placed);
+                lineSum += w;
             }
-            for (size_t i = contentEnd; i < t; ++i) lines.back().push_back(i);
-            lineWidth += ClustersWidth(contentEnd, t);
         } else {
-            for (size_t i = s; i < t; ++i) lines.back().push_back(i);
-            lineWidth += content + ClustersWidth(contentEnd, t);
+            lineSum += content;
         }
-        if (_clusters[t - 1].newline) {
-            lines.emplace_back();
-            lineWidth = 0;
-        }
+        lineSum += ClustersWidth(contentEnd, t);
+        for (; placed < t; ++placed) lines.back().push_back(placed);
+        if (_clusters[t - 1].newline) startLine(t);
         s = t;
     }
     return lines;

@@ -17,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "board/EncouragingMessageController.h"
 #include "board/GameResultScreenController.h"
 #include "foundation/E_GameLanguage.h"
+#include "foundation/InternetCheck.h"
 #include "foundation/LocalizeString.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
+#include "menus/AppUpdateDialogController.h"
 #include "platform/core/BoundedJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -30,9 +33,13 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextContainerSizeFitter.h"
+#include "services/RecoverableAccountDialogController.h"
 #include "services/TutorialSO.h"
+#include "services/UserDataSO.h"
+#include "social/ClubDataSO.h"
 #include "support/DailyStreakPart.h"
-#include "tests/board/GameScreenFixture.h"
+#include "tests/foundation/OnlineGameFixture.h"
+#include "tests/services/OtherPlayer.h"
 
 namespace gridlark {
 namespace {
@@ -143,6 +150,7 @@ struct Sample {
     platform::TextStyle style;
     platform::Vector2 box;
     std::map<std::string, std::string> shown;  // the placeholders' values in the English label
+    std::string prefix, suffix;                // numbers the game writes around the key's text
     bool freeWidth = false;                    // the game sizes the label (or its frame) to its text
     bool freeHeight = false;
 };
@@ -167,12 +175,13 @@ std::pair<bool, bool> SizedToText(const platform::Text& p_label) {
     return {width, height};
 }
 
-class LanguageFitTest : public testing::GameScreenFixture {
+class LanguageFitTest : public testing::OnlineGameFixture {
   protected:
     void Collect() {
-        for (const auto& root : app().engine().scenes().roots()) {
-            for (platform::Text* label : root->GetComponentsInChildren<platform::Text>()) Collect(*label);
-        }
+        for (const auto& root : app().engine().scenes().roots()) Collect(*root);
+    }
+    void Collect(const platform::GameObject& p_root) {
+        for (platform::Text* label : p_root.GetComponentsInChildren<platform::Text>()) Collect(*label);
     }
     void Collect(const platform::Text& p_label) {
         const std::string& text = p_label.text();
@@ -184,15 +193,35 @@ class LanguageFitTest : public testing::GameScreenFixture {
         const std::string path = PathOf(p_label.gameObject());
         const auto [freeWidth, freeHeight] = SizedToText(p_label);
         if (localized && _english.contains(localized->localizationKey) && localized->replacerList.empty()) {
-            Add({localized->localizationKey, path, style, box, {}, freeWidth, freeHeight});
+            Add({localized->localizationKey, path, style, box, {}, {}, {}, freeWidth, freeHeight});
             return;
         }
+        bool matched = false;
         for (const Template& entry : _templates) {
             if (!entry.literal.empty() && text.find(entry.literal) == std::string::npos) continue;
             std::smatch match;
             if (!std::regex_match(text, match, entry.pattern)) continue;
-            Sample sample{entry.key, path, style, box, {}, freeWidth, freeHeight};
+            Sample sample{entry.key, path, style, box, {}, {}, {}, freeWidth, freeHeight};
             for (size_t i = 0; i < entry.names.size(); ++i) sample.shown[entry.names[i]] = match[i + 1];
+            Add(std::move(sample));
+            matched = true;
+        }
+        if (!matched) CollectWithNumbers(text, {{}, path, style, box, {}, {}, {}, freeWidth, freeHeight});
+    }
+    // A label the game writes as a key's text with numbers around it ("December 2026").
+    void CollectWithNumbers(const std::string& p_text, const Sample& p_label) {
+        static const std::regex kNumbers(R"([0-9 .,:/+\-]*)");
+        for (const auto& [key, value] : _english.items()) {
+            const std::string english = value.get<std::string>();
+            const size_t at = english.size() < 2 ? std::string::npos : p_text.find(english);
+            if (at == std::string::npos || english.find('{') != std::string::npos) continue;
+            Sample sample = p_label;
+            sample.key = key;
+            sample.prefix = p_text.substr(0, at);
+            sample.suffix = p_text.substr(at + english.size());
+            if (sample.prefix.size() + sample.suffix.size() == 0 ||
+                !std::regex_match(sample.prefix, kNumbers) || !std::regex_match(sample.suffix, kNumbers))
+                continue;
             Add(std::move(sample));
         }
     }
@@ -214,7 +243,7 @@ class LanguageFitTest : public testing::GameScreenFixture {
             filled += LongValue(name, p_table, shown == p_sample.shown.end() ? std::string() : shown->second);
             at = static_cast<size_t>(it->position() + it->length());
         }
-        return filled + text.substr(at);
+        return p_sample.prefix + filled + text.substr(at) + p_sample.suffix;
     }
     // The laid-out height of a text in the label.
     static float Height(const std::string& p_text, const Sample& p_sample) {
@@ -230,9 +259,8 @@ class LanguageFitTest : public testing::GameScreenFixture {
     // Fits: no wider than the label, and no taller than the label or than English already is (a title
     // line a few units taller than its tight box is not cut, the renderer does not clip it).
     static bool Fits(const std::string& p_text, const Sample& p_sample, float p_englishHeight) {
-        // A laid-out line may come out a little wider than the break decision measured it (up to about 3%
-        // for Hangul); the renderer does not clip it, so that much overhang is no cut.
-        const float kTolerance = std::max(1.0f, p_sample.box.x * 0.035f);
+        // A line is broken where it fits, with half a unit to spare; the rest is rounding.
+        const float kTolerance = 1.0f;
         const platform::TextStyle& s = p_sample.style;
         const platform::Vector2 size =
             platform::TextEngine::Shared().Layout(p_text, s, p_sample.box, 0)->size;
@@ -240,6 +268,90 @@ class LanguageFitTest : public testing::GameScreenFixture {
         const float height = std::max(p_sample.box.y - s.marginTop - s.marginBottom, p_englishHeight);
         return (p_sample.freeWidth || size.x <= width + kTolerance) &&
                (p_sample.freeHeight || size.y <= height + 1);
+    }
+
+    void Visit(E_ScreenName p_screen) {
+        ScreensManager::Instance->ShowScreen(p_screen);
+        app().Advance(1.5);
+        Collect();
+        ScreensManager::Instance->CloseAllScreens();
+        app().Advance(1);
+    }
+    template <class T>
+    std::vector<T*> Components() {
+        std::vector<T*> found;
+        for (const auto& root : app().engine().scenes().roots())
+            for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
+        return found;
+    }
+    // The start's own dialogs: a forced update stops the start, and the optional update and the offer of
+    // an earlier account are shown over it.
+    void CollectStartDialogs() {
+        DataManager::UserData()->appUpdateType = E_AppUpdateType::ForcedUpdateRequired;
+        DataManager::UserData()->SaveData();
+        app().engine().scenes().LoadScene("Scene_Init");
+        const auto dialog = [this]() -> AppUpdateDialogController* {
+            const auto found = Components<AppUpdateDialogController>();
+            return found.empty() ? nullptr : found.front();
+        };
+        ASSERT_TRUE(RunUntil([&] { return dialog() && dialog()->IsScreenOpen(); }, 10));
+        app().Advance(1);
+        Collect();
+        dialog()->ShowScreen(false);
+        DataManager::UserData()->appUpdateType = E_AppUpdateType::UpdateRequired;
+        dialog()->ShowScreen(true);
+        app().Advance(1);
+        Collect();
+        dialog()->ShowScreen(false);
+        DataManager::UserData()->UpdateServerAuthData(
+            Json{{"user_id", 7},
+                 {"access_token", "token"},
+                 {"recoverable_account",
+                  {{"user_id", 5}, {"username", "Puzzlemaster99"}, {"games_played", 8888}}}});
+        for (RecoverableAccountDialogController* offer : Components<RecoverableAccountDialogController>()) {
+            offer->ShowScreen(true);
+            app().Advance(1);
+            Collect();
+            offer->ButtonNo();  // its confirmation
+            app().Advance(1);
+            Collect();
+        }
+    }
+    // Every language's text of every key a label showed, laid out in that label.
+    void ExpectEveryLanguageFits(size_t p_keysAtLeast) {
+        std::set<std::string> keys;
+        for (const Sample& sample : _samples) keys.insert(sample.key);
+        std::cout << _samples.size() << " labels show " << keys.size() << " of the " << _english.size()
+                  << " keys\n";
+        ASSERT_GE(keys.size(), p_keysAtLeast) << "the screens showed their texts";
+        std::string unseen;
+        for (const auto& [key, value] : _english.items()) {
+            if (!keys.contains(key) && !key.starts_with("country_")) unseen += " " + key;
+        }
+        std::cout << "Keys no opened screen shows:" << unseen << "\n";
+
+        std::string englishCut;
+        for (const Sample& sample : _samples) {
+            if (!Fits(Filled(_english, sample.key, sample), sample, 0))
+                englishCut += "\n  " + sample.key + " in " + sample.path + ": \"" +
+                              Filled(_english, sample.key, sample) + "\"" +
+                              Sizes(Filled(_english, sample.key, sample), sample);
+        }
+        // The English layout is the design's own; what it overflows is told, the translations are held to it.
+        std::cout << "English texts taller or wider than their labels:" << englishCut << "\n";
+        for (std::string_view language : kGameLanguageNames) {
+            const Json table = ReadTable(language);
+            if (!table.is_object() || language == "English") continue;
+            std::string cut;
+            for (const Sample& sample : _samples) {
+                if (!table.contains(sample.key)) continue;
+                const std::string text = Filled(table, sample.key, sample);
+                if (!Fits(text, sample, Height(Filled(_english, sample.key, sample), sample)))
+                    cut += "\n  " + sample.key + " in " + sample.path + ": \"" + text + "\"" +
+                           Sizes(text, sample);
+            }
+            EXPECT_TRUE(cut.empty()) << language << " texts that do not fit:" << cut;
+        }
     }
 
     const Json _english = ReadTable("English");
@@ -255,8 +367,16 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
     StartNewGame();
     app().Advance(1);
     Collect();
-    // A solved board's cheers, then its result screen as it builds up.
+    // The board's cheers, each of the five words once.
+    for (EncouragingMessageController* cheer : Components<EncouragingMessageController>()) {
+        for (int i = 0; i < 5; ++i) {
+            cheer->TriggerMessage();
+            app().Advance(0.3);
+            Collect(*cheer->gameObject());
+        }
+    }
     SolveByTaps();
+    // Its result screen as it builds up.
     for (int step = 0; step < 80; ++step) {
         app().Advance(0.25);
         Collect();
@@ -270,12 +390,7 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
     Collect();
     ScreensManager& screens = *ScreensManager::Instance;
     for (const auto& [name, entry] : ScreenCatalog::Entries()) {
-        if (name == E_ScreenName::Game) continue;  // opened above, with a board
-        screens.ShowScreen(name);
-        app().Advance(1.5);
-        Collect();
-        screens.CloseAllScreens();
-        app().Advance(1);
+        if (name != E_ScreenName::Game) Visit(name);  // the game's screen is opened above, with a board
     }
     // The introductions' cards, one step at a time.
     for (const E_TutorialStep step :
@@ -288,39 +403,69 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
         screens.CloseAllScreens();
         app().Advance(1);
     }
+    CollectStartDialogs();
+    ExpectEveryLanguageFits(200);
+}
 
-    std::set<std::string> keys;
-    for (const Sample& sample : _samples) keys.insert(sample.key);
-    std::cout << _samples.size() << " labels show " << keys.size() << " of the " << _english.size()
-              << " keys\n";
-    ASSERT_GT(keys.size(), 100u) << "the screens showed their texts";
-    std::string unseen;
-    for (const auto& [key, value] : _english.items()) {
-        if (!keys.contains(key) && !key.starts_with("country_")) unseen += " " + key;
-    }
-    std::cout << "Keys no opened screen shows:" << unseen << "\n";
+// The club screens as the local server fills them: the list with an open and a by-request club and a
+// request under way, then the player's own club with a join request, members, chat, help and departures.
+TEST_F(LanguageFitTest, EveryLanguagesClubTextsFitTheClubScreensAsTheServerFillsThem) {
+    StartServer();
+    StartOnlineAllAnswered();
+    InternetCheck::Instance->probeUrl = fmt::format("http://127.0.0.1:{}/probe", server->HttpPort());
+    Collect();
+    ClubDataSO& club = *DataManager::ClubData();
+    const auto answered = [this] { return NetworkUntil([] { return AllProcessed(); }); };
+    testing::OtherPlayer bo(*server, "device-bo", "Puzzlemaster99");
+    testing::OtherPlayer cy(*server, "device-cy", "Crosswordqueen");
+    const int64_t closed = bo.Found("Closed", "by_request");
+    cy.Found("Open", "anyone");
+    club.GetClubsList();
+    ASSERT_TRUE(NetworkUntil([&] { return !club.ClubsList().empty(); }));
+    Visit(E_ScreenName::ClubJoinCreate);
+    club.RequestClubProfile(static_cast<int32_t>(closed));
+    ASSERT_TRUE(NetworkUntil([&] { return !club.ClubProfileRequestedData().name.empty(); }));
+    club.JoinClub(static_cast<int32_t>(closed));
+    ASSERT_TRUE(answered());
+    club.GetClubsList();
+    ASSERT_TRUE(answered());
+    Visit(E_ScreenName::ClubJoinCreate);
+    club.CancelRequest();
+    ASSERT_TRUE(answered());
 
-    std::string englishCut;
-    for (const Sample& sample : _samples) {
-        if (!Fits(Filled(_english, sample.key, sample), sample, 0))
-            englishCut += "\n  " + sample.key + " in " + sample.path + ": \"" +
-                          Filled(_english, sample.key, sample) + "\"";
-    }
-    // The English layout is the design's own; what it overflows is told, the translations are held to it.
-    std::cout << "English texts taller or wider than their labels:" << englishCut << "\n";
-    for (std::string_view language : kGameLanguageNames) {
-        const Json table = ReadTable(language);
-        if (!table.is_object() || language == "English") continue;
-        std::string cut;
-        for (const Sample& sample : _samples) {
-            if (!table.contains(sample.key)) continue;
-            const std::string text = Filled(table, sample.key, sample);
-            if (!Fits(text, sample, Height(Filled(_english, sample.key, sample), sample)))
-                cut +=
-                    "\n  " + sample.key + " in " + sample.path + ": \"" + text + "\"" + Sizes(text, sample);
-        }
-        EXPECT_TRUE(cut.empty()) << language << " texts that do not fit:" << cut;
-    }
+    club.SetClubCreateData("Ours", "A club for quick solvers", 3, 4, 0, E_ClubJoinType::by_request, 7);
+    club.CreateClub();
+    ASSERT_TRUE(NetworkUntil([&] { return club.SelfClubId() > 0; }));
+    const std::string ours = std::to_string(club.SelfClubId());
+    testing::OtherPlayer dee(*server, "device-dee", "Puzzlemaster99");
+    testing::OtherPlayer eve(*server, "device-eve", "Crosswordqueen");
+    dee.Call("club_join", {{"club_id", ours}});
+    eve.Call("club_join", {{"club_id", ours}});
+    const auto chats = [&] {
+        bool obtained = false;
+        platform::Subscription subscription =
+            ClubDataSO::OnClubChatsObtained.Subscribe([&] { obtained = true; });
+        club.RequestClubChats();
+        return NetworkUntil([&] { return obtained; });
+    };
+    ASSERT_TRUE(chats());
+    Visit(E_ScreenName::ClubOverviewChat);
+    club.AcceptJoinRequest(static_cast<int32_t>(dee.userId));
+    club.AcceptJoinRequest(static_cast<int32_t>(eve.userId));
+    ASSERT_TRUE(answered());
+    dee.Call("club_chat", {{"text", "Who is up for a daily challenge race?"}});
+    dee.Call("club_help_request");
+    club.RequestHelp();
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(chats());
+    Visit(E_ScreenName::ClubOverviewChat);
+    Visit(E_ScreenName::ClubOverviewMyClub);
+    eve.Call("club_leave");
+    club.KickPlayerFromClub(static_cast<int32_t>(dee.userId));
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(chats());
+    Visit(E_ScreenName::ClubOverviewChat);
+    ExpectEveryLanguageFits(30);
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include "events/DailyStreakCounterSO.h"
 #include "foundation/ABTestSO.h"
 #include "platform/core/Tweens.h"
+#include "platform/render/TextEngine.h"
+#include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/E_WssEndPoint.h"
+#include "support/LogCapture.h"
 #include "support/QueuedRequests.h"
 #include "tests/menus/MainUIFixture.h"
 
@@ -132,10 +135,18 @@ DailyStreakCounterRecoverScreen* DailyCalendarTest::OpenTheRecoveryWithoutVideo(
     WinGameNumber(1);
     EXPECT_EQ(DataManager::DailyStreakCounter()->StreakAmount(), 1);
     app().clock().JumpDays(2);
+    testing::LogCapture log;
     StartApp();  // the next start
     auto* dialog = ScreensManager::Instance->GetScreen<DailyStreakCounterRecoverScreen>(
         E_ScreenName::DailyStreakCounterRecover);
     EXPECT_TRUE(dialog->IsScreenOpen());
+    // The streak at stake stands out in the message, in a style the text engine knows.
+    app().RunFrames(1);
+    bool boldStreak = false;
+    for (const platform::TextGlyphRun& run : dialog->_dangerMessageText->LayoutNow()->runs)
+        boldStreak = boldStreak || (run.bold && run.text.find('1') != std::string::npos);
+    EXPECT_TRUE(boldStreak) << dialog->_dangerMessageText->text();
+    EXPECT_FALSE(log.Contains("unknown style name")) << log.Joined();
     EXPECT_TRUE(dialog->_buttonAdRecoverObject->activeSelf());
     EXPECT_FALSE(dialog->_buttonAdRecover->interactable()) << "no video yet: the loader waits";
     return dialog;

@@ -2,12 +2,14 @@
 // starts today's challenge; a solved day shows its completed face and opens the calendar on that day.
 #include <gtest/gtest.h>
 
+#include "board/SudokuBoardInfoManager.h"
 #include "engine/SudokuGameSO.h"
 #include "events/DailyChallengeSO.h"
 #include "events/DailyChallengeScreenController.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIDailyChallengeBox.h"
 #include "menus/MainUIGroupsManager.h"
+#include "platform/device/Device.h"
 #include "platform/ui/Text.h"
 #include "services/UserDataSO.h"
 #include "tests/menus/MainUIFixture.h"
@@ -73,6 +75,37 @@ TEST_F(DailyChallengeBoxTest, TheBoxStartsTodaysChallengeAndASolvedDayOpensTheCa
     ASSERT_TRUE(calendar->IsScreenOpen());
     EXPECT_EQ(calendar->CurrentDate(), DateTime(2026, 12, 16));
     EXPECT_FALSE(platform::AdsService::Shared().IsShowing());
+}
+
+// The box and the daily board write the month as the language writes it next to a day: Russian and
+// Polish in the genitive after the day, Lithuanian in the genitive before it.
+TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADay) {
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    app().clock().SetLocalOffset({});
+    app().clock().SetUtcNow(DateTime(2026, 12, 16, 10, 0, 0));
+    StartApp();
+    WinGameNumber(1);
+    struct Case {
+        const char* code;
+        const char* date;
+    };
+    for (const Case& c : {Case{"ru", "16 декабря"}, Case{"pl", "16 grudnia"}, Case{"lt", "Gruodžio 16 d."},
+                          Case{"en", "December 16"}}) {
+        platform::Device::SetLocaleOverride(c.code, "");
+        RecreateApp();
+        app().clock().SetLocalOffset({});
+        app().clock().SetUtcNow(DateTime(2026, 12, 16, 10, 0, 0));
+        StartApp();
+        ReadIntroduction();
+        ASSERT_TRUE(Box()->gameObject()->activeInHierarchy()) << c.code;
+        EXPECT_EQ(Box()->_dailyDateLabelsList.front()->text(), c.date);
+        DataManager::UserData()->Set48hSessionTrigger(true);
+        ASSERT_TRUE(app().Click(Box()->gameObject())) << c.code;
+        app().RunFrames(3);
+        ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Game)) << c.code;
+        EXPECT_EQ(screen()->boardInfoManager->_difficultyLabel->text(), c.date);
+    }
+    platform::Device::SetLocaleOverride("", "");
 }
 
 }  // namespace

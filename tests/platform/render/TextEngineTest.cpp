@@ -95,6 +95,24 @@ TEST_F(TextEngineTest, WrapsAtTheBoxWidthBetweenWords) {
     EXPECT_TRUE(single->overflows);
 }
 
+// Words shaped together can be wider than the same words measured one by one; every laid-out line
+// must still be no wider than the box its breaks were chosen for.
+TEST_F(TextEngineTest, EveryLaidOutLineFitsTheWidthItWasBrokenFor) {
+    const std::string texts[] = {
+        "연속으로 틀리지 않고 퍼즐을 끝내면 연승 기록이 이어집니다. 새 게임을 시작하면 기록이 끝나요.",
+        "AVAVAV To Ty Wa Yo LT AV. Keep your streak: finish the game in progress to keep it going.",
+        "Новая игра прервёт вашу серию из 888 головоломок. Завершите текущую игру, чтобы её сохранить.",
+        "Aufgabenbeschreibungsverwaltungssystemoberfläche und Schwierigkeitsgrad",
+    };
+    for (const std::string& text : texts) {
+        for (float width = 120; width <= 900; width += 7) {
+            auto block = engine.Layout(text, LeftTop(40), {width, 0}, 0);
+            for (const TextLine& line : block->lines)
+                ASSERT_LE(line.width, width + 0.5f) << width << ": " << line.text;
+        }
+    }
+}
+
 TEST_F(TextEngineTest, HardLineBreaksAndLineSpacing) {
     TextStyle style = LeftTop();
     auto two = engine.Layout("one\ntwo", style, {0, 0}, 0);
@@ -338,9 +356,15 @@ TEST_F(TextEngineTest, HostileTextAndStylesNeitherCrashNorHang) {
     nested += "deep";
     std::string longWord(5000, 'w');
     TextStyle style = LeftTop();
-    // A run too long for one line breaks where the next glyph would pass the box's 300 units.
-    const auto linesOfRun = [&](size_t p_glyphs, const std::string& p_glyph) {
-        const auto perLine = static_cast<size_t>(300 / engine.Measure(p_glyph, style, 0).x);
+    // A run too long for one line breaks where the next glyph would make the line, measured whole, pass
+    // the box's 300 units.
+    const auto linesOfRun = [&](size_t p_glyphs, char p_glyph, bool p_noparse) {
+        const auto run = [&](size_t p_count) {
+            const std::string glyphs(p_count, p_glyph);
+            return p_noparse ? "<noparse>" + glyphs + "</noparse>" : glyphs;
+        };
+        size_t perLine = 1;
+        while (engine.Measure(run(perLine + 1), style, 0).x <= 300.5f) ++perLine;
         return static_cast<int>((p_glyphs + perLine - 1) / perLine);
     };
     const struct {
@@ -350,8 +374,8 @@ TEST_F(TextEngineTest, HostileTextAndStylesNeitherCrashNorHang) {
         {std::string("bad \xC3\x28 utf8 \xF0\x9F\x98 end \xFF"), 2},  // wider than the box: wrapped once
         {std::string("nul\0inside", 10), 1},
         {nested, 4},  // at the largest size each letter of "deep" takes a line
-        {longWord, linesOfRun(longWord.size(), "w")},
-        {"<noparse>" + std::string(2000, '<') + "</noparse>", linesOfRun(2000, "<noparse><</noparse>")},
+        {longWord, linesOfRun(longWord.size(), 'w', false)},
+        {"<noparse>" + std::string(2000, '<') + "</noparse>", linesOfRun(2000, '<', true)},
         {"\u200D\u2060\uFE0F", 1},
         {"\n\n\n", 4},  // three breaks, four empty lines
     };
