@@ -61,11 +61,19 @@ TEST_P(LeaderboardsScreenshotTest, EveryPartLiesOnTheScreenWithThePinnedRowAbove
     const testing::ScreenBox pinned = onScreen(scroller.stickedCellviewContainerObject, "pinned row");
     const testing::ScreenBox menu = testing::ScreenBoxOf(Find("MasterCanvas/SafeArea/BottomMenu"));
     EXPECT_FALSE(pinned.Overlaps(menu)) << "the pinned row stays above the bottom menu";
+    float rowHeight = 0;
     for (platform::CellView* cell : scroller.rankingScroller->activeCells()) {
         const testing::ScreenBox row = testing::ScreenBoxOf(cell->gameObject());
         EXPECT_GE(row.left, -1);
         EXPECT_LE(row.right, size.width + 1);
+        rowHeight = row.bottom - row.top;
     }
+    const testing::ScreenBox list = testing::ScreenBoxOf(scroller.contentRectTransform->gameObject());
+    EXPECT_LE(list.bottom, pinned.top + 1) << "the list ends where the pinned row begins";
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_GE((list.bottom - list.top) / rowHeight, 3.0f) << "more than two rows above the pinned own row";
+    const testing::ScreenBox caption = onScreen(boards->experienceDescriptionLabel->gameObject(), "caption");
+    EXPECT_LE(caption.bottom, list.top + 1) << "the header ends above the list";
     for (platform::GameObject* part :
          {boards->worldActiveObject, boards->regionInactiveObject, boards->experienceValueLabel->gameObject(),
           boards->timeTabImages[0]->gameObject(), boards->timeTabImages[1]->gameObject()})
