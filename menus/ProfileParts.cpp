@@ -91,7 +91,10 @@ ProfileHeader ProfileHeader::Build(GameObject* p_parent) {
     Image* card = boardui::SkinImage(p_parent, "ProfileHeader", G::dialog_background_primary, 40);
     header.root = card->gameObject();
     ui::SetRect(header.root, {0, 1}, {1, 1}, {40, -kHeight}, {-40, -20});
-    header.avatarBackground = boardui::SkinCircle(header.root, "AvatarBackground", G::primary);
+    // The player's own colour, not the skin's.
+    header.avatarBackground = ui::CreateImage(header.root, "AvatarBackground", Color::White());
+    header.avatarBackground->SetCircle();
+    header.avatarBackground->SetRaycastTarget(false);
     ui::Place(header.avatarBackground->gameObject(), {0, 0.5f}, {40, 0}, {230, 230});
     header.avatar = ui::CreateImage(header.avatarBackground->gameObject(), "Avatar", Color::White());
     header.avatar->rectTransform().Stretch();

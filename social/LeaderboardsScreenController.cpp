@@ -108,7 +108,10 @@ LeaderboardsCellview* MakeRow(GameObject* p_parent, bool p_self, LeaderboardScro
     ui::Place(view->noMedalRankingText->gameObject(), {0, 0.5f}, {19, 0}, {150, 100});
     view->noMedalRankingText->SetAutoSize(true, 24, 44);
 
-    view->avatarbackgroundImage = boardui::SkinCircle(cardObject, "AvatarBackground", G::grayscale_light);
+    // The player's own colour, not the skin's.
+    view->avatarbackgroundImage = ui::CreateImage(cardObject, "AvatarBackground", Color::White());
+    view->avatarbackgroundImage->SetCircle();
+    view->avatarbackgroundImage->SetRaycastTarget(false);
     ui::Place(view->avatarbackgroundImage->gameObject(), {0, 0.5f}, {180, 0}, {120, 120});
     view->avatarImage = ui::CreateImage(view->avatarbackgroundImage->gameObject(), "Avatar", Color::White());
     view->avatarImage->rectTransform().Stretch();
@@ -152,6 +155,7 @@ void RegionSwitch(GameObject* p_parent, LeaderboardsScreenController* p_screen,
         Image* face =
             boardui::SkinImage(holder, on ? "On" : "Off", on ? G::primary : G::background_secondary, 48);
         face->rectTransform().Stretch();
+        face->SetRaycastTarget(true);  // either face takes the switch's taps
         const G ink = on ? G::dialog_background_primary : G::text_primary;
         if (world) {
             Image* globe = boardui::Icon(face->gameObject(), "Icon", "public", 56, ink);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "foundation/GameLocalDatabase.h"
 #include "foundation/InternetCheck.h"
 #include "foundation/ScreensManager.h"
 #include "platform/ui/Image.h"
@@ -45,8 +46,9 @@ TEST_P(LeaderboardsScreenshotTest, EveryPartLiesOnTheScreenWithThePinnedRowAbove
     ASSERT_TRUE(NetworkUntil([&] { return updated; }));
     auto* boards =
         ScreensManager::Instance->GetScreen<LeaderboardsScreenController>(E_ScreenName::Leaderboards);
-    boards->LeaderboardRegionTypeButton(static_cast<int32_t>(E_LeaderboardRegionType::world));
+    ASSERT_TRUE(app().Click(boards->worldInactiveObject)) << "the player taps the world switch";
     app().Advance(0.5);
+    ASSERT_TRUE(boards->worldActiveObject->activeSelf());
 
     const auto onScreen = [&](platform::GameObject* p_object, const char* p_what) {
         const testing::ScreenBox box = testing::ScreenBoxOf(p_object);
@@ -67,6 +69,10 @@ TEST_P(LeaderboardsScreenshotTest, EveryPartLiesOnTheScreenWithThePinnedRowAbove
         EXPECT_GE(row.left, -1);
         EXPECT_LE(row.right, size.width + 1);
         rowHeight = row.bottom - row.top;
+        auto* view = static_cast<LeaderboardsCellview*>(cell);
+        EXPECT_EQ(view->avatarbackgroundImage->color(),
+                  DataManager::GameLocalDatabase()->GetBackgroundColor(view->Row().avatarBackground))
+            << "each player's own colour behind the avatar";
     }
     const testing::ScreenBox list = testing::ScreenBoxOf(scroller.contentRectTransform->gameObject());
     EXPECT_LE(list.bottom, pinned.top + 1) << "the list ends where the pinned row begins";

@@ -20,6 +20,7 @@
 #include "menus/OtherProfileScreenController.h"
 #include "menus/ProfileScreenController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "services/OtherUserProfileSO.h"
@@ -203,6 +204,9 @@ TEST_F(ProfileScreensTest, ANameEditReachesTheServerAndTheStoreAndShowsAsText) {
     EXPECT_EQ(profile.username, hostile) << "leading blanks go, the rest is kept as typed";
     EXPECT_EQ(profile.avatarId, 30);
     EXPECT_EQ(Own()->header.usernameLabel->text(), hostile) << "the profile shows the new name at once";
+    EXPECT_EQ(Own()->header.avatarBackground->color(),
+              DataManager::GameLocalDatabase()->GetBackgroundColor(9))
+        << "the chosen colour, not the skin's";
     EXPECT_FALSE(Own()->header.usernameLabel->style().richText) << "a name is never read as markup";
     const Json stored = Json::parse(DataManager::GetTextFromLoad(*DataManager::UserProfile()));
     EXPECT_EQ(stored["username"], hostile);
