@@ -141,8 +141,12 @@ TEST_F(ProfileScreensTest, TheOwnStatisticsShowTheGamesPlayedAndAResetClearsOneP
     app().PressBack();
     EXPECT_FALSE(Own()->IsScreenOpen()) << "without the dialog the back key closes the profile again";
 
+    // Opened again, the profile asks the server once more; its answer comes before the reset.
+    const size_t asked = Received("player_profile").size();
     ScreensManager::Instance->ShowScreen(N::Profile);
-    app().RunFrames(1);
+    ASSERT_TRUE(NetworkUntil(
+        [this, asked] { return Received("player_profile").size() == asked + 1 && AllProcessed(); }));
+    app().RunFrames(2);
     ASSERT_TRUE(app().Click(tab->resetButton->gameObject()));
     ASSERT_TRUE(app().Click(Own()->resetAcceptButton->gameObject()));
     EXPECT_FALSE(Own()->resetDialogObject->activeSelf());
