@@ -12,6 +12,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameLocalDatabase.h"
+#include "foundation/IMonthTrophiesView.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MainUIGroups.h"
 #include "foundation/MasterCanvasManager.h"
@@ -172,6 +173,8 @@ void DailyChallengeScreenController::IncreaseMonthButton() {
 
 void DailyChallengeScreenController::MonthAwardButton() {
     if (!Screens()) return;
+    if (IMonthTrophiesView* trophies = IMonthTrophiesView::Find(Screens()))
+        trophies->ForceTrophiesDate(_currentDate);
     Screens()->CloseAllScreens();
     Screens()->ShowScreen(E_ScreenName::TrophiesAwards);
 }

@@ -5,6 +5,7 @@
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameLocalDatabase.h"
+#include "foundation/IMonthTrophiesView.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
@@ -44,6 +45,7 @@ void MonthChallengeCompletedScreenController::InitScreenData(platform::DateTime 
     message = ReplacePlaceholder(message, "{year}", std::to_string(p_MonthDate.Year()));
     screenMessageLabel->SetText(message);
     trophyImage->SetSprite(DataManager::GameLocalDatabase()->GetTrophySprite(p_MonthDate.Month()));
+    _monthDate = p_MonthDate;
 }
 
 void MonthChallengeCompletedScreenController::ShowScreen(bool p_Open) {
@@ -62,6 +64,10 @@ void MonthChallengeCompletedScreenController::ThankYouButton() {
     if (!ScreenCatalog::Find(E_ScreenName::TrophiesAwards)) return;
     screens->CloseCurrentScreen();
     screens->ShowScreen(E_ScreenName::TrophiesAwards);
+    if (IMonthTrophiesView* trophies = IMonthTrophiesView::Find(screens)) {
+        trophies->ForceTrophiesDate(_monthDate);
+        trophies->PlayMonthCompletedAnimation();
+    }
 }
 
 MonthChallengeCompletedScreenController* BuildMonthChallengeCompletedScreen(platform::GameObject* p_parent) {

@@ -22,7 +22,11 @@ class MonthChallengeCompletedScreenController final : public ScreenBase {
     // Fills the message and the trophy for the month of the date.
     void InitScreenData(platform::DateTime p_MonthDate);
     void ShowScreen(bool p_Open) override;
+    // Closes this screen and the calendar; the month's trophy flies into the profile's trophies.
     void ThankYouButton();
+
+  private:
+    platform::DateTime _monthDate;
 };
 
 MonthChallengeCompletedScreenController* BuildMonthChallengeCompletedScreen(platform::GameObject* p_parent);

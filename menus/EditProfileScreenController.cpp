@@ -20,6 +20,7 @@
 #include "platform/ui/UiFactory.h"
 #include "services/UserDataAPI.h"
 #include "services/UserProfileSO.h"
+#include "social/ClubChatText.h"
 #include "social/ClubUi.h"
 
 namespace gridlark {
@@ -229,10 +230,8 @@ void EditProfileScreenController::ChangeSelectedBackgroundId(int32_t p_index) {
 }
 
 void EditProfileScreenController::CleanInputText() {
-    const std::string& text = nicknameInputField->text();
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first != 0)
-        nicknameInputField->SetText(first == std::string::npos ? std::string() : text.substr(first));
+    const std::string cleaned = ClubChatText::EraseEmojis(nicknameInputField->text());
+    if (cleaned != nicknameInputField->text()) nicknameInputField->SetText(cleaned);
 }
 
 void EditProfileScreenController::ConfirmButton() {

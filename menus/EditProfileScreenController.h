@@ -60,7 +60,7 @@ class EditProfileScreenController final : public ScreenBase {
     void ColorsRightButton();
     void ChangeSelectedAvatarID(int32_t p_index);
     void ChangeSelectedBackgroundId(int32_t p_index);
-    // Leading blanks go; the name is plain text.
+    // Emoji and leading blanks go; the name is plain text.
     void CleanInputText();
     void ConfirmButton();
     int32_t AvatarsPage() const { return _cachedAvatarsGroupIndex; }

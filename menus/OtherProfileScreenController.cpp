@@ -195,7 +195,8 @@ void OtherProfileScreenController::KickPlayerConfirmButton() {
 
 void OtherProfileScreenController::ShowKickPlayerDialog(bool p_state) {
     kickPlayerConfirmDialog.object->SetActive(p_state);
-    SetCanBackButtonCloseScreen(!p_state);
+    // While it asks, the back key keeps the member instead of closing the profile.
+    OnBackButtonClose = p_state ? std::function<void()>([this] { CloseKickPlayerDialogButton(); }) : nullptr;
 }
 
 void OtherProfileScreenController::UserKickedHandle() {

@@ -18,12 +18,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Tweens.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiTweens.h"
 #include "services/ProfileStatisticsListSO.h"
 #include "social/ClubUi.h"
 
@@ -89,7 +91,10 @@ ProfileHeader ProfileHeader::Build(GameObject* p_parent) {
     Image* card = boardui::SkinImage(p_parent, "ProfileHeader", G::dialog_background_primary, 40);
     header.root = card->gameObject();
     ui::SetRect(header.root, {0, 1}, {1, 1}, {40, -kHeight}, {-40, -20});
-    header.avatarBackground = boardui::SkinCircle(header.root, "AvatarBackground", G::primary);
+    // The player's own colour, not the skin's.
+    header.avatarBackground = ui::CreateImage(header.root, "AvatarBackground", Color::White());
+    header.avatarBackground->SetCircle();
+    header.avatarBackground->SetRaycastTarget(false);
     ui::Place(header.avatarBackground->gameObject(), {0, 0.5f}, {40, 0}, {230, 230});
     header.avatar = ui::CreateImage(header.avatarBackground->gameObject(), "Avatar", Color::White());
     header.avatar->rectTransform().Stretch();
@@ -298,6 +303,10 @@ AwardTabManager* AwardTabManager::Build(GameObject* p_parent, AwardsSource p_sou
     GameObject* area = ui::CreateStretched(p_parent, "Awards");
     auto* tab = area->AddComponent<AwardTabManager>();
     tab->source = std::move(p_source);
+    // The shown years start at today's when the profile is built, not when the awards tab first shows,
+    // so that a date handed over before the first showing stays.
+    tab->_trophiesDateTime = Time::Now();
+    tab->_medalsYear = tab->_trophiesDateTime.Year();
     GameObject* type = ui::CreateObject(area, "AwardType");
     ui::SetRect(type, {0, 1}, {1, 1}, {40, -100}, {-40, 0});
     Button* left = ArrowButton(type, "LeftType", "chevron_left");
@@ -354,12 +363,16 @@ AwardTabManager* AwardTabManager::Build(GameObject* p_parent, AwardsSource p_sou
         tab->slotDetails.push_back(detail);
         tab->_cachedDates.emplace_back();
     }
+    GameObject* flying = ui::CreateObject(area, "CompletedMonthTrophy");
+    tab->completedMonthTrophyObject = flying;
+    Image* spark = boardui::Icon(flying, "Spark", "flare", 600, G::secondary);
+    spark->rectTransform().Stretch();
+    tab->completedMonthTrophySparkRT = &spark->rectTransform();
+    tab->completedMonthTrophyIMG = ui::CreateImage(flying, "Trophy", Color::White());
+    tab->completedMonthTrophyIMG->rectTransform().Stretch();
+    tab->completedMonthTrophyIMG->SetPreserveAspect(true);
+    flying->SetActive(false);
     return tab;
-}
-
-void AwardTabManager::Awake() {
-    _trophiesDateTime = Time::Now();
-    _medalsYear = _trophiesDateTime.Year();
 }
 
 int32_t AwardTabManager::CurrentYear() const { return Time::Now().Year(); }
@@ -390,6 +403,65 @@ void AwardTabManager::ForceTrophiesDate(DateTime p_date) {
     _trophiesDateTime = DateTime(p_date.Year(), p_date.Month(), 1);
 }
 
+float AwardTabManager::GetPositionForScroller(int32_t p_month) {
+    const float factor = p_month >= 10 ? 0.25f : p_month >= 7 ? 0.33f : p_month >= 4 ? 0.5f : 0.0f;
+    return static_cast<float>(p_month) / 3.0f * factor;
+}
+
+void AwardTabManager::PlayMonthCompletedAnimation() {
+    _monthCompletedHandle.Start(this, C_MonthCompleted(), StartMode::Replace);
+}
+
+Routine AwardTabManager::C_MonthCompleted() {
+    _selectedAwardTab = E_AwardTabType::DailyChallenge;
+    DrawShownTab();
+    co_await Wait::Frames(1);
+
+    const int32_t month = _trophiesDateTime.Month();
+    scroll->SetVerticalNormalizedPosition(GetPositionForScroller(month));
+    completedMonthTrophyIMG->SetSprite(DataManager::GameLocalDatabase()->GetTrophySprite(month));
+    RectTransform& trophy = completedMonthTrophyObject->rectTransform();
+    ui::Place(completedMonthTrophyObject, {0.5f, 0.5f}, {0, -190}, {600, 600});
+    completedMonthTrophySparkRT->SetLocalScale({0, 0});
+    completedMonthTrophySparkRT->SetRotation(0);
+    completedMonthTrophyObject->SetActive(true);
+    co_await Wait::Frames(1);
+
+    const auto slot =
+        static_cast<size_t>(std::find_if(_cachedDates.begin(), _cachedDates.begin() + _shownSlots,
+                                         [this](DateTime p_date) {
+                                             return p_date.Year() == _trophiesDateTime.Year() &&
+                                                    p_date.Month() == _trophiesDateTime.Month();
+                                         }) -
+                            _cachedDates.begin());
+    // A month outside the shown year has no slot to land in.
+    if (slot >= static_cast<size_t>(_shownSlots)) {
+        completedMonthTrophyObject->SetActive(false);
+        co_return;
+    }
+    DrawCompleted(slot, false);
+    co_await Wait::Seconds(0.2);
+
+    RectTransform& target = slotImages[slot]->rectTransform();
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(E_AudioClipType::sfx_medal_won_flying);
+    tween::Move(trophy, trophy.parent()->InverseTransformPoint(target.position()), 0.6)
+        .SetEase(Ease::InBack)
+        .SetId(TWEEN_ID)
+        .OnComplete([this, slot] {
+            DrawCompleted(slot, true);
+            if (AudioManager::Instance)
+                AudioManager::Instance->PlaySound(E_AudioClipType::sfx_medal_won_tinkle);
+        });
+    tween::Size(trophy, {350, 350}, 0.6).SetEase(Ease::InBack).SetId(TWEEN_ID);
+    RectTransform& spark = *completedMonthTrophySparkRT;
+    tween::PunchScale(spark, {1, 1}, 1, 1, 1)
+        .SetDelay(0.6)
+        .SetEase(Ease::OutCirc)
+        .SetId(TWEEN_ID)
+        .OnComplete([this] { completedMonthTrophyObject->SetActive(false); });
+    tween::Rotate(spark, -60.0f, 1).SetDelay(0.6).SetEase(Ease::OutQuad).SetId(TWEEN_ID);
+}
+
 void AwardTabManager::GoToMonthOverviewButton(size_t p_slot) {
     if (_selectedAwardTab != E_AwardTabType::DailyChallenge || !source.openMonth ||
         p_slot >= _cachedDates.size())
@@ -414,6 +486,13 @@ void AwardTabManager::ButtonRightControl() {
 }
 
 void AwardTabManager::Redraw() {
+    _monthCompletedHandle.Kill();
+    DrawShownTab();
+}
+
+void AwardTabManager::DrawShownTab() {
+    Tweens::Current().Kill(TWEEN_ID);
+    completedMonthTrophyObject->SetActive(false);
     const bool trophies = source.hasAnyTrophy();
     const bool medals = !source.medalYears().empty();
     leftAwardButtonGO->SetActive(trophies && medals);
@@ -458,13 +537,17 @@ void AwardTabManager::UpdateTrophiesContent() {
         slotImages[slot]->gameObject()->SetActive(true);
         slotMedals[slot]->gameObject()->SetActive(false);
         slotImages[slot]->SetSprite(art->GetTrophySprite(month));
-        slotImages[slot]->SetColor(completed ? Color::White() : Color{1, 1, 1, 0.2f});
         slotLabels[slot]->SetText(Key(kMonthKeys[static_cast<size_t>(month - 1)]));
-        if (SkinModifier* skin = boardui::SkinOf(slotLabels[slot]))
-            skin->ChangeColor(completed ? G::text_primary_dark : G::grayscale);
+        DrawCompleted(slot, completed);
         slotDetails[slot]->SetText("");
     }
     SetContentSize(shown, 3);
+}
+
+void AwardTabManager::DrawCompleted(size_t p_slot, bool p_completed) {
+    slotImages[p_slot]->SetColor(p_completed ? Color::White() : Color{1, 1, 1, 0.2f});
+    if (SkinModifier* skin = boardui::SkinOf(slotLabels[p_slot]))
+        skin->ChangeColor(p_completed ? G::text_primary_dark : G::grayscale);
 }
 
 void AwardTabManager::UpdateMedalsContent() {

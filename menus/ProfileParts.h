@@ -10,6 +10,8 @@
 #include "foundation/RoadmapEventsYearData.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scheduler.h"
 
 namespace gridlark {
 
@@ -17,6 +19,7 @@ namespace platform {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace platform
@@ -135,6 +138,7 @@ class AwardTabManager final : public platform::Component {
     static constexpr int32_t TROPHIES_START_MONTH = 2;
     static constexpr float ROW_HEIGHT = 460.0f;
     static constexpr float CONTENT_OFFSET = 100.0f;
+    static constexpr const char* TWEEN_ID = "MonthCompletedTrophy";
 
     AwardsSource source;
     platform::Text* typeLabel = nullptr;
@@ -151,8 +155,11 @@ class AwardTabManager final : public platform::Component {
     std::vector<platform::Text*> slotLabels;
     std::vector<platform::Text*> slotDetails;
     std::vector<platform::DateTime> _cachedDates;  // the month of each trophy slot
+    // The trophy that flies into its slot: a spark behind the trophy picture.
+    platform::GameObject* completedMonthTrophyObject = nullptr;
+    platform::Image* completedMonthTrophyIMG = nullptr;
+    platform::RectTransform* completedMonthTrophySparkRT = nullptr;
 
-    void Awake() override;
     void SetSelectedAwardTab(E_AwardTabType p_tab) { _selectedAwardTab = p_tab; }
     E_AwardTabType SelectedAwardTab() const { return _selectedAwardTab; }
     // Chooses the sub-tab: the one asked for when the player holds that kind of award, else the kind held.
@@ -162,6 +169,10 @@ class AwardTabManager final : public platform::Component {
     void ButtonLeftControl();
     void ButtonRightControl();
     void ForceTrophiesDate(platform::DateTime p_date);
+    // The trophy of the month set by ForceTrophiesDate flies into its slot, which lights up on landing.
+    void PlayMonthCompletedAnimation();
+    // The scroll position (1 the top) that brings the month's row of a full year into view.
+    static float GetPositionForScroller(int32_t p_month);
     // The slot's month, handed to the source's month opener.
     void GoToMonthOverviewButton(size_t p_slot);
     int32_t ShownYear() const;
@@ -173,12 +184,17 @@ class AwardTabManager final : public platform::Component {
 
   private:
     void SwitchAwardType();
+    // Stops a trophy flight and draws the sub-tab shown.
     void Redraw();
+    void DrawShownTab();
     void UpdateTrophiesContent();
     void UpdateMedalsContent();
     void SetContentSize(int32_t p_amount, int32_t p_perRow);
     int32_t CurrentYear() const;
+    void DrawCompleted(size_t p_slot, bool p_completed);
+    platform::Routine C_MonthCompleted();
 
+    platform::RoutineHandle _monthCompletedHandle;
     E_AwardTabType _selectedAwardTab = E_AwardTabType::DailyChallenge;
     platform::DateTime _trophiesDateTime;
     int32_t _medalsYear = 0;

@@ -157,7 +157,8 @@ void ProfileScreenController::OpenClubProfile() { Open(E_ScreenName::ClubOvervie
 
 void ProfileScreenController::ActivateResetDialog(bool p_state) {
     resetDialogObject->SetActive(p_state);
-    SetCanBackButtonCloseScreen(!p_state);
+    // While it asks, the back key cancels the reset instead of closing the profile.
+    OnBackButtonClose = p_state ? std::function<void()>([this] { ButtonCloseResetDialog(); }) : nullptr;
     if (!p_state) return;
     const std::string difficulty = LocalizationManager::GetKeyValue(std::string(
         DifficultyName(static_cast<E_SudokuDifficulty>(_statisticsTabManager->ShownDifficulty()))));

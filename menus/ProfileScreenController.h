@@ -2,13 +2,14 @@
 // The player's own profile: avatar, name, country, experience and club, a statistics tab with one page
 // per difficulty (and a reset of the page shown) and, once the player holds any award, an awards tab.
 // Opened as Profile, TrophiesAwards and RoadmapAwards: one screen whose tab the name selects.
+#include "foundation/IMonthTrophiesView.h"
 #include "foundation/ScreenBase.h"
 #include "menus/ProfileParts.h"
 #include "platform/core/Event.h"
 
 namespace gridlark {
 
-class ProfileScreenController final : public ScreenBase {
+class ProfileScreenController final : public ScreenBase, public IMonthTrophiesView {
   public:
     ProfileHeader header;
     ProfileTabs tabs;
@@ -26,7 +27,10 @@ class ProfileScreenController final : public ScreenBase {
     void SetTab(E_ProfileTab p_tab) { _currentTab = p_tab; }
     E_ProfileTab CurrentTab() const { return _currentTab; }
     void SetSelectedAwardTab(E_AwardTabType p_tab) { _awardTabManager->SetSelectedAwardTab(p_tab); }
-    void ForceTrophiesDate(platform::DateTime p_date) { _awardTabManager->ForceTrophiesDate(p_date); }
+    void ForceTrophiesDate(platform::DateTime p_date) override {
+        _awardTabManager->ForceTrophiesDate(p_date);
+    }
+    void PlayMonthCompletedAnimation() override { _awardTabManager->PlayMonthCompletedAnimation(); }
     void EditProfileButton();
     void OpenClubProfile();
     void ButtonChangeTab(int32_t p_tab);

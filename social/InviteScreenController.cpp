@@ -172,6 +172,8 @@ Routine InviteScreenController::C_OpenShareSheet() {
     });
     co_await Wait::Until([&answered] { return answered; });
     if (result == E_ShareResult::Shared) Confirmation();
+    if (result == E_ShareResult::Failed)
+        Log::Warning("[InviteScreen] The share sheet failed; nothing was shared");
 }
 
 void InviteScreenController::Confirmation() {

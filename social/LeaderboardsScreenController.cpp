@@ -37,9 +37,18 @@ namespace {
 using namespace platform;
 using G = E_SkinGroup;
 
-constexpr float kHeaderHeight = 170;
 constexpr float kBottomMenuHeight = 200;
-constexpr float kListTop = 640;  // from the top: below the tabs, the switches and the experience line
+// Where the header's parts begin, from the top of the screen, and how high they are: the list starts
+// below the title, the time tabs, the region switches and the experience line.
+struct HeaderLayout {
+    float titleHeight, closeTop, tabsTop, tabsHeight, switchesTop, switchesHeight, valueTop, valueHeight,
+        captionTop, listTop;
+};
+constexpr HeaderLayout kRoomyHeader{170, 30, 240, 100, 365, 96, 490, 90, 565, 640};
+// Screens shorter than this (an upright or lying tablet) tighten the header, so that the list keeps
+// more than two rows above the pinned own row.
+constexpr float kCompactHeaderBelow = 1700;
+constexpr HeaderLayout kCompactHeader{130, 10, 140, 90, 245, 86, 345, 80, 420, 485};
 constexpr float kRowHeight = LeaderboardScroller::_FIXED_STICKED_CELLVIEW_HEIGHT;
 constexpr double kListDelay = 0.01;
 constexpr double kVisibilityDelay = 0.1;
@@ -99,7 +108,10 @@ LeaderboardsCellview* MakeRow(GameObject* p_parent, bool p_self, LeaderboardScro
     ui::Place(view->noMedalRankingText->gameObject(), {0, 0.5f}, {19, 0}, {150, 100});
     view->noMedalRankingText->SetAutoSize(true, 24, 44);
 
-    view->avatarbackgroundImage = boardui::SkinCircle(cardObject, "AvatarBackground", G::grayscale_light);
+    // The player's own colour, not the skin's.
+    view->avatarbackgroundImage = ui::CreateImage(cardObject, "AvatarBackground", Color::White());
+    view->avatarbackgroundImage->SetCircle();
+    view->avatarbackgroundImage->SetRaycastTarget(false);
     ui::Place(view->avatarbackgroundImage->gameObject(), {0, 0.5f}, {180, 0}, {120, 120});
     view->avatarImage = ui::CreateImage(view->avatarbackgroundImage->gameObject(), "Avatar", Color::White());
     view->avatarImage->rectTransform().Stretch();
@@ -125,8 +137,6 @@ LeaderboardsCellview* MakeRow(GameObject* p_parent, bool p_self, LeaderboardScro
 void TimeTab(GameObject* p_parent, LeaderboardsScreenController* p_screen, int32_t p_index,
              const char* p_key) {
     Button* tab = boardui::SkinButton(p_parent, p_key, p_key, G::tab_unselected, G::grayscale_dark, 30, 42);
-    ui::Place(tab->gameObject(), {0.5f, 1}, {p_index == 0 ? -240.0f : 240.0f, -kHeaderHeight - 70},
-              {460, 100});
     p_screen->timeTabImages[static_cast<size_t>(p_index)] = tab->gameObject()->GetComponent<Image>();
     p_screen->timeTabLabels[static_cast<size_t>(p_index)] =
         tab->gameObject()->GetComponentInChildren<Text>(true);
@@ -139,13 +149,13 @@ void RegionSwitch(GameObject* p_parent, LeaderboardsScreenController* p_screen,
                   E_LeaderboardRegionType p_type) {
     const bool world = p_type == E_LeaderboardRegionType::world;
     GameObject* holder = ui::CreateObject(p_parent, world ? "World" : "Country");
-    ui::Place(holder, {0.5f, 1}, {world ? 240.0f : -240.0f, -kHeaderHeight - 195}, {460, 96});
     const std::string label = world ? LocalizationManager::GetKeyValue("leaderboards_world") : CountryLabel();
     GameObject* faces[2] = {};
     for (const bool on : {true, false}) {
         Image* face =
             boardui::SkinImage(holder, on ? "On" : "Off", on ? G::primary : G::background_secondary, 48);
         face->rectTransform().Stretch();
+        face->SetRaycastTarget(true);  // either face takes the switch's taps
         const G ink = on ? G::dialog_background_primary : G::text_primary;
         if (world) {
             Image* globe = boardui::Icon(face->gameObject(), "Icon", "public", 56, ink);
@@ -174,7 +184,6 @@ void RegionSwitch(GameObject* p_parent, LeaderboardsScreenController* p_screen,
 // The list's area: the recycling list and, under it, the pinned own row.
 LeaderboardScroller* BuildList(GameObject* p_content, LeaderboardsScreenController* p_screen) {
     GameObject* area = ui::CreateObject(p_content, "Ranking");
-    ui::SetRect(area, {0, 0}, {1, 1}, {0, kBottomMenuHeight + 10}, {0, -kListTop});
     GameObject* viewport = ui::CreateStretched(area, "List");
     viewport->AddComponent<Image>()->SetColor(Color::Clear());  // catches drags between rows
     auto* list = viewport->AddComponent<RecyclingList>();
@@ -212,11 +221,11 @@ ScreenBase* BuildLeaderboardsScreen(GameObject* p_parent) {
     auto* screen = frame.root->AddComponent<LeaderboardsScreenController>();
 
     Text* title = boardui::KeyText(content, "Title", "leaderboards_title", 64, G::text_primary, true);
-    ui::SetRect(title->gameObject(), {0, 1}, {1, 1}, {160, -kHeaderHeight}, {-160, 0});
     title->SetAutoSize(true, 36, 64);
+    screen->titleObject = title->gameObject();
     Button* close =
         boardui::SkinButton(content, "Close", "", G::dialog_background_primary, G::text_primary, 55, 40);
-    ui::Place(close->gameObject(), {1, 1}, {-40, -30}, {110, 110});
+    screen->closeObject = close->gameObject();
     boardui::Icon(close->gameObject(), "Icon", "close", 64, G::text_primary);
     close->onClick.AddListener([screen] { screen->CloseLeaderboardsScreen(); });
 
@@ -227,17 +236,16 @@ ScreenBase* BuildLeaderboardsScreen(GameObject* p_parent) {
 
     screen->experienceValueLabel =
         boardui::SkinText(content, "ExperienceValue", "", 72, G::text_primary, true);
-    ui::Place(screen->experienceValueLabel->gameObject(), {0.5f, 1}, {0, -kHeaderHeight - 320}, {900, 90});
+    screen->experienceValueLabel->SetAutoSize(true, 48, 72);
     screen->experienceDescriptionLabel =
         boardui::SkinText(content, "ExperienceCaption", "", 38, G::text_secondary);
-    ui::Place(screen->experienceDescriptionLabel->gameObject(), {0.5f, 1}, {0, -kHeaderHeight - 395},
-              {900, 56});
     screen->leaderboardScroller = BuildList(content, screen);
 
     screen->screenObject = content;
     screen->darkUnderlay = frame.underlay;
     screen->cachedScreenName = E_ScreenName::Leaderboards;
     screen->screenType = frame.type;
+    screen->FitHeader();
     frame.root->SetActive(true);
     return screen;
 }
@@ -465,6 +473,27 @@ void LeaderboardsScreenController::CloseLeaderboardsScreen() {
     if (MainUIGroups* mainUi = screens->MainUi())
         mainUi->ChangeGroupMode(screens->IsPlayerAtScreen(E_ScreenName::Game) ? E_UIGroupMode::Game
                                                                               : E_UIGroupMode::Dashboard);
+}
+
+void LeaderboardsScreenController::LateUpdate() {
+    if (screenObject->rectTransform().rect().height != _fittedHeight) FitHeader();
+}
+
+void LeaderboardsScreenController::FitHeader() {
+    _fittedHeight = screenObject->rectTransform().rect().height;
+    _compactHeader = _fittedHeight < kCompactHeaderBelow;
+    const HeaderLayout& at = _compactHeader ? kCompactHeader : kRoomyHeader;
+    ui::SetRect(titleObject, {0, 1}, {1, 1}, {160, -at.titleHeight}, {-160, 0});
+    ui::Place(closeObject, {1, 1}, {-40, -at.closeTop}, {110, 110});
+    for (size_t i = 0; i < timeTabImages.size(); ++i)
+        ui::Place(timeTabImages[i]->gameObject(), {0.5f, 1}, {i == 0 ? -240.0f : 240.0f, -at.tabsTop},
+                  {460, at.tabsHeight});
+    ui::Place(regionActiveObject->parent(), {0.5f, 1}, {-240, -at.switchesTop}, {460, at.switchesHeight});
+    ui::Place(worldActiveObject->parent(), {0.5f, 1}, {240, -at.switchesTop}, {460, at.switchesHeight});
+    ui::Place(experienceValueLabel->gameObject(), {0.5f, 1}, {0, -at.valueTop}, {900, at.valueHeight});
+    ui::Place(experienceDescriptionLabel->gameObject(), {0.5f, 1}, {0, -at.captionTop}, {900, 56});
+    ui::SetRect(leaderboardScroller->scrollerContainer->gameObject(), {0, 0}, {1, 1},
+                {0, kBottomMenuHeight + 10}, {0, -at.listTop});
 }
 
 void RegisterLeaderboardsScreen() {

@@ -103,8 +103,15 @@ class LeaderboardsScreenController final : public ScreenBase {
     std::vector<platform::Text*> regionLabels;   // and its name
     LeaderboardScroller* leaderboardScroller = nullptr;
     platform::GameObject* loadingOverlayObject = nullptr;
+    platform::GameObject* titleObject = nullptr;
+    platform::GameObject* closeObject = nullptr;
 
     void Awake() override;
+    // A screen that changed its height lays the header out again.
+    void LateUpdate() override;
+    // The header's parts for the screen's height: a short screen takes the tighter layout.
+    void FitHeader();
+    bool HasCompactHeader() const { return _compactHeader; }
     void ShowScreen(bool p_open) override;
     void InitScreen();
     void UpdateScroller();
@@ -118,6 +125,8 @@ class LeaderboardsScreenController final : public ScreenBase {
     void ApplyRegionType(E_LeaderboardRegionType p_type);
 
     E_CountryISO _selfCountryISO = E_CountryISO::unknown;
+    float _fittedHeight = -1;
+    bool _compactHeader = false;
 };
 
 // Registers the screen under Leaderboards.

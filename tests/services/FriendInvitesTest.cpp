@@ -21,6 +21,7 @@
 #include "social/InviteFriendsClaimRewardPopUpController.h"
 #include "social/InviteLinkGenerator.h"
 #include "social/InviteLinkListener.h"
+#include "social/InviteScreenController.h"
 #include "support/LogCapture.h"
 #include "tests/foundation/OnlineGameFixture.h"
 #include "tests/services/OtherPlayer.h"
@@ -164,6 +165,65 @@ TEST_F(FriendInvitesTest, TheInvitersNextStartPaysEachJoinedFriendOnce) {
     app().RunFrames(5);
     EXPECT_FALSE(ClaimPopUp()->IsScreenOpen()) << "claimed rewards are not offered again";
     EXPECT_EQ(DataManager::UserInventory()->Coins(), coins + 1000);
+}
+
+TEST_F(FriendInvitesTest, TheInviteScreenThanksOnlyForAShareThatWasDone) {
+    StartOnlineAllAnswered();
+    std::vector<std::string> opened;
+    platform::Device::SetUrlHandler([&opened](std::string_view p_url) {
+        opened.emplace_back(p_url);
+        return true;
+    });
+    ScreensManager& screens = *ScreensManager::Instance;
+    auto* invite = screens.GetScreen<InviteScreenController>(E_ScreenName::FeatureInvite);
+    ScreenBase* thanks = screens.GetScreen(E_ScreenName::Popup_InviteFriendsReward);
+    ASSERT_TRUE(invite && thanks);
+    using R = platform::E_ShareResult;
+    struct Case {
+        const char* button;  // null: the player leaves the game without sharing
+        R sheet;
+        const char* opens;  // the address handed to the system, empty for the share sheet
+        bool thanked;
+    };
+    const Case cases[] = {
+        {nullptr, R::Shared, "", false},        {"Email", R::Shared, "mailto:?subject=GRIDLARK&body=", true},
+        {"Sms", R::Shared, "sms:?body=", true}, {"Share", R::Shared, "", true},
+        {"Share", R::Cancelled, "", false},     {"Share", R::Failed, "", false}};
+    for (const Case& c : cases) {
+        const std::string what = c.button ? std::string(c.button) : "nothing";
+        opened.clear();
+        screens.ShowScreen(E_ScreenName::FeatureInvite);
+        app().RunFrames(2);
+        ASSERT_TRUE(invite->IsScreenOpen()) << what;
+        EXPECT_NE(invite->coinsAmountLabel->text().find("500"), std::string::npos);
+        const std::string link = invite->GeneratedLink();
+        ASSERT_FALSE(link.empty()) << "each opening asks for a link";
+        invite->shareService.outcome = c.sheet;
+        if (c.button) ASSERT_TRUE(app().Click(invite->screenObject->Find(std::string("Card/") + c.button)));
+        app().RunFrames(3);
+        if (*c.opens) {
+            ASSERT_EQ(opened.size(), 1u) << what;
+            EXPECT_TRUE(opened[0].starts_with(c.opens)) << opened[0];
+            EXPECT_NE(opened[0].find(platform::PercentEncode(link)), std::string::npos)
+                << "the message carries the link, encoded: " << opened[0];
+            EXPECT_TRUE(invite->IsScreenOpen()) << what << " is done once the player comes back";
+        } else if (c.button) {
+            EXPECT_NE(invite->shareService.LastText().find(link), std::string::npos) << what;
+        }
+        // The player leaves for the mail or message program and comes back.
+        app().Pause();
+        app().Resume();
+        app().RunFrames(3);
+        EXPECT_EQ(thanks->IsScreenOpen(), c.thanked) << what;
+        EXPECT_EQ(invite->IsScreenOpen(), !c.thanked) << what;
+        ASSERT_TRUE(app().Click(c.thanked ? thanks->screenObject->Find("Card/Ok")
+                                          : invite->screenObject->Find("Card/Close")))
+            << what;
+        app().RunFrames(2);
+        EXPECT_TRUE(screens.AreAllScreensClosed()) << what;
+    }
+    EXPECT_TRUE(log.Contains("[InviteScreen] The share sheet failed"));
+    platform::Device::SetUrlHandler(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "foundation/GameLocalDatabase.h"
 #include "foundation/InternetCheck.h"
 #include "foundation/ScreensManager.h"
 #include "platform/ui/Image.h"
@@ -45,8 +46,9 @@ TEST_P(LeaderboardsScreenshotTest, EveryPartLiesOnTheScreenWithThePinnedRowAbove
     ASSERT_TRUE(NetworkUntil([&] { return updated; }));
     auto* boards =
         ScreensManager::Instance->GetScreen<LeaderboardsScreenController>(E_ScreenName::Leaderboards);
-    boards->LeaderboardRegionTypeButton(static_cast<int32_t>(E_LeaderboardRegionType::world));
+    ASSERT_TRUE(app().Click(boards->worldInactiveObject)) << "the player taps the world switch";
     app().Advance(0.5);
+    ASSERT_TRUE(boards->worldActiveObject->activeSelf());
 
     const auto onScreen = [&](platform::GameObject* p_object, const char* p_what) {
         const testing::ScreenBox box = testing::ScreenBoxOf(p_object);
@@ -61,11 +63,23 @@ TEST_P(LeaderboardsScreenshotTest, EveryPartLiesOnTheScreenWithThePinnedRowAbove
     const testing::ScreenBox pinned = onScreen(scroller.stickedCellviewContainerObject, "pinned row");
     const testing::ScreenBox menu = testing::ScreenBoxOf(Find("MasterCanvas/SafeArea/BottomMenu"));
     EXPECT_FALSE(pinned.Overlaps(menu)) << "the pinned row stays above the bottom menu";
+    float rowHeight = 0;
     for (platform::CellView* cell : scroller.rankingScroller->activeCells()) {
         const testing::ScreenBox row = testing::ScreenBoxOf(cell->gameObject());
         EXPECT_GE(row.left, -1);
         EXPECT_LE(row.right, size.width + 1);
+        rowHeight = row.bottom - row.top;
+        auto* view = static_cast<LeaderboardsCellview*>(cell);
+        EXPECT_EQ(view->avatarbackgroundImage->color(),
+                  DataManager::GameLocalDatabase()->GetBackgroundColor(view->Row().avatarBackground))
+            << "each player's own colour behind the avatar";
     }
+    const testing::ScreenBox list = testing::ScreenBoxOf(scroller.contentRectTransform->gameObject());
+    EXPECT_LE(list.bottom, pinned.top + 1) << "the list ends where the pinned row begins";
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_GE((list.bottom - list.top) / rowHeight, 3.0f) << "more than two rows above the pinned own row";
+    const testing::ScreenBox caption = onScreen(boards->experienceDescriptionLabel->gameObject(), "caption");
+    EXPECT_LE(caption.bottom, list.top + 1) << "the header ends above the list";
     for (platform::GameObject* part :
          {boards->worldActiveObject, boards->regionInactiveObject, boards->experienceValueLabel->gameObject(),
           boards->timeTabImages[0]->gameObject(), boards->timeTabImages[1]->gameObject()})

@@ -20,6 +20,7 @@
 #include "menus/OtherProfileScreenController.h"
 #include "menus/ProfileScreenController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "services/OtherUserProfileSO.h"
@@ -127,17 +128,28 @@ TEST_F(ProfileScreensTest, TheOwnStatisticsShowTheGamesPlayedAndAResetClearsOneP
     EXPECT_FALSE(tab->leftButton->interactable()) << "easy is the first page";
     EXPECT_EQ(Own()->header.usernameLabel->text(), DataManager::UserProfile()->username);
 
-    // The reset asks first; the back key does not close the profile while it does.
+    // The reset asks first; the back key cancels it and leaves the profile open.
     ASSERT_TRUE(app().Click(tab->resetButton->gameObject()));
     ASSERT_TRUE(Own()->resetDialogObject->activeSelf());
     EXPECT_EQ(Own()->resetDialogMessageLabel->text(),
               "Reset all your Easy statistics? This cannot be undone.");
-    EXPECT_FALSE(Own()->CanBackButtonCloseScreen());
     app().PressBack();
     EXPECT_TRUE(Own()->IsScreenOpen());
+    EXPECT_FALSE(Own()->resetDialogObject->activeSelf());
+    EXPECT_EQ(Value(tab, 0), "1") << "a cancelled reset clears nothing";
+    app().Advance(1);  // the back key's cool-down
+    app().PressBack();
+    EXPECT_FALSE(Own()->IsScreenOpen()) << "without the dialog the back key closes the profile again";
+
+    // Opened again, the profile asks the server once more; its answer comes before the reset.
+    const size_t asked = Received("player_profile").size();
+    ScreensManager::Instance->ShowScreen(N::Profile);
+    ASSERT_TRUE(NetworkUntil(
+        [this, asked] { return Received("player_profile").size() == asked + 1 && AllProcessed(); }));
+    app().RunFrames(2);
+    ASSERT_TRUE(app().Click(tab->resetButton->gameObject()));
     ASSERT_TRUE(app().Click(Own()->resetAcceptButton->gameObject()));
     EXPECT_FALSE(Own()->resetDialogObject->activeSelf());
-    EXPECT_TRUE(Own()->CanBackButtonCloseScreen());
     EXPECT_EQ(Value(tab, 0), "0");
     UserProgressSO& progress = *DataManager::UserProgress();
     EXPECT_EQ(progress.FindStatistics(E_SudokuType::normal, E_SudokuDifficulty::easy)->gamesWon, 0);
@@ -165,6 +177,27 @@ TEST_F(ProfileScreensTest, ANameEditReachesTheServerAndTheStoreAndShowsAsText) {
     EXPECT_EQ(edit->nicknameInputField->placeholder->text(), profile.username);
     EXPECT_EQ(edit->SelectedAvatarId, profile.avatarId);
 
+    // Typed emoji and leading blanks leave the field at once; other text stays as typed.
+    platform::InputField& field = *edit->nicknameInputField;
+    ASSERT_TRUE(app().Click(field.gameObject()));
+    ASSERT_TRUE(field.isFocused());
+    struct Typed {
+        const char* keys;
+        const char* kept;
+    };
+    for (const Typed& t :
+         {Typed{"\xF0\x9F\x98\x80", ""}, Typed{"  \t", ""}, Typed{" Ann", "Ann"},
+          Typed{"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "Ann"},
+          Typed{"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 & Bo", "Ann & Bo"},
+          Typed{"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", "Ann & Bo"},
+          Typed{"1\xEF\xB8\x8F\xE2\x83\xA3<i>", "Ann & Bo<i>"}}) {
+        app().events().textInputReceiver()->OnTextInput(t.keys);
+        EXPECT_EQ(field.text(), t.kept) << t.keys;
+    }
+    field.SetText("\xF0\x9F\x98\x80  Cy\xE2\x9D\xA4\xEF\xB8\x8F");
+    EXPECT_EQ(field.text(), "Cy") << "pasted text is cleaned the same way";
+    field.DeactivateInputField();
+
     const std::string hostile = "</noparse><b>Ann";
     edit->nicknameInputField->SetText("  " + hostile);
     edit->ChangeSelectedAvatarID(30);
@@ -175,6 +208,9 @@ TEST_F(ProfileScreensTest, ANameEditReachesTheServerAndTheStoreAndShowsAsText) {
     EXPECT_EQ(profile.username, hostile) << "leading blanks go, the rest is kept as typed";
     EXPECT_EQ(profile.avatarId, 30);
     EXPECT_EQ(Own()->header.usernameLabel->text(), hostile) << "the profile shows the new name at once";
+    EXPECT_EQ(Own()->header.avatarBackground->color(),
+              DataManager::GameLocalDatabase()->GetBackgroundColor(9))
+        << "the chosen colour, not the skin's";
     EXPECT_FALSE(Own()->header.usernameLabel->style().richText) << "a name is never read as markup";
     const Json stored = Json::parse(DataManager::GetTextFromLoad(*DataManager::UserProfile()));
     EXPECT_EQ(stored["username"], hostile);
@@ -288,7 +324,12 @@ TEST_F(ProfileScreensTest, TheLeaderRemovesAMemberFromTheirProfile) {
     ASSERT_TRUE(Other()->kickButtonObject->activeSelf()) << "a member of the own club, seen by its leader";
     ASSERT_TRUE(app().Click(Other()->kickButtonObject));
     EXPECT_EQ(Other()->KickPlayerMessage(), "Remove Bo from the club?");
-    EXPECT_FALSE(Other()->CanBackButtonCloseScreen());
+    // The back key keeps the member and the profile; asked again, the leader confirms.
+    app().PressBack();
+    EXPECT_TRUE(Other()->IsScreenOpen());
+    EXPECT_FALSE(Other()->kickPlayerConfirmDialog.object->activeSelf());
+    ASSERT_TRUE(app().Click(Other()->kickButtonObject));
+    ASSERT_TRUE(Other()->kickPlayerConfirmDialog.object->activeSelf());
     const size_t asked = Received("player_profile").size();
     Other()->KickPlayerConfirmButton();
     ASSERT_TRUE(NetworkUntil([this] { return Received("club_kick").size() == 1; }));
