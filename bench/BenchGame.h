@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,11 @@ struct BenchGame {
 class FrameTimes {
   public:
     void Time(BenchGame& p_app) { TimeWorstOf(p_app, 1); }
+    // One sample: the work (a pushed message, say) together with the frame that shows it.
+    void TimeWithFrame(BenchGame& p_app, const std::function<void()>& p_work) {
+        _frames.push_back(TimedFrame(p_app, p_work));
+        _redrawn += p_app.RedrawnShare();
+    }
     // One sample: the slowest of the next frames (the one that draws what changed, when the change shows
     // a frame or two later).
     void TimeWorstOf(BenchGame& p_app, int p_frames) {
@@ -108,9 +114,10 @@ class FrameTimes {
   private:
     // One frame's CPU time in microseconds. Its wall time, which adds what the frame waited for (a save
     // waits for the disk to take its file), is kept apart.
-    double TimedFrame(BenchGame& p_app) {
+    double TimedFrame(BenchGame& p_app, const std::function<void()>& p_before = {}) {
         const double cpuBegin = ThreadCpuMicroseconds();
         const auto begin = std::chrono::steady_clock::now();
+        if (p_before) p_before();
         p_app.engine.Frame();
         const double wall =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();

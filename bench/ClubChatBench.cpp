@@ -5,25 +5,14 @@
 // without drawing (drawn/0), which shows the list's own share. Run from the release build.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <time.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "BenchDataFolder.h"
-#include "app/GameApp.h"
+#include "BenchGame.h"
 #include "foundation/DataManager.h"
 #include "foundation/ScreensManager.h"
-#include "platform/audio/SilentAudioBackend.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Event.h"
-#include "platform/render/OffscreenRenderer.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UiSystem.h"
 #include "services/TutorialSO.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubOverviewScreen.h"
@@ -36,12 +25,6 @@ using namespace gridlark::platform;
 const bench::BenchDataFolder g_folder;
 constexpr int kLines = 1000;
 constexpr double kBudgetUs = 4000;
-
-double CpuMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
 
 // One line of the chat as the server sends it: texts of several lengths, some with emoticons, and now
 // and then a join line or another member's help request.
@@ -61,25 +44,12 @@ Json ChatLine(int p_id) {
 }
 
 // The game offline at its club chat, which holds kLines lines.
-struct ChatApp {
-    Engine engine{std::make_unique<ManualClock>()};
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<UiSystem> ui;
+struct ChatApp : bench::BenchGame {
     ClubOverviewScreen* overview = nullptr;
     int nextId = kLines + 1;
 
     // Drawn off screen, or laid out only (the list's own work without the pixels).
-    explicit ChatApp(bool p_draw) {
-        if (p_draw) {
-            renderer = std::make_unique<OffscreenRenderer>(1080, 1920);
-        } else {
-            renderer = std::make_unique<NullRenderer>(1080, 1920);
-        }
-        ui = std::make_unique<UiSystem>(engine, renderer.get());
-        BuildGame(engine.scenes(), {.audio = std::make_shared<SilentAudioBackend>()});
-        engine.scenes().LoadScene("Scene_Init");
-        for (int i = 0; i < 600 && engine.scenes().ActiveSceneName() != "Scene_Dashboard"; ++i)
-            engine.Frame();
+    explicit ChatApp(bool p_draw) : BenchGame(p_draw) {
         TutorialSO* tutorial = DataManager::Tutorial();
         tutorial->currentTutorialStep = 6;
         tutorial->tutorialStepToShow = E_TutorialStep::none;
@@ -97,10 +67,6 @@ struct ChatApp {
         overview = ScreensManager::Instance->GetScreen<ClubOverviewScreen>(E_ScreenName::ClubOverview);
         engine.RunFrames(120);
     }
-    ~ChatApp() {
-        ui.reset();
-        EventBase::ResetAll();
-    }
     void Push() {
         Json line = ChatLine(nextId++);
         line["response"] = "club_activity";
@@ -110,30 +76,22 @@ struct ChatApp {
     }
 };
 
-void Report(benchmark::State& p_state, std::vector<double> p_frames) {
-    std::sort(p_frames.begin(), p_frames.end());
-    const double worst = p_frames.back();
-    p_state.counters["median_us"] = p_frames[p_frames.size() / 2];
-    p_state.counters["worst_us"] = worst;
+void Report(benchmark::State& p_state, bench::FrameTimes& p_frames) {
+    p_frames.Report(p_state, kBudgetUs, true);
     p_state.counters["lines"] = double(DataManager::ClubData()->ChatsData().chatsMessagesData.size());
-    p_state.SetLabel(fmt::format("worst frame {:.3f} ms: {} the 4 ms budget", worst / 1000,
-                                 worst <= kBudgetUs ? "within" : "OVER"));
 }
 
 // A pushed message from another member and the frame that shows it.
 void BM_ClubChatPushedMessage(benchmark::State& state) {
     ChatApp app(state.range(0) != 0);
-    std::vector<double> frames;
+    bench::FrameTimes frames;
     for (auto _ : state) {
-        const double begin = CpuMicroseconds();
-        app.Push();
-        app.engine.Frame();
-        frames.push_back(CpuMicroseconds() - begin);
+        frames.TimeWithFrame(app, [&app] { app.Push(); });
         state.PauseTiming();
         app.engine.RunFrames(2);
         state.ResumeTiming();
     }
-    Report(state, std::move(frames));
+    Report(state, frames);
 }
 BENCHMARK(BM_ClubChatPushedMessage)
     ->Unit(benchmark::kMicrosecond)
@@ -146,17 +104,14 @@ BENCHMARK(BM_ClubChatPushedMessage)
 void BM_ClubChatScrollFrame(benchmark::State& state) {
     ChatApp app(state.range(0) != 0);
     ScrollRect* scroll = app.overview->chatScrollRect;
-    std::vector<double> frames;
+    bench::FrameTimes frames;
     float position = 0, step = 0.002f;
     for (auto _ : state) {
         if (position + step > 1 || position + step < 0) step = -step;
         position += step;
-        const double begin = CpuMicroseconds();
-        scroll->SetVerticalNormalizedPosition(position);
-        app.engine.Frame();
-        frames.push_back(CpuMicroseconds() - begin);
+        frames.TimeWithFrame(app, [scroll, position] { scroll->SetVerticalNormalizedPosition(position); });
     }
-    Report(state, std::move(frames));
+    Report(state, frames);
 }
 BENCHMARK(BM_ClubChatScrollFrame)
     ->Unit(benchmark::kMicrosecond)

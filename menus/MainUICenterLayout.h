@@ -14,7 +14,7 @@ class MainUICenterLayout final : public platform::LayoutGroup {
     std::function<void()> layOut;
 
     // The centre's size is its parent's; it asks nothing of its children.
-    void CalculateAxis(int) override {}
+    void CalculateAxis(int p_axis) override { _total[p_axis] = {}; }
     void SetAxis(int p_axis) override {
         if (p_axis == 1 && layOut) layOut();
     }

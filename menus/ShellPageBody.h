@@ -11,7 +11,8 @@ class ShellPageBody final : public platform::LayoutGroup {
     // The body's room at the bottom: the bottom menu's height while it shows, else nothing.
     static float BottomRoom();
 
-    void CalculateAxis(int) override {}
+    // The body asks nothing of a parent's layout.
+    void CalculateAxis(int p_axis) override { _total[p_axis] = {}; }
     void SetAxis(int p_axis) override;
 };
 

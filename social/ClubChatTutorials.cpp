@@ -260,6 +260,7 @@ GameObject* Bubble(GameObject* p_content, const char* p_name, Text*& o_label) {
     o_label = boardui::SkinText(card->gameObject(), "Label", "", 42, G::dialog_message_text);
     o_label->SetRichText(true);
     o_label->SetWrap(true);
+    o_label->SetAutoSize(true, 32, 42);  // longer languages take a fourth line in a smaller size
     ui::SetRect(o_label->gameObject(), {0, 0}, {1, 1}, {40, 30}, {-40, -30});
     card->gameObject()->SetActive(false);
     return card->gameObject();

@@ -159,13 +159,15 @@ void StoreClubWorld(WorldStore& io_store, ClubWorld& io_clubs) {
         const Rows& before = io_clubs.storedRows[table];
         for (const auto& [id, body] : before) {
             if (!now.contains(id))
-                io_store.FeatureWrite(std::string("DELETE FROM ") + table + " WHERE id = ?", {std::to_string(id)});
+                io_store.FeatureWrite(std::string("DELETE FROM ") + table + " WHERE id = ?",
+                                      {std::to_string(id)});
         }
         for (const auto& [id, body] : now) {
             auto stored = before.find(id);
             if (stored == before.end() || stored->second != body)
-                io_store.FeatureWrite(std::string("INSERT OR REPLACE INTO ") + table + " (id, body) VALUES (?, ?)",
-                                      {std::to_string(id), body});
+                io_store.FeatureWrite(
+                    std::string("INSERT OR REPLACE INTO ") + table + " (id, body) VALUES (?, ?)",
+                    {std::to_string(id), body});
         }
     }
     io_clubs.storedRows = std::move(rows);
