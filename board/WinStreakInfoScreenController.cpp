@@ -66,7 +66,16 @@ void WinStreakInfoScreenController::ButtonStart() {
     }
     // The tower comes from the server: a probe first, so an offline player hears why nothing happens.
     InternetCheck::Instance->InternetRequiredAction(
-        E_CheckURI::Google, [] { WinStreakEventAPI::EventData(OpenTower); },
+        E_CheckURI::Google,
+        [this, alive = Lifetime()] {
+            if (!platform::IsAlive(alive)) return;
+            // A prompt answer settles the request without its time-out action, so the answer leads on too.
+            _towerFetched =
+                DataManager::WinStreakEvent()->OnEventDataProcessed.Subscribe([this] { ContinueToTower(); });
+            WinStreakEventAPI::EventData([this, alive] {
+                if (platform::IsAlive(alive)) ContinueToTower();
+            });
+        },
         [] {
             if (ScreenCatalog::Find(E_ScreenName::Popup_NoInternet)) {
                 ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoInternet);
@@ -74,6 +83,11 @@ void WinStreakInfoScreenController::ButtonStart() {
                 platform::Log::Warning("[WinStreakInfo] No internet to fetch the tower; the card stays open");
             }
         });
+}
+
+void WinStreakInfoScreenController::ContinueToTower() {
+    _towerFetched = {};
+    if (IsScreenOpen()) OpenTower();
 }
 
 void WinStreakInfoScreenController::ButtonOkEventOver() { ScreensManager::Instance->CloseCurrentScreen(); }

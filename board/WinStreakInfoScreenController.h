@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/ScreenBase.h"
+#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
 
@@ -36,10 +37,13 @@ class WinStreakInfoScreenController final : public ScreenBase {
   private:
     platform::Routine C_PencilEntrance();
     static void OpenTower();
+    // Leaves for the tower once the fetched tower is in (the answer) or the wait for it has run out.
+    void ContinueToTower();
 
     E_WinStreakInfoScreenType _screenType = E_WinStreakInfoScreenType::Start;
     platform::RoutineHandle _screenAnimHandle;
     const std::string _animId = "PencilStreakInfoAnim";
+    platform::Subscription _towerFetched;
 };
 
 WinStreakInfoScreenController* BuildWinStreakInfoScreen(platform::GameObject* p_parent);
