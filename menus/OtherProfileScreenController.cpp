@@ -3,7 +3,6 @@
 #include "foundation/AudioManager.h"
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
-#include "foundation/InternetCheck.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
@@ -23,6 +22,7 @@
 #include "services/UserDataSO.h"
 #include "services/WebSocketsManager.h"
 #include "social/ClubDataSO.h"
+#include "social/ClubProfileScreen.h"
 
 namespace gridlark {
 namespace {
@@ -168,17 +168,7 @@ void OtherProfileScreenController::OpenClubProfile() {
         if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::ClubOverviewMyClub);
         return;
     }
-    if (!InternetCheck::Instance) return;
-    InternetCheck::Instance->InternetRequiredAction(
-        E_CheckURI::Google,
-        [clubId] {
-            if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::ClubProfile);
-            DataManager::ClubData()->RequestClubProfile(clubId);
-        },
-        [] {
-            if (ScreensManager::Instance)
-                ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoInternet);
-        });
+    gridlark::OpenClubProfile(clubId);
 }
 
 void OtherProfileScreenController::KickPlayerButton() {
