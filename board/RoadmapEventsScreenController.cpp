@@ -1,5 +1,7 @@
 #include "board/RoadmapEventsScreenController.h"
 
+#include <fmt/format.h>
+
 #include "board/RoadmapEventsScroller.h"
 #include "board/RoadmapMedalScreenController.h"
 #include "engine/SudokuGameSO.h"

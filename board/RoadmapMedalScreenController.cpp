@@ -1,5 +1,7 @@
 #include "board/RoadmapMedalScreenController.h"
 
+#include <fmt/format.h>
+
 #include "board/RoadmapEventsScreenController.h"
 #include "events/RoadmapDatabaseSO.h"
 #include "events/RoadmapLevelsSO.h"

@@ -1,5 +1,7 @@
 #include "foundation/Notation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>

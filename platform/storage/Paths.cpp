@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "ShippedAssetsDir.h"
 #include "platform/core/Log.h"
 
 namespace gridlark::platform {

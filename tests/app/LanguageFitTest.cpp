@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedAssetsDir.h"
 #include "board/EncouragingMessageController.h"
 #include "board/GameResultScreenController.h"
 #include "foundation/E_GameLanguage.h"

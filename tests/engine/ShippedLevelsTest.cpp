@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "ShippedAssetsDir.h"
 #include "engine/LevelFileReader.h"
 #include "engine/LevelStoreFile.h"
 #include "engine/LevelsDatabaseSO.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedAssetsDir.h"
 #include "foundation/E_GameLanguage.h"
 #include "platform/core/BoundedJson.h"
 #include "platform/storage/JsonFields.h"

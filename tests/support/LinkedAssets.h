@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include "ShippedAssetsDir.h"
+
 namespace gridlark::testing {
 
 // Links every entry of GRIDLARK_ASSETS_DIR into p_folder except the paths (relative to the assets

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "ShippedAssetsDir.h"
 #include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 #include "tools/AppNameLocalizationSO.h"

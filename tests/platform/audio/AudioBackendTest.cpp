@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ShippedAssetsDir.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <future>
 
+#include "ShippedAssetsDir.h"
 #include "platform/audio/SdlMixerAudioBackend.h"
 
 namespace gridlark::platform {

@@ -7,6 +7,7 @@
 
 #include "GameServer.h"
 #include "NetTestKit.h"
+#include "ShippedAssetsDir.h"
 #include "platform/net/HttpClient.h"
 
 namespace gridlark::platform {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ShippedAssetsDir.h"
 #include "platform/render/SkinTable.h"
 
 namespace gridlark::platform {
