@@ -52,7 +52,8 @@ ScreensManager* Screens() { return ScreensManager::Instance; }
 void MainUIBottomGroupManager::Awake() {
     Instance = this;
     TutorialSO::OnTutorialProgression.Subscribe(*this, [this] { UpdateButtonsVisibility(); });
-    ClubDataSO::OnUpdateClubMarker.Subscribe(*this, [this](bool p_state) { UpdateClubMarker(p_state); });
+    DataManager::ClubData()->OnUpdateClubMarker.Subscribe(
+        *this, [this](bool p_state) { UpdateClubMarker(p_state); });
 }
 
 void MainUIBottomGroupManager::Start() {

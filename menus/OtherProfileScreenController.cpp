@@ -92,7 +92,7 @@ void OtherProfileScreenController::Awake() {
     ScreenBase::Awake();
     _currentTab = E_ProfileTab::Statistics;
     _loaded = Other().OnOtherUserProfileLoaded.Subscribe([this] { ProfileDataLoadedHandle(); });
-    _kicked = ClubDataSO::OnClubKickPlayer.Subscribe([this] { UserKickedHandle(); });
+    _kicked = DataManager::ClubData()->OnClubKickPlayer.Subscribe([this] { UserKickedHandle(); });
     _serverError = ApiManager::OnServerError.Subscribe([this](E_APIError) { ReleaseInput(); });
     _socketClosed = WebSocketsManager::OnSocketClosed.Subscribe([this] { ReleaseInput(); });
     screenContentCanvasGroup->SetAlpha(0);

@@ -26,26 +26,27 @@ class ClubDataSO final : public platform::DataAsset, public IDataContainer {
     // How long input stays blocked for a club request whose answer never comes.
     static constexpr double ANSWER_TIME_OUT = 10;
 
-    static inline platform::Event<> OnClubProfileForMyClubScreen;
-    static inline platform::Event<> OnClubProfileForProfileScreen;
-    static inline platform::Event<> OnClubEdited;
-    static inline platform::Event<> OnClubLeave;
-    static inline platform::Event<> OnClubsListObtained;
-    static inline platform::Event<> OnClubsSearchObtained;
-    static inline platform::Event<> OnNoInternet;
-    static inline platform::Event<> OnClubJoined;
-    static inline platform::Event<> OnClubRequestCanceled;
-    static inline platform::Event<> OnClubKickPlayer;
-    static inline platform::Event<> OnClubChatsObtained;
-    static inline platform::Event<> OnCannotAcceptRequest;
-    static inline platform::Event<> OnClubIWasKicked;
-    static inline platform::Event<> OnClubAPlayerWasKicked;
-    static inline platform::Event<> OnClubAPlayerJoinedTheClub;
-    static inline platform::Event<> OnClubAPlayerLeftTheClub;
-    static inline platform::Event<> OnClubTextMessageReceived;
-    static inline platform::Event<> OnClubMyHelpIsFull;
+    // Raised by the replies and pushed activity below; the club screens subscribe while they live.
+    platform::Event<> OnClubProfileForMyClubScreen;
+    platform::Event<> OnClubProfileForProfileScreen;
+    platform::Event<> OnClubEdited;
+    platform::Event<> OnClubLeave;
+    platform::Event<> OnClubsListObtained;
+    platform::Event<> OnClubsSearchObtained;
+    platform::Event<> OnNoInternet;
+    platform::Event<> OnClubJoined;
+    platform::Event<> OnClubRequestCanceled;
+    platform::Event<> OnClubKickPlayer;
+    platform::Event<> OnClubChatsObtained;
+    platform::Event<> OnCannotAcceptRequest;
+    platform::Event<> OnClubIWasKicked;
+    platform::Event<> OnClubAPlayerWasKicked;
+    platform::Event<> OnClubAPlayerJoinedTheClub;
+    platform::Event<> OnClubAPlayerLeftTheClub;
+    platform::Event<> OnClubTextMessageReceived;
+    platform::Event<> OnClubMyHelpIsFull;
     // Shows or hides the bottom menu's club marker.
-    static inline platform::Event<bool> OnUpdateClubMarker;
+    platform::Event<bool> OnUpdateClubMarker;
 
     GRIDLARK_SERIALIZABLE(ClubDataSO)
     void Fields(auto& v) {

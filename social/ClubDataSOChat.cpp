@@ -48,7 +48,7 @@ ClubChatMessageData ClubDataSO::OwnEntry(E_ClubChatType p_type) const {
 }
 
 void ClubDataSO::RequestClubChats() {
-    CheckThen([] { ClubAPI::GetClubChats(); }, [] { OnClubChatsObtained.Raise(); });
+    CheckThen([] { ClubAPI::GetClubChats(); }, [this] { OnClubChatsObtained.Raise(); });
 }
 
 void ClubDataSO::ProcessClubChatsData(const Json& p_Data) {

@@ -31,8 +31,8 @@ ClubDataSO& Club() { return *DataManager::ClubData(); }
 }  // namespace
 
 void ClubJoinCreateScreen::Start() {
-    _list = ClubDataSO::OnClubsListObtained.Subscribe([this] { UpdateJoinList(); });
-    _canceled = ClubDataSO::OnClubRequestCanceled.Subscribe([this] { UpdateJoinList(); });
+    _list = Club().OnClubsListObtained.Subscribe([this] { UpdateJoinList(); });
+    _canceled = Club().OnClubRequestCanceled.Subscribe([this] { UpdateJoinList(); });
 }
 
 void ClubJoinCreateScreen::ShowScreen(bool p_Open) {

@@ -89,27 +89,26 @@ void BindAuthorProfile(Text* p_name, const ClubChatMessageData& p_entry) {
 }  // namespace
 
 void ClubOverviewScreen::Start() {
-    _chatsObtained = ClubDataSO::OnClubChatsObtained.Subscribe([this] {
+    _chatsObtained = Club().OnClubChatsObtained.Subscribe([this] {
         if (loadingObject) loadingObject->SetActive(false);
         UpdateHeader();
         Display();
         tutorials->CheckChatTutorial();
     });
     for (platform::Event<>* event :
-         {&ClubDataSO::OnClubAPlayerJoinedTheClub, &ClubDataSO::OnClubAPlayerLeftTheClub,
-          &ClubDataSO::OnClubAPlayerWasKicked, &ClubDataSO::OnClubTextMessageReceived,
-          &ClubDataSO::OnClubMyHelpIsFull}) {
+         {&Club().OnClubAPlayerJoinedTheClub, &Club().OnClubAPlayerLeftTheClub,
+          &Club().OnClubAPlayerWasKicked, &Club().OnClubTextMessageReceived, &Club().OnClubMyHelpIsFull}) {
         event->Subscribe(*this, [this] {
             if (IsScreenOpen() && Club().lastTabIndex == 0) Display();
         });
     }
     _scrolled = chatScrollRect->onValueChanged.Subscribe([this](Vector2) { FillVisibleCells(false); });
-    _profile = ClubDataSO::OnClubProfileForMyClubScreen.Subscribe([this] {
+    _profile = Club().OnClubProfileForMyClubScreen.Subscribe([this] {
         ShowMembers();
         if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
     });
-    _edited = ClubDataSO::OnClubEdited.Subscribe([this] { UpdateHeader(); });
-    _cannotAccept = ClubDataSO::OnCannotAcceptRequest.Subscribe(
+    _edited = Club().OnClubEdited.Subscribe([this] { UpdateHeader(); });
+    _cannotAccept = Club().OnCannotAcceptRequest.Subscribe(
         [] { platform::Log::Info("[ClubOverviewScreen] The club is full: no request can be accepted"); });
 }
 
@@ -339,7 +338,7 @@ void ClubOverviewScreen::UpdateChat(float p_position) {
     UpdateRequestHelpButton();
     chatScrollRect->SetVerticalNormalizedPosition(p_position);
     FillVisibleCells(true);
-    if (!Club().IsMyHelpRequestFull()) ClubDataSO::OnUpdateClubMarker.Raise(false);
+    if (!Club().IsMyHelpRequestFull()) Club().OnUpdateClubMarker.Raise(false);
 }
 
 void ClubOverviewScreen::FillVisibleCells(bool p_force) {

@@ -48,10 +48,10 @@ std::string Figure(const std::string& p_labelKey, const std::string& p_value) {
 }  // namespace
 
 void ClubProfileScreen::Start() {
-    _profile = ClubDataSO::OnClubProfileForProfileScreen.Subscribe([this] {
+    _profile = Club().OnClubProfileForProfileScreen.Subscribe([this] {
         if (IsScreenOpen()) UpdateClubInfo();
     });
-    _joined = ClubDataSO::OnClubJoined.Subscribe([this] {
+    _joined = Club().OnClubJoined.Subscribe([this] {
         if (!IsScreenOpen() || Club().ClubProfileRequestedData().joinType == E_ClubJoinType::anyone) return;
         Scheduler::Current().CallDelayed(this, Time::deltaTime(), [] {
             ScreensManager* screens = ScreensManager::Instance;
@@ -61,7 +61,7 @@ void ClubProfileScreen::Start() {
                 screens->ShowScreen(E_ScreenName::Popup_ClubRequestJoinSent);
         });
     });
-    _canceled = ClubDataSO::OnClubRequestCanceled.Subscribe([this] {
+    _canceled = Club().OnClubRequestCanceled.Subscribe([this] {
         if (IsScreenOpen()) Club().RequestClubProfile(Club().ClubProfileRequestedData().clubId);
     });
 }

@@ -104,12 +104,12 @@ void ClubSearchTab::Build(GameObject* p_tab, float p_bottom, float p_top) {
     noClubsFoundTextObject = none->gameObject();
     noClubsFoundTextObject->SetActive(false);
 
-    _search = ClubDataSO::OnClubsSearchObtained.Subscribe([this] {
+    _search = Club().OnClubsSearchObtained.Subscribe([this] {
         if (!_tab->activeInHierarchy()) return;
         UpdateData();
         noClubsFoundTextObject->SetActive(_rows.empty());
     });
-    _canceled = ClubDataSO::OnClubRequestCanceled.Subscribe([this] {
+    _canceled = Club().OnClubRequestCanceled.Subscribe([this] {
         if (_tab->activeInHierarchy()) UpdateData();
     });
 }

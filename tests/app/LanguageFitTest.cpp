@@ -444,8 +444,7 @@ TEST_F(LanguageFitTest, EveryLanguagesClubTextsFitTheClubScreensAsTheServerFills
     eve.Call("club_join", {{"club_id", ours}});
     const auto chats = [&] {
         bool obtained = false;
-        platform::Subscription subscription =
-            ClubDataSO::OnClubChatsObtained.Subscribe([&] { obtained = true; });
+        platform::Subscription subscription = club.OnClubChatsObtained.Subscribe([&] { obtained = true; });
         club.RequestClubChats();
         return NetworkUntil([&] { return obtained; });
     };

@@ -73,7 +73,7 @@ class ClubLiveTest : public testing::OnlineGameFixture {
         Club().RequestClubProfile(static_cast<int32_t>(club));
         EXPECT_TRUE(Until([&] { return Club().ClubProfileRequestedData().name == "Bo's"; }));
         bool joined = false;
-        platform::Subscription join = ClubDataSO::OnClubJoined.Subscribe([&] { joined = true; });
+        platform::Subscription join = Club().OnClubJoined.Subscribe([&] { joined = true; });
         Club().JoinClub(static_cast<int32_t>(club));
         EXPECT_TRUE(Until([&] { return joined && AllProcessed(); }));
         return club;
@@ -100,7 +100,7 @@ class ClubLiveTest : public testing::OnlineGameFixture {
     // The chat as the server has it now.
     void FreshChat() {
         bool obtained = false;
-        platform::Subscription chats = ClubDataSO::OnClubChatsObtained.Subscribe([&] { obtained = true; });
+        platform::Subscription chats = Club().OnClubChatsObtained.Subscribe([&] { obtained = true; });
         Club().RequestClubChats();
         ASSERT_TRUE(Until([&] { return obtained; })) << "the chat reply arrives";
     }

@@ -43,7 +43,7 @@ class ClubPlayTest : public testing::OnlineGameFixture {
     // The game founds the club; the club overview opens on its chat, which the server then sends.
     void FoundOwn(const std::string& p_name, E_ClubJoinType p_joinType = E_ClubJoinType::anyone) {
         bool chat = false;
-        platform::Subscription chats = ClubDataSO::OnClubChatsObtained.Subscribe([&] { chat = true; });
+        platform::Subscription chats = Club().OnClubChatsObtained.Subscribe([&] { chat = true; });
         Club().SetClubCreateData(p_name, "ours", 3, 4, 0, p_joinType, 7);
         Club().CreateClub();
         ASSERT_TRUE(Until([] { return Club().SelfClubId() > 0; })) << "the club_create reply arrives";
@@ -54,7 +54,7 @@ class ClubPlayTest : public testing::OnlineGameFixture {
         Club().RequestClubProfile(static_cast<int32_t>(p_clubId));
         ASSERT_TRUE(Until([&] { return Club().ClubProfileRequestedData().name.size() > 0; }));
         bool joined = false;
-        platform::Subscription join = ClubDataSO::OnClubJoined.Subscribe([&] { joined = true; });
+        platform::Subscription join = Club().OnClubJoined.Subscribe([&] { joined = true; });
         Club().JoinClub(static_cast<int32_t>(p_clubId));
         ASSERT_TRUE(Until([&] { return joined; })) << "the club_join reply arrives";
     }
@@ -94,7 +94,7 @@ TEST_F(ClubPlayTest, AFoundedClubTakesAnOpenJoinAndTheChatRunsBothWaysInOrder) {
 
     // The chat reply gives the same order, with the server's ids in place of the local one.
     bool obtained = false;
-    platform::Subscription chats = ClubDataSO::OnClubChatsObtained.Subscribe([&] { obtained = true; });
+    platform::Subscription chats = Club().OnClubChatsObtained.Subscribe([&] { obtained = true; });
     Club().RequestClubChats();
     ASSERT_TRUE(Until([&] { return obtained; }));
     EXPECT_EQ(ChatTexts(),
@@ -143,7 +143,7 @@ TEST_F(ClubPlayTest, AHelpRequestFillsWithFiveHelpsAndIsCollectedForAHint) {
     ASSERT_TRUE(Until([] { return Club().IsMyHelpRequestFull(); })) << "the fifth help pushes help_is_full";
 
     bool obtained = false;
-    platform::Subscription chats = ClubDataSO::OnClubChatsObtained.Subscribe([&] { obtained = true; });
+    platform::Subscription chats = Club().OnClubChatsObtained.Subscribe([&] { obtained = true; });
     Club().RequestClubChats();
     ASSERT_TRUE(Until([&] { return obtained; }));
     EXPECT_TRUE(Club().IsMyHelpRequestFull()) << "the chat reply keeps the own full request";
@@ -171,7 +171,7 @@ TEST_F(ClubPlayTest, LeavingAndBeingKicked) {
     JoinThrough(club);
     ASSERT_EQ(Club().SelfClubId(), club);
     bool left = false;
-    platform::Subscription leave = ClubDataSO::OnClubLeave.Subscribe([&] { left = true; });
+    platform::Subscription leave = Club().OnClubLeave.Subscribe([&] { left = true; });
     Club().LeaveClub();
     ASSERT_TRUE(Until([&] { return left; }));
     EXPECT_EQ(Club().SelfClubId(), 0);
@@ -179,7 +179,7 @@ TEST_F(ClubPlayTest, LeavingAndBeingKicked) {
     JoinThrough(club);
     ASSERT_EQ(Club().SelfClubId(), club) << log.Joined();
     bool kicked = false;
-    platform::Subscription kick = ClubDataSO::OnClubIWasKicked.Subscribe([&] { kicked = true; });
+    platform::Subscription kick = Club().OnClubIWasKicked.Subscribe([&] { kicked = true; });
     bo->Call("club_kick", {{"user_id", std::to_string(Me())}});
     ASSERT_TRUE(Until([&] { return kicked; })) << "the kick is pushed to the kicked player";
     EXPECT_EQ(Club().SelfClubId(), 0);

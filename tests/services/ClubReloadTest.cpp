@@ -32,7 +32,7 @@ class ClubReloadTest : public testing::OnlineGameFixture {
     std::optional<bool> Reload(const Json& p_merge) {
         std::optional<bool> marker;
         platform::Subscription subscription =
-            ClubDataSO::OnUpdateClubMarker.Subscribe([&](bool p_show) { marker = p_show; });
+            Club().OnUpdateClubMarker.Subscribe([&](bool p_show) { marker = p_show; });
         server->ScriptReply("user_reload", p_merge);
         ApiManager::UserAuthRegister()->UserReload();
         EXPECT_TRUE(NetworkUntil([] {

@@ -67,7 +67,7 @@ class ClubScreensTest : public testing::OnlineGameFixture {
     // Searches on the search tab and waits for the results.
     void Search(const std::string& p_text) {
         bool obtained = false;
-        platform::Subscription done = ClubDataSO::OnClubsSearchObtained.Subscribe([&] { obtained = true; });
+        platform::Subscription done = Club().OnClubsSearchObtained.Subscribe([&] { obtained = true; });
         JoinCreate()->search.searchInput->SetText(p_text);
         JoinCreate()->search.SearchButton();
         ASSERT_TRUE(Until([&] { return obtained; }));
@@ -289,7 +289,7 @@ TEST_F(ClubScreensTest, TheOverviewsSearchTabNeverListsTheOwnClub) {
     Overview()->SelectTab(2);
     ASSERT_TRUE(Overview()->searchTab->activeInHierarchy());
     bool obtained = false;
-    platform::Subscription done = ClubDataSO::OnClubsSearchObtained.Subscribe([&] { obtained = true; });
+    platform::Subscription done = Club().OnClubsSearchObtained.Subscribe([&] { obtained = true; });
     Overview()->search.searchInput->SetText("Alpha");
     Overview()->search.SearchButton();
     ASSERT_TRUE(Until([&] { return obtained; }));
