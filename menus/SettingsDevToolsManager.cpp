@@ -190,6 +190,9 @@ platform::Routine SettingsDevToolsManager::C_CompleteConsecutiveGames(int32_t p_
     if (p_games > 0) {
         tutorial->InitCheckTutorialsCompleted();
         TutorialSO::OnTutorialProgression();
+        // A first win's introduction comes with the result screen, which fake wins have not: it is
+        // opened here, beneath the panel.
+        if (tutorial->CanShowDailyChallengeIntroduction()) tutorial->CheckTutorialAvailable();
     }
     const int32_t total = DataManager::UserProgress()->TotalCompletedGames();
     Log::Infof("[DevTools] {} fake easy wins recorded; {} games won in all", p_games, total);

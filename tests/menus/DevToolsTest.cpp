@@ -18,9 +18,11 @@
 #include "foundation/E_SudokuDifficulty.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "foundation/UIElementHighlighter.h"
 #include "menus/RoadmapDevToolsCellview.h"
 #include "menus/RoadmapDevToolsScroller.h"
 #include "menus/SettingsDevToolsManager.h"
+#include "menus/TutorialScreenController.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -119,6 +121,22 @@ TEST_F(DevToolsTest, AFreshPlayersFirstFakeWinBringsTheDailyChallengesIntroducti
     EXPECT_EQ(tutorial->currentTutorialStep, 1) << "the dashboard load keeps the introduction pending";
     EXPECT_EQ(tutorial->tutorialStepToShow, E_TutorialStep::dailyChallenge);
     EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Tutorial));
+
+    // The daily challenge box is lifted over the dimming with the card above it; a tap on it ends the
+    // introduction.
+    app().Advance(0.5);
+    auto* overlay = ScreensManager::Instance->GetScreen<TutorialScreenController>(E_ScreenName::Tutorial);
+    TutorialScreenController::IntroductionView& view = overlay->View(E_TutorialStep::dailyChallenge);
+    ASSERT_NE(view.highlighter, nullptr);
+    EXPECT_TRUE(view.highlighter->IsHighlighted());
+    const std::string box = "MasterCanvas/SafeArea/DashboardCenter/DailyChallengeBox";
+    const ScreenBox card = ScreenBoxOf(view.card->gameObject());
+    EXPECT_LE(card.bottom, ScreenBoxOf(Find(box)).top + 1) << "the card stands above the box";
+    EXPECT_GE(card.top, 0);
+    ASSERT_TRUE(app().Click(Find(box)));
+    app().RunFrames(2);
+    EXPECT_FALSE(tutorial->CanShowDailyChallengeIntroduction());
+    EXPECT_FALSE(view.highlighter->IsHighlighted());
 }
 
 // Fake wins count as solved boards do: started and won games, flawless wins and the player's experience,
