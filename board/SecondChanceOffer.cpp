@@ -39,11 +39,12 @@ void SecondChanceOffer::BuildNoVideoNotice(platform::GameObject* p_card) {
     using namespace platform;
     using G = E_SkinGroup;
     Image* notice = boardui::SkinImage(p_card, "NoVideo", G::dialog_background_secondary, 48);
-    ui::Place(notice->gameObject(), {0.5f, 0}, {0, 40}, {820, 560});
+    // From a little above the coin button down to near the card's bottom: no button shows half covered.
+    const float top = coinsButton->rectTransform().anchoredPosition().y + 20;
+    ui::SetRect(notice->gameObject(), {0.5f, 0}, {0.5f, 1}, {-410, 40}, {410, top});
     notice->SetRaycastTarget(true);
-    boardui::Icon(notice->gameObject(), "Icon", "videocam_off", 90, G::grayscale_dark)
-        ->rectTransform()
-        .SetAnchoredPosition({0, 150});
+    Image* icon = boardui::Icon(notice->gameObject(), "Icon", "videocam_off", 90, G::grayscale_dark);
+    ui::Place(icon->gameObject(), {0.5f, 1}, {0, -50}, {90, 90});
     Text* noVideo =
         boardui::KeyText(notice->gameObject(), "Message", "no_video_available", 44, G::dialog_message_text);
     noVideo->SetWrap(true);

@@ -26,6 +26,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiTweens.h"
 #include "services/AdsManager.h"
+#include "services/ButtonStatusAd.h"
 #include "services/UserInventorySO.h"
 
 namespace gridlark {
@@ -69,7 +70,7 @@ void DailyGiftScreenController::ShowScreen(bool p_Open) {
         return;
     }
     platform::Tweens::Current().Kill(BOUNCE_TWEEN_ID);
-    _rewardedAdsStatusHandle.Kill();
+    _doubleRewardStatus->StopCheck();
 }
 
 void DailyGiftScreenController::InitScreen() {
@@ -156,33 +157,8 @@ platform::Routine DailyGiftScreenController::C_OpenReward(int p_GiftIndex) {
 void DailyGiftScreenController::InitDoubleRewardButton() {
     tween::Fade(_doubleRewardCanvasGroup, 1, 0.3).SetId(OPEN_TWEEN_ID);
     _doubleRewardCanvasGroup->SetBlocksRaycasts(true);
-    CheckRewardedAdStatus();
+    _doubleRewardStatus->CheckButtonStatus();
     SetCanBackButtonCloseScreen(true);
-}
-
-void DailyGiftScreenController::CheckRewardedAdStatus() {
-    _rewardedAdsStatusHandle.Start(this, C_CheckRewardedAdStatus(), platform::StartMode::Replace);
-}
-
-platform::Routine DailyGiftScreenController::C_CheckRewardedAdStatus() {
-    for (;;) {
-        _doubleRewardGroup->SetActive(false);
-        _loaderAdGroup->SetActive(true);
-        _doubleRewardButton->SetInteractable(false);
-        _adRetryCount = 0;
-        while (!DataManager::Ads()->IsRewardedAdAvailable()) {
-            co_await Wait::Seconds(1);
-            if (++_adRetryCount < kAdPollTries) continue;
-            if (ScreenCatalog::Find(E_ScreenName::Popup_NoVideoAvailable))
-                ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoVideoAvailable);
-            DataManager::Ads()->RequestRewardedAd();
-            break;
-        }
-        if (_adRetryCount < kAdPollTries) break;
-    }
-    _doubleRewardGroup->SetActive(true);
-    _loaderAdGroup->SetActive(false);
-    _doubleRewardButton->SetInteractable(true);
 }
 
 void DailyGiftScreenController::ButtonCollectReward() {
@@ -193,11 +169,11 @@ void DailyGiftScreenController::ButtonCollectReward() {
 
 void DailyGiftScreenController::ButtonGetAdDoubleReward() {
     if (_isRewardCollected) return;
-    _rewardedAdsStatusHandle.Kill();
+    _doubleRewardStatus->StopCheck();
     DataManager::Ads()->ShowRewardedAd(
         [this] {
             // Closed without a reward, or none could be shown: the video is offered again.
-            if (!_isRewardCollected) CheckRewardedAdStatus();
+            if (!_isRewardCollected) _doubleRewardStatus->CheckButtonStatus();
         },
         [this] {
             if (_isRewardCollected) return;
@@ -211,7 +187,7 @@ void DailyGiftScreenController::ButtonGetAdDoubleReward() {
 void DailyGiftScreenController::Collect(int32_t p_Multiplier) {
     // One collect per gift, whichever button or key comes first.
     _isRewardCollected = true;
-    _rewardedAdsStatusHandle.Kill();
+    _doubleRewardStatus->StopCheck();
     DataManager::DailyReward()->ProcessDailyGift(_rewardGenerated, p_Multiplier);
     if (MasterCanvasManager* canvas = MasterCanvasManager::Instance) {
         const bool coins = _rewardGenerated.rewardType == E_ItemType::coins;
@@ -306,6 +282,11 @@ DailyGiftScreenController* BuildDailyGiftScreen(platform::GameObject* p_parent) 
     screen->_doubleRewardButton = twice;
     screen->_doubleRewardGroup = twiceFace;
     screen->_loaderAdGroup = loader->gameObject();
+    auto* status = twice->gameObject()->AddComponent<ButtonStatusAd>();
+    status->_activeGroup = twiceFace;
+    status->_loaderGroup = loader->gameObject();
+    status->_button = twice;
+    screen->_doubleRewardStatus = status;
     twice->onClick.AddListener([screen] { screen->ButtonGetAdDoubleReward(); });
     Button* collect =
         boardui::SkinButton(buttons, "Collect", "collect", G::background_primary, G::text_primary, 50, 44);

@@ -19,11 +19,12 @@ class Text;
 
 namespace gridlark {
 
+class ButtonStatusAd;
+
 class DailyGiftScreenController final : public ScreenBase {
   public:
     static constexpr const char* BOUNCE_TWEEN_ID = "daily_reward_bouncing_boxes";
     static constexpr const char* OPEN_TWEEN_ID = "daily_gift_open_reward";
-    static constexpr int kAdPollTries = 10;
     static constexpr int kBoxes = 3;
 
     struct GiftBox {
@@ -48,6 +49,7 @@ class DailyGiftScreenController final : public ScreenBase {
     platform::GameObject* _doubleRewardGroup = nullptr;
     platform::GameObject* _loaderAdGroup = nullptr;
     platform::Button* _doubleRewardButton = nullptr;
+    ButtonStatusAd* _doubleRewardStatus = nullptr;  // the video check of the double button
 
     void Awake() override;
     void ShowScreen(bool p_Open) override;
@@ -64,20 +66,16 @@ class DailyGiftScreenController final : public ScreenBase {
     void InitScreen();
     void RandomizeGiftBoxes();
     void InitDoubleRewardButton();
-    void CheckRewardedAdStatus();
     // Applies the gift once, flies its icons and closes the screen.
     void Collect(int32_t p_Multiplier);
     platform::Routine C_OpenReward(int p_GiftIndex);
-    platform::Routine C_CheckRewardedAdStatus();
     platform::Routine C_CloseAfterCollect();
 
     std::array<platform::Vector2, kBoxes> giftBoxInitialPositionList{};
     std::array<int, kBoxes> _boxLooks{0, 1, 2};
     DailyReward _rewardGenerated;
     bool _isRewardCollected = true;
-    int _adRetryCount = 0;
     platform::RoutineHandle _openRewardHandle;
-    platform::RoutineHandle _rewardedAdsStatusHandle;
     platform::RoutineHandle _closeHandle;
 };
 

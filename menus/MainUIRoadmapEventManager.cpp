@@ -114,7 +114,8 @@ MainUIRoadmapEventManager* BuildRoadmapBox(platform::GameObject* p_center) {
     auto* box = holder->AddComponent<MainUIRoadmapEventManager>();
     MultiTargetButton* button =
         boardui::MultiButton(holder, "Box", "", G::dialog_background_primary, G::text_primary, 48, 40);
-    ui::Place(button->gameObject(), {1, 1}, {-40, -330}, {300, 300});
+    // Under the win-streak button on the left: the right side holds the daily gift and the streak counter.
+    ui::Place(button->gameObject(), {0, 1}, {40, -410}, {300, 300});
     button->onClick.AddListener([box] { box->ButtonRoadmap(); });
     box->_boxObject = button->gameObject();
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FinishedGame.h"
+#include "engine/GameResultSO.h"
 #include "engine/NewGameSO.h"
+#include "engine/WonGameProgress.h"
 #include "events/RoadmapEventsSO.h"
 #include "events/RoadmapLevelsSO.h"
 #include "events/WinStreakEventSO.h"
@@ -72,7 +75,6 @@ constexpr std::array<ABLabel, SettingsDevToolsManager::kABLabelCount> kABLabels{
 
 // The fake wins: a normal easy game of level 1, won in 10 seconds for score and experience 25.
 constexpr int32_t kFakeLevelId = 1;
-constexpr int32_t kFakeScore = 25;
 constexpr int32_t kFakeSeconds = 10;
 constexpr int32_t kFakeExperience = 25;
 // More than any tester needs, few enough to record in one frame.
@@ -87,21 +89,21 @@ std::optional<int32_t> WholeNumber(std::string_view p_text) {
 
 void RecordFakeWin() {
     const platform::DateTime noDate = platform::DateTime::MinValue();
-    const E_SudokuType type = E_SudokuType::normal;
-    const E_SudokuDifficulty difficulty = E_SudokuDifficulty::easy;
-    LevelStatusAPI::LevelStart(type, difficulty, kFakeLevelId, noDate);
+    FinishedGame game;
+    game.type = E_SudokuType::normal;
+    game.difficulty = E_SudokuDifficulty::easy;
+    game.levelIndex = kFakeLevelId;
+    game.time = kFakeSeconds;
+    game.experience = kFakeExperience;
+    LevelStatusAPI::LevelStart(game.type, game.difficulty, kFakeLevelId, noDate);
     UserProgressSO* progress = DataManager::UserProgress();
-    progress->AddNewScore(type, difficulty, kFakeScore);
-    progress->AddNewTime(type, difficulty, kFakeSeconds);
-    progress->AddGameWon(type, difficulty, kFakeExperience);
+    progress->AddGameStarted(game.type, game.difficulty);
+    // Counted as a solved board is: statistics, the chapter's coins and the player's experience.
+    GameResultSO result;
+    RecordWonGameProgress(game, *progress, *DataManager::UserInventory(), result);
     DataManager::Leaderboards()->ModifyEarnedExperience(kFakeExperience);
-    const bool chapterDone = progress->HasCompletedChapterProgressGames();
-    LevelStatusAPI::LevelComplete(type, difficulty, kFakeSeconds, kFakeExperience, 0, noDate, -1, "",
-                                  chapterDone);
-    if (chapterDone) {
-        DataManager::UserInventory()->ModifyCoinsValue(progress->CompletedSudokusRewardValue(), false);
-        progress->ResetCompletedSudokusData();
-    }
+    LevelStatusAPI::LevelComplete(game.type, game.difficulty, kFakeSeconds, kFakeExperience, 0, noDate, -1,
+                                  "", result.hasCompletedChapterProgressGames);
 }
 
 // A field left empty stands for the value its placeholder shows.
@@ -177,13 +179,20 @@ void SettingsDevToolsManager::CompleteConsecutiveGames() {
 }
 
 platform::Routine SettingsDevToolsManager::C_CompleteConsecutiveGames(int32_t p_games) {
-    for (int32_t i = 0; i < p_games; ++i) RecordFakeWin();
-    // Fake wins run no tutorial progression: the tutorial catches up from the new total as a dashboard
+    // Each fake win moves the tutorial on as a solved board does, so that a first win still brings the
+    // daily challenge's introduction; then the tutorial catches up from the new total as a dashboard
     // load rebuilds it, at once, so that the dashboard beneath the panel shows it.
     TutorialSO* tutorial = DataManager::Tutorial();
+    for (int32_t i = 0; i < p_games; ++i) {
+        RecordFakeWin();
+        tutorial->IfTutorialCanProgress();
+    }
     if (p_games > 0) {
         tutorial->InitCheckTutorialsCompleted();
         TutorialSO::OnTutorialProgression();
+        // A first win's introduction comes with the result screen, which fake wins have not: it is
+        // opened here, beneath the panel.
+        if (tutorial->CanShowDailyChallengeIntroduction()) tutorial->CheckTutorialAvailable();
     }
     const int32_t total = DataManager::UserProgress()->TotalCompletedGames();
     Log::Infof("[DevTools] {} fake easy wins recorded; {} games won in all", p_games, total);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -16,7 +17,11 @@
 #include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
 #include "foundation/UIElementHighlighter.h"
+#include "menus/DailyGiftSidebarController.h"
 #include "menus/MainUIBottomGroupManager.h"
+#include "menus/MainUICenterGroupManager.h"
+#include "menus/MainUIDailyChallengeBox.h"
+#include "menus/MainUIGroupsManager.h"
 #include "menus/MainUITopGroupManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -158,6 +163,14 @@ void TutorialScreenController::BindTargets() {
         View(S::RemoveAds).highlighter = top->shopButtonHighlighter;
     if (MainUIBottomGroupManager* bottom = MainUIBottomGroupManager::Instance)
         View(S::clubsIntro).highlighter = HighlighterOn(bottom->horizontalLayoutGroup->gameObject());
+    // The dashboard's daily challenge box and daily gift button are lifted to be tapped, the card beside.
+    MainUICenterGroupManager* center =
+        MainUIGroupsManager::Instance ? MainUIGroupsManager::Instance->_centerGroupManager : nullptr;
+    if (!center) return;
+    if (center->_dailyChallengeBox)
+        View(S::dailyChallenge).highlighter = HighlighterOn(center->_dailyChallengeBox->gameObject());
+    if (auto* gift = center->gameObject()->GetComponentInChildren<DailyGiftSidebarController>(true))
+        View(S::dailyReward).highlighter = HighlighterOn(gift->_groupObject);
 }
 
 void TutorialScreenController::ShowScreen(bool p_open) {
@@ -217,8 +230,10 @@ void TutorialScreenController::PlaceBeside(IntroductionView& p_view) {
         return;
     }
     const RectTransform* holder = object.parent();
-    const Vector2 target =
-        holder->InverseTransformPoint(p_view.highlighter->gameObject()->rectTransform().position());
+    // The element's middle, whatever its pivot (the daily challenge box hangs from its bottom edge).
+    const std::array<Vector2, 4> corners =
+        p_view.highlighter->gameObject()->rectTransform().GetWorldCorners();
+    const Vector2 target = holder->InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
     object.SetAnchoredPosition(target);
     // Below an element in the upper half of the screen, above one in the lower half; never past the
     // screen's (safe area's) edges, whatever the element's place.

@@ -85,9 +85,12 @@ GameObject* BuildPlaceholder(AdKind p_kind, float p_seconds) {
     return root;
 }
 
-// The banner: a strip along the bottom of the screen, in the room the game keeps free for it.
+// The banner: a strip along the bottom of the screen, in the room the game keeps free for it. Like a
+// network's banner it keeps its shape on a wide screen: never wider than an upright tablet, centred.
 GameObject* BuildBanner() {
+    constexpr float kWidestAspect = 0.75f;
     Canvas* canvas = ui::CreateRootCanvas("AdBanner", 29000);
+    canvas->GetComponent<CanvasScaler>()->widestAspect = kWidestAspect;
     GameObject* root = canvas->gameObject();
     DontDestroyOnLoad(root);
     Image* strip = ui::CreateImage(root, "Strip", Color::Rgba8(38, 42, 54));

@@ -17,6 +17,7 @@
 #include "foundation/SettingsSO.h"
 #include "menus/ResourcesSliderManager.h"
 #include "platform/core/RectTransform.h"
+#include "platform/sdk/AdsService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -268,6 +269,37 @@ TEST_P(GameScreenLayoutTest, TheDashboardsButtonsLeaveItsHeroFree) {
     EXPECT_LE(hero.bottom, continueButton.top);
     EXPECT_LE(continueButton.bottom, newGame.top);
     EXPECT_LE(newGame.bottom, GetParam().height);
+}
+
+// Everything the dashboard can show around its hero at once, each apart from the others: the event
+// buttons, the streak counter and the roadmap box come up together only with their events running, so
+// they are shown here by hand.
+TEST_P(GameScreenLayoutTest, TheDashboardsSideButtonsAndBoxesStandApart) {
+    StartApp();
+    DataManager::Tutorial()->currentTutorialStep = 2;  // the daily challenge box shows
+    app().Advance(1);
+    const std::vector<std::string> shownByHand = {"EventsSidebar/WinStreakSidebar/Button",
+                                                  "EventsSidebar/DailyGiftSidebar/Button",
+                                                  "DailyStreakButton", "RoadmapBox/Box", "DailyChallengeBox"};
+    for (const std::string& part : shownByHand)
+        Find("MasterCanvas/SafeArea/DashboardCenter/" + part)->SetActive(true);
+    app().RunFrames(2);
+    std::vector<std::string> parts = shownByHand;
+    parts.insert(parts.end(), {"Emblem", "Title", "Experience", "MainButtons/NewGameButton"});
+    std::vector<ScreenBox> boxes;
+    for (const std::string& part : parts) {
+        boxes.push_back(BoxOf("DashboardCenter/" + part));
+        ExpectInside(boxes.back(), Column(GetParam()), part);
+    }
+    // And clear of the top bar's buttons (tablets' bar is taller than its buttons).
+    for (const char* button : {"TopBar/Coins", "TopBar/Settings", "TopBar/Profile/Avatar"})
+        if (Find("MasterCanvas/SafeArea/" + std::string(button))->activeInHierarchy()) {
+            parts.push_back(button);
+            boxes.push_back(BoxOf(button));
+        }
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << parts[i] << " and " << parts[j];
 }
 
 TEST_P(GameScreenLayoutTest, ThePauseDialogsTitleStandsClearOfItsButtons) {
@@ -541,6 +573,43 @@ TEST_P(GameScreenLayoutTest, TheGameOverCardHoldsItsButtonsOnScreen) {
     }
     EXPECT_LE(above.bottom, frame.bottom) << "the last button inside the card";
     Shoot("gameover");
+}
+
+// The banner of a player past the first introductions lies in the room kept for it, under the number
+// pad and inside the game's column, also on a landscape screen.
+TEST_P(GameScreenLayoutTest, TheBannerLiesUnderTheNumberPadInsideTheColumn) {
+    StartApp();
+    DataManager::Tutorial()->currentTutorialStep = 2;
+    StartNewGame();
+    app().Advance(1);
+    platform::GameObject* strip = app().engine().scenes().Find("AdBanner/Strip");
+    ASSERT_NE(strip, nullptr) << "the banner shows over the game";
+    const ScreenBox banner = testing::ScreenBoxOf(strip);
+    const ScreenBox numbers = BoxOf("Screens/GameScreen/Content/SafeArea/Numbers");
+    EXPECT_GE(banner.top, numbers.bottom - 1) << "the banner covers the number pad";
+    ExpectInside(banner, Column(GetParam()), "the banner");
+    EXPECT_NEAR(banner.bottom, GetParam().height, 1);
+}
+
+// Without a video the notice comes up inside the card over the whole offer: no button peeks out half
+// covered from under it.
+TEST_P(GameScreenLayoutTest, TheNoVideoNoticeCoversTheWholeOfferInsideTheCard) {
+    platform::AdsService::Shared().outcomes.rewardedReady = false;
+    platform::AdsService::Shared().outcomes.interstitialReady = false;
+    StartApp();
+    StartNewGame();
+    MakeMistakes(3);
+    app().Advance(10.5);
+    const std::string card = "Screens/GameOverScreen/Content/Card";
+    ASSERT_TRUE(Find("MasterCanvas/SafeArea/" + card + "/NoVideo")->activeSelf());
+    const ScreenBox notice = BoxOf(card + "/NoVideo");
+    ExpectInside(notice, BoxOf(card), "the notice");
+    EXPECT_GE(notice.top, BoxOf(card + "/Message").bottom - 1) << "the message stays readable";
+    for (const char* button : {"CoinsChance", "AdChance", "NewGame"})
+        ExpectInside(BoxOf(card + "/" + button), notice, button);
+    for (const char* part : {"Icon", "Message", "Ok"})
+        ExpectInside(BoxOf(card + "/NoVideo/" + part), notice, part);
+    Shoot("gameover-novideo");
 }
 
 TEST_P(GameScreenLayoutTest, TheTopBarsButtonsStandApartEvenWithALongBalance) {

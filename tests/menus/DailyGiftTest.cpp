@@ -12,6 +12,8 @@
 #include "menus/DailyGiftScreenController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/AdsManager.h"
+#include "services/ButtonStatusAd.h"
 #include "services/E_WssEndPoint.h"
 #include "services/UserInventorySO.h"
 #include "support/QueuedRequests.h"
@@ -127,6 +129,30 @@ TEST_F(DailyGiftTest, WithoutAVideoForTenSecondsTheNoVideoPopupOpensAndTheLoader
     EXPECT_TRUE(ScreensManager::Instance->IsScreenAtQueue(E_ScreenName::Popup_NoVideoAvailable));
     EXPECT_TRUE(Gift()->_loaderAdGroup->activeSelf()) << "the poll starts over";
     EXPECT_TRUE(Gift()->IsScreenOpen());
+
+    // Ten more seconds without a video: the pop-up already waiting is not stacked a second time.
+    app().Advance(10.2);
+    const auto& queue = ScreensManager::Instance->QueuedScreens();
+    EXPECT_EQ(std::count_if(queue.begin(), queue.end(),
+                            [](const ScreenBase* p_screen) {
+                                return p_screen->cachedScreenName == E_ScreenName::Popup_NoVideoAvailable;
+                            }),
+              1);
+
+    // A video that loads while the check runs turns the button on within the next poll.
+    platform::AdsService::Shared().outcomes.rewardedReady = true;
+    DataManager::Ads()->RequestRewardedAd();
+    app().Advance(1.1);
+    EXPECT_TRUE(Gift()->_doubleRewardButton->interactable());
+    EXPECT_FALSE(Gift()->_loaderAdGroup->activeSelf());
+
+    // Leaving the screen stops the check (the first back key closes the pop-up, the next collects).
+    for (int i = 0; i < 3 && Gift()->IsScreenOpen(); ++i) {
+        app().PressBack();
+        app().Advance(1);
+    }
+    EXPECT_FALSE(Gift()->IsScreenOpen());
+    EXPECT_FALSE(Gift()->_doubleRewardStatus->IsChecking());
 }
 
 // The draw's walk through the table: the first entry whose running weight reaches the roll, the last past

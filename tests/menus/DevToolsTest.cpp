@@ -18,12 +18,15 @@
 #include "foundation/E_SudokuDifficulty.h"
 #include "foundation/GameManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "foundation/UIElementHighlighter.h"
 #include "menus/RoadmapDevToolsCellview.h"
 #include "menus/RoadmapDevToolsScroller.h"
 #include "menus/SettingsDevToolsManager.h"
+#include "menus/TutorialScreenController.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "services/StatisticsData.h"
 #include "services/TutorialSO.h"
 #include "services/UserInventorySO.h"
 #include "services/UserProfileSO.h"
@@ -100,6 +103,59 @@ TEST_F(DevToolsTest, TenFakeWinsReachTheTenthWinsTutorialStepAtOnce) {
     ToTheNextDashboard();
     EXPECT_EQ(DataManager::Tutorial()->currentTutorialStep, 6) << "and the next dashboard load agrees";
     EXPECT_TRUE(DataManager::Tutorial()->IsClubsUnlocked());
+}
+
+// A fresh player's first fake win moves the tutorial as a first solved board does: the next dashboard
+// brings the daily challenge's introduction rather than skipping it.
+TEST_F(DevToolsTest, AFreshPlayersFirstFakeWinBringsTheDailyChallengesIntroduction) {
+    StartApp();
+    OpenPanel();
+    Type("Wins/GamesInput", "1");
+    Tap("Wins/RecordWins");
+    TutorialSO* tutorial = DataManager::Tutorial();
+    EXPECT_EQ(tutorial->currentTutorialStep, 1);
+    EXPECT_EQ(TextOf("WinsMessage"), "1 wins recorded, 1 in all; tutorial step 1");
+    EXPECT_TRUE(tutorial->CanShowDailyChallengeIntroduction());
+
+    ToTheNextDashboard();
+    EXPECT_EQ(tutorial->currentTutorialStep, 1) << "the dashboard load keeps the introduction pending";
+    EXPECT_EQ(tutorial->tutorialStepToShow, E_TutorialStep::dailyChallenge);
+    EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Tutorial));
+
+    // The daily challenge box is lifted over the dimming with the card above it; a tap on it ends the
+    // introduction.
+    app().Advance(0.5);
+    auto* overlay = ScreensManager::Instance->GetScreen<TutorialScreenController>(E_ScreenName::Tutorial);
+    TutorialScreenController::IntroductionView& view = overlay->View(E_TutorialStep::dailyChallenge);
+    ASSERT_NE(view.highlighter, nullptr);
+    EXPECT_TRUE(view.highlighter->IsHighlighted());
+    const std::string box = "MasterCanvas/SafeArea/DashboardCenter/DailyChallengeBox";
+    const ScreenBox card = ScreenBoxOf(view.card->gameObject());
+    EXPECT_LE(card.bottom, ScreenBoxOf(Find(box)).top + 1) << "the card stands above the box";
+    EXPECT_GE(card.top, 0);
+    ASSERT_TRUE(app().Click(Find(box)));
+    app().RunFrames(2);
+    EXPECT_FALSE(tutorial->CanShowDailyChallengeIntroduction());
+    EXPECT_FALSE(view.highlighter->IsHighlighted());
+}
+
+// Fake wins count as solved boards do: started and won games, flawless wins and the player's experience,
+// so that the profile's statistics and the dashboard's experience agree with the wins.
+TEST_F(DevToolsTest, FakeWinsFillTheStatisticsAndTheExperienceAsWinsDo) {
+    StartApp();
+    const int32_t experience = DataManager::UserInventory()->Experience();
+    OpenPanel();
+    Type("Wins/GamesInput", "3");
+    Tap("Wins/RecordWins");
+    const StatisticsData* easy = nullptr;
+    for (const auto& entry : DataManager::UserProgress()->StatisticsDataList())
+        if (entry->sudokuType == E_SudokuType::normal && entry->sudokuDifficulty == E_SudokuDifficulty::easy)
+            easy = entry.get();
+    ASSERT_NE(easy, nullptr);
+    EXPECT_EQ(easy->gamesStarted, 3);
+    EXPECT_EQ(easy->gamesWon, 3);
+    EXPECT_EQ(easy->winsWithoutMistakes, 3);
+    EXPECT_EQ(DataManager::UserInventory()->Experience(), experience + 3 * 25);
 }
 
 // The button stays clear of the top bar and the sidebars, also once the balance widens for the shop

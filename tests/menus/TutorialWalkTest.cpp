@@ -1,9 +1,10 @@
 // A player's walk through the tutorial, one fake win of the developer panel at a time from 0 to 10 won
 // games, with a board started after each: every introduction that shows and every item and button that
-// the tutorial unlocks leads to a screen the game has. The panel's wins catch the tutorial up as a
-// dashboard load does, which counts the daily challenge and remove-ads introductions as seen; the clubs
-// introduction waits on the dashboard and the bombs' over the next board. Without the club screens the
-// clubs introduction completes unseen (said once) and the counter keeps its course.
+// the tutorial unlocks leads to a screen the game has. The panel's wins move the tutorial as solved
+// boards do: the daily challenge introduction opens on the dashboard after the first, the remove-ads one
+// over the next board; the clubs introduction waits on the dashboard and the bombs' over the next board.
+// Without the club screens the clubs introduction completes unseen (said once) and the counter keeps its
+// course.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,15 +120,15 @@ TEST_F(TutorialWalkTest, WithoutTheOtherFeatureScreensTheClubsAndBombsIntroducti
     testing::LogCapture log;
     const Walked walked = Walk();
     EXPECT_EQ(walked.steps, kCourse);
-    EXPECT_EQ(introductionsSeen, (std::vector{S::clubsIntro, S::bombIntro}))
+    EXPECT_EQ(introductionsSeen, (std::vector{S::dailyChallenge, S::RemoveAds, S::clubsIntro, S::bombIntro}))
         << "the bomb button is on every board";
-    // Of the shell's buttons settings (on every dashboard), the shop (from the first win), more games
-    // or the invite (when the feature draw picks one of them, from step 3 on: the eight dashboards after
-    // wins 3 to 10), the daily, the club and the Statistics items (on every dashboard), the ranking item
-    // and the top bar's profile button (from step 4 on: the seven dashboards after wins 4 to 10) have
-    // their screens.
+    // Of the shell's buttons settings and the Statistics item (on every dashboard), the shop and the
+    // daily item (from the first win), the invite, more games and sign-in (when the feature draw picks
+    // them, each at most once a dashboard from step 3 on: the eight dashboards after wins 3 to 10), the
+    // club item (from step 5 on: wins 8 to 10), the ranking item and the top bar's profile button (from
+    // step 4 on: the seven dashboards after wins 4 to 10) have their screens.
     EXPECT_GE(walked.buttonsOpened, 11 + 10 + 11 + 7 + 7);
-    EXPECT_LE(walked.buttonsOpened, 11 + 10 + 8 + 8 + 8 + 11 + 7 + 7);
+    EXPECT_LE(walked.buttonsOpened, 11 + 11 + 10 + 10 + 3 * 8 + 3 + 7 + 7);
     EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::Club, E_MainMenu::DailyChallenge,
                                          E_MainMenu::Ranking, E_MainMenu::Statistics}));
     EXPECT_EQ(tutorial()->tutorialsCompletedList, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
@@ -138,7 +139,7 @@ TEST_F(TutorialWalkTest, WithTheFeatureScreensEveryIntroductionShowsOnItsWay) {
     RegisterStandInScreens();
     const Walked walked = Walk();
     EXPECT_EQ(walked.steps, kCourse);
-    EXPECT_EQ(introductionsSeen, (std::vector{S::clubsIntro, S::bombIntro}));
+    EXPECT_EQ(introductionsSeen, (std::vector{S::dailyChallenge, S::RemoveAds, S::clubsIntro, S::bombIntro}));
     EXPECT_GT(walked.buttonsOpened, 20) << "the shop, settings, items and profile, step by step";
     EXPECT_EQ(ShownItems(), (std::vector{E_MainMenu::Main, E_MainMenu::Club, E_MainMenu::DailyChallenge,
                                          E_MainMenu::Ranking, E_MainMenu::Statistics}));
