@@ -2,10 +2,13 @@
 // starts today's challenge; a solved day shows its completed face and opens the calendar on that day.
 #include <gtest/gtest.h>
 
+#include "board/ContinueGameButtonElement.h"
 #include "board/SudokuBoardInfoManager.h"
 #include "engine/SudokuGameSO.h"
+#include "engine/SudokuSavedDataSO.h"
 #include "events/DailyChallengeSO.h"
 #include "events/DailyChallengeScreenController.h"
+#include "foundation/SettingsSO.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIDailyChallengeBox.h"
 #include "menus/MainUIGroupsManager.h"
@@ -77,8 +80,8 @@ TEST_F(DailyChallengeBoxTest, TheBoxStartsTodaysChallengeAndASolvedDayOpensTheCa
     EXPECT_FALSE(platform::AdsService::Shared().IsShowing());
 }
 
-// The box and the daily board write the month as the language writes it next to a day: Russian and
-// Polish in the genitive after the day, Lithuanian in the genitive before it.
+// The box, the daily board and the continue button's short date write the month as the language writes
+// it next to a day: Russian and Polish in the genitive after the day, Lithuanian in the genitive before it.
 TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADay) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     app().clock().SetLocalOffset({});
@@ -88,9 +91,10 @@ TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADa
     struct Case {
         const char* code;
         const char* date;
+        const char* continueDate;  // a daily of 16 May left unfinished
     };
-    for (const Case& c : {Case{"ru", "16 декабря"}, Case{"pl", "16 grudnia"}, Case{"lt", "Gruodžio 16 d."},
-                          Case{"en", "December 16"}}) {
+    for (const Case& c : {Case{"ru", "16 декабря", "16 мая"}, Case{"pl", "16 grudnia", "16 maj"},
+                          Case{"lt", "Gruodžio 16 d.", "Geg 16 d."}, Case{"en", "December 16", "May 16"}}) {
         platform::Device::SetLocaleOverride(c.code, "");
         RecreateApp();
         app().clock().SetLocalOffset({});
@@ -104,6 +108,16 @@ TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADa
         app().RunFrames(3);
         ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Game)) << c.code;
         EXPECT_EQ(screen()->boardInfoManager->_difficultyLabel->text(), c.date);
+
+        if (DataManager::Settings()->UseTimer()) DataManager::Settings()->SwitchUseTimer();
+        SavedGameState unfinished;
+        unfinished.sudokuType = E_SudokuType::daily_challenges;
+        unfinished.SetChallengeDate(DateTime(2026, 5, 16));
+        DataManager::SudokuSavedData()->SaveGameData(unfinished);
+        auto* continueButton = Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton")
+                                   ->GetComponent<ContinueGameButtonElement>();
+        continueButton->UpdateButtonData();
+        EXPECT_EQ(continueButton->_infoText->text(), c.continueDate);
     }
     platform::Device::SetLocaleOverride("", "");
 }
