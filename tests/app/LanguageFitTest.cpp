@@ -25,6 +25,7 @@
 #include "board/PostGameMessageController.h"
 #include "board/RoadmapMedalScreenController.h"
 #include "board/WinStreakInfoScreenController.h"
+#include "engine/SudokuSavedDataSO.h"
 #include "events/DailyChallengeScreenController.h"
 #include "foundation/AppSettings.h"
 #include "foundation/BoardUi.h"
@@ -34,7 +35,10 @@
 #include "foundation/RoadmapEventData.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
+#include "foundation/SettingsSO.h"
 #include "menus/AppUpdateDialogController.h"
+#include "menus/MainUICenterGroupManager.h"
+#include "menus/MainUIGroupsManager.h"
 #include "menus/SettingsScreenController.h"
 #include "platform/core/BoundedJson.h"
 #include "platform/core/GameObject.h"
@@ -91,7 +95,14 @@ std::string Longest(const Json& p_table, std::initializer_list<const char*> p_ke
 std::string LongValue(const std::string& p_name, const Json& p_table, const std::string& p_shown) {
     std::string value = "888";
     if (p_name == "style_open" || p_name == "style_close") return p_shown;
-    if (p_name == "month" || p_name == "month_name")
+    // A month the English label abbreviates ("Sep 28") is the short form a date writes.
+    if ((p_name == "month" || p_name == "month_name") && CodePoints(p_shown) <= 4)
+        value =
+            Longest(p_table, {"january_short_in_date", "february_short_in_date", "march_short_in_date",
+                              "april_short_in_date", "may_short_in_date", "june_short_in_date",
+                              "july_short_in_date", "august_short_in_date", "september_short_in_date",
+                              "october_short_in_date", "november_short_in_date", "december_short_in_date"});
+    else if (p_name == "month" || p_name == "month_name")
         value = Longest(p_table, {"january", "february", "march", "april", "may", "june", "july", "august",
                                   "september", "october", "november", "december"});
     if (p_name == "difficulty") value = Longest(p_table, {"easy", "medium", "hard", "expert", "simple"});
@@ -435,6 +446,26 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
     StartApp();
     app().Advance(1);
     Collect();
+    // The dashboard's continue button with a daily, an event level and a plain game left unfinished, its
+    // clock shown and not.
+    MainUICenterGroupManager& center = *MainUIGroupsManager::Instance->_centerGroupManager;
+    for (const bool timer : {false, true}) {
+        if (DataManager::Settings()->UseTimer() != timer) DataManager::Settings()->SwitchUseTimer();
+        for (const E_SudokuType type :
+             {E_SudokuType::daily_challenges, E_SudokuType::roadmap_event, E_SudokuType::normal}) {
+            SavedGameState game;
+            game.sudokuType = type;
+            game.sudokuDifficulty = E_SudokuDifficulty::expert;
+            game.gameTime = 5999;
+            game.SetChallengeDate(platform::DateTime(2026, 9, 28));
+            DataManager::SudokuSavedData()->SaveGameData(game);
+            center.UpdateButtonsState();
+            app().Advance(0.1);
+            Collect();
+        }
+    }
+    DataManager::SudokuSavedData()->SaveGameData(SavedGameState());
+    center.UpdateButtonsState();
     StartNewGame();
     app().Advance(1);
     Collect();
