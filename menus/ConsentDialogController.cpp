@@ -8,7 +8,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
 #include "services/UserDataSO.h"
 
 namespace gridlark {
@@ -38,14 +37,10 @@ ConsentDialogController* BuildConsentDialog(platform::GameObject* p_parent) {
     card.frame.root->GetComponent<platform::Canvas>()->SetSortingOrder(kSortingOrder);
     auto* dialog = card.frame.root->AddComponent<ConsentDialogController>();
     card.Finish(*dialog, E_ScreenName::None);
-    platform::Button* terms = card.AddButton("Terms", "settings_terms_of_service", false, -200, 390, 230);
-    terms->onClick.AddListener([dialog] { dialog->TermsOfServiceButton(); });
-    platform::Button* privacy =
-        card.AddButton("Privacy", "consent_dialog_privacy_policy", false, 200, 390, 230);
-    privacy->onClick.AddListener([dialog] { dialog->PrivacyPolicyButton(); });
-    // The two page buttons share a row: a long name takes two lines rather than overrunning its button.
-    for (platform::Button* page : {terms, privacy})
-        page->gameObject()->Find("Label")->GetComponent<platform::Text>()->SetWrap(true);
+    card.AddButton("Terms", "settings_terms_of_service", false, -200, 390, 230)
+        ->onClick.AddListener([dialog] { dialog->TermsOfServiceButton(); });
+    card.AddButton("Privacy", "consent_dialog_privacy_policy", false, 200, 390, 230)
+        ->onClick.AddListener([dialog] { dialog->PrivacyPolicyButton(); });
     card.AddButton("AcceptAndPlay", "consent_dialog_accept", true, 0, 760, 60)->onClick.AddListener([dialog] {
         dialog->AcceptAndPlayButton();
     });
