@@ -81,7 +81,8 @@ TEST_F(DailyChallengeBoxTest, TheBoxStartsTodaysChallengeAndASolvedDayOpensTheCa
 }
 
 // The box, the daily board and the continue button's short date write the month as the language writes
-// it next to a day: Russian and Polish in the genitive after the day, Lithuanian in the genitive before it.
+// it next to a day: Russian and Polish in the genitive after the day, Lithuanian in the genitive before it;
+// the calendar's title puts the year where the language does.
 TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADay) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     app().clock().SetLocalOffset({});
@@ -92,9 +93,13 @@ TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADa
         const char* code;
         const char* date;
         const char* continueDate;  // a daily of 16 May left unfinished
+        const char* calendarTitle;
     };
-    for (const Case& c : {Case{"ru", "16 декабря", "16 мая"}, Case{"pl", "16 grudnia", "16 maj"},
-                          Case{"lt", "Gruodžio 16 d.", "Geg 16 d."}, Case{"en", "December 16", "May 16"}}) {
+    for (const Case& c : {Case{"ru", "16 декабря", "16 мая", "Декабрь 2026"},
+                          Case{"pl", "16 grudnia", "16 maj", "Grudzień 2026"},
+                          Case{"lt", "Gruodžio 16 d.", "Geg 16 d.", "Gruodis 2026"},
+                          Case{"ja", "12月16日", "5月16日", "2026年12月"},
+                          Case{"en", "December 16", "May 16", "December 2026"}}) {
         platform::Device::SetLocaleOverride(c.code, "");
         RecreateApp();
         app().clock().SetLocalOffset({});
@@ -118,6 +123,13 @@ TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADa
                                    ->GetComponent<ContinueGameButtonElement>();
         continueButton->UpdateButtonData();
         EXPECT_EQ(continueButton->_infoText->text(), c.continueDate);
+
+        ScreensManager::Instance->ShowScreen(E_ScreenName::DailyChallenge);
+        app().RunFrames(3);
+        EXPECT_EQ(
+            ScreensManager::Instance->GetScreen<DailyChallengeScreenController>(E_ScreenName::DailyChallenge)
+                ->monthAndYearLabel->text(),
+            c.calendarTitle);
     }
     platform::Device::SetLocaleOverride("", "");
 }
