@@ -5,6 +5,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/E_SudokuDifficulty.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MonthNames.h"
 #include "foundation/Notation.h"
 #include "foundation/SettingsSO.h"
 #include "platform/core/GameObject.h"
@@ -32,7 +33,7 @@ void ContinueGameButtonElement::UpdateButtonData() {
             const platform::DateTime date = saved->ChallengeDate();
             caption = LocalizationManager::GetKeyValue(timer ? "time_month_day_value" : "month_day_value");
             caption = Replace(caption, "{time}", time);
-            caption = Replace(caption, "{month}", LocalizationManager::GetMonthName(date.Month(), true));
+            caption = Replace(caption, "{month}", ShortMonthNameInDate(date.Month()));
             caption = Replace(caption, "{day}", std::to_string(date.Day()));
             break;
         }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/GameResultSO.h"
 #include "engine/SudokuGameSO.h"
@@ -10,6 +12,7 @@
 #include "events/DailyChallengeSO.h"
 #include "events/MonthChallengeCompletedScreenController.h"
 #include "foundation/AudioManager.h"
+#include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameLocalDatabase.h"
 #include "foundation/IMonthTrophiesView.h"
@@ -108,7 +111,12 @@ bool DailyChallengeScreenController::IsCurrentMonth() const {
 
 void DailyChallengeScreenController::UpdateCalendarData() {
     const int year = _currentDate.Year(), month = _currentDate.Month();
-    monthAndYearLabel->SetText(fmt::format("{} {}", LocalizationManager::GetMonthName(month, false), year));
+    // In the order the language writes a month and its year ("December 2026", "2026年12月").
+    std::string title =
+        boardui::KeyValueWith("month_year_value", "{month}", LocalizationManager::GetMonthName(month, false));
+    if (const size_t at = title.find("{year}"); at != std::string::npos)
+        title.replace(at, std::string_view("{year}").size(), std::to_string(year));
+    monthAndYearLabel->SetText(title);
     monthTrophyImage->SetSprite(DataManager::GameLocalDatabase()->GetTrophySprite(month));
     monthTrophyImage->SetColor(Calendar()->IsMonthCompleted(_currentDate) ? kBright : kDimmed);
     // Monday is the first column.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "foundation/MonthNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -241,20 +242,14 @@ std::string LocalizationManager::GetDayName(platform::DayOfWeek p_day, bool p_Sh
     return GetKeyValue(std::string(kDays[index]) + (p_Shortname ? "_short" : ""));
 }
 
-namespace {
-constexpr std::array<std::string_view, 12> kMonths{"january",   "february", "march",    "april",
-                                                   "may",       "june",     "july",     "august",
-                                                   "september", "october",  "november", "december"};
-}  // namespace
-
 std::string LocalizationManager::GetMonthName(int p_Month, bool p_Short) {
-    if (p_Month < 1 || p_Month > 12) return fmt::format("no_month_{}", p_Month);
-    return GetKeyValue(std::string(kMonths[p_Month - 1]) + (p_Short ? "_short" : ""));
+    if (MonthKey(p_Month).empty()) return fmt::format("no_month_{}", p_Month);
+    return GetKeyValue(std::string(MonthKey(p_Month)) + (p_Short ? "_short" : ""));
 }
 
 std::string LocalizationManager::GetMonthNameInDate(int p_Month) {
-    if (p_Month < 1 || p_Month > 12) return fmt::format("no_month_{}", p_Month);
-    return GetKeyValue(std::string(kMonths[p_Month - 1]) + "_in_date");
+    if (MonthKey(p_Month).empty()) return fmt::format("no_month_{}", p_Month);
+    return GetKeyValue(std::string(MonthKey(p_Month)) + "_in_date");
 }
 
 std::string LocalizationManager::GetRankPosition(int p_Position) {

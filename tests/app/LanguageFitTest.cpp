@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -18,26 +19,41 @@
 #include <vector>
 
 #include "ShippedAssetsDir.h"
+#include "board/BoardMiniPopupPools.h"
 #include "board/EncouragingMessageController.h"
 #include "board/GameResultScreenController.h"
+#include "board/PostGameMessageController.h"
+#include "board/RoadmapMedalScreenController.h"
+#include "board/WinStreakInfoScreenController.h"
+#include "engine/SudokuSavedDataSO.h"
+#include "events/DailyChallengeScreenController.h"
+#include "foundation/AppSettings.h"
+#include "foundation/BoardUi.h"
 #include "foundation/E_GameLanguage.h"
 #include "foundation/InternetCheck.h"
 #include "foundation/LocalizeString.h"
+#include "foundation/RoadmapEventData.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
+#include "foundation/SettingsSO.h"
 #include "menus/AppUpdateDialogController.h"
+#include "menus/MainUICenterGroupManager.h"
+#include "menus/MainUIGroupsManager.h"
+#include "menus/SettingsScreenController.h"
 #include "platform/core/BoundedJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/render/TextEngine.h"
 #include "platform/storage/JsonFields.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextContainerSizeFitter.h"
 #include "services/RecoverableAccountDialogController.h"
 #include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
 #include "social/ClubDataSO.h"
+#include "social/ClubJoinCreateScreen.h"
 #include "support/DailyStreakPart.h"
 #include "tests/foundation/OnlineGameFixture.h"
 #include "tests/services/OtherPlayer.h"
@@ -79,10 +95,28 @@ std::string Longest(const Json& p_table, std::initializer_list<const char*> p_ke
 std::string LongValue(const std::string& p_name, const Json& p_table, const std::string& p_shown) {
     std::string value = "888";
     if (p_name == "style_open" || p_name == "style_close") return p_shown;
-    if (p_name == "month" || p_name == "month_name")
+    // A month the English label abbreviates ("Sep 28") is the short form a date writes.
+    if ((p_name == "month" || p_name == "month_name") && CodePoints(p_shown) <= 4)
+        value =
+            Longest(p_table, {"january_short_in_date", "february_short_in_date", "march_short_in_date",
+                              "april_short_in_date", "may_short_in_date", "june_short_in_date",
+                              "july_short_in_date", "august_short_in_date", "september_short_in_date",
+                              "october_short_in_date", "november_short_in_date", "december_short_in_date"});
+    else if (p_name == "month" || p_name == "month_name")
         value = Longest(p_table, {"january", "february", "march", "april", "may", "june", "july", "august",
                                   "september", "october", "november", "december"});
     if (p_name == "difficulty") value = Longest(p_table, {"easy", "medium", "hard", "expert", "simple"});
+    if (p_name == "medal") value = Longest(p_table, {"bronze_medal", "silver_medal", "gold_medal"});
+    if (p_name == "event_name") {
+        // In capitals where the English label writes the name so.
+        const bool capitals =
+            std::none_of(p_shown.begin(), p_shown.end(), [](unsigned char c) { return std::islower(c); });
+        for (const auto& [key, text] : p_table.items()) {
+            if (key.starts_with("event_") && key.ends_with("_upper") == capitals &&
+                CodePoints(text.get<std::string>()) > CodePoints(value))
+                value = text.get<std::string>();
+        }
+    }
     if (p_name == "username") value = "Puzzlemaster99";
     if (p_name == "provider_name") value = "Google";
     if (p_name == "time") value = "88:88";
@@ -197,6 +231,12 @@ class LanguageFitTest : public testing::OnlineGameFixture {
             Add({localized->localizationKey, path, style, box, {}, {}, {}, freeWidth, freeHeight});
             return;
         }
+        // A label that shows its key's text as it is: that key, not another key with the same English.
+        const auto* keyed = p_label.gameObject()->GetComponent<LocalizedLabel>();
+        if (keyed && keyed->label == &p_label && _english.value(keyed->key, std::string()) == text) {
+            Add({keyed->key, path, style, box, {}, {}, {}, freeWidth, freeHeight});
+            return;
+        }
         bool matched = false;
         for (const Template& entry : _templates) {
             if (!entry.literal.empty() && text.find(entry.literal) == std::string::npos) continue;
@@ -227,6 +267,18 @@ class LanguageFitTest : public testing::OnlineGameFixture {
         }
     }
     void Add(Sample p_sample) {
+        // The result screen's message is drawn from ten, one a game: the label stands for all ten.
+        if (p_sample.key.starts_with("motivational_message_")) {
+            for (int i = 1; i <= 10; ++i) {
+                Sample drawn = p_sample;
+                drawn.key = fmt::format("motivational_message_{}", i);
+                AddOnce(std::move(drawn));
+            }
+            return;
+        }
+        AddOnce(std::move(p_sample));
+    }
+    void AddOnce(Sample p_sample) {
         const std::string id = p_sample.key + "@" + p_sample.path;
         if (_seen.insert(id).second) _samples.push_back(std::move(p_sample));
     }
@@ -275,7 +327,34 @@ class LanguageFitTest : public testing::OnlineGameFixture {
         ScreensManager::Instance->ShowScreen(p_screen);
         app().Advance(1.5);
         Collect();
+        if (ScreenBase* screen = ScreensManager::Instance->GetScreen(p_screen)) CollectScrolled(*screen);
         ScreensManager::Instance->CloseAllScreens();
+        app().Advance(1);
+    }
+    // A list lays out only the rows in view: it is scrolled from its start to its end, its rows collected.
+    void CollectScrolled(ScreenBase& p_screen) {
+        for (platform::RecyclingList* list :
+             p_screen.gameObject()->GetComponentsInChildren<platform::RecyclingList>()) {
+            if (list->ScrollSize() <= 0) continue;
+            for (const float at : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+                list->SetNormalizedScrollPosition(at);
+                app().Advance(0.1);
+                Collect(*p_screen.gameObject());
+            }
+        }
+    }
+    // A screen opened, put in a state by p_state, and collected.
+    template <class T>
+    void VisitIn(E_ScreenName p_name, const std::function<void(T&)>& p_state) {
+        ScreensManager& screens = *ScreensManager::Instance;
+        screens.ShowScreen(p_name);
+        app().Advance(1);
+        auto* screen = screens.GetScreen<T>(p_name);
+        ASSERT_NE(screen, nullptr) << ScreenNameText(p_name);
+        p_state(*screen);
+        app().Advance(1.5);
+        Collect();
+        screens.CloseAllScreens();
         app().Advance(1);
     }
     template <class T>
@@ -355,6 +434,8 @@ class LanguageFitTest : public testing::OnlineGameFixture {
         }
     }
 
+    ~LanguageFitTest() override { AppSettings::Reload(); }
+
     const Json _english = ReadTable("English");
     const std::vector<Template> _templates = Templates(_english);
     std::vector<Sample> _samples;
@@ -365,6 +446,26 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
     StartApp();
     app().Advance(1);
     Collect();
+    // The dashboard's continue button with a daily, an event level and a plain game left unfinished, its
+    // clock shown and not.
+    MainUICenterGroupManager& center = *MainUIGroupsManager::Instance->_centerGroupManager;
+    for (const bool timer : {false, true}) {
+        if (DataManager::Settings()->UseTimer() != timer) DataManager::Settings()->SwitchUseTimer();
+        for (const E_SudokuType type :
+             {E_SudokuType::daily_challenges, E_SudokuType::roadmap_event, E_SudokuType::normal}) {
+            SavedGameState game;
+            game.sudokuType = type;
+            game.sudokuDifficulty = E_SudokuDifficulty::expert;
+            game.gameTime = 5999;
+            game.SetChallengeDate(platform::DateTime(2026, 9, 28));
+            DataManager::SudokuSavedData()->SaveGameData(game);
+            center.UpdateButtonsState();
+            app().Advance(0.1);
+            Collect();
+        }
+    }
+    DataManager::SudokuSavedData()->SaveGameData(SavedGameState());
+    center.UpdateButtonsState();
     StartNewGame();
     app().Advance(1);
     Collect();
@@ -376,7 +477,21 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
             Collect(*cheer->gameObject());
         }
     }
+    // A combo's pill over the board.
+    for (BoardMiniPopupComboPool* combos : Components<BoardMiniPopupComboPool>()) {
+        combos->ShowComboPopup({4, 4}, 8);
+        app().Advance(0.3);
+        Collect();
+    }
     SolveByTaps();
+    // The message under the solved board, drawn from six: enough draws to meet each.
+    for (PostGameMessageController* message : Components<PostGameMessageController>()) {
+        for (int i = 0; i < 60; ++i) {
+            message->ShowMessage();
+            app().Advance(0.05);
+            Collect(*message->gameObject());
+        }
+    }
     // Its result screen as it builds up.
     for (int step = 0; step < 80; ++step) {
         app().Advance(0.25);
@@ -404,8 +519,70 @@ TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheLabelsOfEveryScreen) {
         screens.CloseAllScreens();
         app().Advance(1);
     }
+    // The win-streak introduction's other two faces.
+    for (const E_WinStreakInfoScreenType type :
+         {E_WinStreakInfoScreenType::StartAgain, E_WinStreakInfoScreenType::Closed}) {
+        VisitIn<WinStreakInfoScreenController>(E_ScreenName::WinStreakInfo,
+                                               [type](auto& p_info) { p_info.SetScreenType(type); });
+    }
+    // Every month of the calendar.
+    VisitIn<DailyChallengeScreenController>(E_ScreenName::DailyChallenge, [this](auto& p_calendar) {
+        for (int month = 1; month <= 12; ++month) {
+            p_calendar.InitScreenData(platform::DateTime(2026, month, 15), false, false);
+            app().Advance(0.2);
+            Collect(*p_calendar.gameObject());
+        }
+    });
+    // The roadmap's three medals.
+    for (const E_RoadmapLevelType medal : {E_RoadmapLevelType::bronze_medal, E_RoadmapLevelType::silver_medal,
+                                           E_RoadmapLevelType::gold_medal}) {
+        VisitIn<RoadmapMedalScreenController>(E_ScreenName::RoadmapMedal, [medal](auto& p_screen) {
+            RoadmapEventData event;
+            event.currentEvent = E_RoadmapEvent::winter;
+            p_screen.SetScreenData(event, medal);
+        });
+    }
+    // The club page's tab for founding a club.
+    VisitIn<ClubJoinCreateScreen>(E_ScreenName::ClubJoinCreate,
+                                  [](auto& p_clubs) { p_clubs.ChangeTab(ClubJoinCreateScreen::FoundTab); });
     CollectStartDialogs();
     ExpectEveryLanguageFits(200);
+}
+
+// A new player's first start: the terms to accept, the empty streak, then the account dialogs of a
+// Google-linked player (unlinking, and the account played on another device).
+TEST_F(LanguageFitTest, EveryLanguagesTextsFitTheFirstStartAndTheAccountDialogs) {
+    StartServer();
+    AppSettings::SetShowsConsentDialog(true);
+    app().engine().scenes().LoadScene("Scene_Init");
+    ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Loading"; }, 2));
+    app().Advance(1);
+    Collect();
+    platform::GameObject* accept = Find("LoadingSceneManager/ConsentDialog/Content/Card/AcceptAndPlay");
+    ASSERT_TRUE(accept && app().Click(accept));
+    ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
+    ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 3));
+    InternetCheck::Instance->probeUrl = fmt::format("http://127.0.0.1:{}/probe", server->HttpPort());
+    Visit(E_ScreenName::DailyStreakCounter);
+
+    DataManager::UserData()->SaveGoogleAuthData("g-1", "token", "kim@example.com", "code");
+    ScreensManager& screens = *ScreensManager::Instance;
+    screens.ShowScreen(E_ScreenName::Settings);
+    auto* settings = screens.GetScreen<SettingsScreenController>(E_ScreenName::Settings);
+    ASSERT_NE(settings, nullptr);
+    settings->ButtonRevokeGoogle();
+    ASSERT_TRUE(NetworkUntil([&] { return settings->_revokePopup->IsScreenOpen(); }));
+    app().Advance(1);
+    Collect();
+    settings->ButtonDeclineRevoke();
+    screens.CloseAllScreens();
+    app().Advance(1);
+    auto* elsewhere = Find("MasterCanvas/SafeArea/LoggedSomewhereElseDialog")->GetComponent<ScreenBase>();
+    elsewhere->ShowScreen(true);
+    app().Advance(1);
+    Collect();
+    elsewhere->ShowScreen(false);
+    ExpectEveryLanguageFits(20);
 }
 
 // The club screens as the local server fills them: the list with an open and a by-request club and a

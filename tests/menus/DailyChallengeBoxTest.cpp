@@ -2,10 +2,13 @@
 // starts today's challenge; a solved day shows its completed face and opens the calendar on that day.
 #include <gtest/gtest.h>
 
+#include "board/ContinueGameButtonElement.h"
 #include "board/SudokuBoardInfoManager.h"
 #include "engine/SudokuGameSO.h"
+#include "engine/SudokuSavedDataSO.h"
 #include "events/DailyChallengeSO.h"
 #include "events/DailyChallengeScreenController.h"
+#include "foundation/SettingsSO.h"
 #include "menus/MainUICenterGroupManager.h"
 #include "menus/MainUIDailyChallengeBox.h"
 #include "menus/MainUIGroupsManager.h"
@@ -77,8 +80,9 @@ TEST_F(DailyChallengeBoxTest, TheBoxStartsTodaysChallengeAndASolvedDayOpensTheCa
     EXPECT_FALSE(platform::AdsService::Shared().IsShowing());
 }
 
-// The box and the daily board write the month as the language writes it next to a day: Russian and
-// Polish in the genitive after the day, Lithuanian in the genitive before it.
+// The box, the daily board and the continue button's short date write the month as the language writes
+// it next to a day: Russian and Polish in the genitive after the day, Lithuanian in the genitive before it;
+// the calendar's title puts the year where the language does.
 TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADay) {
     platform::AdsService::Shared().outcomes.interstitialReady = false;
     app().clock().SetLocalOffset({});
@@ -88,9 +92,14 @@ TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADa
     struct Case {
         const char* code;
         const char* date;
+        const char* continueDate;  // a daily of 16 May left unfinished
+        const char* calendarTitle;
     };
-    for (const Case& c : {Case{"ru", "16 декабря"}, Case{"pl", "16 grudnia"}, Case{"lt", "Gruodžio 16 d."},
-                          Case{"en", "December 16"}}) {
+    for (const Case& c : {Case{"ru", "16 декабря", "16 мая", "Декабрь 2026"},
+                          Case{"pl", "16 grudnia", "16 maj", "Grudzień 2026"},
+                          Case{"lt", "Gruodžio 16 d.", "Geg 16 d.", "Gruodis 2026"},
+                          Case{"ja", "12月16日", "5月16日", "2026年12月"},
+                          Case{"en", "December 16", "May 16", "December 2026"}}) {
         platform::Device::SetLocaleOverride(c.code, "");
         RecreateApp();
         app().clock().SetLocalOffset({});
@@ -104,6 +113,23 @@ TEST_F(DailyChallengeBoxTest, TheDateNamesTheMonthAsTheLanguageWritesItNextToADa
         app().RunFrames(3);
         ASSERT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(E_ScreenName::Game)) << c.code;
         EXPECT_EQ(screen()->boardInfoManager->_difficultyLabel->text(), c.date);
+
+        if (DataManager::Settings()->UseTimer()) DataManager::Settings()->SwitchUseTimer();
+        SavedGameState unfinished;
+        unfinished.sudokuType = E_SudokuType::daily_challenges;
+        unfinished.SetChallengeDate(DateTime(2026, 5, 16));
+        DataManager::SudokuSavedData()->SaveGameData(unfinished);
+        auto* continueButton = Find("MasterCanvas/SafeArea/DashboardCenter/MainButtons/ContinueButton")
+                                   ->GetComponent<ContinueGameButtonElement>();
+        continueButton->UpdateButtonData();
+        EXPECT_EQ(continueButton->_infoText->text(), c.continueDate);
+
+        ScreensManager::Instance->ShowScreen(E_ScreenName::DailyChallenge);
+        app().RunFrames(3);
+        EXPECT_EQ(
+            ScreensManager::Instance->GetScreen<DailyChallengeScreenController>(E_ScreenName::DailyChallenge)
+                ->monthAndYearLabel->text(),
+            c.calendarTitle);
     }
     platform::Device::SetLocaleOverride("", "");
 }
