@@ -30,6 +30,12 @@ void SnapshotGroup::Release() {
     Track(false);
 }
 
+void SnapshotGroup::Repicture() {
+    if (!_held || !_picture) return;
+    _picture.reset();
+    UiChanges::BumpPaint();  // a frame to draw it in
+}
+
 void SnapshotGroup::OnEnable() {
     if (_held) Track(true);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/SnapshotGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -138,6 +139,43 @@ TEST_F(SnapshotGroupTest, AnObjectLetGoBeforeItsPictureLandsDrawsItselfAndKeepsN
     Destroy(panel);
     app.RunFrames(2);
     EXPECT_EQ(app.ui().lastDrawList().commands.size(), 1u) << "the backdrop alone";
+}
+
+// A scrolling object under a mask, held as one, is pictured whole in the frame that first draws it
+// (which shows it): carried half out of the mask and back, it shows the colours it draws itself, and
+// the one picture serves every place it scrolls to.
+TEST_F(SnapshotGroupTest, AScrollingObjectIsPicturedWholeAtOnceAndServesEveryPlace) {
+    GameObject* view = ui::CreateObject(panel->parent(), "View");
+    ui::Place(view, {0.5f, 0.5f}, {0, 0}, {800, 700});
+    view->AddComponent<RectMask>();
+    panel->SetParent(view);
+    app.RunFrames(2);
+    const testing::SurfaceCopy atRest = testing::CopyOf(*Frame());
+    // Half under the mask's lower edge, then back in view, as a scroll carries it.
+    snapshot->scrolls = true;
+    panel->rectTransform().SetAnchoredPosition({0, -450});
+    snapshot->Hold();
+    const int64_t rendered = app.offscreen()->renderedFrames();
+    app.RunFrames(1);
+    EXPECT_EQ(app.offscreen()->renderedFrames(), rendered + 1) << "the frame that pictures it shows it";
+    ASSERT_NE(snapshot->picture(), nullptr);
+    for (float y : {-300.0f, -150.0f, 0.0f}) {
+        panel->rectTransform().SetAnchoredPosition({0, y});
+        app.RunFrames(1);
+    }
+    EXPECT_EQ(app.ui().work().pictures, 1) << "one picture, made whole while half hidden";
+    EXPECT_TRUE(testing::SameColours(*atRest, *Frame())) << "back at rest, the colours it drew itself";
+
+    // A change of its own state is pictured again at the next frame.
+    panel->Find("Card")->GetComponent<Image>()->SetColor(Color::Rgba8(120, 200, 120));
+    snapshot->Repicture();
+    app.RunFrames(1);
+    EXPECT_EQ(app.ui().work().pictures, 2);
+    const testing::SurfaceCopy repictured = testing::CopyOf(*Frame());
+    EXPECT_FALSE(testing::SameColours(*atRest, *repictured));
+    snapshot->Release();
+    app.RunFrames(1);
+    EXPECT_TRUE(testing::SameColours(*repictured, *Frame())) << "the new picture shows the new colour";
 }
 
 }  // namespace
