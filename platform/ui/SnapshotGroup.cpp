@@ -31,7 +31,8 @@ void SnapshotGroup::Release() {
 }
 
 void SnapshotGroup::Repicture() {
-    if (!_held || !_picture) return;
+    if (!_held) return;
+    ++_generation;
     _picture.reset();
     UiChanges::BumpPaint();  // a frame to draw it in
 }

@@ -9,10 +9,12 @@
 // object turned or mirrored.
 //
 // An object that scrolls under a mask (a storey of a long list) is held the other way, `scrolls`: it is
-// pictured whole, past the mask and the screen, so that one picture serves wherever it scrolls to, and in
-// the frame that first draws it, which it shows; a new window size pictures it anew.
+// pictured whole, past the mask and the screen, so that one picture serves wherever it scrolls to, and no
+// frame is held back for it: it draws itself until its picture is ready. A new window size pictures it
+// anew.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,12 +49,15 @@ class SnapshotGroup final : public Component {
     const Picture* picture() const { return _picture ? &*_picture : nullptr; }
     void SetPicture(Picture p_picture) const;
     void ForgetPicture() const { _picture.reset(); }
+    // Counts the pictures asked for: one started before the last Repicture shows an old state.
+    uint64_t generation() const { return _generation; }
 
   private:
     void Track(bool p_on);
 
     bool _held = false;
     mutable std::unique_ptr<Picture> _picture;
+    uint64_t _generation = 0;
 };
 
 }  // namespace gridlark::platform

@@ -10,7 +10,6 @@
 #include "platform/core/UiChanges.h"
 #include "platform/render/DirtyRegions.h"
 #include "platform/render/PictureJob.h"
-#include "platform/render/PictureMaker.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -284,20 +283,31 @@ void UiSystem::DrawSnapshot(const Snapshot& s, DrawList& o_list) {
     const Affine2 toPixels = s.context.worldToPixels * snapshot.rectTransform().localToWorld();
     // A picture is upright: a turned or mirrored object is drawn as it is.
     if (!toPixels.IsAxisAligned() || toPixels.a <= 0 || toPixels.d >= 0) {
-        for (size_t i = s.begin; i < s.end; ++i) {
-            if (_order[i].graphic->Draw(_order[i].context, o_list)) ++_work.populatedGraphics;
-        }
+        DrawGraphics(s, o_list);
         return;
     }
     if (!snapshot.picture()) {
-        const auto pending = std::find_if(_pendingPictures.begin(), _pendingPictures.end(),
-                                          [&](const PendingPicture& p) { return p.snapshot == &snapshot; });
+        auto pending = std::find_if(_pendingPictures.begin(), _pendingPictures.end(),
+                                    [&](const PendingPicture& p) { return p.snapshot == &snapshot; });
+        if (pending != _pendingPictures.end() && pending->generation != snapshot.generation()) {
+            _pendingPictures.erase(pending);  // it shows a state the object has left
+            pending = _pendingPictures.end();
+        }
         if (pending == _pendingPictures.end()) {
             StartPicture(s, toPixels);
-            if (!snapshot.picture()) return;
-        } else {
+        } else if (!snapshot.scrolls || pending->job->Ready()) {
             snapshot.SetPicture({pending->job->Take(), pending->local});
             _pendingPictures.erase(pending);
+        } else {
+            pending->list = _drawLists;  // still being drawn
+        }
+        if (!snapshot.picture()) {
+            // A scrolling object draws itself until its picture is ready; the next frame looks again.
+            if (snapshot.scrolls) {
+                DrawGraphics(s, o_list);
+                _engine.MarkDirty();
+            }
+            return;
         }
     }
     const SnapshotGroup::Picture& picture = *snapshot.picture();
@@ -344,6 +354,12 @@ SDL_Rect UiSystem::WholeArea(const Snapshot& s, const Affine2& toPixels) {
             static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
 }
 
+void UiSystem::DrawGraphics(const Snapshot& s, DrawList& o_list) {
+    for (size_t i = s.begin; i < s.end; ++i) {
+        if (_order[i].graphic->Draw(_order[i].context, o_list)) ++_work.populatedGraphics;
+    }
+}
+
 void UiSystem::StartPicture(const Snapshot& s, const Affine2& toPixels) {
     const SnapshotGroup& snapshot = *s.snapshot;
     ++_work.pictures;
@@ -372,13 +388,9 @@ void UiSystem::StartPicture(const Snapshot& s, const Affine2& toPixels) {
     const Affine2 toLocal = toPixels.Inverse();
     const Vector2 a = toLocal.Apply({float(area.x), float(area.y + area.h)}),
                   b = toLocal.Apply({float(area.x + area.w), float(area.y)});
-    const Rect local = Rect::MinMax(a.x, a.y, b.x, b.y);
-    if (snapshot.scrolls) {
-        // Drawn now and shown in this frame: a list that scrolls holds no frame back.
-        snapshot.SetPicture({DrawPicture(inner, area), local});
-        return;
-    }
-    _pendingPictures.push_back({&snapshot, local, std::make_unique<PictureJob>(inner, area), _drawLists});
+    _pendingPictures.push_back({&snapshot, Rect::MinMax(a.x, a.y, b.x, b.y),
+                                std::make_unique<PictureJob>(inner, area), _drawLists,
+                                snapshot.generation()});
 }
 
 void UiSystem::RebuildFromScratch() {
@@ -418,7 +430,9 @@ void UiSystem::RunRender() {
         _renderer->Invalidate();
         _drawnLayout = std::move(layout);
     }
-    if (!_pendingPictures.empty()) {
+    // A scrolling object drew itself meanwhile; any other held object holds the frame back.
+    if (std::any_of(_pendingPictures.begin(), _pendingPictures.end(),
+                    [](const PendingPicture& p) { return !p.snapshot->scrolls; })) {
         _engine.MarkDirty();  // the next frame shows the pictures
         return;
     }
