@@ -7,6 +7,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SnapshotGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiTweens.h"
@@ -40,11 +41,14 @@ void WinStreakLevelCellview::SetData(const WinStreaklevelData& p_data, int32_t p
          {_normalGiftTopImage->gameObject(), _grandGiftTopImage->gameObject(), _normalGiftGlowObject,
           _grandGiftGlowObject})
         lidOrGlow->SetActive(closed);
+    _picture->Hold();  // also after a gift's fade that was cut short
+    _picture->Repicture();
 }
 
 void WinStreakLevelCellview::UpdateLevelState(bool p_selected) {
     _selectedNumberObject->SetActive(p_selected);
     _unselectedNumberObject->SetActive(!p_selected && Level() > 0);
+    _picture->Repicture();
 }
 
 void WinStreakLevelCellview::HideGift() {
@@ -52,13 +56,16 @@ void WinStreakLevelCellview::HideGift() {
                                        _grandGiftTopImage->gameObject(), _grandGiftBoxImage->gameObject(),
                                        _sunrayObject, _normalGiftGlowObject, _grandGiftGlowObject})
         part->SetActive(false);
+    _picture->Repicture();
 }
 
 void WinStreakLevelCellview::FadeInOpenedGift() {
     _normalGiftTopImage->gameObject()->SetActive(false);
     _normalGiftBoxImage->gameObject()->SetActive(true);
     normalGiftCG->SetAlpha(0);
-    platform::tween::Fade(normalGiftCG, 1, 0.5);
+    // The storey draws itself while the gift fades in, and is pictured again once it has.
+    _picture->Release();
+    platform::tween::Fade(normalGiftCG, 1, 0.5).OnComplete([picture = _picture] { picture->Hold(); });
 }
 
 namespace {
@@ -95,6 +102,11 @@ platform::GameObject* BuildWinStreakLevelCell(platform::GameObject* p_parent) {
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({760, WinStreakLevelCellview::kHeight});
     auto* view = cell->AddComponent<WinStreakLevelCellview>();
+    // A storey is drawn from one picture of itself, made again only when its state changes: a tall
+    // tower scrolls without drawing each storey's parts in every frame.
+    view->_picture = cell->AddComponent<SnapshotGroup>();
+    view->_picture->scrolls = true;
+    view->_picture->Hold();
 
     // The tower's body: a storey with a window column at each side.
     Image* storey = WinStreakGiftLooks::TowerPart(cell, "Storey", "tower_cell");

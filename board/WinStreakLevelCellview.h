@@ -13,6 +13,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class SnapshotGroup;
 class Text;
 }  // namespace platform
 
@@ -38,6 +39,7 @@ class WinStreakLevelCellview final : public platform::Component {
     platform::GameObject* _grandGiftGlowObject = nullptr;
     platform::GameObject* _sunrayObject = nullptr;
     platform::RectTransform* avatarAnchorRT = nullptr;
+    platform::SnapshotGroup* _picture = nullptr;  // the storey as drawn, made again on each change
 
     int32_t Level() const { return _cachedLevelData.level; }
     void SetData(const WinStreaklevelData& p_data, int32_t p_currentLevel);

@@ -118,8 +118,9 @@ MainUICenterGroupManager* BuildCenter(GameObject* p_parent) {
     ui::Place(center->_dailyChallengeBox->gameObject(), {0.5f, 0}, {0, 240}, {860, 180});
     center->_dailyStreakCounter = BuildDailyStreakCounterSidebar(content);
     ui::Place(center->_dailyStreakCounter->gameObject(), {1, 1}, {-40, -410}, {180, 100});
-    BuildRoadmapBox(content);
+    center->_roadmapBox = BuildRoadmapBox(content);
     auto* sidebar = ui::CreateStretched(content, "EventsSidebar")->AddComponent<SidebarEventsManager>();
+    center->_eventsSidebar = sidebar;
     BuildWinStreakSidebar(sidebar->gameObject(), sidebar, E_SidebarType::Dashboard);
     BuildDailyGiftSidebar(sidebar->gameObject(), sidebar);
     return center;

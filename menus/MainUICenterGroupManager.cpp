@@ -7,6 +7,7 @@
 #include "board/NewGameButtonsManager.h"
 #include "engine/NewGameSO.h"
 #include "engine/SudokuSavedDataSO.h"
+#include "events/SidebarEventsManager.h"
 #include "foundation/ABTestSO.h"
 #include "foundation/DataManager.h"
 #include "foundation/Notation.h"
@@ -16,10 +17,12 @@
 #include "menus/MainUICenterLayout.h"
 #include "menus/MainUIDailyChallengeBox.h"
 #include "menus/MainUIGroupsManager.h"
+#include "menus/MainUIRoadmapEventManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/UserInventorySO.h"
+#include "services/UserProgressSO.h"
 
 namespace gridlark {
 
@@ -27,6 +30,9 @@ void MainUICenterGroupManager::Awake() {
     UserInventorySO::OnExperienceModified.Subscribe(*this, [this](int32_t p_experience) {
         _experienceLabel->SetText(Notation::SpacedNumber(p_experience));
     });
+    if (DataManager::Instance)
+        DataManager::UserProgress()->OnTotalCompletedGamesChanged.Subscribe(
+            *this, [this] { UpdateUnlockedEvents(); });
     // A resized window, and the first dashboard (built before its canvas has the window's shape), are
     // fitted in the same frame the canvas takes its size.
     _contentObject->AddComponent<MainUICenterLayout>()->layOut = [this] { FitToHeight(); };
@@ -63,6 +69,12 @@ void MainUICenterGroupManager::FitToHeight() {
     _dailyChallengeBox->gameObject()->rectTransform().SetAnchoredPosition({0, boxY});
     if (auto* aligner = _contentObject->GetComponent<MainUICenterGroupAligner>())
         aligner->mainButtonsGroupRectTransform->SetAnchoredPosition({0, boxY + kBoxHeight});
+}
+
+void MainUICenterGroupManager::UpdateUnlockedEvents() {
+    if (!_contentObject->activeInHierarchy()) return;  // a dashboard that shows again looks at them then
+    if (_roadmapBox) _roadmapBox->UpdateRoadmapVisibility();
+    if (_eventsSidebar) _eventsSidebar->InitEventsSidebar();
 }
 
 void MainUICenterGroupManager::ActivateGroup(bool p_state) { _contentObject->SetActive(p_state); }

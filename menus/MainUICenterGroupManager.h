@@ -1,6 +1,7 @@
 #pragma once
 // The middle of the dashboard: the new-game button, the continue button of a saved game, the
-// player's experience, the daily streak button and today's daily challenge box.
+// player's experience, the daily streak button, today's daily challenge box and the events that open
+// after the first few games (the roadmap box and the events sidebar).
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -15,7 +16,9 @@ namespace gridlark {
 class ContinueGameButtonElement;
 class DailyStreakCounterSidebar;
 class MainUIDailyChallengeBox;
+class MainUIRoadmapEventManager;
 class NewGameButtonsManager;
+class SidebarEventsManager;
 
 class MainUICenterGroupManager final : public platform::Component {
   public:
@@ -28,6 +31,8 @@ class MainUICenterGroupManager final : public platform::Component {
     NewGameButtonsManager* _newGameButtons = nullptr;
     DailyStreakCounterSidebar* _dailyStreakCounter = nullptr;
     MainUIDailyChallengeBox* _dailyChallengeBox = nullptr;
+    MainUIRoadmapEventManager* _roadmapBox = nullptr;
+    SidebarEventsManager* _eventsSidebar = nullptr;
 
     void Awake() override;
     void Start() override { UpdateDashboardData(); }
@@ -43,6 +48,9 @@ class MainUICenterGroupManager final : public platform::Component {
     // On a screen shorter than the design's 1920 units (a tablet), the centre is laid out on a
     // design-high box scaled down to the screen, so the hero and the buttons keep their places.
     void FitToHeight();
+    // The roadmap box and the event buttons show from a count of completed games: a dashboard on
+    // screen looks at them again when the count changes (a developer's fake wins reach it there).
+    void UpdateUnlockedEvents();
 };
 
 }  // namespace gridlark

@@ -135,6 +135,7 @@ void UserProgressSO::AddGameWon(E_SudokuType p_type, E_SudokuDifficulty p_diffic
         AttributionManager::LogCompletedPuzzlesAchievement();
     }
     SaveData();
+    OnTotalCompletedGamesChanged.Raise();
 }
 
 void UserProgressSO::AddGameWonWithoutMistakes(E_SudokuType p_type, E_SudokuDifficulty p_difficulty) {
@@ -216,6 +217,7 @@ void UserProgressSO::UpdateStatisticsFromServer(const platform::Json& p_statisti
     UpdateProfileStatisticsList();
     OnStatisticsUpdate.Raise();
     SaveData();
+    OnTotalCompletedGamesChanged.Raise();
 }
 
 void UserProgressSO::UpdateDataOnRecover(const platform::Json& p_rewardInfo) {
@@ -237,6 +239,7 @@ void UserProgressSO::UpdateDataOnRecover(const platform::Json& p_rewardInfo) {
 void UserProgressSO::SetRecoveredTotalGames(int32_t p_count) {
     _totalCompletedGames = p_count;
     SaveData();
+    OnTotalCompletedGamesChanged.Raise();
 }
 
 void UserProgressSO::UpdateProfileStatisticsList() {

@@ -30,6 +30,9 @@ class UserProgressSO final : public platform::DataAsset, public IDataContainer {
     // A won game outside the daily challenge, by its difficulty: the daily challenge learns the
     // player's habits from it (wired by the game's composition).
     platform::Event<E_SudokuDifficulty> OnHabitDifficultyWon;
+    // The count of completed games changed (a win, the server's statistics, a recovered account): what
+    // that count unlocks is looked at again.
+    platform::Event<> OnTotalCompletedGamesChanged;
     static constexpr float CHAPTER_PROGRESS_BASE_REWARD = 5.0f;  // coins per game of a chapter
     static constexpr int32_t CHAPTER_PROGRESS_TARGET = 5;
     static constexpr int32_t ROADMAP_START_YEAR = 2023;

@@ -1,5 +1,6 @@
 #include "platform/render/PictureJob.h"
 
+#include <chrono>
 #include <map>
 #include <system_error>
 
@@ -52,6 +53,10 @@ PictureJob::PictureJob(const DrawList& list, const SDL_Rect& area) {
         Log::Warningf("[Render] No thread for a picture ({}): it is drawn when it is shown", e.what());
         _picture = std::async(std::launch::deferred, [own, area] { return DrawPicture(*own, area); });
     }
+}
+
+bool PictureJob::Ready() const {
+    return !_picture.valid() || _picture.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 std::shared_ptr<SDL_Surface> PictureJob::Take() { return _picture.valid() ? _picture.get() : nullptr; }

@@ -24,6 +24,8 @@ class PictureJob {
     // The picture, waiting for it where it is not drawn yet: null (with a log line) when none could be
     // made. Once only.
     std::shared_ptr<SDL_Surface> Take();
+    // Whether Take would not wait (a picture drawn without a thread of its own is drawn by Take).
+    bool Ready() const;
 
   private:
     std::future<std::shared_ptr<SDL_Surface>> _picture;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kPadPixels = 2;  // room for glyphs that reach past their advance
 constexpr int kMaxSurfaceSide = 8192;
+constexpr float kContinuesRun = 0.01f;  // reference units between two runs that touch
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -72,6 +73,7 @@ RasterizedText RasterizeText(FontLibrary& fonts, const std::vector<TextLine>& li
     };
     std::vector<Placed> placed;
     SDL_Rect bounds{0, 0, static_cast<int>(widthPixels), static_cast<int>(heightPixels)};
+    const TextGlyphRun* previous = nullptr;  // the run drawn last, when its glyphs were drawn
     for (const TextGlyphRun& run : runs) {
         const int px = FontLibrary::PixelSize(run.fontSize * pixelsPerUnit);
         const SizedFont sized = fonts.Open(run.face, run.bold, px);
@@ -81,10 +83,18 @@ RasterizedText RasterizeText(FontLibrary& fonts, const std::vector<TextLine>& li
         SurfacePtr glyphs(TTF_RenderUTF8_Blended(sized.font, run.text.c_str(), ToSdl(tint)), SDL_FreeSurface);
         glyphs = Scaled(std::move(glyphs), sized.scale);
         if (!glyphs) continue;
-        const SDL_Rect at{static_cast<int>(std::lround((run.x - origin.x) * pixelsPerUnit)),
-                          static_cast<int>(std::lround((run.baseline - origin.y) * pixelsPerUnit -
-                                                       TTF_FontAscent(sized.font) * sized.scale)),
-                          glyphs->w, glyphs->h};
+        SDL_Rect at{static_cast<int>(std::lround((run.x - origin.x) * pixelsPerUnit)),
+                    static_cast<int>(std::lround((run.baseline - origin.y) * pixelsPerUnit -
+                                                 TTF_FontAscent(sized.font) * sized.scale)),
+                    glyphs->w, glyphs->h};
+        // A run that goes on where the one before it ends on its line starts at the end of that run's
+        // own glyphs: hinted at this pixel size they are wider or narrower than at the layout's size, and
+        // the layout's place would let a space between the two vanish or double.
+        if (previous && previous->line == run.line &&
+            std::abs(previous->x + previous->width - run.x) < kContinuesRun) {
+            at.x = placed.back().at.x + placed.back().at.w;
+        }
+        previous = &run;
         const SDL_Rect padded{at.x - kPadPixels, at.y - kPadPixels, at.w + 2 * kPadPixels,
                               at.h + 2 * kPadPixels};
         SDL_UnionRect(&bounds, &padded, &bounds);

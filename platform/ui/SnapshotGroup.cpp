@@ -30,6 +30,13 @@ void SnapshotGroup::Release() {
     Track(false);
 }
 
+void SnapshotGroup::Repicture() {
+    if (!_held) return;
+    ++_generation;
+    _picture.reset();
+    UiChanges::BumpPaint();  // a frame to draw it in
+}
+
 void SnapshotGroup::OnEnable() {
     if (_held) Track(true);
 }

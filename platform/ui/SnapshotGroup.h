@@ -7,8 +7,14 @@
 // size. What moves inside it meanwhile is not seen until it is released; released, it draws itself again
 // as it is. Graphics under a nested canvas with a sorting of its own are drawn as usual, and so is an
 // object turned or mirrored.
+//
+// An object that scrolls under a mask (a storey of a long list) is held the other way, `scrolls`: it is
+// pictured whole, past the mask and the screen, so that one picture serves wherever it scrolls to, and no
+// frame is held back for it: it draws itself until its picture is ready. A new window size pictures it
+// anew.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +30,9 @@ class SnapshotGroup final : public Component {
     void Hold();
     void Release();
     bool held() const { return _held; }
+    // Takes a new picture of what the object shows now (its state changed): at the next frame drawn.
+    void Repicture();
+    bool scrolls = false;
     // A hidden object lets its picture go; shown again while held, it is pictured anew.
     void OnEnable() override;
     void OnDisable() override;
@@ -39,12 +48,16 @@ class SnapshotGroup final : public Component {
     };
     const Picture* picture() const { return _picture ? &*_picture : nullptr; }
     void SetPicture(Picture p_picture) const;
+    void ForgetPicture() const { _picture.reset(); }
+    // Counts the pictures asked for: one started before the last Repicture shows an old state.
+    uint64_t generation() const { return _generation; }
 
   private:
     void Track(bool p_on);
 
     bool _held = false;
     mutable std::unique_ptr<Picture> _picture;
+    uint64_t _generation = 0;
 };
 
 }  // namespace gridlark::platform

@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -282,20 +283,31 @@ void UiSystem::DrawSnapshot(const Snapshot& s, DrawList& o_list) {
     const Affine2 toPixels = s.context.worldToPixels * snapshot.rectTransform().localToWorld();
     // A picture is upright: a turned or mirrored object is drawn as it is.
     if (!toPixels.IsAxisAligned() || toPixels.a <= 0 || toPixels.d >= 0) {
-        for (size_t i = s.begin; i < s.end; ++i) {
-            if (_order[i].graphic->Draw(_order[i].context, o_list)) ++_work.populatedGraphics;
-        }
+        DrawGraphics(s, o_list);
         return;
     }
     if (!snapshot.picture()) {
-        const auto pending = std::find_if(_pendingPictures.begin(), _pendingPictures.end(),
-                                          [&](const PendingPicture& p) { return p.snapshot == &snapshot; });
+        auto pending = std::find_if(_pendingPictures.begin(), _pendingPictures.end(),
+                                    [&](const PendingPicture& p) { return p.snapshot == &snapshot; });
+        if (pending != _pendingPictures.end() && pending->generation != snapshot.generation()) {
+            _pendingPictures.erase(pending);  // it shows a state the object has left
+            pending = _pendingPictures.end();
+        }
         if (pending == _pendingPictures.end()) {
             StartPicture(s, toPixels);
-            if (!snapshot.picture()) return;
-        } else {
+        } else if (!snapshot.scrolls || pending->job->Ready()) {
             snapshot.SetPicture({pending->job->Take(), pending->local});
             _pendingPictures.erase(pending);
+        } else {
+            pending->list = _drawLists;  // still being drawn
+        }
+        if (!snapshot.picture()) {
+            // A scrolling object draws itself until its picture is ready; the next frame looks again.
+            if (snapshot.scrolls) {
+                DrawGraphics(s, o_list);
+                _engine.MarkDirty();
+            }
+            return;
         }
     }
     const SnapshotGroup::Picture& picture = *snapshot.picture();
@@ -306,10 +318,46 @@ void UiSystem::DrawSnapshot(const Snapshot& s, DrawList& o_list) {
     cmd.stretched = true;
     cmd.local = picture.local;
     cmd.toPixels = toPixels;
+    if (snapshot.scrolls) SnapToWholePixels(cmd);
     cmd.color = Color::White().WithAlpha(s.group >= 0 ? _groups[static_cast<size_t>(s.group)].alpha : 1);
     cmd.clipped = s.context.clipped;
     cmd.clip = s.context.clip;
     o_list.commands.push_back(std::move(cmd));
+}
+
+// A scrolling picture at the size it was made is put on whole pixels, as it was drawn: its pixels are
+// copied as they are, not resampled between two places.
+void UiSystem::SnapToWholePixels(DrawCommand& io_cmd) {
+    const Vector2 lo = io_cmd.toPixels.Apply(io_cmd.local.min()),
+                  hi = io_cmd.toPixels.Apply(io_cmd.local.max());
+    const float w = std::abs(hi.x - lo.x), h = std::abs(hi.y - lo.y);
+    constexpr float kSameSize = 0.05f;
+    if (std::abs(w - float(io_cmd.surface->w)) > kSameSize ||
+        std::abs(h - float(io_cmd.surface->h)) > kSameSize)
+        return;
+    const float left = std::min(lo.x, hi.x), top = std::min(lo.y, hi.y);
+    io_cmd.toPixels.tx += std::round(left) - left;
+    io_cmd.toPixels.ty += std::round(top) - top;
+}
+
+// The pixels a scrolling object's picture may cover: its rectangle and as much again on every side (for
+// what reaches past it, a glow or a shelf), at most a surface's largest side.
+SDL_Rect UiSystem::WholeArea(const Snapshot& s, const Affine2& toPixels) {
+    const Rect own = s.snapshot->rectTransform().rect();
+    const Vector2 a = toPixels.Apply(own.min()), b = toPixels.Apply(own.max());
+    const Rect pixels =
+        Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    constexpr float kLargestSide = 4096;
+    const float w = std::min(pixels.width * 3, kLargestSide), h = std::min(pixels.height * 3, kLargestSide);
+    const Vector2 c = pixels.center();
+    return {static_cast<int>(std::floor(c.x - w / 2)), static_cast<int>(std::floor(c.y - h / 2)),
+            static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+}
+
+void UiSystem::DrawGraphics(const Snapshot& s, DrawList& o_list) {
+    for (size_t i = s.begin; i < s.end; ++i) {
+        if (_order[i].graphic->Draw(_order[i].context, o_list)) ++_work.populatedGraphics;
+    }
 }
 
 void UiSystem::StartPicture(const Snapshot& s, const Affine2& toPixels) {
@@ -321,10 +369,13 @@ void UiSystem::StartPicture(const Snapshot& s, const Affine2& toPixels) {
     for (size_t i = s.begin; i < s.end; ++i) {
         DrawContext context = _order[i].context;
         context.alpha = InnerAlpha(_order[i].group, s.innerGroups);
+        // A scrolling object is pictured past the masks above it, which clip its picture instead.
+        if (snapshot.scrolls && _order[i].mask == s.mask) context.clipped = false;
         _order[i].graphic->Populate(context, inner);
         ++_work.populatedGraphics;
     }
-    const SDL_Rect screen{0, 0, Screen::width(), Screen::height()};
+    const SDL_Rect screen =
+        snapshot.scrolls ? WholeArea(s, toPixels) : SDL_Rect{0, 0, Screen::width(), Screen::height()};
     SDL_Rect area{0, 0, 0, 0};
     for (const DrawCommand& cmd : inner.commands) {
         const SDL_Rect bounds = CommandBounds(cmd, screen);
@@ -337,8 +388,9 @@ void UiSystem::StartPicture(const Snapshot& s, const Affine2& toPixels) {
     const Affine2 toLocal = toPixels.Inverse();
     const Vector2 a = toLocal.Apply({float(area.x), float(area.y + area.h)}),
                   b = toLocal.Apply({float(area.x + area.w), float(area.y)});
-    _pendingPictures.push_back(
-        {&snapshot, Rect::MinMax(a.x, a.y, b.x, b.y), std::make_unique<PictureJob>(inner, area), _drawLists});
+    _pendingPictures.push_back({&snapshot, Rect::MinMax(a.x, a.y, b.x, b.y),
+                                std::make_unique<PictureJob>(inner, area), _drawLists,
+                                snapshot.generation()});
 }
 
 void UiSystem::RebuildFromScratch() {
@@ -368,13 +420,19 @@ void UiSystem::RunRender() {
     Layout layout{Screen::width(), Screen::height(), Screen::safeAreaInsets(),
                   _engine.scenes().ActiveSceneName()};
     const bool newLayout = !(layout == _drawnLayout);
-    if (newLayout) RebuildFromScratch();
+    if (newLayout) {
+        RebuildFromScratch();
+        for (const SnapshotGroup* held : SnapshotGroup::Held())
+            if (held->scrolls) held->ForgetPicture();  // pictured again at the new scale
+    }
     BuildDrawList(_drawList);
     if (newLayout) {
         _renderer->Invalidate();
         _drawnLayout = std::move(layout);
     }
-    if (!_pendingPictures.empty()) {
+    // A scrolling object drew itself meanwhile; any other held object holds the frame back.
+    if (std::any_of(_pendingPictures.begin(), _pendingPictures.end(),
+                    [](const PendingPicture& p) { return !p.snapshot->scrolls; })) {
         _engine.MarkDirty();  // the next frame shows the pictures
         return;
     }

@@ -101,8 +101,12 @@ class UiSystem {
     // pictured off the frame loop: the frame that starts the picture is not shown (the screen keeps the
     // last one, which shows the object as the picture will) and the next frame draws from it.
     void DrawSnapshot(const Snapshot& s, DrawList& o_list);
+    // Draws a snapshot's graphics themselves, as if it were not held.
+    void DrawGraphics(const Snapshot& s, DrawList& o_list);
     // Starts the picture of a held snapshot's graphics; one of nothing is set at once.
     void StartPicture(const Snapshot& s, const Affine2& toPixels);
+    static SDL_Rect WholeArea(const Snapshot& s, const Affine2& toPixels);
+    static void SnapToWholePixels(DrawCommand& io_cmd);
     // The opacity the groups from `p_innerGroups` on give a graphic under the group `p_group`.
     float InnerAlpha(int p_group, size_t p_innerGroups) const;
     // Simulated insets show as black bands, the look of a notch, so a screenshot shows them.
@@ -127,7 +131,8 @@ class UiSystem {
         const SnapshotGroup* snapshot;
         Rect local;  // the area the picture covers, in the object's own units
         std::unique_ptr<PictureJob> job;
-        uint64_t list;  // the draw list that started it
+        uint64_t list;            // the draw list that started it, or last asked for it
+        uint64_t generation = 0;  // of the snapshot's pictures
     };
     std::vector<PendingPicture> _pendingPictures;
     uint64_t _drawLists = 0;

@@ -29,6 +29,7 @@
 #include "platform/sdk/AdsService.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "services/UserInventorySO.h"
@@ -350,6 +351,29 @@ TEST_F(RoadmapEventTest, TheDashboardsBoxShowsTheRunningEventAndOpensItsPath) {
     EXPECT_NE(TextAt(box + "/Frame/NameBand/Timer/Value"), "");
     ASSERT_TRUE(app().Click(Find(box)));
     EXPECT_TRUE(Screens().IsPlayerAtScreen(E_ScreenName::RoadmapEvent));
+}
+
+// A player below the fourth game sees neither event on the dashboard; the developer panel's fake wins
+// past it bring up the tower's button at once and the roadmap box as soon as its pictures are in, with
+// no restart.
+TEST_F(RoadmapEventTest, FakeWinsPastTheThirdGameBringUpBothEventsOnTheDashboardAtOnce) {
+    const std::string box = "MasterCanvas/SafeArea/DashboardCenter/RoadmapBox/Box";
+    const std::string tower = "MasterCanvas/SafeArea/DashboardCenter/EventsSidebar/WinStreakSidebar/Button";
+    const std::string wins = "MasterCanvas/SafeArea/DevTools/Panel/Card/Scroll/Content/Wins/";
+    DataManager::UserProgress()->OverwriteFromJson({{"_totalCompletedGames", 0}});
+    ASSERT_TRUE(app().Click(Find("MasterCanvas/SafeArea/DashboardCenter/DevToolsButton")));
+    for (int games : {2, 4}) {
+        SCOPED_TRACE(games);
+        EXPECT_FALSE(Find(tower)->activeInHierarchy());
+        EXPECT_FALSE(Find(box)->activeSelf());
+        Find(wins + "GamesInput")->GetComponent<platform::InputField>()->SetText("2");
+        ASSERT_TRUE(app().Click(Find(wins + "RecordWins")));
+        ASSERT_EQ(DataManager::UserProgress()->TotalCompletedGames(), games);
+    }
+    EXPECT_TRUE(Find(tower)->activeInHierarchy()) << "the tower's button opens from the third game";
+    EXPECT_TRUE(Find(tower + "/New")->activeInHierarchy());
+    EXPECT_TRUE(NetworkUntil([&] { return Find(box)->activeSelf(); }))
+        << "the roadmap box opens from the fourth game, once its pictures are downloaded";
 }
 
 }  // namespace

@@ -337,6 +337,39 @@ TEST_F(TextEngineTest, BoldCapitalsAreDrawnWholeAtSmallScales) {
     }
 }
 
+// The widest run of empty columns between the first and the last inked column: the gap of a text with
+// one space.
+int WidestGap(const SDL_Surface* surface) {
+    int first = -1, last = -1;
+    for (int x = 0; x < surface->w; ++x)
+        if (ColumnAlpha(surface, x) > 64) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    int widest = 0, gap = 0;
+    for (int x = first; x >= 0 && x <= last; ++x) {
+        gap = ColumnAlpha(surface, x) > 64 ? 0 : gap + 1;
+        widest = std::max(widest, gap);
+    }
+    return widest;
+}
+
+// A styled run that follows a space starts where the space ends at every scale: hinting at a small
+// pixel size makes the words before it wider or narrower than at the layout's size, which must neither
+// swallow the space nor double it.
+TEST_F(TextEngineTest, AStyledRunAfterASpaceKeepsTheSpaceAtEveryScale) {
+    TextStyle style = LeftTop(40);
+    style.wrap = false;
+    for (const float pixelsPerUnit : {0.3f, 0.4f, 0.5f, 0.53f, 0.6f, 0.71f, 0.8f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "at " << pixelsPerUnit);
+        const auto plain = engine.Layout("Winningeverygametoclimb. One", style, {0, 0}, pixelsPerUnit);
+        const auto styled = engine.Layout("Winningeverygametoclimb. <color=#FF0000>One</color>", style,
+                                          {0, 0}, pixelsPerUnit);
+        ASSERT_TRUE(plain && plain->surface && styled && styled->surface);
+        EXPECT_NEAR(WidestGap(styled->surface.get()), WidestGap(plain->surface.get()), 1);
+    }
+}
+
 TEST_F(TextEngineTest, BoldIsWider) {
     TextStyle bold = LeftTop();
     bold.bold = true;

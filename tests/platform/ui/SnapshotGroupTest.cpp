@@ -4,6 +4,7 @@
 // the frame that holds the object shows nothing new, and the next one draws from the picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/SnapshotGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -43,6 +45,12 @@ class SnapshotGroupTest : public ::testing::Test {
         app.RunFrames(2);
     }
     SDL_Surface* Frame() { return app.offscreen()->surface(); }
+    // Frames until the picture drawn on its own thread is taken, for at most two seconds of real time.
+    bool FramesUntilPictured() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!snapshot->picture() && std::chrono::steady_clock::now() < end) app.RunFrames(1);
+        return snapshot->picture() != nullptr;
+    }
     int64_t Populated() { return app.ui().work().populatedGraphics; }
 
     testing::TestApp app{{.offscreen = true, .width = 1080, .height = 1080}};
@@ -138,6 +146,44 @@ TEST_F(SnapshotGroupTest, AnObjectLetGoBeforeItsPictureLandsDrawsItselfAndKeepsN
     Destroy(panel);
     app.RunFrames(2);
     EXPECT_EQ(app.ui().lastDrawList().commands.size(), 1u) << "the backdrop alone";
+}
+
+// A scrolling object under a mask, held as one, is pictured whole, and draws itself (no frame is held
+// back) until its picture is ready: carried half out of the mask and back, it shows the colours it draws
+// itself, and the one picture serves every place it scrolls to.
+TEST_F(SnapshotGroupTest, AScrollingObjectIsPicturedWholeAtOnceAndServesEveryPlace) {
+    GameObject* view = ui::CreateObject(panel->parent(), "View");
+    ui::Place(view, {0.5f, 0.5f}, {0, 0}, {800, 700});
+    view->AddComponent<RectMask>();
+    panel->SetParent(view);
+    app.RunFrames(2);
+    const testing::SurfaceCopy atRest = testing::CopyOf(*Frame());
+    // Half under the mask's lower edge, then back in view, as a scroll carries it.
+    snapshot->scrolls = true;
+    panel->rectTransform().SetAnchoredPosition({0, -450});
+    snapshot->Hold();
+    const int64_t rendered = app.offscreen()->renderedFrames();
+    app.RunFrames(1);
+    EXPECT_EQ(app.offscreen()->renderedFrames(), rendered + 1)
+        << "the frame that starts its picture shows it";
+    ASSERT_TRUE(FramesUntilPictured()) << "the picture lands in a later frame";
+    for (float y : {-300.0f, -150.0f, 0.0f}) {
+        panel->rectTransform().SetAnchoredPosition({0, y});
+        app.RunFrames(1);
+    }
+    EXPECT_EQ(app.ui().work().pictures, 1) << "one picture, made whole while half hidden";
+    EXPECT_TRUE(testing::SameColours(*atRest, *Frame())) << "back at rest, the colours it drew itself";
+
+    // A change of its own state is pictured again at the next frame.
+    panel->Find("Card")->GetComponent<Image>()->SetColor(Color::Rgba8(120, 200, 120));
+    snapshot->Repicture();
+    ASSERT_TRUE(FramesUntilPictured());
+    EXPECT_EQ(app.ui().work().pictures, 2);
+    const testing::SurfaceCopy repictured = testing::CopyOf(*Frame());
+    EXPECT_FALSE(testing::SameColours(*atRest, *repictured));
+    snapshot->Release();
+    app.RunFrames(1);
+    EXPECT_TRUE(testing::SameColours(*repictured, *Frame())) << "the new picture shows the new colour";
 }
 
 }  // namespace
