@@ -73,10 +73,10 @@ T* New(A&&... p_args) {
     return platform::DataAsset::Create<T>(std::forward<A>(p_args)...);
 }
 
-// The level store, filled once from the packaged store file.
+// The level store, filled from the packaged store file when the game first asks for a level.
 LevelsDatabaseSO* CreateLevelsDatabase() {
     auto* levels = New<LevelsDatabaseSO>();
-    levels->LoadFromFile(LevelsDatabaseSO::PackagedFilePath());
+    levels->LoadFromFileWhenUsed(LevelsDatabaseSO::PackagedFilePath());
     return levels;
 }
 

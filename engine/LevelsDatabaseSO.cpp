@@ -1,5 +1,7 @@
 #include "engine/LevelsDatabaseSO.h"
 
+#include <utility>
+
 #include "engine/LevelStoreFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -11,6 +13,7 @@ using platform::Log;
 
 template <class Self>
 auto* LevelsDatabaseSO::ListIn(Self& p_self, E_SudokuDifficulty p_SudokuDifficulty) {
+    p_self.LoadPending();
     using Result = decltype(&p_self._easyLevelsList);
     switch (p_SudokuDifficulty) {
         case E_SudokuDifficulty::easy:
@@ -70,6 +73,19 @@ bool LevelsDatabaseSO::LoadFromFile(const std::string& p_path) {
     return LevelStoreFile::Read(p_path, *this);
 }
 
+void LevelsDatabaseSO::LoadFromFileWhenUsed(std::string p_path) {
+    Clear();
+    _pendingFile = std::move(p_path);
+}
+
+void LevelsDatabaseSO::LoadPending() const {
+    if (_pendingFile.empty()) return;
+    // The lists are filled on the first look, also through a const reference: the store itself is the
+    // game's one, never a constant.
+    auto& self = const_cast<LevelsDatabaseSO&>(*this);
+    LevelStoreFile::Read(std::exchange(self._pendingFile, {}), self);
+}
+
 std::string LevelsDatabaseSO::PackagedFilePath() {
     return (platform::Paths::AssetsFolder() / "Levels" / "LevelsDatabase.txt").string();
 }
@@ -83,6 +99,7 @@ LevelDataSO* LevelsDatabaseSO::AddLevel(E_SudokuDifficulty p_list, int32_t p_id,
 }
 
 void LevelsDatabaseSO::Clear() {
+    _pendingFile.clear();
     for (E_SudokuDifficulty difficulty : ListDifficulties()) ListOf(difficulty)->clear();
     _randomIndex = 0;
     _levelData.reset();

@@ -1,6 +1,7 @@
 #pragma once
 // The level store: the authored levels of each difficulty in five ordered lists, handed out one at a time.
-// The game fills it once at start from the packaged store file (LoadFromFile) and never changes it after.
+// The game fills it once from the packaged store file, when a list is first asked for (LoadFromFileWhenUsed),
+// and never changes it after.
 //
 // The two record operations know easy, medium, hard, expert and simple and give no record for any other
 // difficulty; the two id operations read the easy list for a difficulty that has no list of its own.
@@ -38,6 +39,8 @@ class LevelsDatabaseSO : public platform::DataAsset {
     // Replaces every list with the levels of a store file (see LevelStoreFile). False, and the lists left
     // empty, when the file cannot be read; malformed lines are skipped with a log line.
     bool LoadFromFile(const std::string& p_path);
+    // The same, once a list is first asked for: the start draws its first frame without reading the file.
+    void LoadFromFileWhenUsed(std::string p_path);
     // The store file packaged with the game.
     static std::string PackagedFilePath();
 
@@ -56,6 +59,8 @@ class LevelsDatabaseSO : public platform::DataAsset {
     const std::shared_ptr<SudokuLevelData>& LastLevelData() const { return _levelData; }
 
   private:
+    // Reads the file LoadFromFileWhenUsed named, once.
+    void LoadPending() const;
     template <class Self>
     static auto* ListIn(Self& p_self, E_SudokuDifficulty p_SudokuDifficulty);
     LevelList* ListOf(E_SudokuDifficulty p_SudokuDifficulty);
@@ -71,6 +76,7 @@ class LevelsDatabaseSO : public platform::DataAsset {
     LevelList _simpleLevelsList;
     int32_t _randomIndex = 0;
     std::shared_ptr<SudokuLevelData> _levelData;
+    std::string _pendingFile;
 };
 
 }  // namespace gridlark

@@ -10,7 +10,9 @@
 #include "foundation/LocalizationManager.h"
 #include "foundation/SettingsSO.h"
 #include "foundation/SoftCloseManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
 #include "services/AccountConnectAPI.h"
@@ -390,15 +392,35 @@ platform::Routine UserAuthRegisterAPI::C_Reestablish() {
         // A reconnect under way ends first: its outcome sets the pause.
         co_await platform::Wait::While([this] { return _reconnectHandle.IsRunning(); }).WhenWoken();
         if (!mustConnect()) co_return;
-        const double delay = ReestablishDelay(_failedReconnectsInRow);
-        co_await platform::Wait::Seconds(delay);
+        // The pauses and the failed tries wake nothing here: only a server that takes connections does.
+        StartReachProbe();
+        co_await platform::Wait::Until([this, &mustConnect] {
+            return _probeReport->reached || !mustConnect();
+        }).WhenWoken();
+        _reachProbe.Stop();
         if (!mustConnect()) co_return;
-        if (!_reconnectHandle.IsRunning()) {
-            platform::Log::Infof("[UserAuthRegisterAPI] Connecting again after {} failed attempts ({} s)",
-                                 _failedReconnectsInRow, delay);
-            TryReconnectToServer();
-        }
+        _failedReconnectsInRow = _probeReport->failedTries;
+        if (!_reconnectHandle.IsRunning()) TryReconnectToServer();
     }
+}
+
+void UserAuthRegisterAPI::StartReachProbe() {
+    _probeReport = std::make_shared<ProbeReport>();
+    const std::weak_ptr<ProbeReport> report = _probeReport;
+    platform::ServerReachProbe::Steps steps;
+    steps.beforeTry = [](int32_t p_failed) {
+        platform::Log::Infof("[UserAuthRegisterAPI] Connecting again after {} failed attempts ({} s)",
+                             p_failed, ReestablishDelay(p_failed));
+        return WebSocketsManager::Server();
+    };
+    steps.pauseAfter = [](int32_t p_failed) { return ReestablishDelay(p_failed); };
+    steps.reached = [report](int32_t p_failed) {
+        platform::MainThreadQueue::Shared().Post([report, p_failed] {
+            if (const std::shared_ptr<ProbeReport> shared = report.lock()) *shared = {true, p_failed};
+        });
+    };
+    _reachProbe.Start(platform::Engine::Current().clock().Waits(), ReestablishDelay(_failedReconnectsInRow),
+                      _failedReconnectsInRow, std::move(steps));
 }
 
 }  // namespace gridlark

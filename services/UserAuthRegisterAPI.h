@@ -4,10 +4,12 @@
 // on when the socket is closed or the player is not authenticated.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/Event.h"
 #include "platform/core/Scheduler.h"
+#include "platform/net/ServerReachProbe.h"
 #include "platform/net/WebSocketClient.h"
 #include "platform/storage/JsonFields.h"
 #include "services/ApiModule.h"
@@ -79,6 +81,8 @@ class UserAuthRegisterAPI : public ApiModule {
     // failed attempt, until one succeeds or nothing waits any more.
     void SocketLostHandler();
     platform::Routine C_Reestablish();
+    // The back-off and the tries until the server takes connections again, on the probe's thread.
+    void StartReachProbe();
 
     bool _isPlayerDataUpdated = false;
     // The running reconnect has written the queue.
@@ -97,6 +101,13 @@ class UserAuthRegisterAPI : public ApiModule {
     platform::RoutineHandle _reconnectHandle;
     platform::RoutineHandle _restartHandle;
     platform::RoutineHandle _reestablishHandle;
+    // What the probe found, set on the main thread from its report.
+    struct ProbeReport {
+        bool reached = false;
+        int32_t failedTries = 0;
+    };
+    std::shared_ptr<ProbeReport> _probeReport = std::make_shared<ProbeReport>();
+    platform::ServerReachProbe _reachProbe;
 };
 
 }  // namespace gridlark

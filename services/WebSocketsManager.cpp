@@ -176,9 +176,14 @@ WebSocketsManager* WebSocketsManager::WithSocket() {
     return _current && _current->_webSocket != 0 ? _current : nullptr;
 }
 
+platform::ServerReachProbe::Target WebSocketsManager::Server() {
+    const BackendSettings& backend = AppSettings::Backend();
+    return {IsDevelopment() ? backend.developmentHost : backend.productionHost, backend.port};
+}
+
 void WebSocketsManager::Connect() {
     const BackendSettings& backend = AppSettings::Backend();
-    const std::string host = IsDevelopment() ? backend.developmentHost : backend.productionHost;
+    const platform::ServerReachProbe::Target server = Server();
     const std::string caFile = TrustAnchors();
     if (!_client || caFile != _clientCaFile) {
         _client.reset();
@@ -200,7 +205,7 @@ void WebSocketsManager::Connect() {
             options);
         _clientCaFile = caFile;
     }
-    _webSocket = _client->Connect(host, backend.port, "/");
+    _webSocket = _client->Connect(server.host, server.port, "/");
     ForgetSocketsWaits();
     _connectTimeOutHandle.Start(nullptr, C_ConnectTimeOut(), platform::StartMode::Replace);
 }

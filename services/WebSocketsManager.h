@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scheduler.h"
+#include "platform/net/ServerReachProbe.h"
 #include "platform/net/WebSocketClient.h"
 #include "services/E_WssEndPoint.h"
 
@@ -44,6 +45,9 @@ class WebSocketsManager {
     // "wss://<host>:<port>" of the development and the production backend (settings).
     static std::string DEV_URI();
     static std::string LIVE_URI();
+    // The host and port of the environment's end point (settings; set before the game starts, so the
+    // connection's own threads may read them).
+    static platform::ServerReachProbe::Target Server();
 
     // Opens a new socket to the environment's end point (a current one is closed and replaced); a socket
     // that has not opened 4 seconds later is given up.

@@ -119,6 +119,7 @@ double ManualClock::ElapsedSinceLastFrame() {
     }
     const double elapsed = _passed > 0 ? std::exchange(_passed, 0.0) : _frameDuration;
     _utc = _utc + TimeSpan::FromSeconds(elapsed);
+    _waits.Advance(elapsed);
     return elapsed;
 }
 

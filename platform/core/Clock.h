@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/ManualWaitClock.h"
+#include "platform/core/WaitClock.h"
 
 namespace gridlark::platform {
 
@@ -45,6 +47,10 @@ class Clock {
     // The offset in the same form, largest units first ("+1d12h", "-1h30m", "0m").
     static std::string FormatWallOffset(TimeSpan offset);
 
+    // The time that threads other than the main one wait on: the system's steady time, or the manual
+    // clock's own.
+    virtual WaitClock& Waits() { return _steadyWaits; }
+
   protected:
     // The wall time of the clock itself, before the offset.
     virtual DateTime WallUtc() const = 0;
@@ -61,6 +67,7 @@ class Clock {
     float _maxDelta = 1.0f / 3.0f;
     double _idleAllowance = 0;
     TimeSpan _wallOffset;
+    SteadyWaitClock _steadyWaits;
 };
 
 class SystemClock final : public Clock {
@@ -110,6 +117,9 @@ class ManualClock final : public Clock {
     void SetLocalOffset(TimeSpan offset) { _offset = offset; }
 
     TimeSpan LocalOffset() const override { return _offset; }
+    // Each frame moves it on as far as frame time, and the threads whose pause is over take their turn
+    // within that step.
+    WaitClock& Waits() override { return _waits; }
 
   protected:
     DateTime WallUtc() const override { return _utc; }
@@ -121,6 +131,7 @@ class ManualClock final : public Clock {
     double _frameDuration = 1.0 / 60.0;
     double _passed = 0;
     bool _firstFrame = true;
+    ManualWaitClock _waits;
 };
 
 }  // namespace gridlark::platform

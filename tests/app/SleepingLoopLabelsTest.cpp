@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DataManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/Notation.h"
 #include "platform/core/Component.h"
@@ -17,6 +18,8 @@
 #include "platform/sdk/AdsService.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "services/OfflineRequestsQueueSO.h"
+#include "support/LogCapture.h"
 #include "support/SleepingLoop.h"
 #include "tests/board/GameScreenFixture.h"
 
@@ -51,7 +54,7 @@ TEST_F(SleepingLoopLabelsTest, AnIdleDashboardLetsTheLoopSleep) {
 }
 
 // What the loop waits for: on a still dashboard nothing that is shown, so a whole minute passes without
-// a frame drawn (offline, only the connection's tries wake it); on a board, the next second of its clock.
+// a frame drawn; on a board, the next second of its clock.
 TEST_F(SleepingLoopLabelsTest, AStillDashboardWaitsForNothingShownAndABoardForItsClock) {
     StartApp();
     testing::SleepingLoop loop(app());
@@ -65,6 +68,23 @@ TEST_F(SleepingLoopLabelsTest, AStillDashboardWaitsForNothingShownAndABoardForIt
     const double untilTick = app().engine().SecondsUntilWork();
     EXPECT_GT(untilTick, 0.0);
     EXPECT_LE(untilTick, 1.0) << "the clock's next second";
+}
+
+// Offline with reports waiting for the server, the connection's pauses and failed tries run on its own
+// thread: the loop of a still dashboard sleeps through a minute of them.
+TEST_F(SleepingLoopLabelsTest, AStillOfflineDashboardSleepsThroughTheConnectionsTries) {
+    testing::LogCapture log;
+    StartApp();
+    ASSERT_TRUE(DataManager::OfflineRequestsQueue()->HasUnprocessedRequests()) << "reports wait";
+    testing::SleepingLoop loop(app());
+    loop.Run(5);  // what the dashboard opened with settles
+    const int wakes = loop.wakes();
+    const int64_t drawn = app().engine().RenderedFrames();
+    const size_t tries = log.Count("[UserAuthRegisterAPI] Connecting again");
+    loop.Run(platform::FrameLoop::kLongestSleep);
+    EXPECT_EQ(loop.wakes(), wakes) << "no wake in a minute";
+    EXPECT_EQ(app().engine().RenderedFrames(), drawn);
+    EXPECT_GE(log.Count("[UserAuthRegisterAPI] Connecting again"), tries + 3) << "the connection kept trying";
 }
 
 // Notes each new text of a label with the clock time of the frame that set it, in every frame the

@@ -42,6 +42,7 @@ TEST_F(DailyChallengeLevelsTest, EveryDateReadsItsSlotOfTheFiveYearCycle) {
         {DateTime(2024, 12, 31), 1860}, {DateTime(2029, 12, 31), 1860}, {DateTime(2024, 2, 29), 1548},
         {DateTime(2022, 1, 15), 759},   {DateTime(2030, 1, 1), 1},      {DateTime(2022, 2, 1), 776},
     };
+    DataManager::LevelsDatabase()->LevelsCount(E_SudokuDifficulty::easy);  // its first use reads the file
     LogCapture log;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.date.Year() * 10000 + row.date.Month() * 100 + row.date.Day());

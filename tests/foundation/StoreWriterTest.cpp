@@ -30,6 +30,11 @@ using Names = std::vector<std::string>;
 
 class StoreWriterTest : public testing::TempDataDir {
   protected:
+    // The writer's thread may be slow on a busy machine: the tests wait for what they handed over to be
+    // tried, however long that takes (only a hung writer outlasts this). The bounded wait of a pause or
+    // a quit has a test of its own.
+    static constexpr std::chrono::minutes kUntilWritten{2};
+
     ~StoreWriterTest() override {
         platform::AtomicFile::SetBeforeRenameHook(nullptr);
         platform::AtomicFile::SetFreeSpace(std::nullopt);
@@ -39,7 +44,7 @@ class StoreWriterTest : public testing::TempDataDir {
         StoreWriter::SetDefaultMode(p_mode);
         BuildDataRegistry(E_GameEnvironment::Development);
         engine().Frame();
-        StoreFiles::Finish();
+        StoreFiles::Finish(kUntilWritten);
     }
     // From now on, the name of every file a write brings in, in the order they land.
     void RecordRenames() {
@@ -73,7 +78,7 @@ TEST_F(StoreWriterTest, AWaitingSaveIsReplacedByTheNextSaveOfItsFileAndReadsSeeI
     Inventory().LoadData();
     EXPECT_EQ(Inventory().Coins(), 1030) << "a read sees the waiting save";
 
-    StoreFiles::Finish();
+    StoreFiles::Finish(kUntilWritten);
     EXPECT_EQ(std::count(renamed.begin(), renamed.end(), "UserInventorySO"), 1)
         << "three saves of the file, one write";
     EXPECT_TRUE(Holds(ReadText(FileOf("UserInventorySO")), 1030));
@@ -92,7 +97,7 @@ TEST_F(StoreWriterTest, ASaveLandsAfterEveryEarlierSaveThatNamesItsFile) {
     Inventory().ModifyCoinsValue(7, false);  // follows the group, never joins it
     DataManager::Settings()->SaveData();
     Inventory().ModifyCoinsValue(1, false);  // replaces the save before it, which follows the group
-    StoreFiles::Finish();
+    StoreFiles::Finish(kUntilWritten);
     EXPECT_EQ(renamed, (Names{"stores", "UserInventorySO", "DifficultyProgressionSO", "UserInventorySO",
                               "SettingsSO"}));
     EXPECT_TRUE(Holds(ReadText(FileOf("UserInventorySO")), 1013));
@@ -111,7 +116,7 @@ TEST_F(StoreWriterTest, AFailedSaveOnTheWritersThreadIsToldOnTheMainThreadOnceAn
     // with it and their journal cannot be written either.
     for (int save = 0; save < 3; ++save) {
         Inventory().ModifyCoinsValue(10, false);
-        StoreFiles::Finish();
+        StoreFiles::Finish(kUntilWritten);
     }
     EXPECT_TRUE(failed.empty()) << "told on the main thread, at its next frame";
     EXPECT_TRUE(platform::MainThreadQueue::Shared().TakeWake()) << "a sleeping loop wakes for it";
@@ -125,7 +130,7 @@ TEST_F(StoreWriterTest, AFailedSaveOnTheWritersThreadIsToldOnTheMainThreadOnceAn
 
     platform::AtomicFile::SetFreeSpace(std::nullopt);
     DataManager::Settings()->SaveData();  // the next save lands what waited
-    StoreFiles::Finish();
+    StoreFiles::Finish(kUntilWritten);
     EXPECT_TRUE(Holds(ReadText(FileOf("UserInventorySO")), 1030));
     EXPECT_TRUE(log.Contains("[DataManager] UserInventorySO.zqgl.dev is saved again")) << log.Joined();
     EXPECT_FALSE(std::filesystem::exists(StoreFiles::JournalPath(StoreFolder())));
@@ -152,7 +157,7 @@ TEST_F(StoreWriterTest, AWaitThatRunsOutSaysSoAndTheSaveStillLands) {
         disk = true;
     }
     released.notify_all();
-    EXPECT_TRUE(StoreFiles::Finish());
+    EXPECT_TRUE(StoreFiles::Finish(kUntilWritten));
     EXPECT_TRUE(Holds(ReadText(FileOf("UserInventorySO")), 1003));
 }
 

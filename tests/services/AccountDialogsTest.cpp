@@ -83,6 +83,14 @@ TEST_F(AccountDialogsTest, ADoubleTapOnYesSendsOneRecoveryAndTheGameRestartsAsTh
     app().Click(yes);
     ASSERT_TRUE(NetworkUntil([&] { return User().userId == earlier; }));
     EXPECT_EQ(Received("account_recover"), 1u);
+    // The restart's connection is waited for in frames that take no game time, so that no time-out of
+    // the game runs out while the server answers.
+    const size_t reloads = Received("user_reload");
+    app().Advance(UserAuthRegisterAPI::RECOVERABLE_ACCOUNT_RESTART_DELAY + 0.1);
+    ASSERT_TRUE(NetworkUntil([&] {
+        return Received("user_reload") > reloads && !ApiManager::UserAuthRegister()->IsReconnecting() &&
+               AllProcessed();
+    })) << ::testing::PrintToString(ServerEndPoints());
     ASSERT_TRUE(RunUntil([this] { return Scene() == "Scene_Dashboard"; }, 5));
     ASSERT_TRUE(NetworkUntil(PlayerDataUpdated));
     EXPECT_EQ(User().userId, earlier) << "the restarted game plays the earlier account";

@@ -22,6 +22,8 @@ class SleepingLoop {
     double sleptSeconds() const { return _slept; }
     // The sleep the loop planned last, in seconds.
     double lastSleep() const { return _lastSleep; }
+    // Frames the loop ran after a sleep longer than a frame: each is a wake of the real loop.
+    int wakes() const { return _wakes; }
 
   private:
     void Sleep(double p_seconds);
@@ -32,6 +34,8 @@ class SleepingLoop {
     double _slept = 0;
     double _lastSleep = 0;
     double _end = 0;
+    int _wakes = 0;
+    bool _asleep = false;
 };
 
 }  // namespace gridlark::testing
