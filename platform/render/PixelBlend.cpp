@@ -3,6 +3,15 @@
 #include <cstring>
 
 namespace gridlark::platform {
+namespace {
+
+using Lanes16 = uint16_t __attribute__((vector_size(32)));
+
+// Each 16-bit lane / 255 rounded down, exact up to 255 * 255 (in place: a 32-byte vector passed by value
+// would take another calling convention without AVX).
+inline void Div255Lanes(Lanes16& t) { t = (t + 1 + (t >> 8)) >> 8; }
+
+}  // namespace
 
 void FillSpan(uint32_t* pixels, int n, uint32_t pixel) {
     using Eight = uint32_t __attribute__((vector_size(32)));
@@ -26,7 +35,7 @@ void BlendRun(uint32_t* pixels, int n, uint32_t added, uint32_t keep) {
         Bytes d;
         std::memcpy(&d, pixels + i, sizeof d);
         Lanes t = __builtin_convertvector(d, Lanes) * kept;
-        t = (t + 1 + (t >> 8)) >> 8;  // t / 255 rounded down, in 16 bits
+        Div255Lanes(t);
         const Bytes out = __builtin_convertvector(t + add, Bytes);
         std::memcpy(pixels + i, &out, sizeof out);
     }
@@ -44,28 +53,47 @@ void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a) {
 }
 
 void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c) {
-    // Four pixels at a time, as BlendRun does, each channel weighted by its own pixel's alpha.
+    // Four pixels at a time, as BlendRun does, each channel weighted by its own pixel's alpha: the four
+    // coverages are spread over their pixels' lanes and scaled by the colour's alpha there too.
     using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Pairs = uint16_t __attribute__((vector_size(16)));
+    using Quads = uint32_t __attribute__((vector_size(16)));
     using Lanes = uint16_t __attribute__((vector_size(32)));
     const uint32_t solid = BlendPixel(0, c, 255);
     const uint32_t solids[4] = {solid, solid, solid, solid};
     Bytes tintBytes;
     std::memcpy(&tintBytes, solids, sizeof tintBytes);
     const Lanes tint = __builtin_convertvector(tintBytes, Lanes);
+    const uint16_t colourAlpha = c.a;
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         uint32_t four;
         std::memcpy(&four, coverage + i, sizeof four);
         if (four == 0) continue;  // most of a mask's rim is fully in or out
-        uint32_t alphas[4];
-        for (int k = 0; k < 4; ++k) alphas[k] = Div255(coverage[i + k] * uint32_t(c.a)) * 0x01010101u;
-        Bytes alphaBytes, d;
-        std::memcpy(&alphaBytes, alphas, sizeof alphaBytes);
+        if (four == 0xFFFFFFFFu && colourAlpha == 255) {
+            std::memcpy(pixels + i, solids, sizeof solids);
+            continue;
+        }
+        // Each coverage in its pixel's four lanes, as the processor's unpacking spreads bytes: widened to
+        // 16 bits, then doubled twice.
+        const Bytes bytes = reinterpret_cast<Bytes>(Quads{four, 0, 0, 0});
+        const Pairs widened = reinterpret_cast<Pairs>(
+            __builtin_shuffle(bytes, Bytes{}, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23}));
+        const Quads quads =
+            reinterpret_cast<Quads>(__builtin_shuffle(widened, Pairs{0, 0, 1, 1, 2, 2, 3, 3}));
+        const Quads low = __builtin_shuffle(quads, Quads{0, 0, 1, 1}),
+                    high = __builtin_shuffle(quads, Quads{2, 2, 3, 3});
+        Lanes a;
+        std::memcpy(&a, &low, sizeof low);
+        std::memcpy(reinterpret_cast<char*>(&a) + sizeof low, &high, sizeof high);
+        a *= colourAlpha;
+        Div255Lanes(a);  // the coverage itself when the colour is opaque
+        Bytes d;
         std::memcpy(&d, pixels + i, sizeof d);
-        const Lanes a = __builtin_convertvector(alphaBytes, Lanes);
-        const Lanes added = tint * a, kept = __builtin_convertvector(d, Lanes) * (255 - a);
-        // Each product / 255 rounded down, in 16 bits.
-        const Lanes t = ((added + 1 + (added >> 8)) >> 8) + ((kept + 1 + (kept >> 8)) >> 8);
+        Lanes added = tint * a, kept = __builtin_convertvector(d, Lanes) * (255 - a);
+        Div255Lanes(added);
+        Div255Lanes(kept);
+        const Lanes t = added + kept;
         const Bytes out = __builtin_convertvector(t, Bytes);
         std::memcpy(pixels + i, &out, sizeof out);
     }
