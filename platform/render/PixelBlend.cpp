@@ -13,7 +13,7 @@ inline void Div255Lanes(Lanes16& t) { t = (t + 1 + (t >> 8)) >> 8; }
 
 }  // namespace
 
-void FillSpan(uint32_t* pixels, int n, uint32_t pixel) {
+GRIDLARK_WIDE_LOOPS void FillSpan(uint32_t* pixels, int n, uint32_t pixel) {
     using Eight = uint32_t __attribute__((vector_size(32)));
     const Eight eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
     int i = 0;
@@ -21,21 +21,21 @@ void FillSpan(uint32_t* pixels, int n, uint32_t pixel) {
     for (; i < n; ++i) pixels[i] = pixel;
 }
 
-void BlendRun(uint32_t* pixels, int n, uint32_t added, uint32_t keep) {
-    // Four pixels' sixteen channels in 16-bit lanes, where a product of two bytes fits.
-    using Bytes = uint8_t __attribute__((vector_size(16)));
-    using Lanes = uint16_t __attribute__((vector_size(32)));
-    const uint32_t adds[4] = {added, added, added, added};
+GRIDLARK_WIDE_LOOPS void BlendRun(uint32_t* pixels, int n, uint32_t added, uint32_t keep) {
+    // Eight pixels' thirty-two channels in 16-bit lanes, where a product of two bytes fits.
+    using Bytes = uint8_t __attribute__((vector_size(32)));
+    using Lanes = uint16_t __attribute__((vector_size(64)));
+    const uint32_t adds[8] = {added, added, added, added, added, added, added, added};
     Bytes addedBytes;
     std::memcpy(&addedBytes, adds, sizeof addedBytes);
     const Lanes add = __builtin_convertvector(addedBytes, Lanes);
     const uint16_t kept = static_cast<uint16_t>(keep);
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
+    for (; i + 8 <= n; i += 8) {
         Bytes d;
         std::memcpy(&d, pixels + i, sizeof d);
         Lanes t = __builtin_convertvector(d, Lanes) * kept;
-        Div255Lanes(t);
+        t = (t + 1 + (t >> 8)) >> 8;  // t / 255 rounded down, exact up to 255 * 255
         const Bytes out = __builtin_convertvector(t + add, Bytes);
         std::memcpy(pixels + i, &out, sizeof out);
     }
@@ -52,7 +52,7 @@ void BlendSpan(uint32_t* pixels, int n, SDL_Color c, uint32_t a) {
     BlendRun(pixels, n, BlendPixel(0, c, a), 255 - a);
 }
 
-void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c) {
+GRIDLARK_WIDE_LOOPS void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c) {
     // Four pixels at a time, as BlendRun does, each channel weighted by its own pixel's alpha: the four
     // coverages are spread over their pixels' lanes and scaled by the colour's alpha there too.
     using Bytes = uint8_t __attribute__((vector_size(16)));
@@ -74,18 +74,14 @@ void BlendCoverage(uint32_t* pixels, const uint8_t* coverage, int n, SDL_Color c
             std::memcpy(pixels + i, solids, sizeof solids);
             continue;
         }
-        // Each coverage in its pixel's four lanes, as the processor's unpacking spreads bytes: widened to
-        // 16 bits, then doubled twice.
+        // Each coverage in its pixel's four lanes: its byte doubled twice, as the processor's unpacking
+        // interleaves a vector with itself, then widened.
         const Bytes bytes = reinterpret_cast<Bytes>(Quads{four, 0, 0, 0});
-        const Pairs widened = reinterpret_cast<Pairs>(
-            __builtin_shuffle(bytes, Bytes{}, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23}));
-        const Quads quads =
-            reinterpret_cast<Quads>(__builtin_shuffle(widened, Pairs{0, 0, 1, 1, 2, 2, 3, 3}));
-        const Quads low = __builtin_shuffle(quads, Quads{0, 0, 1, 1}),
-                    high = __builtin_shuffle(quads, Quads{2, 2, 3, 3});
-        Lanes a;
-        std::memcpy(&a, &low, sizeof low);
-        std::memcpy(reinterpret_cast<char*>(&a) + sizeof low, &high, sizeof high);
+        const Pairs doubled = reinterpret_cast<Pairs>(
+            __builtin_shuffle(bytes, bytes, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23}));
+        const Bytes spread =
+            reinterpret_cast<Bytes>(__builtin_shuffle(doubled, doubled, Pairs{0, 8, 1, 9, 2, 10, 3, 11}));
+        Lanes a = __builtin_convertvector(spread, Lanes);
         a *= colourAlpha;
         Div255Lanes(a);  // the coverage itself when the colour is opaque
         Bytes d;
