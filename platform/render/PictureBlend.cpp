@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/render/PixelBlend.h"
 
@@ -105,6 +106,42 @@ void BlendPlainRow(const Uint32* in, Uint32* out, int n) {
     }
 }
 
+// A row of premultiplied pixels tinted over the target as BlendRunsRow blends them with TintedBy, four at a
+// time: each channel of the four in a 16-bit lane, the alpha each pixel ends with spread over its lanes,
+// and a pixel that ends clear leaving the target as it is.
+GRIDLARK_WIDE_LOOPS void BlendTintedRow(const Uint32* in, Uint32* out, int n, SDL_Color tint) {
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Quads = uint32_t __attribute__((vector_size(16)));
+    using Lanes = uint16_t __attribute__((vector_size(32)));
+    const Uint32 by = 0xFF000000u | (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b;
+    const Lanes tintLanes = __builtin_convertvector(reinterpret_cast<Bytes>(Quads{by, by, by, by}), Lanes);
+    const uint16_t tintAlpha = tint.a;
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Quads s;
+        std::memcpy(&s, in + x, sizeof s);
+        if (((s[0] | s[1] | s[2] | s[3]) >> 24) == 0) continue;  // a clear stretch between a text's letters
+        Lanes t = __builtin_convertvector(reinterpret_cast<Bytes>(s), Lanes) * tintLanes;
+        t = (t + 1 + (t >> 8)) >> 8;  // each product / 255 rounded down, exact up to 255 * 255
+        t *= tintAlpha;
+        t = (t + 1 + (t >> 8)) >> 8;
+        const Quads added = reinterpret_cast<Quads>(__builtin_convertvector(t, Bytes));
+        const Quads alpha = added >> 24;
+        Quads spread = alpha | (alpha << 8);
+        spread |= spread << 16;
+        Quads d;
+        std::memcpy(&d, out + x, sizeof d);
+        Lanes kept = __builtin_convertvector(reinterpret_cast<Bytes>(d), Lanes) *
+                     (255 - __builtin_convertvector(reinterpret_cast<Bytes>(spread), Lanes));
+        kept = (kept + 1 + (kept >> 8)) >> 8;
+        const Quads blended = reinterpret_cast<Quads>(__builtin_convertvector(kept, Bytes)) + added;
+        const Quads clear = reinterpret_cast<Quads>(alpha == 0);
+        const Quads result = (d & clear) | (blended & ~clear);
+        std::memcpy(out + x, &result, sizeof result);
+    }
+    BlendRunsRow(in + x, out + x, n - x, TintedBy(tint));
+}
+
 }  // namespace
 
 PictureRuns::PictureRuns(const SDL_Surface& picture) {
@@ -181,8 +218,7 @@ void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& 
                         SDL_Color tint) {
     if (tint.a == 0 || to.w <= 0) return;
     for (int y = 0; y < to.h; ++y)
-        BlendRunsRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w,
-                     TintedBy(tint));
+        BlendTintedRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w, tint);
 }
 
 }  // namespace gridlark::platform
