@@ -805,6 +805,36 @@ size_t SdlDrawer::FoldFills(const DrawList& list, const std::vector<SDL_Rect>& b
     return next;
 }
 
+void SdlDrawer::Clear(const SDL_Rect& region, SDL_Color c, const std::vector<size_t>& over, size_t from) {
+    SDL_Rect r = region;
+    if (!_target) {
+        Paint(ToFloat(region), c);
+        return;
+    }
+    if (!TargetPixels(r)) return;
+    _holes.clear();
+    for (size_t j : over) {
+        SDL_Rect part;
+        if (j >= from && SDL_IntersectRect(&_covers[j], &r, &part)) _holes.push_back(part);
+    }
+    const Uint32 pixel = SDL_MapRGBA(_target->format, c.r, c.g, c.b, c.a);
+    const int right = r.x + r.w;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        // Each row between the covers over it, in order along the row.
+        _cuts.clear();
+        for (const SDL_Rect& hole : _holes)
+            if (y >= hole.y && y < hole.y + hole.h) _cuts.emplace_back(hole.x, hole.x + hole.w);
+        std::sort(_cuts.begin(), _cuts.end());
+        Uint32* row = TargetRow(y);
+        int x = r.x;
+        for (const auto& [cutFrom, cutTo] : _cuts) {
+            if (cutFrom > x) FillSpan(row + x, cutFrom - x, pixel);
+            x = std::max(x, cutTo);
+        }
+        if (right > x) FillSpan(row + x, right - x, pixel);
+    }
+}
+
 SDL_Rect SdlDrawer::LargestCoverFrom(const std::vector<size_t>& over, size_t from,
                                      const SDL_Rect& seen) const {
     SDL_Rect largest{0, 0, 0, 0};
@@ -845,7 +875,7 @@ void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& b
         SDL_Color base = covered ? ColorBytes(list.commands[first].color) : bg;
         size_t next = covered ? first + 1 : 0;
         if (_software && _cullHidden && base.a == 255) next = FoldFills(list, bounds, region, next, base);
-        Paint(ToFloat(region), base, LargestCoverFrom(over, next, region));
+        Clear(region, base, over, next);
         SDL_SetRenderDrawBlendMode(_renderer,
                                    SDL_BLENDMODE_BLEND);  // what follows blends: meshes, see-through fills
         for (size_t i = next; i < list.commands.size(); ++i) {

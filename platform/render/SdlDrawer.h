@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DirtyRegions.h"
@@ -146,6 +147,9 @@ class SdlDrawer {
     // Folds the plain fills of the whole region from `next` on into `o_color`; the first command left.
     size_t FoldFills(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region,
                      size_t next, SDL_Color& o_color) const;
+    // Paints the region plainly in `c` but for what the occluders `over` from command `from` on paint whole:
+    // what lies there before them is never seen.
+    void Clear(const SDL_Rect& region, SDL_Color c, const std::vector<size_t>& over, size_t from);
     // The largest part of `seen` that one of the occluders `over` from command `from` on paints plainly:
     // what is drawn there before it is never seen, so it is left out.
     SDL_Rect LargestCoverFrom(const std::vector<size_t>& over, size_t from, const SDL_Rect& seen) const;
@@ -157,12 +161,14 @@ class SdlDrawer {
     SDL_Renderer* _renderer;
     SDL_Surface* _target = nullptr;  // the software renderer's surface, when known
     bool _cullHidden;
-    bool _software;                         // blends as SDL's own code does, to the bit
-    std::vector<SDL_Rect> _bounds, _fills;  // each command's bounds, and where it paints a plain fill
-    std::vector<SDL_Rect> _covers;          // where it paints opaque
-    std::vector<size_t> _occluders;         // indices of the large covers
-    std::vector<SDL_Rect> _bands;           // the regions being redrawn, in bands of rows
-    std::vector<int> _columns;              // a stretched picture's source column for each target column
+    bool _software;                          // blends as SDL's own code does, to the bit
+    std::vector<SDL_Rect> _bounds, _fills;   // each command's bounds, and where it paints a plain fill
+    std::vector<SDL_Rect> _covers;           // where it paints opaque
+    std::vector<size_t> _occluders;          // indices of the large covers
+    std::vector<SDL_Rect> _bands;            // the regions being redrawn, in bands of rows
+    std::vector<int> _columns;               // a stretched picture's source column for each target column
+    std::vector<SDL_Rect> _holes;            // the parts of a region the occluders over it paint whole
+    std::vector<std::pair<int, int>> _cuts;  // their columns along one row
     std::map<TextureKey, CachedTexture> _textures;
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;
