@@ -399,8 +399,10 @@ void ShowTheResultScreen() {
 }
 
 // One iteration is the result screen from its opening to the end of its reveal (7 s of frames) with a
-// completed chapter; every frame is timed on its own.
+// completed chapter; every frame is timed on its own. The game starts on a data folder of its own, as a
+// player's first win: the games the cases before it won would change what the screen shows.
 void BM_ResultScreenRevealFrames(benchmark::State& state) {
+    const bench::BenchDataFolder fresh;
     App app(true);
     FrameTimes times;
     for (auto _ : state) {
@@ -412,8 +414,10 @@ void BM_ResultScreenRevealFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultScreenRevealFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The result screen closing after its reveal: its frames while it shrinks and fades (1 s of frames).
+// The result screen closing after its reveal: its frames while it shrinks and fades (1 s of frames), on a
+// data folder of its own as the reveal is.
 void BM_ResultScreenCloseFrames(benchmark::State& state) {
+    const bench::BenchDataFolder fresh;
     App app(true);
     FrameTimes times;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/render/PixelBlend.h"
 
@@ -94,14 +95,100 @@ void BlendPlainRun(Uint32* out, int length, Uint32 s) {
     for (int x = 0; x < length; ++x) out[x] = Plain(s, out[x]);
 }
 
-void BlendPlainRow(const Uint32* in, Uint32* out, int n) {
-    for (int x = 0; x < n; ++x) {
+using Bytes = uint8_t __attribute__((vector_size(16)));
+using Quads = uint32_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(32)));
+
+// Four pixels' values (each under 256) each in all four bytes of its pixel.
+Bytes SpreadBytes(Quads values) {
+    const Quads doubled = values | (values << 8);
+    return reinterpret_cast<Bytes>(doubled | (doubled << 16));
+}
+
+// A row plainly copied, four pixels at a time as Plain weighs each channel: an opaque pixel replaces the
+// target's, a clear one leaves it, and the weighted sums saturate.
+GRIDLARK_WIDE_LOOPS void BlendPlainRow(const Uint32* in, Uint32* out, int n) {
+    using Signed = int16_t __attribute__((vector_size(32)));
+    const Lanes opaqueAlpha = __builtin_convertvector(
+        reinterpret_cast<Bytes>(Quads{0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u}), Lanes);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Quads s;
+        std::memcpy(&s, in + x, sizeof s);
+        const Quads alpha = s >> 24;
+        if (((alpha[0] | alpha[1] | alpha[2] | alpha[3])) == 0) continue;
+        const Lanes a = __builtin_convertvector(SpreadBytes(alpha), Lanes);
+        Quads d;
+        std::memcpy(&d, out + x, sizeof d);
+        // The source's channels weighed by its alpha (its own alpha by 255), the target's by 255 less it.
+        const Lanes weighed =
+            ((__builtin_convertvector(reinterpret_cast<Bytes>(s), Lanes) * (a | opaqueAlpha)) >> 8) +
+            ((__builtin_convertvector(reinterpret_cast<Bytes>(d), Lanes) * (255 - a)) >> 8);
+        const Lanes over = reinterpret_cast<Lanes>(reinterpret_cast<Signed>(weighed) > 255);
+        const Lanes saturated = (weighed & ~over) | (over & 255);
+        const Quads blended = reinterpret_cast<Quads>(__builtin_convertvector(saturated, Bytes));
+        const Quads opaque = reinterpret_cast<Quads>(alpha == 255),
+                    clear = reinterpret_cast<Quads>(alpha == 0);
+        const Quads result = (s & opaque) | (d & clear) | (blended & ~(opaque | clear));
+        std::memcpy(out + x, &result, sizeof result);
+    }
+    for (; x < n; ++x) {
         const Uint32 a = in[x] >> 24;
         if (a == 255) {
             out[x] = in[x];
         } else if (a) {
             out[x] = Plain(in[x], out[x]);
         }
+    }
+}
+
+// A row of pixels over the target as BlendRunsRow blends them with TintedBy (`modulated` false) or
+// ModulatedBy, four at a time: each channel of the four in a 16-bit lane, times the tint's (its alpha
+// channel times 255, or the tint's alpha when modulated) / 255, then times the tint's alpha (or the alpha
+// that gave) / 255, over the target times 255 less that alpha; a pixel that ends clear leaves the target
+// as it is.
+GRIDLARK_WIDE_LOOPS void BlendOverRow(const Uint32* in, Uint32* out, int n, SDL_Color tint, bool modulated) {
+    // Four copies of a pixel in lanes (set in place: a 32-byte vector returned would take another calling
+    // convention without AVX).
+    const auto setLanes = [](Lanes& o_lanes, Uint32 pixel) {
+        o_lanes = __builtin_convertvector(reinterpret_cast<Bytes>(Quads{pixel, pixel, pixel, pixel}), Lanes);
+    };
+    const Uint32 colour = (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b;
+    Lanes first, opaqueAlpha, tintAlpha;
+    setLanes(first, (Uint32(modulated ? tint.a : 255) << 24) | colour);
+    setLanes(opaqueAlpha, 0xFF000000u);
+    setLanes(tintAlpha, Uint32(tint.a) * 0x01010101u);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Quads s;
+        std::memcpy(&s, in + x, sizeof s);
+        if (((s[0] | s[1] | s[2] | s[3]) >> 24) == 0) continue;  // a clear stretch between a text's letters
+        Lanes t = __builtin_convertvector(reinterpret_cast<Bytes>(s), Lanes) * first;
+        t = (t + 1 + (t >> 8)) >> 8;  // each product / 255 rounded down, exact up to 255 * 255
+        if (modulated) {
+            // Its colour by its alpha so far, the alpha itself kept (times 255 / 255).
+            const Quads alpha = reinterpret_cast<Quads>(__builtin_convertvector(t, Bytes)) >> 24;
+            t *= __builtin_convertvector(SpreadBytes(alpha), Lanes) | opaqueAlpha;
+        } else {
+            t *= tintAlpha;
+        }
+        t = (t + 1 + (t >> 8)) >> 8;
+        const Quads added = reinterpret_cast<Quads>(__builtin_convertvector(t, Bytes));
+        const Quads alpha = added >> 24;
+        Quads d;
+        std::memcpy(&d, out + x, sizeof d);
+        Lanes kept = __builtin_convertvector(reinterpret_cast<Bytes>(d), Lanes) *
+                     (255 - __builtin_convertvector(SpreadBytes(alpha), Lanes));
+        kept = (kept + 1 + (kept >> 8)) >> 8;
+        const Quads blended = reinterpret_cast<Quads>(__builtin_convertvector(kept, Bytes)) + added;
+        const Quads clear = reinterpret_cast<Quads>(alpha == 0);
+        const Quads result = (d & clear) | (blended & ~clear);
+        std::memcpy(out + x, &result, sizeof result);
+    }
+    if (modulated) {
+        BlendRunsRow(in + x, out + x, n - x, ModulatedBy(tint));
+    } else {
+        BlendRunsRow(in + x, out + x, n - x, TintedBy(tint));
     }
 }
 
@@ -152,7 +239,7 @@ void BlendPictureRow(const Uint32* in, Uint32* out, int n, SDL_Color mod) {
     if (Untinted(mod)) {
         BlendPlainRow(in, out, n);
     } else {
-        BlendRunsRow(in, out, n, ModulatedBy(mod));
+        BlendOverRow(in, out, n, mod, true);
     }
 }
 
@@ -181,8 +268,8 @@ void BlendPremultiplied(const SDL_Surface& source, SDL_Point from, SDL_Surface& 
                         SDL_Color tint) {
     if (tint.a == 0 || to.w <= 0) return;
     for (int y = 0; y < to.h; ++y)
-        BlendRunsRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w,
-                     TintedBy(tint));
+        BlendOverRow(PixelsAt(source, from.x, from.y + y), PixelsAt(target, to.x, to.y + y), to.w, tint,
+                     false);
 }
 
 }  // namespace gridlark::platform

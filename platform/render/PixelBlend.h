@@ -39,6 +39,16 @@ constexpr uint32_t Kept(uint32_t d, uint32_t keep) {
     return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
+// The loops below are built twice on x86-64 Linux with GCC: for AVX2, whose instructions take twice as many
+// lanes, and for any processor; the one to run is picked as the program loads. Both give the same pixels.
+// Sanitized builds keep one, as the loader picks before the sanitizer starts.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define GRIDLARK_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define GRIDLARK_WIDE_LOOPS
+#endif
+
 // Sets `n` pixels to `pixel`, eight at a time (the compiler leaves a plain fill one by one).
 void FillSpan(uint32_t* pixels, int n, uint32_t pixel);
 

@@ -129,6 +129,25 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// Calls span(y, from, to) for each row of `area` with its columns [from, to) outside `hole`, none empty.
+template <class Span>
+void EachRowExcept(const SDL_Rect& area, const SDL_Rect& hole, Span span) {
+    const int right = area.x + area.w;
+    const int holeFrom = std::clamp(hole.x, area.x, right),
+              holeTo = std::clamp(hole.x + hole.w, holeFrom, right);
+    const bool cuts = hole.h > 0 && holeTo > holeFrom;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        if (cuts && y >= hole.y && y < hole.y + hole.h) {
+            if (holeFrom > area.x) span(y, area.x, holeFrom);
+            if (right > holeTo) span(y, holeTo, right);
+        } else {
+            span(y, area.x, right);
+        }
+    }
+}
+
+int64_t AreaOf(const SDL_Rect& r) { return r.w > 0 && r.h > 0 ? int64_t(r.w) * r.h : 0; }
+
 // A corner of a nine-slice box: the radius and the edge band, and a pixel to spare.
 int NineSliceCorner(int radius4, int softness4) {
     return static_cast<int>(std::ceil(radius4 / 4.0f + std::max(1.0f, softness4 / 4.0f))) + 1;
@@ -242,7 +261,13 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     const SDL_Color c = ColorBytes(cmd.color);
     const SDL_FRect dst{x0, y0, float(w), float(h)};
     if (cmd.shape.kind == ShapeKind::Rect && cmd.shape.softness <= 0) {
-        FillExcept(dst, {0, 0, 0, 0}, c);
+        if (!_target) {
+            FillExcept(dst, {0, 0, 0, 0}, c);
+        } else if (c.a == 255) {
+            Paint(dst, c, _above);
+        } else {
+            BlendFill(dst, c, _above);
+        }
         return true;
     }
     if (DrawNineSlice(cmd, key, x0, y0, c)) return true;
@@ -250,7 +275,7 @@ bool SdlDrawer::DrawUprightShape(const DrawCommand& cmd) {
     if (!cached) return false;
     if (cmd.hidden.Empty() && CanBlendDirectly(*cached)) {
         // Where SDL places a copy to a fractional position: its whole pixels, cut towards zero.
-        BlendMask(*cached, {static_cast<int>(x0), static_cast<int>(y0), w, h}, c);
+        BlendMask(*cached, {static_cast<int>(x0), static_cast<int>(y0), w, h}, c, _above);
         return true;
     }
     SDL_Texture* mask = cached->texture;
@@ -316,7 +341,7 @@ void SdlDrawer::FillExcept(const SDL_FRect& area, const SDL_FRect& hole, SDL_Col
     }
 }
 
-void SdlDrawer::Paint(const SDL_FRect& area, SDL_Color c) {
+void SdlDrawer::Paint(const SDL_FRect& area, SDL_Color c, const SDL_Rect& hole) {
     if (!_target) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -327,13 +352,14 @@ void SdlDrawer::Paint(const SDL_FRect& area, SDL_Color c) {
     SDL_Rect r;
     if (!TargetPixels(area, r)) return;
     const Uint32 pixel = SDL_MapRGBA(_target->format, c.r, c.g, c.b, c.a);
-    for (int y = r.y; y < r.y + r.h; ++y) FillSpan(TargetRow(y) + r.x, r.w, pixel);
+    EachRowExcept(r, hole, [&](int y, int from, int to) { FillSpan(TargetRow(y) + from, to - from, pixel); });
 }
 
-void SdlDrawer::BlendFill(const SDL_FRect& area, SDL_Color c) {
+void SdlDrawer::BlendFill(const SDL_FRect& area, SDL_Color c, const SDL_Rect& hole) {
     SDL_Rect r;
     if (!TargetPixels(area, r)) return;
-    for (int y = r.y; y < r.y + r.h; ++y) BlendSpan(TargetRow(y) + r.x, r.w, c, c.a);
+    EachRowExcept(r, hole,
+                  [&](int y, int from, int to) { BlendSpan(TargetRow(y) + from, to - from, c, c.a); });
 }
 
 bool SdlDrawer::TargetPixels(const SDL_FRect& area, SDL_Rect& o_pixels) {
@@ -381,7 +407,8 @@ bool SdlDrawer::DrawNineSlice(const DrawCommand& cmd, const MaskKey& key, float 
     // Whole pixels, so the nine pieces meet without seams.
     const float left = std::floor(x0), top = std::floor(y0);
     if (CanBlendDirectly(*mask)) {
-        BlendNineSlice(*mask, side, corner, {int(left), int(top), w, h}, c, hole);
+        BlendNineSlice(*mask, side, corner, {int(left), int(top), w, h}, c,
+                       AreaOf(_above) > AreaOf(hole) ? _above : hole);
         return true;
     }
     const float k = float(corner), midW = float(w - 2 * corner), midH = float(h - 2 * corner);
@@ -411,26 +438,20 @@ void SdlDrawer::BlendNineSlice(const CachedMask& mask, int side, int corner, con
                                const SDL_Rect& hole) {
     SDL_Rect area = box;
     if (!TargetPixels(area)) return;
-    const int right = area.x + area.w, holeRight = hole.x + hole.w;
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    EachRowExcept(area, hole, [&](int y, int from, int to) {
         // Rows as columns: the corners' as they are in the mask, its middle one repeated.
         const int dy = y - box.y;
         const int maskRow = dy < corner ? dy : dy < box.h - corner ? corner : dy - box.h + side;
-        Uint32* row = TargetRow(y);
-        if (hole.w > 0 && y >= hole.y && y < hole.y + hole.h) {
-            BlendMaskRow(row, mask, maskRow, box, area.x, std::clamp(hole.x, area.x, right), c);
-            BlendMaskRow(row, mask, maskRow, box, std::clamp(holeRight, area.x, right), right, c);
-        } else {
-            BlendMaskRow(row, mask, maskRow, box, area.x, right, c);
-        }
-    }
+        BlendMaskRow(TargetRow(y), mask, maskRow, box, from, to, c);
+    });
 }
 
-void SdlDrawer::BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c) {
+void SdlDrawer::BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c, const SDL_Rect& hole) {
     SDL_Rect area = box;
     if (!TargetPixels(area)) return;
-    for (int y = area.y; y < area.y + area.h; ++y)
-        BlendMaskRow(TargetRow(y), mask, y - box.y, box, area.x, area.x + area.w, c);
+    EachRowExcept(area, hole, [&](int y, int from, int to) {
+        BlendMaskRow(TargetRow(y), mask, y - box.y, box, from, to, c);
+    });
 }
 
 void SdlDrawer::BlendMaskRow(Uint32* pixels, const CachedMask& mask, int maskRow, const SDL_Rect& box,
@@ -464,9 +485,9 @@ bool SdlDrawer::DrawThinBox(const MaskKey& key, int corner, float x0, float y0, 
     if (CanBlendDirectly(*mask)) {
         // Across a bar lying down the mask's rows are the box's; standing, its middle row is repeated.
         if (alongX) {
-            BlendMask(*mask, {left, top, w, h}, c);
+            BlendMask(*mask, {left, top, w, h}, c, _above);
         } else {
-            BlendNineSlice(*mask, side, corner, {left, top, w, h}, c, {0, 0, 0, 0});
+            BlendNineSlice(*mask, side, corner, {left, top, w, h}, c, _above);
         }
         return true;
     }
@@ -784,6 +805,47 @@ size_t SdlDrawer::FoldFills(const DrawList& list, const std::vector<SDL_Rect>& b
     return next;
 }
 
+void SdlDrawer::Clear(const SDL_Rect& region, SDL_Color c, const std::vector<size_t>& over, size_t from) {
+    SDL_Rect r = region;
+    if (!_target) {
+        Paint(ToFloat(region), c);
+        return;
+    }
+    if (!TargetPixels(r)) return;
+    _holes.clear();
+    for (size_t j : over) {
+        SDL_Rect part;
+        if (j >= from && SDL_IntersectRect(&_covers[j], &r, &part)) _holes.push_back(part);
+    }
+    const Uint32 pixel = SDL_MapRGBA(_target->format, c.r, c.g, c.b, c.a);
+    const int right = r.x + r.w;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        // Each row between the covers over it, in order along the row.
+        _cuts.clear();
+        for (const SDL_Rect& hole : _holes)
+            if (y >= hole.y && y < hole.y + hole.h) _cuts.emplace_back(hole.x, hole.x + hole.w);
+        std::sort(_cuts.begin(), _cuts.end());
+        Uint32* row = TargetRow(y);
+        int x = r.x;
+        for (const auto& [cutFrom, cutTo] : _cuts) {
+            if (cutFrom > x) FillSpan(row + x, cutFrom - x, pixel);
+            x = std::max(x, cutTo);
+        }
+        if (right > x) FillSpan(row + x, right - x, pixel);
+    }
+}
+
+SDL_Rect SdlDrawer::LargestCoverFrom(const std::vector<size_t>& over, size_t from,
+                                     const SDL_Rect& seen) const {
+    SDL_Rect largest{0, 0, 0, 0};
+    for (size_t j : over) {
+        SDL_Rect part;
+        if (j >= from && SDL_IntersectRect(&_covers[j], &seen, &part) && AreaOf(part) > AreaOf(largest))
+            largest = part;
+    }
+    return largest;
+}
+
 void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& bounds,
                             const std::vector<SDL_Rect>& regions) {
     ++_frame;
@@ -813,7 +875,7 @@ void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& b
         SDL_Color base = covered ? ColorBytes(list.commands[first].color) : bg;
         size_t next = covered ? first + 1 : 0;
         if (_software && _cullHidden && base.a == 255) next = FoldFills(list, bounds, region, next, base);
-        Paint(ToFloat(region), base);
+        Clear(region, base, over, next);
         SDL_SetRenderDrawBlendMode(_renderer,
                                    SDL_BLENDMODE_BLEND);  // what follows blends: meshes, see-through fills
         for (size_t i = next; i < list.commands.size(); ++i) {
@@ -824,6 +886,7 @@ void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& b
                 continue;
             const DrawCommand& cmd = list.commands[i];
             if (!ApplyClip(cmd, region)) continue;
+            _above = LargestCoverFrom(over, i + 1, seen);
             if (cmd.surface) {
                 DrawSurface(cmd);
             } else {
@@ -833,6 +896,7 @@ void SdlDrawer::DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& b
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
+    _above = {0, 0, 0, 0};
     Sweep();
 }
 

@@ -6,13 +6,15 @@
 // stretched ones) are textured quads; textures are cached while their surface lives. The caches are bounded
 // in pixels. Items wholly under an opaque item drawn later are left out, and so is the clear where one covers
 // the whole region. Given a software renderer's surface, fills and tinted masks and boxes are written into
-// it directly, to the bit as SDL's own fills and blits leave them (all but opaque white masks).
+// it directly, to the bit as SDL's own fills and blits leave them (all but opaque white masks); there the
+// part of a fill, a mask or the clear that a later opaque item paints over is left out as well.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DirtyRegions.h"
@@ -106,7 +108,7 @@ class SdlDrawer {
                         const SDL_Rect& hole);
     // A tinted mask blended straight into the software target, as SDL's copy of it would; into a wider box,
     // each row's middle run stretched, as the middle column of a bar is.
-    void BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c);
+    void BlendMask(const CachedMask& mask, const SDL_Rect& box, SDL_Color c, const SDL_Rect& hole);
     // Columns [from, to) of one of the mask's rows drawn over `box` in the target's row `pixels`: the
     // columns before its middle run as they are, the run at one alpha and stretched to fill the box, the
     // columns after it as they are.
@@ -128,9 +130,9 @@ class SdlDrawer {
     // Sets the pixels SDL fills for `area` (within the clip) to `c`, unblended. On a software target
     // they are written directly: SDL's own fill streams its writes past the cache (non-temporal stores),
     // so each blend that follows over them (a cell's rim, its number) reads them back from memory.
-    void Paint(const SDL_FRect& area, SDL_Color c);
+    void Paint(const SDL_FRect& area, SDL_Color c, const SDL_Rect& hole = {0, 0, 0, 0});
     // Blends `c` over the pixels SDL fills for `area` (within the clip), on a software target directly.
-    void BlendFill(const SDL_FRect& area, SDL_Color c);
+    void BlendFill(const SDL_FRect& area, SDL_Color c, const SDL_Rect& hole = {0, 0, 0, 0});
     // The pixels of the software target that SDL fills for `area`, or `io_pixels` itself, within the
     // target and the clip: false when none. SDL's queued drawing is flushed first, to lie under them.
     bool TargetPixels(const SDL_FRect& area, SDL_Rect& o_pixels);
@@ -145,6 +147,12 @@ class SdlDrawer {
     // Folds the plain fills of the whole region from `next` on into `o_color`; the first command left.
     size_t FoldFills(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& region,
                      size_t next, SDL_Color& o_color) const;
+    // Paints the region plainly in `c` but for what the occluders `over` from command `from` on paint whole:
+    // what lies there before them is never seen.
+    void Clear(const SDL_Rect& region, SDL_Color c, const std::vector<size_t>& over, size_t from);
+    // The largest part of `seen` that one of the occluders `over` from command `from` on paints plainly:
+    // what is drawn there before it is never seen, so it is left out.
+    SDL_Rect LargestCoverFrom(const std::vector<size_t>& over, size_t from, const SDL_Rect& seen) const;
     // Draws each region over the picture there, from the bounds of each command.
     void DrawRegions(const DrawList& list, const std::vector<SDL_Rect>& bounds,
                      const std::vector<SDL_Rect>& regions);
@@ -153,12 +161,14 @@ class SdlDrawer {
     SDL_Renderer* _renderer;
     SDL_Surface* _target = nullptr;  // the software renderer's surface, when known
     bool _cullHidden;
-    bool _software;                         // blends as SDL's own code does, to the bit
-    std::vector<SDL_Rect> _bounds, _fills;  // each command's bounds, and where it paints a plain fill
-    std::vector<SDL_Rect> _covers;          // where it paints opaque
-    std::vector<size_t> _occluders;         // indices of the large covers
-    std::vector<SDL_Rect> _bands;           // the regions being redrawn, in bands of rows
-    std::vector<int> _columns;              // a stretched picture's source column for each target column
+    bool _software;                          // blends as SDL's own code does, to the bit
+    std::vector<SDL_Rect> _bounds, _fills;   // each command's bounds, and where it paints a plain fill
+    std::vector<SDL_Rect> _covers;           // where it paints opaque
+    std::vector<size_t> _occluders;          // indices of the large covers
+    std::vector<SDL_Rect> _bands;            // the regions being redrawn, in bands of rows
+    std::vector<int> _columns;               // a stretched picture's source column for each target column
+    std::vector<SDL_Rect> _holes;            // the parts of a region the occluders over it paint whole
+    std::vector<std::pair<int, int>> _cuts;  // their columns along one row
     std::map<TextureKey, CachedTexture> _textures;
     std::map<MaskKey, CachedMask> _masks;
     size_t _maskPixels = 0;
@@ -169,6 +179,7 @@ class SdlDrawer {
     uint64_t _frame = 0;
     bool _clipOn = false;
     SDL_Rect _clip{};
+    SDL_Rect _above{};  // the part of the command being drawn that an opaque one drawn later paints whole
 };
 
 }  // namespace gridlark::platform

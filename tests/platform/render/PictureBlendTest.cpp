@@ -104,7 +104,7 @@ Uint32 TintedOver(Uint32 s, Uint32 d, SDL_Color tint) {
 // A raster blended one to one and stretched (each target pixel from a source column, repeated or
 // skipped) leaves each pixel as the tinted blend of its source pixel does: untinted, tinted, see-through.
 TEST(PictureBlendTest, ARasterBlendsEachPixelAsItsTintedSourcePixelDoes) {
-    constexpr int kWidth = 260, kStretched = 391;
+    constexpr int kWidth = 263, kStretched = 391;  // four pixels at a time, and three after them
     std::vector<int> columns;
     for (int i = 0; i < kStretched; ++i) columns.push_back(i * kWidth / kStretched);
     for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{60, 200, 120, 255},

@@ -655,6 +655,19 @@ TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
              c.push_back(card({176.5f, 16.5f, 128, 108}, 12));
          },
          false},
+        {"a see-through veil over everything and a card over part of it",
+         [&](auto& c) {
+             c.push_back(Item({ShapeKind::Rect}, {0, 0, kSize, kSize}, Color::Black().WithAlpha(0.55f)));
+             c.push_back(card({60.5f, 70.25f, 200.5f, 170}, 24));
+         },
+         false},
+        {"cards overlapping the shapes and each other, the lower one opaque white",
+         [&](auto& c) {
+             c.push_back(Item({ShapeKind::RoundedBox, 12}, {150.3f, 0.6f, 90, 140}, Color::White()));
+             c.push_back(card({200.5f, 45.5f, 110, 80}, 8));
+             c.push_back(Item({ShapeKind::Circle}, {215.3f, 60.2f, 40, 40}, Color::Rgba8(10, 20, 200, 120)));
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -663,11 +676,25 @@ TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
         list.commands.resize(list.commands.size() - 2);
         list.commands.erase(list.commands.begin() + 9);
         c.cover(list.commands);
-        Canvas culled, reference;
+        // Through SDL's own drawing, and written into the surface directly, where what lies under an opaque
+        // item is also left out of the items only partly under it and of the clear.
+        Canvas culled, reference, direct(true), directReference(true);
         SdlDrawer plain(reference.renderer.get(), false);
-        culled.drawer.Draw(list);
-        plain.Draw(list);
+        SdlDrawer directPlain(directReference.renderer.get(), false, directReference.surface.get());
+        const auto drawAll = [&](const DirtyRegions* p_changes) {
+            if (p_changes) {
+                culled.drawer.Draw(list, *p_changes);
+                direct.drawer.Draw(list, *p_changes);
+            } else {
+                culled.drawer.Draw(list);
+                direct.drawer.Draw(list);
+            }
+            plain.Draw(list);
+            directPlain.Draw(list);
+        };
+        drawAll(nullptr);
         EXPECT_EQ(culled.Differing(reference), 0) << "a whole redraw";
+        EXPECT_EQ(direct.Differing(directReference), 0) << "a whole redraw into the surface";
         EXPECT_EQ(culled.drawer.cachedTextures(), c.hidesThePicture ? 0u : 1u)
             << "the hidden text is not drawn";
         // A change beside the cover, with a region that runs under it.
@@ -676,9 +703,9 @@ TEST(SdlDrawerChangesTest, LeavingOutWhatOpaqueItemsHideKeepsEveryPixel) {
         list.commands[3].toPixels.tx += 7.5f;
         changes.Update(list, kSize, kSize);
         EXPECT_FALSE(changes.full());
-        culled.drawer.Draw(list, changes);
-        plain.Draw(list);
+        drawAll(&changes);
         EXPECT_EQ(culled.Differing(reference), 0) << "a redrawn region";
+        EXPECT_EQ(direct.Differing(directReference), 0) << "a redrawn region in the surface";
     }
 }
 
