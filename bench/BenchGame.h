@@ -56,7 +56,10 @@ struct BenchGame {
         const int64_t drawn = renderer->renderedFrames();
         if (drawn == _drawnFrames) return 0.0;
         _drawnFrames = drawn;
-        const auto& changes = static_cast<const platform::OffscreenRenderer&>(*renderer).lastChanges();
+        // Laid out only, nothing is drawn.
+        const auto* offscreen = dynamic_cast<const platform::OffscreenRenderer*>(renderer.get());
+        if (!offscreen) return 0.0;
+        const auto& changes = offscreen->lastChanges();
         return changes.unchanged() ? 0.0 : double(changes.area()) / (1080.0 * 1920.0);
     }
 

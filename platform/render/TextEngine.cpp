@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/core/UiChanges.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextRasterizer.h"
@@ -13,8 +15,11 @@
 namespace gridlark::platform {
 namespace {
 
-constexpr size_t kCacheEntries = 1024;     // a drawn text holds two: its layout and its raster
-constexpr size_t kCachePixels = 1u << 18;  // 1 MB of ARGB pixels
+// Layouts are small and asked for by every measure; rasters are bounded by their pixels too. Rasters for
+// a screen of chat text and the lines around it fit.
+constexpr size_t kLayoutEntries = 4096;
+constexpr size_t kRasterEntries = 1024;
+constexpr size_t kRasterPixels = 1u << 21;  // 8 MB of ARGB pixels
 constexpr float kFitTolerance = 0.5f;
 
 template <class T>
@@ -48,7 +53,10 @@ bool Fits(const TextLayoutResult& layout, const TextStyle& style, Vector2 box) {
 
 class FontTextEngine final : public TextEngine {
   public:
-    FontTextEngine() : _layout(FontLibrary::Shared()), _cache(kCacheEntries, kCachePixels) {
+    FontTextEngine()
+        : _layout(FontLibrary::Shared()),
+          _layouts(kLayoutEntries, SIZE_MAX),
+          _rasters(kRasterEntries, kRasterPixels) {
         _tables.onUnknownName = [this](std::string_view kind, std::string_view name) {
             if (_reported.insert(fmt::format("{}:{}", kind, name)).second) {
                 Log::Warningf("[TextEngine] unknown {} name \"{}\"", kind, name);
@@ -59,11 +67,12 @@ class FontTextEngine final : public TextEngine {
     std::shared_ptr<const TextBlock> Layout(std::string_view text, const TextStyle& style, Vector2 box,
                                             float pixelsPerUnit) override {
         std::string key = CacheKey(text, style, box, pixelsPerUnit);
-        if (auto cached = _cache.Find(key)) return cached;
+        TextCache& cache = pixelsPerUnit > 0 ? _rasters : _layouts;
+        if (auto cached = cache.Find(key)) return cached;
         // The layout does not depend on the scale: a text drawn at many scales is laid out once.
         auto block = pixelsPerUnit > 0 ? Rasterized(*Layout(text, style, box, 0), pixelsPerUnit)
                                        : std::make_shared<TextBlock>(Build(text, style, box));
-        _cache.Insert(std::move(key), block);
+        cache.Insert(std::move(key), block);
         return block;
     }
 
@@ -81,7 +90,12 @@ class FontTextEngine final : public TextEngine {
         _tables.sprites[name] = std::move(sprite);
         ClearCache();
     }
-    void ClearCache() override { _cache.Clear(); }
+    void ClearCache() override {
+        _layouts.Clear();
+        _rasters.Clear();
+        ++_cacheGeneration;
+        UiChanges::BumpLayout();  // what is shown is laid out again, and may take another size
+    }
 
   private:
     static std::shared_ptr<TextBlock> Rasterized(const TextBlock& laidOut, float pixelsPerUnit) {
@@ -158,7 +172,7 @@ class FontTextEngine final : public TextEngine {
     }
 
     TextLayout _layout;
-    TextCache _cache;
+    TextCache _layouts, _rasters;
     RichTextTables _tables;
     std::set<std::string> _reported;
 };

@@ -5,6 +5,7 @@
 // (one, one - source alpha).
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,11 @@ class TextEngine {
     virtual void SetNamedStyle(const std::string& name, TextNamedStyle style) {}
     virtual void SetSprite(const std::string& name, TextSprite sprite) {}
     virtual void ClearCache() {}
+    // Counts the emptyings of the cache: a text laid out under another count may look different now.
+    uint64_t cacheGeneration() const { return _cacheGeneration; }
+
+  protected:
+    uint64_t _cacheGeneration = 0;
 };
 
 }  // namespace gridlark::platform

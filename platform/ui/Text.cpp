@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/Screen.h"
 
 namespace gridlark::platform {
 
@@ -110,13 +111,18 @@ std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvas
     const Engine* engine = Engine::CurrentOrNull();
     const int64_t frame = engine ? Time::frameCount() : -1;
     if (frame != _shown.frame) _before = std::exchange(_shown, {});  // drawn again in this frame: as it was
-    const DrawnLook look{_textVersion, EngineStyle(), box};
+    TextEngine& texts = TextEngine::Shared();
+    const DrawnLook look{_textVersion, texts.cacheGeneration(), EngineStyle(), box};
     const bool seen = engine && _before.frame >= 0 && _before.look == look;
     const bool rescaled = seen && _before.pixelsPerUnit != pixelsPerUnit;
     std::shared_ptr<const TextBlock> block;
-    float rasterScale = pixelsPerUnit;
-    if (rescaled && _before.block && _before.block->pixelsPerUnit * kMaxStretch >= pixelsPerUnit) {
+    float rasterScale = pixelsPerUnit, blockScale = pixelsPerUnit;
+    if (seen && !rescaled && _before.block && _before.blockScale == pixelsPerUnit) {
+        // Unchanged and at the same scale (moved, say, as a list scrolls): the raster it has is the one.
         block = _before.block;
+    } else if (rescaled && _before.block && _before.block->pixelsPerUnit * kMaxStretch >= pixelsPerUnit) {
+        block = _before.block;
+        blockScale = _before.blockScale;
     } else if (rescaled) {
         // Sharp enough for the canvas's own scale, where a pop usually comes to rest.
         rasterScale = std::max(pixelsPerUnit, canvasPixelsPerUnit);
@@ -126,7 +132,10 @@ std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvas
         // own scale once that holds.
         rasterScale = std::max(canvasPixelsPerUnit, pixelsPerUnit / kMaxStretch);
     }
-    if (!block) block = TextEngine::Shared().Layout(_text, look.style, box, rasterScale);
+    if (!block) {
+        block = texts.Layout(_text, look.style, box, rasterScale);
+        blockScale = rasterScale;
+    }
     // A stand-in is replaced by a raster at the text's own scale once that holds for a frame; a text drawn
     // at its own scale keeps no older raster.
     if (rescaled || rasterScale != pixelsPerUnit) {
@@ -134,8 +143,41 @@ std::shared_ptr<const TextBlock> Text::BlockAt(float pixelsPerUnit, float canvas
     } else {
         _before.block.reset();
     }
-    _shown = {frame, pixelsPerUnit, look, block};
+    _shown = {frame, pixelsPerUnit, look, block, blockScale};
     return block;
+}
+
+bool Text::OutsideClip(const DrawContext& context, const Affine2& toPixels, const Rect& box) const {
+    // A change of screen size draws every graphic anew.
+    Rect shown{0, 0, float(Screen::width()), float(Screen::height())};
+    if (context.clipped) shown = shown.Intersect(context.clip);
+    const auto laidOut = TextEngine::Shared().Layout(_text, EngineStyle(), box.size(), 0);
+    // The lines' boxes, widened by a font size for glyphs that reach past them (marks, fallback faces).
+    float reach = 0;
+    for (const TextGlyphRun& run : laidOut->runs) reach = std::max(reach, run.fontSize);
+    Rect lines;
+    bool any = false;
+    for (const TextLine& line : laidOut->lines) {
+        if (line.width <= 0) continue;
+        const Rect own{line.x, line.y, line.width, line.height};
+        lines = any ? Rect::MinMax(std::min(lines.xMin(), own.xMin()), std::min(lines.yMin(), own.yMin()),
+                                   std::max(lines.xMax(), own.xMax()), std::max(lines.yMax(), own.yMax()))
+                    : own;
+        any = true;
+    }
+    if (!any) return false;
+    // Lines run down from the box's top; local units run up.
+    const Vector2 corners[] = {{box.xMin() + lines.xMin() - reach, box.yMax() - lines.yMin() + reach},
+                               {box.xMin() + lines.xMax() + reach, box.yMax() - lines.yMin() + reach},
+                               {box.xMin() + lines.xMin() - reach, box.yMax() - lines.yMax() - reach},
+                               {box.xMin() + lines.xMax() + reach, box.yMax() - lines.yMax() - reach}};
+    Vector2 lo = toPixels.Apply(corners[0]), hi = lo;
+    for (const Vector2& corner : corners) {
+        const Vector2 p = toPixels.Apply(corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::MinMax(lo.x, lo.y, hi.x, hi.y).Intersect(shown).Empty();
 }
 
 void Text::Populate(const DrawContext& context, DrawList& o_list) const {
@@ -152,6 +194,8 @@ void Text::Populate(const DrawContext& context, DrawList& o_list) const {
     cmd.toPixels = context.worldToPixels * rt.localToWorld();
     const float pixelsPerUnit = cmd.toPixels.ScaleFactor();
     if (!(pixelsPerUnit > 0)) return;
+    // Off screen or scrolled out of its list's view: drawn once it moves in, as moving populates it again.
+    if (OutsideClip(context, cmd.toPixels, box)) return;
     const auto block = BlockAt(pixelsPerUnit, context.worldToPixels.ScaleFactor(), box.size());
     if (!block || !block->surface) return;
     const float w = float(block->surface->w) / block->pixelsPerUnit;

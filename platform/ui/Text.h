@@ -46,6 +46,9 @@ class Text : public Graphic {
     // The style handed to the engine: opacity is applied when drawing, so fades reuse the raster.
     TextStyle EngineStyle() const;
     void ChangeStyle(const TextStyle& style);
+    // Whether all the text would draw lies off screen or outside its clip, so that it need not be
+    // rasterised.
+    bool OutsideClip(const DrawContext& context, const Affine2& toPixels, const Rect& box) const;
     // The laid-out text to draw at a pixel scale. While the scale changes from frame to frame (a scale
     // tween) the last frame's raster is stretched, unless that would enlarge it by more than
     // kMaxStretch, and a text first shown larger than the canvas's scale starts from a raster up to
@@ -58,6 +61,7 @@ class Text : public Graphic {
     // What a frame drew: the look it laid out, at which scale, from which raster.
     struct DrawnLook {
         uint64_t textVersion = 0;
+        uint64_t engineGeneration = 0;  // the engine's cache was emptied since (named styles, sprites)
         TextStyle style;
         Vector2 box;
         bool operator==(const DrawnLook&) const = default;
@@ -67,6 +71,7 @@ class Text : public Graphic {
         float pixelsPerUnit = 0;
         DrawnLook look;
         std::shared_ptr<const TextBlock> block;
+        float blockScale = 0;  // the scale the block was asked for at
     };
 
     std::string _text;

@@ -12,6 +12,7 @@
 #include "platform/render/PictureJob.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextEngine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -252,6 +253,12 @@ const std::vector<UiSystem::DrawnGraphic>& UiSystem::DrawOrder() {
 
 void UiSystem::BuildDrawList(DrawList& o_list) {
     ++_drawLists;
+    // Texts laid out before the text engine emptied its cache (a named style or a sprite changed) are
+    // made anew.
+    if (const uint64_t texts = TextEngine::Shared().cacheGeneration(); texts != _textGeneration) {
+        _textGeneration = texts;
+        Graphic::ForgetDrawnCommands();
+    }
     o_list.Clear();
     o_list.clearColor = clearColor;
     const std::vector<DrawnGraphic>& order = DrawOrder();

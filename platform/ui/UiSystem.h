@@ -141,6 +141,7 @@ class UiSystem {
     uint64_t _groupsGeneration = 0;
     Work _work;
     uint64_t _laidOutGeneration = 0;
+    uint64_t _textGeneration = 0;  // of the text engine's cache when the last list was built
     DrawList _drawList;
     Layout _drawnLayout;
     UiSystem* _previous = nullptr;

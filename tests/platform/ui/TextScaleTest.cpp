@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiTweens.h"
-#include "support/SamePixels.h"
+#include "support/FreshDrawing.h"
 #include "support/TestApp.h"
 
 namespace gridlark::platform {
@@ -46,15 +46,7 @@ class TextScaleTest : public ::testing::Test {
     }
 
     // The picture the last frame would show if nothing had been drawn or rasterised before it.
-    bool LooksLikeAFreshDrawing() {
-        TextEngine::Shared().ClearCache();
-        app.ui().RebuildFromScratch();
-        DrawList list;
-        app.ui().BuildDrawList(list);
-        OffscreenRenderer fresh(540, 960);
-        fresh.Render(list);
-        return testing::SamePixels(*app.offscreen()->surface(), *fresh.surface());
-    }
+    bool LooksLikeAFreshDrawing() { return testing::LooksLikeAFreshDrawing(app.ui(), *app.offscreen()); }
 
     testing::TestApp app{{true, 540, 960}};
     Canvas* canvas = ui::CreateRootCanvas("Canvas");
