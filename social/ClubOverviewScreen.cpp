@@ -7,6 +7,7 @@
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameLocalDatabase.h"
+#include "foundation/InternetCheck.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MainUIGroups.h"
 #include "foundation/ScreenCatalog.h"
@@ -73,9 +74,16 @@ Text* RichLabel(GameObject* p_parent, const std::string& p_name, float p_size, G
 }
 
 // Another member's profile: asked for, then its screen opens on the loader until the reply comes.
+// Without a connection the no-internet pop-up shows instead.
 void OpenPlayerProfile(int32_t p_userId) {
-    ApiManager::UserData()->OtherPlayerProfile(p_userId);
-    if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::OtherPlayerProfile);
+    const auto open = [p_userId] {
+        ApiManager::UserData()->OtherPlayerProfile(p_userId);
+        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::OtherPlayerProfile);
+    };
+    if (!InternetCheck::Instance) return open();
+    InternetCheck::Instance->InternetRequiredAction(E_CheckURI::Google, open, [] {
+        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoInternet);
+    });
 }
 
 // A chat line's name opens its author's profile (own lines have no button).
@@ -128,6 +136,7 @@ void ClubOverviewScreen::ShowScreen(bool p_Open) {
         tab->rectTransform().SetOffsetMin({0, mainUi ? mainUi->BottomMenuHeight() : 0});
     UpdateHeader();
     SelectTab(Club().lastTabIndex);
+    clubui::MarkClubInBottomMenu();  // before a pop-up can open over the overview
     if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
 }
 
@@ -216,7 +225,8 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
     cell.root->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
     cell.root->rectTransform().SetPivot({0.5f, 1});
     if (p_kind != E_Cell::System) {
-        cell.name = RichLabel(cell.root, "Name", 34, G::text_secondary);
+        // On the own (blue) bubble the name and the text are drawn in the buttons' label colour.
+        cell.name = RichLabel(cell.root, "Name", 34, own ? G::dialog_background_primary : G::text_secondary);
         ui::SetRect(cell.name->gameObject(), {0, 1}, {1, 1}, {30, -60}, {-30, -10});
         cell.name->SetAlignment(own ? TextAlignH::Right : TextAlignH::Left, TextAlignV::Middle);
         if (!own) {
@@ -225,7 +235,8 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
             cell.name->gameObject()->AddComponent<Button>()->SetTargetGraphic(cell.name);
         }
     }
-    cell.body = RichLabel(cell.root, "Body", p_kind == E_Cell::System ? 34 : 44, G::text_primary);
+    cell.body = RichLabel(cell.root, "Body", p_kind == E_Cell::System ? 34 : 44,
+                          own ? G::dialog_background_primary : G::text_primary);
     cell.body->SetWrap(true);
     ui::SetRect(cell.body->gameObject(), {0, 0}, {1, 1}, {30, 20},
                 {p_kind == E_Cell::Help ? -300.0f : -30.0f, -60});

@@ -2,6 +2,7 @@
 
 #include "foundation/BoardUi.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MainUIGroups.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -19,6 +20,12 @@ namespace gridlark::clubui {
 
 using namespace platform;
 using G = E_SkinGroup;
+
+void MarkClubInBottomMenu() {
+    ScreensManager* screens = ScreensManager::Instance;
+    if (MainUIGroups* mainUi = screens ? screens->MainUi() : nullptr)
+        mainUi->UpdateMenuItemFromClosingScreens();
+}
 
 platform::InputField* InputField(GameObject* p_parent, const std::string& p_name,
                                  const std::string& p_placeholderKey, int p_limit) {

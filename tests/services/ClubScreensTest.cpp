@@ -5,18 +5,23 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/InternetCheck.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/MainUIBottomGroupManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RichText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubEditScreen.h"
@@ -296,6 +301,70 @@ TEST_F(ClubScreensTest, TheOverviewsSearchTabNeverListsTheOwnClub) {
     EXPECT_EQ(Club().ClubsSearchList().size(), 2u);
     ASSERT_EQ(Overview()->search.Rows().size(), 1u);
     EXPECT_NE(Overview()->search.Rows().front()->Find("Join"), nullptr);
+}
+
+// Without a connection a club action sends nothing: the no-internet pop-up explains it and input comes
+// back, both where a page checks the connection and where the club store does.
+TEST_F(ClubScreensTest, WithoutAConnectionAClubActionShowsTheNoInternetPopUp) {
+    const int64_t club = bo->Found("Open", "anyone");
+    OpenTab(ClubJoinCreateScreen::JoinTab);
+    ASSERT_TRUE(Until([this] { return JoinCreate()->JoinRows().size() == 1; }));
+    InternetCheck::Instance->probeUrl = "http://127.0.0.1:1/probe";  // nothing listens there
+    const size_t profiles = Received("club_profile");
+    const size_t joins = Received("club_join");
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"a join-list row",
+         [this] { ASSERT_TRUE(app().Click(JoinCreate()->JoinRows().front()->Find("Join"))); }},
+        {"the store's join", [club] { Club().JoinClub(static_cast<int32_t>(club)); }},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        ASSERT_TRUE(Until([] { return Screens().IsPlayerAtScreen(N::Popup_NoInternet); })) << c.name;
+        EXPECT_FALSE(Blocked()) << c.name;
+        platform::GameObject* popup = Screens().CurrentScreen()->screenObject;
+        EXPECT_EQ(popup->Find("Card/Title")->GetComponent<platform::Text>()->text(),
+                  LocalizationManager::GetKeyValue("no_internet_title"))
+            << c.name;
+        ASSERT_TRUE(app().Click(popup->Find("Card/Ok"))) << c.name;
+        app().Advance(0.3);
+        EXPECT_FALSE(Screens().IsPlayerAtScreen(N::Popup_NoInternet)) << c.name;
+        EXPECT_EQ(Screens().CurrentScreen(), JoinCreate()) << c.name;
+    }
+    app().RunFrames(2);
+    EXPECT_EQ(Received("club_profile"), profiles);
+    EXPECT_EQ(Received("club_join"), joins);
+}
+
+// The bottom menu marks Club while a club page shows, with or without a club, and however it opened.
+TEST_F(ClubScreensTest, TheBottomMenuMarksClubOnTheClubPages) {
+    TutorialSO* tutorial = DataManager::Tutorial();  // a player past the clubs' introduction
+    tutorial->currentTutorialStep = 6;
+    tutorial->tutorialsCompletedList = {0, 1, 2, 3, 4, 5, 6};
+    tutorial->tutorialStepToShow = E_TutorialStep::none;
+    MainUIBottomGroupManager& menu = *MainUIBottomGroupManager::Instance;
+    menu.UpdateButtonsVisibility();
+    app().RunFrames(3);
+    const auto clubMarked = [&menu](const char* p_where) {
+        EXPECT_EQ(menu.SelectedMenuItem(), E_MainMenu::Club) << p_where;
+        EXPECT_EQ(menu.ItemOf(E_MainMenu::Club).icon->skinGroup, E_SkinGroup::primary) << p_where;
+        EXPECT_EQ(menu.ItemOf(E_MainMenu::Main).icon->skinGroup, E_SkinGroup::grayscale) << p_where;
+    };
+    ASSERT_TRUE(app().Click(menu.ItemOf(E_MainMenu::Club).button->gameObject()));
+    ASSERT_TRUE(JoinCreate()->IsScreenOpen());
+    clubMarked("the join-or-found page from the menu");
+
+    Club().SetClubCreateData("Ours", "", 0, 0, 0, E_ClubJoinType::anyone, 7);
+    Club().CreateClub();
+    ASSERT_TRUE(Until([this] { return Club().SelfClubId() > 0 && Overview()->IsScreenOpen(); }));
+    clubMarked("the overview after founding");
+    ASSERT_TRUE(app().Click(menu.ItemOf(E_MainMenu::Main).button->gameObject()));
+    EXPECT_EQ(menu.SelectedMenuItem(), E_MainMenu::Main);
+    ASSERT_TRUE(app().Click(menu.ItemOf(E_MainMenu::Club).button->gameObject()));
+    ASSERT_TRUE(Overview()->IsScreenOpen());
+    clubMarked("the overview from the menu");
 }
 
 }  // namespace
