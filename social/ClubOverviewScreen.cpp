@@ -49,8 +49,9 @@ using G = E_SkinGroup;
 constexpr float kCellWidth = 960;
 constexpr float kMargin = 30;
 constexpr float kHeaderHeight = 340;
-// The writing bar (and the my-club buttons) sit above the bottom menu, the chat above them.
-constexpr float kWriteBarY = clubui::BOTTOM_MENU_HEIGHT + 15;
+// The tabs end above the bottom menu; the writing bar (and the my-club buttons) sit at their foot, the
+// chat above them.
+constexpr float kWriteBarY = 15;
 constexpr float kBottomBar = kWriteBarY + 125;
 
 ClubDataSO& Club() { return *DataManager::ClubData(); }
@@ -132,7 +133,7 @@ void ClubOverviewScreen::ShowScreen(bool p_Open) {
     }
     // The tabs end above the bottom menu, which stays over the overview.
     const MainUIGroups* mainUi = ScreensManager::Instance ? ScreensManager::Instance->MainUi() : nullptr;
-    for (GameObject* tab : {chatTab, myClubTab})
+    for (GameObject* tab : {chatTab, myClubTab, searchTab})
         tab->rectTransform().SetOffsetMin({0, mainUi ? mainUi->BottomMenuHeight() : 0});
     UpdateHeader();
     SelectTab(Club().lastTabIndex);
@@ -506,7 +507,8 @@ Button* TabButton(GameObject* p_parent, ClubOverviewScreen* p_screen, const char
 }
 
 void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
-    ScrollRect* scroll = clubui::VerticalList(p_tab, "Chat", kBottomBar, kHeaderHeight, true);
+    // The chat starts below the request-help button, which sits over the list's top right.
+    ScrollRect* scroll = clubui::VerticalList(p_tab, "Chat", kBottomBar, kHeaderHeight + 130, true);
     p_screen->chatScrollRect = scroll;
     p_screen->containerParent = scroll->content;
 
@@ -574,13 +576,20 @@ void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
 
     // The emoticon panel: the ten drawable emoji in their order.
     Image* panel = boardui::SkinImage(p_tab, "EmojiPanel", G::background_secondary, 40);
-    ui::Place(panel->gameObject(), {0.5f, 0}, {0, kBottomBar + 20}, {1000, 300});
+    // Two rows of five buttons, centred with equal margins inside the panel.
+    constexpr float kEmojiWidth = 170, kEmojiHeight = 120, kEmojiGap = 25, kPanelWidth = 1000;
+    constexpr float kEmojiLeft = (kPanelWidth - 5 * kEmojiWidth - 4 * kEmojiGap) / 2;
+    ui::Place(panel->gameObject(), {0.5f, 0}, {0, kBottomBar + 20},
+              {kPanelWidth, 2 * kEmojiHeight + 3 * kEmojiGap});
     panel->SetRaycastTarget(true);
     for (int32_t value = 1; value <= EmojisSO::EMOJI_COUNT; ++value) {
         Button* button = boardui::SkinButton(panel->gameObject(), "Emoji", "", G::background_primary,
                                              G::text_primary, 40, 40);
         const int32_t column = (value - 1) % 5, row = (value - 1) / 5;
-        ui::Place(button->gameObject(), {0, 1}, {110.0f + column * 195, -80.0f - row * 140}, {170, 120});
+        ui::Place(
+            button->gameObject(), {0, 1},
+            {kEmojiLeft + column * (kEmojiWidth + kEmojiGap), -kEmojiGap - row * (kEmojiHeight + kEmojiGap)},
+            {kEmojiWidth, kEmojiHeight});
         Text* glyph = boardui::SkinText(button->gameObject(), "Glyph",
                                         EmojisSO::UnicodeEmoji(static_cast<E_Emoji>(value)).front(), 64,
                                         G::text_primary);

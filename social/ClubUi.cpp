@@ -44,6 +44,14 @@ platform::InputField* InputField(GameObject* p_parent, const std::string& p_name
     }
     field->textComponent = text;
     field->placeholder = hint;
+    // One line clipped at the field's edge; while it is wider than the field its end, where the player
+    // types, stays in view.
+    face->gameObject()->AddComponent<RectMask>();
+    text->SetWrap(false);
+    field->onValueChanged.Subscribe(*field, [text](const std::string&) {
+        const bool wider = text->renderedSize().x > text->rectTransform().rect().width;
+        text->SetAlignment(wider ? TextAlignH::Right : TextAlignH::Left, TextAlignV::Middle);
+    });
     return field;
 }
 

@@ -20,15 +20,20 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
+#include "social/ClubChatTutorials.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubEditScreen.h"
 #include "social/ClubJoinCreateScreen.h"
 #include "social/ClubOverviewScreen.h"
 #include "social/ClubProfileScreen.h"
+#include "social/EmojisSO.h"
 #include "support/LogCapture.h"
+#include "support/ScreenBox.h"
 #include "tests/foundation/OnlineGameFixture.h"
 #include "tests/services/OtherPlayer.h"
 
@@ -365,6 +370,54 @@ TEST_F(ClubScreensTest, TheBottomMenuMarksClubOnTheClubPages) {
     ASSERT_TRUE(app().Click(menu.ItemOf(E_MainMenu::Club).button->gameObject()));
     ASSERT_TRUE(Overview()->IsScreenOpen());
     clubMarked("the overview from the menu");
+}
+
+// At every size the chat lies between the request-help button and its writing bar, which sits above the
+// bottom menu with nothing on top of anything: a long text stays inside its field, and the emoticon
+// panel holds all ten of its buttons.
+TEST_F(ClubScreensTest, TheChatsWritingBarAndEmoticonPanelFitAtEverySize) {
+    using testing::ScreenBox;
+    using testing::ScreenBoxOf;
+    Club().SetClubCreateData("Ours", "", 0, 0, 0, E_ClubJoinType::anyone, 7);
+    Club().CreateClub();
+    ASSERT_TRUE(Until([this] { return Club().SelfClubId() > 0 && Overview()->IsScreenOpen(); }));
+    Club().RequestHelpTutorialShown = true;
+    Overview()->tutorials->Hide();
+    platform::GameObject* chat = Overview()->chatTab;
+    platform::GameObject* menu = MainUIBottomGroupManager::Instance->_groupObject;
+    Overview()->chatInput->SetText(std::string(150, 'W'));
+    const struct { int width, height; } sizes[] = {{540, 960}, {540, 1170}, {768, 1024}, {1024, 768}};
+    for (const auto& [width, height] : sizes) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        app().Resize(width, height);
+        Overview()->OpenEmojiPanel(true);
+        app().RunFrames(3);
+        const ScreenBox input = ScreenBoxOf(Overview()->chatInput->gameObject());
+        const ScreenBox send = ScreenBoxOf(chat->Find("Send"));
+        const ScreenBox emoji = ScreenBoxOf(chat->Find("EmojiButton"));
+        EXPECT_FALSE(input.Overlaps(send)) << size;
+        EXPECT_FALSE(input.Overlaps(emoji)) << size;
+        for (const ScreenBox& box : {input, send, emoji}) {
+            EXPECT_LE(box.bottom, ScreenBoxOf(menu).top + 1) << size << ": above the bottom menu";
+            EXPECT_GE(box.top, ScreenBoxOf(Overview()->chatScrollRect->gameObject()).bottom - 1) << size;
+        }
+        EXPECT_GE(ScreenBoxOf(Overview()->chatScrollRect->gameObject()).top,
+                  ScreenBoxOf(Overview()->requestHelpButton->gameObject()).bottom - 1)
+            << size << ": the chat starts below the request-help button";
+        EXPECT_NE(Overview()->chatInput->gameObject()->GetComponent<platform::RectMask>(), nullptr)
+            << size << ": a long text is clipped at the field";
+        const ScreenBox panel = ScreenBoxOf(Overview()->emojiPanel);
+        EXPECT_GE(panel.left, 0) << size;
+        EXPECT_LE(panel.right, static_cast<float>(width)) << size;
+        int inside = 0;
+        for (size_t i = 0; i < Overview()->emojiPanel->childCount(); ++i) {
+            const ScreenBox box = ScreenBoxOf(Overview()->emojiPanel->GetChild(i));
+            inside += box.left >= panel.left - 1 && box.right <= panel.right + 1 &&
+                      box.top >= panel.top - 1 && box.bottom <= panel.bottom + 1;
+        }
+        EXPECT_EQ(inside, EmojisSO::EMOJI_COUNT) << size << ": every emoticon button lies in the panel";
+        Overview()->OpenEmojiPanel(false);
+    }
 }
 
 }  // namespace
