@@ -35,6 +35,7 @@
 #include "services/AskForReviewManager.h"
 #include "services/AttributionManager.h"
 #include "services/GameServicesManager.h"
+#include "social/EmojisSO.h"
 
 namespace gridlark {
 namespace {
@@ -64,6 +65,7 @@ void BuildKeptObjects(const GameConfig& p_config) {
     const auto settingsFile = platform::Paths::AssetsFolder() / "config" / "settings.json";
     platform::AdsService::Shared().LoadSettingsOutcomes(settingsFile);
     platform::RegisterEmojiSprites(platform::TextEngine::Shared());
+    EmojisSO::RegisterSprites(platform::TextEngine::Shared());
     GameObject* root = GameObject::Create("GameManager");
     platform::DontDestroyOnLoad(root);
     platform::SceneManager::WakeBatch batch;

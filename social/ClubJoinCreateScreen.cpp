@@ -41,6 +41,7 @@ void ClubJoinCreateScreen::ShowScreen(bool p_Open) {
     form.Reset();
     _opening = true;
     ChangeTab(_lastTabIndex);
+    clubui::MarkClubInBottomMenu();  // before a pop-up can open over the page
     if (Club().ShowClubKickedPopUp()) Club().ShowKickedFromClubDialog();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameLocalDatabase.h"
+#include "foundation/InternetCheck.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MainUIGroups.h"
 #include "foundation/ScreenCatalog.h"
@@ -48,8 +49,9 @@ using G = E_SkinGroup;
 constexpr float kCellWidth = 960;
 constexpr float kMargin = 30;
 constexpr float kHeaderHeight = 340;
-// The writing bar (and the my-club buttons) sit above the bottom menu, the chat above them.
-constexpr float kWriteBarY = clubui::BOTTOM_MENU_HEIGHT + 15;
+// The tabs end above the bottom menu; the writing bar (and the my-club buttons) sit at their foot, the
+// chat above them.
+constexpr float kWriteBarY = 15;
 constexpr float kBottomBar = kWriteBarY + 125;
 
 ClubDataSO& Club() { return *DataManager::ClubData(); }
@@ -73,9 +75,16 @@ Text* RichLabel(GameObject* p_parent, const std::string& p_name, float p_size, G
 }
 
 // Another member's profile: asked for, then its screen opens on the loader until the reply comes.
+// Without a connection the no-internet pop-up shows instead.
 void OpenPlayerProfile(int32_t p_userId) {
-    ApiManager::UserData()->OtherPlayerProfile(p_userId);
-    if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::OtherPlayerProfile);
+    const auto open = [p_userId] {
+        ApiManager::UserData()->OtherPlayerProfile(p_userId);
+        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::OtherPlayerProfile);
+    };
+    if (!InternetCheck::Instance) return open();
+    InternetCheck::Instance->InternetRequiredAction(E_CheckURI::Google, open, [] {
+        if (ScreensManager::Instance) ScreensManager::Instance->ShowScreen(E_ScreenName::Popup_NoInternet);
+    });
 }
 
 // A chat line's name opens its author's profile (own lines have no button).
@@ -123,10 +132,11 @@ void ClubOverviewScreen::ShowScreen(bool p_Open) {
     }
     // The tabs end above the bottom menu, which stays over the overview.
     const MainUIGroups* mainUi = ScreensManager::Instance ? ScreensManager::Instance->MainUi() : nullptr;
-    for (GameObject* tab : {chatTab, myClubTab})
+    for (GameObject* tab : {chatTab, myClubTab, searchTab})
         tab->rectTransform().SetOffsetMin({0, mainUi ? mainUi->BottomMenuHeight() : 0});
     UpdateHeader();
     SelectTab(Club().lastTabIndex);
+    clubui::MarkClubInBottomMenu();  // before a pop-up can open over the overview
     if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
 }
 
@@ -215,7 +225,8 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
     cell.root->rectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
     cell.root->rectTransform().SetPivot({0.5f, 1});
     if (p_kind != E_Cell::System) {
-        cell.name = RichLabel(cell.root, "Name", 34, G::text_secondary);
+        // On the own (blue) bubble the name and the text are drawn in the buttons' label colour.
+        cell.name = RichLabel(cell.root, "Name", 34, own ? G::dialog_background_primary : G::text_secondary);
         ui::SetRect(cell.name->gameObject(), {0, 1}, {1, 1}, {30, -60}, {-30, -10});
         cell.name->SetAlignment(own ? TextAlignH::Right : TextAlignH::Left, TextAlignV::Middle);
         if (!own) {
@@ -224,7 +235,8 @@ ClubOverviewScreen::Cell ClubOverviewScreen::BuildCell(E_Cell p_kind) {
             cell.name->gameObject()->AddComponent<Button>()->SetTargetGraphic(cell.name);
         }
     }
-    cell.body = RichLabel(cell.root, "Body", p_kind == E_Cell::System ? 34 : 44, G::text_primary);
+    cell.body = RichLabel(cell.root, "Body", p_kind == E_Cell::System ? 34 : 44,
+                          own ? G::dialog_background_primary : G::text_primary);
     cell.body->SetWrap(true);
     ui::SetRect(cell.body->gameObject(), {0, 0}, {1, 1}, {30, 20},
                 {p_kind == E_Cell::Help ? -300.0f : -30.0f, -60});
@@ -494,7 +506,8 @@ Button* TabButton(GameObject* p_parent, ClubOverviewScreen* p_screen, const char
 }
 
 void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
-    ScrollRect* scroll = clubui::VerticalList(p_tab, "Chat", kBottomBar, kHeaderHeight, true);
+    // The chat starts below the request-help button, which sits over the list's top right.
+    ScrollRect* scroll = clubui::VerticalList(p_tab, "Chat", kBottomBar, kHeaderHeight + 130, true);
     p_screen->chatScrollRect = scroll;
     p_screen->containerParent = scroll->content;
 
@@ -562,13 +575,20 @@ void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
 
     // The emoticon panel: the ten drawable emoji in their order.
     Image* panel = boardui::SkinImage(p_tab, "EmojiPanel", G::background_secondary, 40);
-    ui::Place(panel->gameObject(), {0.5f, 0}, {0, kBottomBar + 20}, {1000, 300});
+    // Two rows of five buttons, centred with equal margins inside the panel.
+    constexpr float kEmojiWidth = 170, kEmojiHeight = 120, kEmojiGap = 25, kPanelWidth = 1000;
+    constexpr float kEmojiLeft = (kPanelWidth - 5 * kEmojiWidth - 4 * kEmojiGap) / 2;
+    ui::Place(panel->gameObject(), {0.5f, 0}, {0, kBottomBar + 20},
+              {kPanelWidth, 2 * kEmojiHeight + 3 * kEmojiGap});
     panel->SetRaycastTarget(true);
     for (int32_t value = 1; value <= EmojisSO::EMOJI_COUNT; ++value) {
         Button* button = boardui::SkinButton(panel->gameObject(), "Emoji", "", G::background_primary,
                                              G::text_primary, 40, 40);
         const int32_t column = (value - 1) % 5, row = (value - 1) / 5;
-        ui::Place(button->gameObject(), {0, 1}, {110.0f + column * 195, -80.0f - row * 140}, {170, 120});
+        ui::Place(
+            button->gameObject(), {0, 1},
+            {kEmojiLeft + column * (kEmojiWidth + kEmojiGap), -kEmojiGap - row * (kEmojiHeight + kEmojiGap)},
+            {kEmojiWidth, kEmojiHeight});
         Text* glyph = boardui::SkinText(button->gameObject(), "Glyph",
                                         EmojisSO::UnicodeEmoji(static_cast<E_Emoji>(value)).front(), 64,
                                         G::text_primary);

@@ -37,6 +37,9 @@ const ClubPopup kPopups[] = {
      "club_request_sent_title", "club_request_sent_message"},
     {E_ScreenName::Popup_ClubRequestCanceled, "ClubRequestCanceledPopup", G::grayscale_dark,
      "cancel_schedule_send", "club_request_canceled_title", "club_request_canceled_message"},
+    // Shown when an action needs the server and the connection check fails.
+    {E_ScreenName::Popup_NoInternet, "NoInternetPopup", G::error, "wifi_off", "no_internet_title",
+     "no_internet_message"},
 };
 
 ScreenBase* BuildClubPopup(GameObject* p_parent, const ClubPopup& p_popup) {

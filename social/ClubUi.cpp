@@ -2,6 +2,7 @@
 
 #include "foundation/BoardUi.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/MainUIGroups.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -20,6 +21,12 @@ namespace gridlark::clubui {
 using namespace platform;
 using G = E_SkinGroup;
 
+void MarkClubInBottomMenu() {
+    ScreensManager* screens = ScreensManager::Instance;
+    if (MainUIGroups* mainUi = screens ? screens->MainUi() : nullptr)
+        mainUi->UpdateMenuItemFromClosingScreens();
+}
+
 platform::InputField* InputField(GameObject* p_parent, const std::string& p_name,
                                  const std::string& p_placeholderKey, int p_limit) {
     Image* face = boardui::SkinImage(p_parent, p_name, G::input_background, 30);
@@ -37,6 +44,14 @@ platform::InputField* InputField(GameObject* p_parent, const std::string& p_name
     }
     field->textComponent = text;
     field->placeholder = hint;
+    // One line clipped at the field's edge; while it is wider than the field its end, where the player
+    // types, stays in view.
+    face->gameObject()->AddComponent<RectMask>();
+    text->SetWrap(false);
+    field->onValueChanged.Subscribe(*field, [text](const std::string&) {
+        const bool wider = text->renderedSize().x > text->rectTransform().rect().width;
+        text->SetAlignment(wider ? TextAlignH::Right : TextAlignH::Left, TextAlignV::Middle);
+    });
     return field;
 }
 

@@ -31,6 +31,9 @@ ScreenFrame Page(platform::GameObject* p_parent, const std::string& p_name, cons
 // the role; the player's own row stands out.
 platform::Image* MemberRow(platform::GameObject* p_parent, const ClubMemberData& p_member, float p_top);
 
+// The bottom menu marks Club for the club page that has just opened (the page is the current screen).
+void MarkClubInBottomMenu();
+
 // An input field with its placeholder (a localization key) and a limit in code points.
 platform::InputField* InputField(platform::GameObject* p_parent, const std::string& p_name,
                                  const std::string& p_placeholderKey, int p_limit);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/render/RichText.h"
+#include "platform/render/TextEngine.h"
 
 namespace gridlark {
 namespace {
@@ -112,6 +113,13 @@ std::string EmojisSO::ReplaceEmoticonsBySprites(std::string_view p_message) cons
         }
     }
     return rich;
+}
+
+void EmojisSO::RegisterSprites(platform::TextEngine& p_engine) {
+    for (int32_t value = 1; value <= EMOJI_COUNT; ++value) {
+        p_engine.SetSprite(std::string(EnumExtensionMethods::GetDescription(static_cast<E_Emoji>(value))),
+                           platform::TextSprite{.glyphs = kUnicode[value].front(), .color = std::nullopt});
+    }
 }
 
 std::string EmojisSO::ReplaceAsciiByPermitedEmojis(std::string_view p_message) const {

@@ -14,6 +14,10 @@
 
 namespace gridlark {
 
+namespace platform {
+class TextEngine;
+}
+
 enum class E_Emoji : int32_t {
     none = 0,
     glasses = 1,
@@ -54,6 +58,10 @@ class EmojisSO final : public platform::DataAsset {
     std::string ReplaceEmoticonsBySprites(std::string_view p_message) const;
     // The drawable emoji of a text replaced by their first emoticon; other emoji are left in place.
     std::string ReplaceAsciiByPermitedEmojis(std::string_view p_message) const;
+
+    // Gives the text engine one sprite per emoji under its value name ("glasses", ..., "angry"), drawn
+    // as the emoji's first Unicode form, so every emoticon shown has a picture.
+    static void RegisterSprites(platform::TextEngine& p_engine);
 
     static const std::vector<std::string>& Emoticons(E_Emoji p_emoji);
     static const std::vector<std::string>& UnicodeEmoji(E_Emoji p_emoji);

@@ -2,13 +2,16 @@
 // The shipped game with helpers for the main UI: won games played through the engine, the bars' and the
 // overlay's objects, and plain stand-ins for the screens the menu items and buttons open, so that an
 // item shows once the tutorial unlocks it.
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "board/GameResultScreenController.h"
+#include "foundation/InternetCheck.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
+#include "foundation/ScreensManager.h"
 #include "menus/MainUIBottomGroupManager.h"
 #include "menus/MainUITopGroupManager.h"
 #include "menus/TutorialScreenController.h"
@@ -18,6 +21,7 @@
 #include "services/TutorialSO.h"
 #include "services/UserProgressSO.h"
 #include "support/DailyStreakPart.h"
+#include "support/NetworkFrames.h"
 #include "tests/board/GameScreenFixture.h"
 
 namespace gridlark::testing {
@@ -32,6 +36,20 @@ class MainUIFixture : public GameScreenFixture {
     void StartApp() {
         GameScreenFixture::StartApp();
         platform::Prefs::SetInt(AskForReviewManager::kHasBeenViewedKey, 1);
+        InternetCheck::Instance->probeUrl = "http://127.0.0.1:1/probe";  // offline: nothing listens there
+    }
+
+    // Offline, the club page of a player without a club cannot fetch its join list: the no-internet
+    // pop-up covers the page once the connection check fails. Its OK leaves the page on top.
+    void CloseTheClubPagesNoInternetPopUp() {
+        ScreensManager& screens = *ScreensManager::Instance;
+        ASSERT_TRUE(testing::FramesUntil(
+            engine(), clock(), [&] { return screens.IsPlayerAtScreen(E_ScreenName::Popup_NoInternet); },
+            std::chrono::seconds(15)));
+        EXPECT_TRUE(screens.IsScreenAtQueue(E_ScreenName::ClubJoinCreate));
+        ASSERT_TRUE(app().Click(screens.CurrentScreen()->screenObject->Find("Card/Ok")));
+        app().RunFrames(20);
+        EXPECT_TRUE(screens.IsPlayerAtScreen(E_ScreenName::ClubJoinCreate));
     }
 
     // The item and button screens as plain full screens (before the app starts).

@@ -206,6 +206,7 @@ TEST_F(MainUITest, AnIntroductionEndsByItsTarget) {
     EXPECT_FALSE(bottom()->ItemOf(M::Main).button->interactable()) << "only the Club item takes the tap";
     ASSERT_TRUE(app().Click(ItemObject(M::Club)));
     app().RunFrames(2);
+    CloseTheClubPagesNoInternetPopUp();
     EXPECT_TRUE(tutorial()->IsCompleted(TutorialSO::kClubsId));
     EXPECT_FALSE(overlay()->IsScreenOpen());
     EXPECT_EQ(ScreensManager::Instance->OpenScreens(), std::vector{N::ClubJoinCreate})

@@ -74,6 +74,7 @@ class TutorialWalkTest : public testing::MainUIFixture {
             if (!button->activeInHierarchy()) continue;
             EXPECT_TRUE(app().Click(button)) << target.path << " after " << p_total;
             app().RunFrames(2);
+            if (target.screen == N::ClubJoinCreate) CloseTheClubPagesNoInternetPopUp();
             EXPECT_TRUE(ScreensManager::Instance->IsPlayerAtScreen(target.screen))
                 << target.path << " after " << p_total;
             ++opened;

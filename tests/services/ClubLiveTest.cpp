@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "social/ClubChatTutorials.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubOverviewScreen.h"
+#include "social/EmojisSO.h"
 #include "tests/foundation/OnlineGameFixture.h"
 #include "tests/services/OtherPlayer.h"
 
@@ -181,10 +183,49 @@ TEST_F(ClubLiveTest, HelpingARequestThatFilledMeanwhileShowsTheHelpFullPopUp) {
     for (auto& helper : Helpers(club, ClubDataSO::FULL_HELP))
         helper->Call("club_help", {{"user_id", std::to_string(bo->userId)}});
     app().RunFrames(2);
+    const int32_t coins = DataManager::UserInventory()->Coins();
     platform::GameObject* help = Overview()->OthersHelpButtons().front()->gameObject();
     ASSERT_TRUE(app().Click(help));
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), coins + 1) << "the help pays its coin at once";
     ASSERT_TRUE(Until([] { return Current() == N::Popup_ClubHelpIsFull; })) << "the server refuses the help";
     ExpectPopUp(N::Popup_ClubHelpIsFull, "club_help_full_title");
+    ASSERT_TRUE(Until([] { return AllProcessed(); })) << "the player's data is reloaded";
+    app().Advance(1);
+    EXPECT_EQ(DataManager::UserInventory()->Coins(), coins + 1) << "the coin stays";
+}
+
+// A mate sends each emoji's emoticons in one line; the chat draws each emoji's picture (an emoticon
+// whose sprite the text engine lacks would draw as nothing).
+TEST_F(ClubLiveTest, EveryEmoticonAMateSendsShowsItsPictureInTheChat) {
+    KnowsTheChat();
+    JoinBos("anyone");
+    FreshChat();
+    const size_t before = Club().ChatsData().chatsMessagesData.size();
+    for (int32_t value = 1; value <= EmojisSO::EMOJI_COUNT; ++value) {
+        std::string line;
+        for (const std::string& emoticon : EmojisSO::Emoticons(static_cast<E_Emoji>(value)))
+            line += emoticon + " ";
+        bo->Call("club_chat", {{"text", line}});
+    }
+    ASSERT_TRUE(Until([&] {
+        return Club().ChatsData().chatsMessagesData.size() == before + EmojisSO::EMOJI_COUNT;
+    })) << "the lines are pushed";
+    app().RunFrames(2);
+    std::map<std::string, int> pictures;
+    for (platform::GameObject* cell : Overview()->ShownCells()) {
+        platform::GameObject* body = cell->Find("Body");
+        if (!body) continue;
+        for (const platform::TextGlyphRun& run : body->GetComponent<platform::Text>()->LayoutNow()->runs) {
+            if (run.spriteName.empty()) continue;
+            EXPECT_FALSE(run.text.empty()) << run.spriteName << " is drawn with glyphs";
+            ++pictures[run.spriteName];
+        }
+    }
+    for (int32_t value = 1; value <= EmojisSO::EMOJI_COUNT; ++value) {
+        const std::string name(EnumExtensionMethods::GetDescription(static_cast<E_Emoji>(value)));
+        EXPECT_GT(pictures[name], 0) << name << " shows its picture";
+    }
+    EXPECT_EQ(pictures["glasses"], 8) << "each of 8), 8-), B), B-), 8|, 8-|, B| and B-|";
 }
 
 TEST_F(ClubLiveTest, AWithdrawnJoinRequestShowsItsPopUp) {

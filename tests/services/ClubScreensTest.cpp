@@ -5,25 +5,35 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/InternetCheck.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/MasterCanvasManager.h"
 #include "foundation/ScreensManager.h"
+#include "menus/MainUIBottomGroupManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RichText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "services/TutorialSO.h"
 #include "services/UserDataSO.h"
+#include "social/ClubChatTutorials.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubEditScreen.h"
 #include "social/ClubJoinCreateScreen.h"
 #include "social/ClubOverviewScreen.h"
 #include "social/ClubProfileScreen.h"
+#include "social/EmojisSO.h"
 #include "support/LogCapture.h"
+#include "support/ScreenBox.h"
 #include "tests/foundation/OnlineGameFixture.h"
 #include "tests/services/OtherPlayer.h"
 
@@ -296,6 +306,118 @@ TEST_F(ClubScreensTest, TheOverviewsSearchTabNeverListsTheOwnClub) {
     EXPECT_EQ(Club().ClubsSearchList().size(), 2u);
     ASSERT_EQ(Overview()->search.Rows().size(), 1u);
     EXPECT_NE(Overview()->search.Rows().front()->Find("Join"), nullptr);
+}
+
+// Without a connection a club action sends nothing: the no-internet pop-up explains it and input comes
+// back, both where a page checks the connection and where the club store does.
+TEST_F(ClubScreensTest, WithoutAConnectionAClubActionShowsTheNoInternetPopUp) {
+    const int64_t club = bo->Found("Open", "anyone");
+    OpenTab(ClubJoinCreateScreen::JoinTab);
+    ASSERT_TRUE(Until([this] { return JoinCreate()->JoinRows().size() == 1; }));
+    InternetCheck::Instance->probeUrl = "http://127.0.0.1:1/probe";  // nothing listens there
+    const size_t profiles = Received("club_profile");
+    const size_t joins = Received("club_join");
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"a join-list row",
+         [this] { ASSERT_TRUE(app().Click(JoinCreate()->JoinRows().front()->Find("Join"))); }},
+        {"the store's join", [club] { Club().JoinClub(static_cast<int32_t>(club)); }},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        ASSERT_TRUE(Until([] { return Screens().IsPlayerAtScreen(N::Popup_NoInternet); })) << c.name;
+        EXPECT_FALSE(Blocked()) << c.name;
+        platform::GameObject* popup = Screens().CurrentScreen()->screenObject;
+        EXPECT_EQ(popup->Find("Card/Title")->GetComponent<platform::Text>()->text(),
+                  LocalizationManager::GetKeyValue("no_internet_title"))
+            << c.name;
+        ASSERT_TRUE(app().Click(popup->Find("Card/Ok"))) << c.name;
+        app().Advance(0.3);
+        EXPECT_FALSE(Screens().IsPlayerAtScreen(N::Popup_NoInternet)) << c.name;
+        EXPECT_EQ(Screens().CurrentScreen(), JoinCreate()) << c.name;
+    }
+    app().RunFrames(2);
+    EXPECT_EQ(Received("club_profile"), profiles);
+    EXPECT_EQ(Received("club_join"), joins);
+}
+
+// The bottom menu marks Club while a club page shows, with or without a club, and however it opened.
+TEST_F(ClubScreensTest, TheBottomMenuMarksClubOnTheClubPages) {
+    TutorialSO* tutorial = DataManager::Tutorial();  // a player past the clubs' introduction
+    tutorial->currentTutorialStep = 6;
+    tutorial->tutorialsCompletedList = {0, 1, 2, 3, 4, 5, 6};
+    tutorial->tutorialStepToShow = E_TutorialStep::none;
+    MainUIBottomGroupManager& menu = *MainUIBottomGroupManager::Instance;
+    menu.UpdateButtonsVisibility();
+    app().RunFrames(3);
+    const auto clubMarked = [&menu](const char* p_where) {
+        EXPECT_EQ(menu.SelectedMenuItem(), E_MainMenu::Club) << p_where;
+        EXPECT_EQ(menu.ItemOf(E_MainMenu::Club).icon->skinGroup, E_SkinGroup::primary) << p_where;
+        EXPECT_EQ(menu.ItemOf(E_MainMenu::Main).icon->skinGroup, E_SkinGroup::grayscale) << p_where;
+    };
+    ASSERT_TRUE(app().Click(menu.ItemOf(E_MainMenu::Club).button->gameObject()));
+    ASSERT_TRUE(JoinCreate()->IsScreenOpen());
+    clubMarked("the join-or-found page from the menu");
+
+    Club().SetClubCreateData("Ours", "", 0, 0, 0, E_ClubJoinType::anyone, 7);
+    Club().CreateClub();
+    ASSERT_TRUE(Until([this] { return Club().SelfClubId() > 0 && Overview()->IsScreenOpen(); }));
+    clubMarked("the overview after founding");
+    ASSERT_TRUE(app().Click(menu.ItemOf(E_MainMenu::Main).button->gameObject()));
+    EXPECT_EQ(menu.SelectedMenuItem(), E_MainMenu::Main);
+    ASSERT_TRUE(app().Click(menu.ItemOf(E_MainMenu::Club).button->gameObject()));
+    ASSERT_TRUE(Overview()->IsScreenOpen());
+    clubMarked("the overview from the menu");
+}
+
+// At every size the chat lies between the request-help button and its writing bar, which sits above the
+// bottom menu with nothing on top of anything: a long text stays inside its field, and the emoticon
+// panel holds all ten of its buttons.
+TEST_F(ClubScreensTest, TheChatsWritingBarAndEmoticonPanelFitAtEverySize) {
+    using testing::ScreenBox;
+    using testing::ScreenBoxOf;
+    Club().SetClubCreateData("Ours", "", 0, 0, 0, E_ClubJoinType::anyone, 7);
+    Club().CreateClub();
+    ASSERT_TRUE(Until([this] { return Club().SelfClubId() > 0 && Overview()->IsScreenOpen(); }));
+    Club().RequestHelpTutorialShown = true;
+    Overview()->tutorials->Hide();
+    platform::GameObject* chat = Overview()->chatTab;
+    platform::GameObject* menu = MainUIBottomGroupManager::Instance->_groupObject;
+    Overview()->chatInput->SetText(std::string(150, 'W'));
+    const struct { int width, height; } sizes[] = {{540, 960}, {540, 1170}, {768, 1024}, {1024, 768}};
+    for (const auto& [width, height] : sizes) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        app().Resize(width, height);
+        Overview()->OpenEmojiPanel(true);
+        app().RunFrames(3);
+        const ScreenBox input = ScreenBoxOf(Overview()->chatInput->gameObject());
+        const ScreenBox send = ScreenBoxOf(chat->Find("Send"));
+        const ScreenBox emoji = ScreenBoxOf(chat->Find("EmojiButton"));
+        EXPECT_FALSE(input.Overlaps(send)) << size;
+        EXPECT_FALSE(input.Overlaps(emoji)) << size;
+        for (const ScreenBox& box : {input, send, emoji}) {
+            EXPECT_LE(box.bottom, ScreenBoxOf(menu).top + 1) << size << ": above the bottom menu";
+            EXPECT_GE(box.top, ScreenBoxOf(Overview()->chatScrollRect->gameObject()).bottom - 1) << size;
+        }
+        EXPECT_GE(ScreenBoxOf(Overview()->chatScrollRect->gameObject()).top,
+                  ScreenBoxOf(Overview()->requestHelpButton->gameObject()).bottom - 1)
+            << size << ": the chat starts below the request-help button";
+        EXPECT_NE(Overview()->chatInput->gameObject()->GetComponent<platform::RectMask>(), nullptr)
+            << size << ": a long text is clipped at the field";
+        const ScreenBox panel = ScreenBoxOf(Overview()->emojiPanel);
+        EXPECT_GE(panel.left, 0) << size;
+        EXPECT_LE(panel.right, static_cast<float>(width)) << size;
+        int inside = 0;
+        for (size_t i = 0; i < Overview()->emojiPanel->childCount(); ++i) {
+            const ScreenBox box = ScreenBoxOf(Overview()->emojiPanel->GetChild(i));
+            inside += box.left >= panel.left - 1 && box.right <= panel.right + 1 &&
+                      box.top >= panel.top - 1 && box.bottom <= panel.bottom + 1;
+        }
+        EXPECT_EQ(inside, EmojisSO::EMOJI_COUNT) << size << ": every emoticon button lies in the panel";
+        Overview()->OpenEmojiPanel(false);
+    }
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ TEST_F(ProfileScreensTest, TheLeaderRemovesAMemberFromTheirProfile) {
             row = overview->membersContent->GetChild(i);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(app().Click(row));
-    ASSERT_TRUE(Other()->IsScreenOpen());
+    ASSERT_TRUE(NetworkUntil([this] { return Other()->IsScreenOpen(); })) << "after the connection check";
     EXPECT_EQ(DataManager::OtherUserProfile()->userId, bo);
     ASSERT_TRUE(NetworkUntil([this] { return !Other()->IsLoading(); }));
     EXPECT_EQ(Other()->header.usernameLabel->text(), "Bo");

@@ -43,7 +43,7 @@ Json ClubKeys(const ServerClub& p_club, int64_t p_userId) {
 Json EntryFor(const ServerWorld& p_world, const ServerChatEntry& p_entry, int64_t p_viewer) {
     const Account* author = AccountOf(p_world, p_entry.userId);
     Json data{{"data", p_entry.text},
-              {"received", static_cast<int64_t>(p_entry.helpers.size())},
+              {"received", std::min(static_cast<int64_t>(p_entry.helpers.size()), ClubWorld::kFullHelp)},
               {"already_helped", p_entry.helpers.contains(p_viewer) ? 1 : 0}};
     return {{"chat_id", p_entry.chatId},
             {"chat_type", p_entry.chatType},
@@ -370,8 +370,13 @@ EndPointOutcome Help(EndPointContext& p_context) {
     ServerChatEntry* request = club ? HelpRequestOf(world, club->clubId, requester) : nullptr;
     if (request == nullptr || requester == helper.userId || request->helpers.contains(helper.userId))
         return Refused("help_not_found");
-    if (static_cast<int64_t>(request->helpers.size()) >= ClubWorld::kFullHelp) return Refused("help_is_full");
     request->helpers.insert(helper.userId);
+    // A help that comes too late is refused, but the helper's game has paid its coin on the tap: the
+    // balance keeps it (once per request), so the reload after the refusal agrees with the game.
+    if (static_cast<int64_t>(request->helpers.size()) > ClubWorld::kFullHelp) {
+        helper.coins = std::min(kMaxBalance, helper.coins + 1);
+        return Refused("help_is_full");
+    }
     helper.coins = std::min(kMaxBalance, helper.coins + 1);
     ++world.clubs.helpsGiven[helper.userId];
     ++club->helps;
