@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "foundation/BoardUi.h"
+#include "foundation/MainUIGroups.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreensManager.h"
 #include "platform/core/GameObject.h"
@@ -36,15 +37,16 @@ ScreenBase* BuildClubInfo(GameObject* p_parent) {
     ScreenFrame frame = clubui::Page(p_parent, "ClubInfo", "club_info_title");
     auto* screen = frame.Finish<ClubInfoScreen>(E_ScreenName::ClubInfo);
     // The paragraphs scroll, so a short landscape screen shows all of them.
-    ScrollRect* scroll = clubui::VerticalList(frame.content, "Paragraphs", clubui::BOTTOM_MENU_HEIGHT + 20,
-                                              clubui::HEADER_HEIGHT);
+    screen->body = ui::CreateStretched(frame.content, "Body");
+    screen->body->rectTransform().SetOffsetMin({0, clubui::BOTTOM_MENU_HEIGHT});
+    ScrollRect* scroll = clubui::VerticalList(screen->body, "Paragraphs", 20, clubui::HEADER_HEIGHT);
     GameObject* content = scroll->content->gameObject();
     for (size_t i = 0; i < std::size(kParagraphs); ++i) {
         const float top = 20 + static_cast<float>(i) * kParagraphHeight;
         Image* card = boardui::SkinImage(content, kParagraphs[i].key, G::background_secondary, 30);
         ui::Place(card->gameObject(), {0.5f, 1}, {0, -top}, {960, kParagraphHeight - 20});
         Image* icon = boardui::Icon(card->gameObject(), "Icon", kParagraphs[i].icon, 96, G::primary);
-        ui::Place(icon->gameObject(), {0, 0.5f}, {100, 0}, {110, 110});
+        ui::Place(icon->gameObject(), {0, 0.5f}, {40, 0}, {110, 110});
         Text* text = boardui::KeyText(card->gameObject(), "Text", kParagraphs[i].key, 38, G::text_primary);
         text->SetWrap(true);
         text->SetAutoSize(true, 24, 38);
@@ -56,6 +58,13 @@ ScreenBase* BuildClubInfo(GameObject* p_parent) {
 }
 
 }  // namespace
+
+void ClubInfoScreen::ShowScreen(bool p_Open) {
+    ScreenBase::ShowScreen(p_Open);
+    // The bottom menu stays over the page and is taller on some screens.
+    const MainUIGroups* mainUi = ScreensManager::Instance ? ScreensManager::Instance->MainUi() : nullptr;
+    if (p_Open && mainUi) body->rectTransform().SetOffsetMin({0, mainUi->BottomMenuHeight()});
+}
 
 Button* ClubInfoButton(GameObject* p_parent, Vector2 p_anchor, Vector2 p_position) {
     Button* button =
