@@ -64,6 +64,8 @@ class ClubOverviewScreen final : public ScreenBase {
     float ContentHeight() const;
     // How many texts were measured (each only once).
     size_t MeasuredTexts() const { return _measured.size(); }
+    // The my-club tab's member rows, in rank order.
+    const std::vector<platform::GameObject*>& MemberRows() const { return _memberRows; }
     // The help buttons of other members' requests on the chat now.
     std::vector<platform::Button*> OthersHelpButtons() const;
 
