@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "social/ClubDataSO.h"
+#include "social/ClubInfoScreen.h"
 #include "social/ClubUi.h"
 
 namespace gridlark {
@@ -95,6 +96,7 @@ ScreenBase* BuildClubJoinCreate(GameObject* p_parent) {
 
     Text* title = boardui::KeyText(content, "Title", "clubs_title", 60, G::text_primary, true);
     ui::Place(title->gameObject(), {0.5f, 1}, {0, -40}, {800, 90});
+    ClubInfoButton(content, {1, 1}, {-30, -30});
     for (int32_t i = 0; i < 3; ++i) {
         Button* tab = boardui::SkinButton(content, kTabKeys[i], kTabKeys[i], G::tab_unselected,
                                           G::text_primary_dark, 30, 40);

@@ -34,6 +34,7 @@
 #include "social/ClubChatTutorials.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubEditScreen.h"
+#include "social/ClubInfoScreen.h"
 #include "social/ClubJoinCreateScreen.h"
 #include "social/ClubPopups.h"
 #include "social/ClubProfileScreen.h"
@@ -53,6 +54,10 @@ constexpr float kHeaderHeight = 340;
 // chat above them.
 constexpr float kWriteBarY = 15;
 constexpr float kBottomBar = kWriteBarY + 125;
+// The my-club tab's scrolled content: the description and figures, the members' title, then the rows.
+constexpr float kFactsTop = 10;
+constexpr float kMembersTop = kFactsTop + ClubFactsView::HEIGHT + 80;
+constexpr float kMemberStep = 170;
 
 ClubDataSO& Club() { return *DataManager::ClubData(); }
 
@@ -100,23 +105,27 @@ void BindAuthorProfile(Text* p_name, const ClubChatMessageData& p_entry) {
 void ClubOverviewScreen::Start() {
     _chatsObtained = Club().OnClubChatsObtained.Subscribe([this] {
         if (loadingObject) loadingObject->SetActive(false);
-        UpdateHeader();
+        UpdateClubTopInfo();
         Display();
         tutorials->CheckChatTutorial();
     });
-    for (platform::Event<>* event :
-         {&Club().OnClubAPlayerJoinedTheClub, &Club().OnClubAPlayerLeftTheClub,
-          &Club().OnClubAPlayerWasKicked, &Club().OnClubTextMessageReceived, &Club().OnClubMyHelpIsFull}) {
+    // A member joining, leaving or removed changes the chat and the my-club tab; a message or a full help
+    // request only the chat.
+    for (platform::Event<>* event : {&Club().OnClubAPlayerJoinedTheClub, &Club().OnClubAPlayerLeftTheClub,
+                                     &Club().OnClubAPlayerWasKicked}) {
+        event->Subscribe(*this, [this] {
+            if (IsScreenOpen() && Club().lastTabIndex == 1) return SelectTab(1);
+            if (IsScreenOpen() && Club().lastTabIndex == 0) Display();
+        });
+    }
+    for (platform::Event<>* event : {&Club().OnClubTextMessageReceived, &Club().OnClubMyHelpIsFull}) {
         event->Subscribe(*this, [this] {
             if (IsScreenOpen() && Club().lastTabIndex == 0) Display();
         });
     }
     _scrolled = chatScrollRect->onValueChanged.Subscribe([this](Vector2) { FillVisibleCells(false); });
-    _profile = Club().OnClubProfileForMyClubScreen.Subscribe([this] {
-        ShowMembers();
-        if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
-    });
-    _edited = Club().OnClubEdited.Subscribe([this] { UpdateHeader(); });
+    _profile = Club().OnClubProfileForMyClubScreen.Subscribe([this] { UpdateClubInfo(); });
+    _edited = Club().OnClubEdited.Subscribe([this] { UpdateClubTopInfo(); });
     _cannotAccept = Club().OnCannotAcceptRequest.Subscribe(
         [] { platform::Log::Info("[ClubOverviewScreen] The club is full: no request can be accepted"); });
 }
@@ -134,7 +143,7 @@ void ClubOverviewScreen::ShowScreen(bool p_Open) {
     const MainUIGroups* mainUi = ScreensManager::Instance ? ScreensManager::Instance->MainUi() : nullptr;
     for (GameObject* tab : {chatTab, myClubTab, searchTab})
         tab->rectTransform().SetOffsetMin({0, mainUi ? mainUi->BottomMenuHeight() : 0});
-    UpdateHeader();
+    UpdateClubTopInfo();
     SelectTab(Club().lastTabIndex);
     clubui::MarkClubInBottomMenu();  // before a pop-up can open over the overview
     if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
@@ -154,6 +163,7 @@ void ClubOverviewScreen::SelectTab(int32_t p_tab) {
         tutorials->CheckChatTutorial();
         Scheduler::Current().CallDelayed(this, Time::deltaTime(), [] { Club().RequestClubChats(); });
     } else if (p_tab == 1) {
+        UpdateClubTopInfo();
         ShowMembers();
         Club().RequestClubProfile(Club().SelfClubId());
     } else {
@@ -161,7 +171,7 @@ void ClubOverviewScreen::SelectTab(int32_t p_tab) {
     }
 }
 
-void ClubOverviewScreen::UpdateHeader() {
+void ClubOverviewScreen::UpdateClubTopInfo() {
     const ClubData& club = Club().SelfClubData();
     clubNameText->SetText(LiteralText(club.name));
     emblem.Draw(club.clubColor, club.clubIcon);
@@ -173,6 +183,13 @@ void ClubOverviewScreen::UpdateHeader() {
     membersOnlineText->SetText(
         boardui::KeyValueWith("club_members_online", "{num_of_members}",
                               fmt::format("{}/{}", chat.memberOnline, chat.memberCount)));
+    facts.Draw(club);
+}
+
+void ClubOverviewScreen::UpdateClubInfo() {
+    UpdateClubTopInfo();
+    ShowMembers();
+    if (Club().ShowClubPromotedToLeader()) Club().ShowPromotedToLeaderDialog();
 }
 
 void ClubOverviewScreen::Display() {
@@ -479,9 +496,9 @@ void ClubOverviewScreen::ShowMembers() {
     const ClubData& club = Club().SelfClubData();
     membersTitle->SetText(
         boardui::KeyValueWith("club_members", "{count}", std::to_string(club.membersCount)));
-    float y = 0;
+    float y = kMembersTop;
     for (const ClubMemberData& member : club.membersList) {
-        Image* row = clubui::MemberRow(membersContent, member, y + 80);
+        Image* row = clubui::MemberRow(membersContent, member, y);
         if (!member.isSelf) {
             row->SetRaycastTarget(true);
             auto* open = row->gameObject()->AddComponent<Button>();
@@ -489,8 +506,9 @@ void ClubOverviewScreen::ShowMembers() {
             open->onClick.AddListener([userId = member.userId] { OpenPlayerProfile(userId); });
         }
         _memberRows.push_back(row->gameObject());
-        y += 170;
+        y += kMemberStep;
     }
+    membersContent->rectTransform().SetSizeDelta({0, y + 30});
 }
 
 namespace {
@@ -600,12 +618,15 @@ void BuildChatTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
 }
 
 void BuildMyClubTab(GameObject* p_tab, ClubOverviewScreen* p_screen) {
-    Text* title = boardui::SkinText(p_tab, "MembersTitle", "", 44, G::text_primary, true);
-    ui::Place(title->gameObject(), {0.5f, 1}, {0, -kHeaderHeight - 10}, {900, 70});
+    // The description, the figures and the members scroll together, so a short landscape screen shows
+    // all of them.
+    ScrollRect* scroll = clubui::VerticalList(p_tab, "Members", kBottomBar, kHeaderHeight);
+    GameObject* content = scroll->content->gameObject();
+    p_screen->facts = ClubFactsView::Build(content, kFactsTop, 40);
+    Text* title = boardui::SkinText(content, "MembersTitle", "", 44, G::text_primary, true);
+    ui::Place(title->gameObject(), {0.5f, 1}, {0, -kFactsTop - ClubFactsView::HEIGHT}, {900, 70});
     p_screen->membersTitle = title;
-    ScrollRect* scroll = clubui::VerticalList(p_tab, "Members", kBottomBar, kHeaderHeight + 90);
-    scroll->content->SetSizeDelta({0, ClubDataSO::MEMBER_LIMIT * 170});
-    p_screen->membersContent = scroll->content->gameObject();
+    p_screen->membersContent = content;
     Button* leave =
         boardui::SkinButton(p_tab, "Leave", "club_leave", G::grayscale_light, G::text_primary, 40, 40);
     ui::Place(leave->gameObject(), {0.5f, 0}, {250, kWriteBarY}, {460, 110});
@@ -638,6 +659,7 @@ ScreenBase* BuildClubOverview(GameObject* p_parent) {
     name->SetAutoSize(true, 30, 60);
     screen->clubNameText = name;
     screen->emblem = ClubEmblemView::Build(content, {0, 1}, {110, -125}, 150);
+    ClubInfoButton(content, {1, 1}, {-40, -70});
     Text* online = boardui::SkinText(content, "MembersOnline", "", 36, G::text_secondary);
     ui::Place(online->gameObject(), {0.5f, 1}, {0, -168}, {760, 50});
     screen->membersOnlineText = online;
@@ -666,6 +688,7 @@ void RegisterClubScreens() {
     RegisterClubJoinCreateScreen();
     RegisterClubProfileScreen();
     RegisterClubEditScreen();
+    RegisterClubInfoScreen();
     RegisterClubPopups();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Scheduler.h"
 #include "social/ClubChatData.h"
 #include "social/ClubEmblemView.h"
+#include "social/ClubFactsView.h"
 #include "social/ClubSearchTab.h"
 
 namespace gridlark {
@@ -50,6 +51,10 @@ class ClubOverviewScreen final : public ScreenBase {
     void OpenEmojiPanel(bool p_open);
     void LeaveButton();
     void UpdateRequestHelpButton();
+    // The header and the my-club tab's description and figures, from the stored own club.
+    void UpdateClubTopInfo();
+    // The own club's profile arrived (or the stored one offline): the figures, then the member list.
+    void UpdateClubInfo();
     // Scrolling and the request-help button on, or both off while an introduction holds the chat.
     void EnableChatScrollRect(bool p_enable);
 
@@ -59,6 +64,8 @@ class ClubOverviewScreen final : public ScreenBase {
     float ContentHeight() const;
     // How many texts were measured (each only once).
     size_t MeasuredTexts() const { return _measured.size(); }
+    // The my-club tab's member rows, in rank order.
+    const std::vector<platform::GameObject*>& MemberRows() const { return _memberRows; }
     // The help buttons of other members' requests on the chat now.
     std::vector<platform::Button*> OthersHelpButtons() const;
 
@@ -81,6 +88,7 @@ class ClubOverviewScreen final : public ScreenBase {
     platform::GameObject* emojiPanel = nullptr;
     platform::GameObject* pendingRequestCell = nullptr;
     platform::Text* pendingRequestName = nullptr;
+    ClubFactsView facts;  // on the my-club tab
     platform::GameObject* membersContent = nullptr;
     platform::Text* membersTitle = nullptr;
     platform::GameObject* loadingObject = nullptr;
@@ -120,7 +128,6 @@ class ClubOverviewScreen final : public ScreenBase {
                       float p_top);
     void FillSystemCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_top);
     void FillHelpCell(Cell& p_cell, const ClubChatMessageData& p_entry, float p_top);
-    void UpdateHeader();
     void ShowMembers();
     void Tick();
 

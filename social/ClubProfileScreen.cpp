@@ -1,13 +1,9 @@
 #include "social/ClubProfileScreen.h"
 
-#include <fmt/format.h>
-
 #include "foundation/BoardUi.h"
 #include "foundation/DataManager.h"
-#include "foundation/GameLocalDatabase.h"
 #include "foundation/InternetCheck.h"
 #include "foundation/LocalizationManager.h"
-#include "foundation/Notation.h"
 #include "foundation/ScreenCatalog.h"
 #include "foundation/ScreenFrame.h"
 #include "foundation/ScreensManager.h"
@@ -24,8 +20,8 @@
 #include "platform/ui/UiFactory.h"
 #include "services/UserInventorySO.h"
 #include "social/ClubDataSO.h"
-#include "social/ClubForm.h"
 #include "social/ClubUi.h"
+#include "social/E_ClubJoinType.h"
 
 namespace gridlark {
 namespace {
@@ -33,17 +29,12 @@ namespace {
 using namespace platform;
 using G = E_SkinGroup;
 
-constexpr float kInfoHeight = 470;
+constexpr float kInfoHeight = 100 + ClubFactsView::HEIGHT + 40;
 constexpr float kRowStep = 170;
 constexpr float kFooter = clubui::BOTTOM_MENU_HEIGHT + 160;
 
 ClubDataSO& Club() { return *DataManager::ClubData(); }
 std::string Key(const std::string& p_key) { return LocalizationManager::GetKeyValue(p_key); }
-
-// "Label: value" on one line of the figures.
-std::string Figure(const std::string& p_labelKey, const std::string& p_value) {
-    return fmt::format("{}: {}", Key(p_labelKey), p_value);
-}
 
 }  // namespace
 
@@ -79,19 +70,9 @@ bool ClubProfileScreen::IsLoading() const { return loadingObject->activeSelf(); 
 
 void ClubProfileScreen::UpdateClubInfo() {
     const ClubData& club = Club().ClubProfileRequestedData();
-    const GameLocalDatabase& art = *DataManager::GameLocalDatabase();
     emblem.Draw(club.clubColor, club.clubIcon);
     clubNameText->SetText(LiteralText(club.name));
-    clubDescriptionText->SetText(LiteralText(club.description));
-    clubMembersText->SetText(
-        boardui::KeyValueWith("club_list_members", "{count}", std::to_string(club.membersCount)));
-    clubExperienceText->SetText(Figure("club_experience", Notation::SpacedNumber(club.clubExperience)));
-    weeklyHelpsText->SetText(Figure("club_weekly_helps", Notation::SpacedNumber(club.helps)));
-    requiredExperienceText->SetText(
-        Figure("club_required_experience", Notation::SpacedNumber(club.experienceRequired)));
-    joinTypeText->SetText(Figure("club_join_type", JoinTypeText(club.joinType)));
-    autoLeaveText->SetText(
-        Figure("club_auto_leave", art.AutoLeaveText(art.AutoLeaveIndexOf(club.autoLeave))));
+    facts.Draw(club);
     ShowMembers();
     loadingObject->SetActive(false);
     joinPopupObject->SetActive(false);
@@ -203,22 +184,7 @@ ScreenBase* BuildClubProfile(GameObject* p_parent) {
     screen->emblem = ClubEmblemView::Build(info, {0, 1}, {140, -130}, 200);
     screen->clubNameText = InfoLine(info, "Name", 20, 80, 56, G::text_primary, true);
     screen->clubNameText->SetAutoSize(true, 30, 56);
-    screen->clubDescriptionText = InfoLine(info, "Description", 100, 130, 36, G::text_secondary, true);
-    screen->clubDescriptionText->SetWrap(true);
-    screen->clubDescriptionText->SetAutoSize(true, 24, 36);
-    screen->clubDescriptionText->SetAlignment(TextAlignH::Left, TextAlignV::Top);
-    Text** figures[] = {&screen->clubMembersText, &screen->clubExperienceText,
-                        &screen->weeklyHelpsText, &screen->requiredExperienceText,
-                        &screen->joinTypeText,    &screen->autoLeaveText};
-    for (size_t i = 0; i < std::size(figures); ++i) {
-        Text* figure = boardui::SkinText(info, "Figure", "", 34, G::text_primary);
-        const float column = static_cast<float>(i % 2), top = 250.0f + static_cast<float>(i / 2) * 60;
-        ui::SetRect(figure->gameObject(), {column * 0.5f, 1}, {column * 0.5f + 0.5f, 1}, {40, -top - 55},
-                    {-10, -top});
-        figure->SetAlignment(TextAlignH::Left, TextAlignV::Middle);
-        figure->SetAutoSize(true, 22, 34);
-        *figures[i] = figure;
-    }
+    screen->facts = ClubFactsView::Build(info, 100, 270);
     screen->membersTop = kInfoHeight;
 
     Button* join = boardui::SkinButton(frame.content, "Join", "club_join", G::primary,

@@ -10,6 +10,7 @@
 #include "foundation/ScreenBase.h"
 #include "platform/core/Event.h"
 #include "social/ClubEmblemView.h"
+#include "social/ClubFactsView.h"
 
 namespace gridlark {
 
@@ -36,13 +37,7 @@ class ClubProfileScreen final : public ScreenBase {
 
     ClubEmblemView emblem;
     platform::Text* clubNameText = nullptr;
-    platform::Text* clubDescriptionText = nullptr;
-    platform::Text* clubMembersText = nullptr;
-    platform::Text* clubExperienceText = nullptr;
-    platform::Text* weeklyHelpsText = nullptr;
-    platform::Text* requiredExperienceText = nullptr;
-    platform::Text* joinTypeText = nullptr;
-    platform::Text* autoLeaveText = nullptr;
+    ClubFactsView facts;
     platform::Text* joinButtonText = nullptr;
     platform::GameObject* joinPopupObject = nullptr;
     platform::Text* joinPopupText = nullptr;

@@ -13,6 +13,7 @@
 #include "foundation/InternetCheck.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MasterCanvasManager.h"
+#include "foundation/Notation.h"
 #include "foundation/ScreensManager.h"
 #include "menus/MainUIBottomGroupManager.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "social/ClubChatTutorials.h"
 #include "social/ClubDataSO.h"
 #include "social/ClubEditScreen.h"
+#include "social/ClubInfoScreen.h"
 #include "social/ClubJoinCreateScreen.h"
 #include "social/ClubOverviewScreen.h"
 #include "social/ClubProfileScreen.h"
@@ -189,10 +191,10 @@ TEST_F(ClubScreensTest, AnotherClubsProfileShowsHostileTextsLiterallyAndJoinsThr
     OpenProfileFromRow(JoinCreate()->search.Rows().front());
     ClubProfileScreen& profile = *Profile();
     EXPECT_EQ(profile.clubNameText->text(), platform::LiteralText(name));
-    EXPECT_EQ(profile.clubDescriptionText->text(), platform::LiteralText(description));
+    EXPECT_EQ(profile.facts.clubDescriptionText->text(), platform::LiteralText(description));
     EXPECT_TRUE(profile.emblem.emblem->gameObject()->activeSelf());
     ASSERT_EQ(profile.MemberRows().size(), 1u);
-    EXPECT_NE(profile.autoLeaveText->text().find("14"), std::string::npos);
+    EXPECT_NE(profile.facts.autoLeaveText->text().find("14"), std::string::npos);
     EXPECT_EQ(profile.joinButtonText->text(), "Join");
 
     // A player in a club is asked to leave it first; the question names the club literally.
@@ -418,6 +420,97 @@ TEST_F(ClubScreensTest, TheChatsWritingBarAndEmoticonPanelFitAtEverySize) {
         EXPECT_EQ(inside, EmojisSO::EMOJI_COUNT) << size << ": every emoticon button lies in the panel";
         Overview()->OpenEmojiPanel(false);
     }
+}
+
+TEST_F(ClubScreensTest, TheMyClubTabShowsTheOwnClubsDescriptionAndFiguresAndFollowsEditsAndMembers) {
+    const std::string hostile = "<color=red>red</color></noparse><b>";
+    Club().SetClubCreateData("Ours", hostile, 0, 0, 0, E_ClubJoinType::anyone, 7);
+    Club().CreateClub();
+    ASSERT_TRUE(Until([this] { return Club().SelfClubId() > 0 && Overview()->IsScreenOpen(); }));
+    ASSERT_TRUE(app().Click(Overview()->screenObject->Find("club_tab_my_club")));
+    const ClubFactsView& facts = Overview()->facts;
+    // The stored club shows at once, the server's profile when it comes.
+    ASSERT_TRUE(Until([&] { return facts.clubMembersText->text() == "1/50 members"; }))
+        << facts.clubMembersText->text();
+    EXPECT_EQ(facts.clubDescriptionText->text(), platform::LiteralText(hostile));
+    EXPECT_EQ(facts.joinTypeText->text(), "Who can join: Open to all");
+    EXPECT_EQ(facts.autoLeaveText->text(), "Remove inactive: 7 days");
+    EXPECT_EQ(facts.requiredExperienceText->text(), "Required experience: 0");
+
+    // The leader's edits show once the server takes them and the edit screen closes; days outside the
+    // list read as its second entry.
+    struct Case {
+        const char* description;
+        int32_t required;
+        E_ClubJoinType joinType;
+        int32_t days;
+        const char* joinText;
+        const char* leaveText;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"</noparse><i>", 2500, E_ClubJoinType::by_request, 0, "By request", "NEVER"},
+             {"", 0, E_ClubJoinType::anyone, 5, "Open to all", "3 days"},
+         }) {
+        ASSERT_TRUE(app().Click(Overview()->editClubButtonObject));
+        ASSERT_TRUE(Edit()->IsScreenOpen());
+        Club().SetClubEditData("Ours", c.description, 0, 0, c.required, c.joinType, c.days);
+        Club().EditClub();
+        ASSERT_TRUE(
+            Until([&] { return Club().SelfClubData().autoLeave == c.days && Overview()->IsScreenOpen(); }));
+        app().RunFrames(1);
+        EXPECT_EQ(facts.clubDescriptionText->text(), platform::LiteralText(c.description));
+        EXPECT_EQ(facts.requiredExperienceText->text(),
+                  "Required experience: " + Notation::SpacedNumber(c.required));
+        EXPECT_EQ(facts.joinTypeText->text(), std::string("Who can join: ") + c.joinText);
+        EXPECT_EQ(facts.autoLeaveText->text(), std::string("Remove inactive: ") + c.leaveText);
+    }
+
+    // A member joining while the tab is shown draws the tab anew from the server's profile.
+    bo->Call("club_join", {{"club_id", std::to_string(Club().SelfClubId())}});
+    ASSERT_TRUE(Until([&] { return facts.clubMembersText->text() == "2/50 members"; }))
+        << facts.clubMembersText->text() << log.Joined();
+    const Json kept = ServerClub(Club().SelfClubId());
+    EXPECT_EQ(facts.clubExperienceText->text(),
+              "Club experience: " + Notation::SpacedNumber(kept["club_experience"].get<int64_t>()));
+    EXPECT_EQ(Overview()->membersTitle->text(), "Members: 2");
+}
+
+TEST_F(ClubScreensTest, TheInfoButtonsOpenTheClubPageWhichTheCloseButtonAndTheBackKeyClose) {
+    const auto openAndClose = [this](ScreenBase* p_opener, bool p_byBackKey) {
+        SCOPED_TRACE(p_byBackKey ? "closed by the back key" : "closed by its button");
+        platform::GameObject* button = p_opener->screenObject->Find("ClubInfo");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(app().Click(button));
+        app().Advance(0.6);
+        auto* info = Screens().GetScreen<ClubInfoScreen>(N::ClubInfo);
+        ASSERT_TRUE(info && info->IsScreenOpen());
+        std::string shown;
+        for (const platform::Text* text : info->screenObject->GetComponentsInChildren<platform::Text>(true))
+            shown += text->text() + "\n";
+        for (const char* key : {"club_info_title", "club_info_members", "club_info_help",
+                                "club_info_experience", "club_info_joining"}) {
+            EXPECT_NE(shown.find(LocalizationManager::GetKeyValue(key)), std::string::npos) << key;
+            EXPECT_EQ(shown.find(key), std::string::npos) << "no key shows raw";
+        }
+        if (p_byBackKey) {
+            app().PressBack();
+        } else {
+            ASSERT_TRUE(app().Click(info->screenObject->Find("Header/Close")));
+        }
+        app().Advance(0.6);
+        EXPECT_FALSE(info->IsScreenOpen());
+        EXPECT_TRUE(p_opener->IsScreenOpen()) << "back on the page it was opened from";
+    };
+    // Without a club the join-or-found screen has the button, with one the club overview.
+    OpenTab(ClubJoinCreateScreen::FoundTab);
+    for (const bool byBackKey : {false, true}) openAndClose(JoinCreate(), byBackKey);
+    // A player who knows the chat already, so that no introduction covers the overview when it reopens.
+    Club().RequestHelpTutorialShown = true;
+    Club().HelpPlayerTutorialShown = true;
+    Club().SetClubCreateData("Ours", "", 0, 0, 0, E_ClubJoinType::anyone, 7);
+    Club().CreateClub();
+    ASSERT_TRUE(Until([this] { return Club().SelfClubId() > 0 && Overview()->IsScreenOpen(); }));
+    for (const bool byBackKey : {false, true}) openAndClose(Overview(), byBackKey);
 }
 
 }  // namespace

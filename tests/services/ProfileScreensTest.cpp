@@ -308,12 +308,11 @@ TEST_F(ProfileScreensTest, TheLeaderRemovesAMemberFromTheirProfile) {
     // Bo's row on the own club's page opens Bo's profile; the own row takes no tap.
     ScreensManager::Instance->ShowScreen(N::ClubOverviewMyClub);
     auto* overview = ScreensManager::Instance->GetScreen<ClubOverviewScreen>(N::ClubOverview);
-    ASSERT_TRUE(NetworkUntil([&] { return overview->membersContent->childCount() == 2; }));
+    ASSERT_TRUE(NetworkUntil([&] { return overview->MemberRows().size() == 2; }));
     app().RunFrames(2);
     platform::GameObject* row = nullptr;
-    for (size_t i = 0; i < overview->membersContent->childCount(); ++i)
-        if (overview->membersContent->GetChild(i)->GetComponent<platform::Button>())
-            row = overview->membersContent->GetChild(i);
+    for (platform::GameObject* member : overview->MemberRows())
+        if (member->GetComponent<platform::Button>()) row = member;
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(app().Click(row));
     ASSERT_TRUE(NetworkUntil([this] { return Other()->IsScreenOpen(); })) << "after the connection check";
