@@ -41,7 +41,6 @@ class ServerReachProbe {
     void Start(WaitClock& p_clock, double p_firstPause, int32_t p_failedTries, Steps p_steps);
     // No further try starts; the thread is joined by the next Start or the destructor.
     void Stop();
-    bool IsRunning() const { return _thread.joinable() && !_thread.get_stop_token().stop_requested(); }
 
     // Whether a TCP connection to the target can be made within the time-out.
     static bool TakesConnections(const Target& p_target, std::chrono::milliseconds p_timeOut);
