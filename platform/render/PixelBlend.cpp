@@ -78,9 +78,9 @@ GRIDLARK_WIDE_LOOPS void BlendCoverage(uint32_t* pixels, const uint8_t* coverage
         // interleaves a vector with itself, then widened.
         const Bytes bytes = reinterpret_cast<Bytes>(Quads{four, 0, 0, 0});
         const Pairs doubled = reinterpret_cast<Pairs>(
-            __builtin_shuffle(bytes, bytes, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23}));
+            __builtin_shufflevector(bytes, bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
         const Bytes spread =
-            reinterpret_cast<Bytes>(__builtin_shuffle(doubled, doubled, Pairs{0, 8, 1, 9, 2, 10, 3, 11}));
+            reinterpret_cast<Bytes>(__builtin_shufflevector(doubled, doubled, 0, 8, 1, 9, 2, 10, 3, 11));
         Lanes a = __builtin_convertvector(spread, Lanes);
         a *= colourAlpha;
         Div255Lanes(a);  // the coverage itself when the colour is opaque
