@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
+#include "platform/geometry/RectBounds.h"
 #include "platform/ui/Canvas.h"
 
 namespace gridlark::platform {
@@ -46,14 +47,7 @@ Rect ScrollRect::ViewBounds() const { return View().rect(); }
 Rect ScrollRect::ContentBounds() const {
     if (!content) return {};
     const Affine2 toView = View().localToWorld().Inverse() * content->localToWorld();
-    const Rect r = content->rect();
-    Vector2 lo = toView.Apply(r.min()), hi = lo;
-    for (Vector2 c : {Vector2{r.xMin(), r.yMax()}, r.max(), Vector2{r.xMax(), r.yMin()}}) {
-        const Vector2 p = toView.Apply(c);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    Rect bounds = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+    Rect bounds = TransformedBounds(toView, content->rect());
     const Rect view = ViewBounds();
     // A content smaller than the view sits where its pivot puts it.
     const Vector2 pivot = content->pivot();

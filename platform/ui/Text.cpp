@@ -1,10 +1,12 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
+#include "platform/geometry/RectBounds.h"
 #include "platform/render/Screen.h"
 
 namespace gridlark::platform {
@@ -155,29 +157,17 @@ bool Text::OutsideClip(const DrawContext& context, const Affine2& toPixels, cons
     // The lines' boxes, widened by a font size for glyphs that reach past them (marks, fallback faces).
     float reach = 0;
     for (const TextGlyphRun& run : laidOut->runs) reach = std::max(reach, run.fontSize);
-    Rect lines;
-    bool any = false;
+    std::optional<Rect> lines;
     for (const TextLine& line : laidOut->lines) {
         if (line.width <= 0) continue;
         const Rect own{line.x, line.y, line.width, line.height};
-        lines = any ? Rect::MinMax(std::min(lines.xMin(), own.xMin()), std::min(lines.yMin(), own.yMin()),
-                                   std::max(lines.xMax(), own.xMax()), std::max(lines.yMax(), own.yMax()))
-                    : own;
-        any = true;
+        lines = lines ? Union(*lines, own) : own;
     }
-    if (!any) return false;
+    if (!lines) return false;
     // Lines run down from the box's top; local units run up.
-    const Vector2 corners[] = {{box.xMin() + lines.xMin() - reach, box.yMax() - lines.yMin() + reach},
-                               {box.xMin() + lines.xMax() + reach, box.yMax() - lines.yMin() + reach},
-                               {box.xMin() + lines.xMin() - reach, box.yMax() - lines.yMax() - reach},
-                               {box.xMin() + lines.xMax() + reach, box.yMax() - lines.yMax() - reach}};
-    Vector2 lo = toPixels.Apply(corners[0]), hi = lo;
-    for (const Vector2& corner : corners) {
-        const Vector2 p = toPixels.Apply(corner);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return Rect::MinMax(lo.x, lo.y, hi.x, hi.y).Intersect(shown).Empty();
+    const Rect local = Rect::MinMax(box.xMin() + lines->xMin() - reach, box.yMax() - lines->yMax() - reach,
+                                    box.xMin() + lines->xMax() + reach, box.yMax() - lines->yMin() + reach);
+    return TransformedBounds(toPixels, local).Intersect(shown).Empty();
 }
 
 void Text::Populate(const DrawContext& context, DrawList& o_list) const {

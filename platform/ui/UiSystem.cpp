@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/UiChanges.h"
+#include "platform/geometry/RectBounds.h"
 #include "platform/render/DirtyRegions.h"
 #include "platform/render/PictureJob.h"
 #include "platform/render/Renderer.h"
@@ -350,10 +351,7 @@ void UiSystem::SnapToWholePixels(DrawCommand& io_cmd) {
 // The pixels a scrolling object's picture may cover: its rectangle and as much again on every side (for
 // what reaches past it, a glow or a shelf), at most a surface's largest side.
 SDL_Rect UiSystem::WholeArea(const Snapshot& s, const Affine2& toPixels) {
-    const Rect own = s.snapshot->rectTransform().rect();
-    const Vector2 a = toPixels.Apply(own.min()), b = toPixels.Apply(own.max());
-    const Rect pixels =
-        Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    const Rect pixels = TransformedBounds(toPixels, s.snapshot->rectTransform().rect());
     constexpr float kLargestSide = 4096;
     const float w = std::min(pixels.width * 3, kLargestSide), h = std::min(pixels.height * 3, kLargestSide);
     const Vector2 c = pixels.center();
